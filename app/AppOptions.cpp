@@ -1,0 +1,113 @@
+#include "app/AppOptions.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace zandrel {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+}
+
+}  // namespace
+
+const char* AppOptions::Usage() {
+    return "usage: zandrel [options]\n"
+           "  --headless          no window and no sound; the clock is simulated\n"
+           "  --frames N          stop after N frames\n"
+           "  --seconds S         stop after S seconds (simulated when headless)\n"
+           "  --seed N            fix the random generator\n"
+           "  --script FILE       play timed input events from FILE\n"
+           "  --report FILE       write a JSON summary of the run at exit\n"
+           "  --data-dir DIR      where saves, preferences and logs live\n"
+           "  --test-piece PATH   start a run on a template at once (development)\n"
+           "  --screenshot FILE   write a PNG of the last frame drawn\n"
+           "  --size WxH          window size (default 1280x720)\n"
+           "  --fullscreen        fill the screen\n";
+}
+
+std::string AppOptions::DefaultDataDir() {
+    if (const char* env = std::getenv("ZANDREL_DATA_DIR"); env && *env) return env;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zandrel2";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zandrel2";
+    return ".zandrel2";
+}
+
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+    AppOptions o;
+    o.dataDir = DefaultDataDir();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--fullscreen") {
+            o.fullscreen = true;
+        } else if (a == "--frames") {
+            long long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames takes a count";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--seconds") {
+            if (!value(v)) return std::nullopt;
+            char* end = nullptr;
+            const double s = std::strtod(v.c_str(), &end);
+            if (end == v.c_str() || *end != '\0' || s < 0) {
+                error = "--seconds takes a number";
+                return std::nullopt;
+            }
+            o.seconds = s;
+        } else if (a == "--seed") {
+            unsigned s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed takes a number";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--size") {
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+                w < 64 || h < 64) {
+                error = "--size takes WxH, such as 1280x720";
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--script") {
+            if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--report") {
+            if (!value(o.reportPath)) return std::nullopt;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--test-piece") {
+            if (!value(o.testPiece)) return std::nullopt;
+        } else if (a == "--screenshot") {
+            if (!value(o.screenshotPath)) return std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace zandrel

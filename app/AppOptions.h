@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zandrel {
+
+// The command line of the zandrel program.
+struct AppOptions {
+    std::string dataDir;
+    bool headless = false;
+    std::optional<long long> frames;
+    std::optional<double> seconds;
+    std::optional<unsigned> seed;
+    std::string scriptPath;
+    std::string reportPath;
+    std::string testPiece;
+    std::string screenshotPath;
+    bool fullscreen = false;
+    int width = 1280;
+    int height = 720;
+    bool help = false;
+
+    // Fills `error` and returns none on a bad command line.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::string DefaultDataDir();
+    static const char* Usage();
+};
+
+}  // namespace zandrel

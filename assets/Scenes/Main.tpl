@@ -1,0 +1,7 @@
+# The game's one scene: the root with its managers and the holder objects.
+object Main
+  object Root
+  object CanvasObject
+  object CameraObject
+  object AmbienceObject
+  object SkaterObject

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "engine/Fields.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using zandrel::testing::TempDir;
+using zandrel::testing::TestWorld;
+
+struct Target : engine::Component {
+    float speed = 1;
+    int count = 0;
+    bool flag = false;
+    std::string label;
+    engine::Vector3 offset{0};
+    engine::Vector4 tint{1};
+    std::vector<int> steps;
+    engine::Ref<engine::Transform> node;
+    engine::Ref<Target> other;
+    std::vector<engine::Ref<engine::SceneObject>> group;
+    std::string seenInAwake;
+
+    void Awake() override { seenInAwake = node ? node->gameObject().name() : "none"; }
+};
+
+void LoadTarget(Target& t, engine::Fields& f) {
+    f.Get("speed", t.speed);
+    f.Get("count", t.count);
+    f.Get("flag", t.flag);
+    f.Get("label", t.label);
+    f.Get("offset", t.offset);
+    f.Get("tint", t.tint);
+    f.Get("steps", t.steps);
+    f.Get("node", t.node);
+    f.Get("other", t.other);
+    f.Get("group", t.group);
+}
+
+class TemplateTest : public ::testing::Test {
+protected:
+    TemplateTest() {
+        w->resources().AddRoot(dir.path());
+        w->resources().registry().Register<Target>("Target", LoadTarget);
+    }
+    void Write(const std::string& name, const std::string& text) {
+        const std::string path = dir.File(name);
+        engine::files::CreateDirectories(engine::files::Parent(path));
+        ASSERT_TRUE(engine::files::WriteAll(path, text));
+    }
+
+    TempDir dir;
+    TestWorld w;
+};
+
+TEST_F(TemplateTest, InstantiatesWithFieldsAndReferencesResolvedBeforeAwake) {
+    Write("Prefabs/Test/Thing.tpl", R"(# a small tree
+object Thing layer=9 tag=ground
+  position=1,2,3
+  component Target speed=2.5 count=-3 flag=true label="two words" offset=0,1,0
+    tint=#FF000080
+    steps=[1 2 3]
+    node=@Arm/Hand
+    other=@Arm
+    group=[@Arm @Arm/Hand @]
+  object Arm rotation=0,90,0
+    component Target label=arm
+    object Hand active=false
+)");
+    engine::SceneObject* root = w->resources().Instantiate("Prefabs/Test/Thing");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->name(), "Thing (Clone)");
+    EXPECT_EQ(root->tag(), "ground");
+    EXPECT_EQ(root->layer(), 9);
+    EXPECT_EQ(root->transform().position(), engine::Vector3(1, 2, 3));
+    auto* t = root->GetComponent<Target>();
+    ASSERT_NE(t, nullptr);
+    EXPECT_FLOAT_EQ(t->speed, 2.5f);
+    EXPECT_EQ(t->count, -3);
+    EXPECT_TRUE(t->flag);
+    EXPECT_EQ(t->label, "two words");
+    EXPECT_NEAR(t->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(t->steps, (std::vector<int>{1, 2, 3}));
+    ASSERT_TRUE(t->node);
+    EXPECT_EQ(t->node->gameObject().name(), "Hand");
+    EXPECT_EQ(t->seenInAwake, "Hand");
+    ASSERT_TRUE(t->other);
+    EXPECT_EQ(t->other->label, "arm");
+    ASSERT_EQ(t->group.size(), 3u);
+    EXPECT_EQ(t->group[2].get(), root);
+    EXPECT_FALSE(root->Find("Arm/Hand")->activeInHierarchy());
+    EXPECT_NE(w->resources().Instantiate("Prefabs/Test/Thing"), root) << "each instantiation is a new copy";
+}
+
+TEST_F(TemplateTest, MissingPathsAreLoggedInTheGameStyle) {
+    engine::LogCapture logs;
+    EXPECT_EQ(w->resources().Instantiate("Prefabs/Nope"), nullptr);
+    EXPECT_TRUE(logs.Contains("# # # CAN'T FIND: Prefabs/Nope !!!"));
+    EXPECT_TRUE(logs.Contains("# # # CAN'T INSTANTIATE: Prefabs/Nope !!!"));
+    EXPECT_FALSE(w->resources().LoadText("Managers/Nothing").has_value());
+    EXPECT_TRUE(logs.Contains("# # # CAN'T FIND: Managers/Nothing !!!"));
+}
+
+TEST_F(TemplateTest, MalformedFilesNameTheFileAndLine) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"object A\n  component Target label=\"open\n", "Bad.tpl:2: a quoted text is not closed"},
+        {"object A\n  colour=red\n", "Bad.tpl:2: unknown object property 'colour'"},
+        {"object A\nobject B\n", "Bad.tpl:2: a template has one top object"},
+        {"object A\n  component Target\n    object B\n", "Bad.tpl:3: an object cannot sit under a component"},
+        {"\n\n", "Bad.tpl:2: no object in the template"},
+    };
+    for (const Case& c : cases) {
+        w->resources().ReleaseUnused();
+        Write("Bad.tpl", c.text);
+        engine::LogCapture logs;
+        EXPECT_EQ(w->resources().Instantiate("Bad"), nullptr) << c.text;
+        EXPECT_TRUE(logs.Contains(c.expected)) << c.text;
+    }
+}
+
+TEST_F(TemplateTest, BadValuesAreLoggedAndSkipped) {
+    Write("Odd.tpl", "object Odd\n  component Target speed=fast count=4 colour=3\n  component Nothing\n");
+    engine::LogCapture logs;
+    engine::SceneObject* root = w->resources().Instantiate("Odd");
+    ASSERT_NE(root, nullptr);
+    auto* t = root->GetComponent<Target>();
+    EXPECT_FLOAT_EQ(t->speed, 1.0f);
+    EXPECT_EQ(t->count, 4);
+    EXPECT_TRUE(logs.Contains("Odd.tpl:2: Target.speed: expected a number, got 'fast'"));
+    EXPECT_TRUE(logs.Contains("Odd.tpl:2: Target has no field 'colour'"));
+    EXPECT_TRUE(logs.Contains("Odd.tpl:3: unknown component type 'Nothing'"));
+}
+
+TEST_F(TemplateTest, NestedTemplatesListingAndRelease) {
+    Write("Prefabs/Endless/Piece_A.tpl", "object Piece_A\n  component Target label=a\n");
+    Write("Prefabs/Endless/Sub/Piece_B.tpl", "object Piece_B\n  template Prefabs/Endless/Piece_A name=Inner position=0,0,5\n");
+    const auto names = w->resources().ListTemplates("Prefabs/Endless");
+    EXPECT_EQ(names, (std::vector<std::string>{"Prefabs/Endless/Piece_A", "Prefabs/Endless/Sub/Piece_B"}));
+    engine::SceneObject* b = w->resources().Instantiate("Prefabs/Endless/Sub/Piece_B");
+    ASSERT_NE(b, nullptr);
+    engine::SceneObject* inner = b->Find("Inner");
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->GetComponent<Target>()->label, "a");
+    EXPECT_EQ(inner->transform().localPosition().z, 5.0f);
+    EXPECT_EQ(w->resources().cachedTemplateCount(), 2u);
+    {
+        auto held = w->resources().LoadTemplate("Prefabs/Endless/Piece_A");
+        EXPECT_EQ(w->resources().ReleaseUnused(), 1u) << "a held template stays cached";
+    }
+    EXPECT_EQ(w->resources().ReleaseUnused(), 1u);
+}
+
+TEST_F(TemplateTest, PathsCannotLeaveTheAssets) {
+    engine::LogCapture logs;
+    EXPECT_FALSE(w->resources().LoadText("../etc/passwd", false).has_value());
+    EXPECT_FALSE(w->resources().LoadText("/etc/passwd", false).has_value());
+    EXPECT_TRUE(w->resources().ListTemplates("..").empty());
+}
+
+}  // namespace
