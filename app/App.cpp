@@ -8,6 +8,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ScriptPlayer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace zandrel {
 
@@ -41,6 +42,7 @@ bool App::Setup() {
     if (options_.seed) wo.seed = *options_.seed;
     world_ = std::make_unique<engine::World>(wo);
     world_->AddSystem<engine::Input>();
+    world_->AddSystem<engine::UiSystem>();
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);
         if (!script) return false;

@@ -6,7 +6,8 @@
 #include "engine/Fields.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
-#include "engine/UiButton.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiToggle.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -157,11 +158,13 @@ void ScriptPlayer::Play(World& world, const Event& e) {
 void ScriptPlayer::Press(World& world, const Event& e) {
     SceneObject* object = world.Find(e.args[0]);
     UiButton* button = object ? object->GetComponent<UiButton>() : nullptr;
-    if (!button) {
-        Log::Errorf("{}:{}: no button '{}' to press", source_, e.line, e.args[0]);
+    UiToggle* toggle = object ? object->GetComponent<UiToggle>() : nullptr;
+    if (!button && !toggle) {
+        Log::Errorf("{}:{}: no button or toggle '{}' to press", source_, e.line, e.args[0]);
         return;
     }
-    if (!button->Click()) Log::Errorf("{}:{}: button '{}' is not pressable now", source_, e.line, e.args[0]);
+    const bool pressed = button ? button->Click() : toggle->Click();
+    if (!pressed) Log::Errorf("{}:{}: '{}' is not pressable now", source_, e.line, e.args[0]);
 }
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 //   1.00 tap 640 360               finger 0 down, and up a step later
 //   1.20 swipe 640 360 200 0       finger 0 down, moved by (200, 0), up
 //   2.00 key down Space            key down, up or press (down, then up)
-//   3.00 press Canvas/Splash/Btn   clicks the UI button at that path or name
+//   3.00 press Canvas/Splash/Btn   clicks the UI button (or toggle) at that path or name
 //   9.00 quit                      ends the run
 // "#" starts a comment.
 class ScriptPlayer : public WorldSystem {

@@ -41,6 +41,7 @@ World::World(Options options) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) files::CreateDirectories(options_.dataDir);
     resources_ = std::make_unique<Resources>(*this, options_.assetsDir);
     prefs_ = std::make_unique<Prefs>(DataPath("prefs.json"));
+    settings_.Load(*resources_);
 }
 
 World::~World() {

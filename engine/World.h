@@ -19,6 +19,7 @@
 #include "engine/Resources.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
+#include "engine/Settings.h"
 #include "engine/WorldSystem.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ public:
     Prefs& prefs() { return *prefs_; }
     Random& random() { return random_; }
     Device& device() { return device_; }
+    // The settings file, read when the world is made.
+    Settings& settings() { return settings_; }
     const Device& device() const { return device_; }
     // Facts a run reports at exit (--report); any component may add to it.
     nlohmann::ordered_json& report() { return report_; }
@@ -118,6 +121,7 @@ private:
     RoutineScheduler routines_;
     Random random_;
     Device device_;
+    Settings settings_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Prefs> prefs_;
     nlohmann::ordered_json report_ = nlohmann::ordered_json::object();

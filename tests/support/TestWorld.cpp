@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Input.h"
+#include "engine/ui/UiSystem.h"
 
 namespace zandrel::testing {
 
@@ -50,6 +51,7 @@ void TestWorld::Restart() {
     options.headless = true;
     world_ = std::make_unique<engine::World>(options);
     world_->AddSystem<engine::Input>();
+    world_->AddSystem<engine::UiSystem>();
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {

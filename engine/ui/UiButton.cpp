@@ -1,4 +1,4 @@
-#include "engine/UiButton.h"
+#include "engine/ui/UiButton.h"
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"

@@ -1,0 +1,7 @@
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+bool UiSystem::IsPointerOverControl(const Vector2& /*screenPx*/) const { return false; }
+
+}  // namespace engine

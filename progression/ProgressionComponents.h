@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+class ComponentRegistry;
+}
+
+namespace zandrel {
+// The component types of this folder, by the names templates use.
+void RegisterProgressionComponents(engine::ComponentRegistry& registry);
+}  // namespace zandrel
