@@ -71,15 +71,14 @@ const std::vector<std::string>& Localization::Keys() const {
 std::string Localization::GetTranslation(std::string_view key) {
     const std::string language = CurrentLanguage();
     std::string text = Find(key, language);
-    if (text.empty()) {
-        text = Find(key, kDefaultLanguage);
-        if (text.empty()) {
-            LogMissingOnce(key, fmt::format("# # # MISSING TERM: {} !!!", key));
-            return std::string(key);
-        }
-        LogMissingOnce(key, fmt::format("# # # MISSING TRANSLATION: {} ({}) !!!", key, language));
+    if (!text.empty()) return FixRightToLeft(std::move(text), language);
+    if (texts_.find(key) == texts_.end()) {
+        LogMissingOnce(key, fmt::format("# # # MISSING TERM: {} !!!", key));
+        return std::string(key);
     }
-    return FixRightToLeft(std::move(text), language);
+    LogMissingOnce(key, fmt::format("# # # MISSING TRANSLATION: {} ({}) !!!", key, language));
+    text = Find(key, kDefaultLanguage);
+    return text.empty() ? std::string(key) : FixRightToLeft(std::move(text), language);
 }
 
 bool Localization::IsRightToLeft(std::string_view /*language*/) { return false; }

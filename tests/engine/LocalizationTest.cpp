@@ -67,7 +67,7 @@ TEST(Localization, MissingTextsFallBackToEnglishThenToTheKeyLoggingOncePerKey) {
         EXPECT_EQ(loc.GetTranslation("Goals/Unknown"), "Goals/Unknown");
     }
     EXPECT_EQ(logs.Count("MISSING TRANSLATION: EnglishOnly (French)"), 1);
-    EXPECT_EQ(logs.Count("MISSING TERM: Nothing"), 1);
+    EXPECT_EQ(logs.Count("MISSING TRANSLATION: Nothing (French)"), 1);
     EXPECT_EQ(logs.Count("MISSING TERM: Goals/Unknown"), 1);
     EXPECT_EQ(logs.Count("unknown language 'Klingon'"), 1);
     EXPECT_EQ(loc.Keys(), (std::vector<std::string>{"Both", "EnglishOnly", "Nothing"}));
