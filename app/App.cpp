@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/CResourceManager.h"
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
@@ -76,11 +77,20 @@ void App::WriteReport() {
     }
 }
 
+int App::ParseEndless() {
+    engine::World::Options wo;
+    wo.dataDir = options_.dataDir;
+    engine::World world(wo);
+    const std::string out = world.DataPath(CResourceManager::kOutputName);
+    return CResourceManager().ParseEndless(world.resources(), out) ? 0 : 1;
+}
+
 int App::Run() {
     if (options_.help) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+    if (options_.parseEndless) return ParseEndless();
     if (!options_.headless && !HaveDisplay()) {
         std::fputs("zandrel: no display found; run with --headless, or start a desktop session\n", stderr);
         return 2;
