@@ -9,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ScriptPlayer.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel {
@@ -44,6 +45,7 @@ bool App::Setup() {
     world_ = std::make_unique<engine::World>(wo);
     world_->AddSystem<engine::Input>();
     world_->AddSystem<engine::UiSystem>();
+    engine::AddLocalServices(*world_);
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);
         if (!script) return false;

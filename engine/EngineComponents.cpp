@@ -4,6 +4,7 @@
 #include "engine/Fields.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
@@ -29,6 +30,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
         f.Get("sprite", i.sprite);
         f.Get("color", i.color);
         f.Get("fillAmount", i.fillAmount);
+    });
+    registry.Register<UiCanvasScaler>("UiCanvasScaler", [](UiCanvasScaler& s, Fields& f) {
+        f.Get("referenceResolution", s.referenceResolution);
+        f.Get("matchWidthOrHeight", s.matchWidthOrHeight);
     });
     registry.Register<UiToggle>("UiToggle", [](UiToggle& t, Fields& f) {
         bool on = false;

@@ -1,15 +1,20 @@
 #include "presentation/CFxManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
 void CFxManager::Initialize(CGame& g) { game = &g; }
 
-void CFxManager::PostInitialize() {}
+void CFxManager::PostInitialize() { engine::TraceCall(*this, "CFxManager::PostInitialize"); }
 
 void CFxManager::OnBeginRun() {}
 
 void CFxManager::OnEndRun() {}
+
+void CFxManager::loadEffects() { engine::TraceCall(*this, "CFxManager::loadEffects"); }
+
+void CFxManager::ToggleEffects(bool on) { effectsEnabled = on; }
 
 }  // namespace zandrel

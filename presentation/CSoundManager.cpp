@@ -1,12 +1,16 @@
 #include "presentation/CSoundManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
-void CSoundManager::Initialize(CGame& g) { game = &g; }
+void CSoundManager::Initialize(CGame& g) {
+    game = &g;
+    engine::TraceCall(*this, "CSoundManager::Initialize");
+}
 
-void CSoundManager::PostInitialize() {}
+void CSoundManager::PostInitialize() { engine::TraceCall(*this, "CSoundManager::PostInitialize"); }
 
 void CSoundManager::OnBeginRun() {}
 

@@ -6,15 +6,20 @@ namespace zandrel {
 
 class CGame;
 
-// Goal tracking for career and endless runs.
+// Goal types and goal tracking for career and endless runs.
 class CGoalManager : public engine::Component {
 public:
     CGame* game = nullptr;
 
     void Initialize(CGame& game);
     void PostInitialize();
+    // Picks the run's goals and sets the career run timer; restarts the in-run progress.
     void OnBeginRun();
     void OnEndRun();
+    // Counts one objective for each open bail goal.
+    void OnBail();
+    // Draws three new endless goals for the player's endless progression.
+    void SetEndlessGoals();
 };
 
 }  // namespace zandrel

@@ -1,6 +1,7 @@
 #include "skater/CScoreManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
@@ -8,8 +9,8 @@ void CScoreManager::Initialize(CGame& g) { game = &g; }
 
 void CScoreManager::PostInitialize() {}
 
-void CScoreManager::OnBeginRun() {}
+void CScoreManager::OnBeginRun() { engine::TraceCall(*this, "CScoreManager::OnBeginRun"); }
 
-void CScoreManager::OnEndRun() {}
+void CScoreManager::OnEndRun() { engine::TraceCall(*this, "CScoreManager::OnEndRun"); }
 
 }  // namespace zandrel

@@ -15,6 +15,10 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    // The pending combo's base points; 0 when no combo is pending.
+    int BaseScore() const { return baseScore; }
+
+    int baseScore = 0;
 };
 
 }  // namespace zandrel

@@ -1,15 +1,49 @@
 #include "skater/CSkater.h"
 
+#include <string>
+
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
+#include "engine/World.h"
 
 namespace zandrel {
 
-void CSkater::Initialize(CGame& g) { game = &g; }
+namespace {
+constexpr float kSlowTimeScale = 0.2f;
+}
 
-void CSkater::PostInitialize() {}
+void CSkater::Initialize(CGame& g) {
+    game = &g;
+    engine::TraceCall(*this, "CSkater::Initialize");
+}
 
-void CSkater::OnBeginRun() {}
+void CSkater::PostInitialize() { engine::TraceCall(*this, "CSkater::PostInitialize"); }
+
+void CSkater::OnBeginRun() { engine::TraceCall(*this, "CSkater::OnBeginRun"); }
 
 void CSkater::OnEndRun() {}
+
+void CSkater::SetState(eSkaterState state) {
+    // Leaving play for a menu keeps the pair a pause resumes.
+    if (state == SKATER_MENU && game && game->GameStatePrevious() == CGame::GAME_PLAY) {
+        PrePauseSkaterState = SkaterState;
+        PrePausePreviousSkaterState = PreviousSkaterState;
+    }
+    PreviousSkaterState = SkaterState;
+    SkaterState = state;
+    engine::TraceCall(*this, "CSkater::SetState(" + std::to_string(state) + ")");
+}
+
+void CSkater::RestorePrePauseState() {
+    SkaterState = PrePauseSkaterState;
+    PreviousSkaterState = PrePausePreviousSkaterState;
+    engine::TraceCall(*this, "CSkater::RestorePrePauseState");
+}
+
+void CSkater::toggleSlowTime(bool slow) {
+    if (slow == timeSlowed) return;
+    timeSlowed = slow;
+    world().clock().SetTimeScale(slow ? kSlowTimeScale : 1.0f);
+}
 
 }  // namespace zandrel

@@ -9,12 +9,53 @@ class CGame;
 // The playable skater: its tuning, states and physics step.
 class CSkater : public engine::Component {
 public:
+    enum eSkaterState {
+        SKATER_MENU = 0,
+        SKATER_START = 1,
+        SKATER_RUNSTART = 2,
+        SKATER_CONTINUE = 3,
+        SKATER_TELEPORT = 4,
+        SKATER_BAIL = 5,
+        SKATER_FINISH = 6,
+        SKATER_ROLLING = 7,
+        SKATER_CROUCHED = 8,
+        SKATER_OLLIE = 9,
+        SKATER_BOOST = 10,
+        SKATER_WALLPLANT = 11,
+        SKATER_WALLPUSH = 12,
+        SKATER_TRANSFER = 13,
+        SKATER_AIR = 14,
+        SKATER_VERT = 15,
+        SKATER_WALLDROP = 16
+    };
+    enum eStance { REGULAR = 0, GOOFY = 1 };
+
     CGame* game = nullptr;
+    eSkaterState SkaterState = SKATER_MENU;
+    eSkaterState PreviousSkaterState = SKATER_MENU;
+    // The pair saved when the menu interrupted play.
+    eSkaterState PrePauseSkaterState = SKATER_MENU;
+    eSkaterState PrePausePreviousSkaterState = SKATER_MENU;
+    eStance Stance = REGULAR;
 
     void Initialize(CGame& game);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+
+    // Changes the state and runs its entry actions.
+    void SetState(eSkaterState state);
+    // Puts back the state pair saved when the menu interrupted play, without entry actions.
+    void RestorePrePauseState();
+    // Slow motion on (time scale 0.2) or off (1).
+    void SlowTime() { toggleSlowTime(true); }
+    void RestoreTime() { toggleSlowTime(false); }
+    bool TimeSlowed() const { return timeSlowed; }
+
+private:
+    void toggleSlowTime(bool slow);
+
+    bool timeSlowed = false;
 };
 
 }  // namespace zandrel

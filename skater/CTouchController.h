@@ -6,7 +6,7 @@ namespace zandrel {
 
 class CGame;
 
-// Touch gestures turned into the input map's touch buttons.
+// Touch gestures turned into named actions.
 class CTouchController : public engine::Component {
 public:
     CGame* game = nullptr;
@@ -15,6 +15,8 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    // Releases every touch and the buttons they hold.
+    void ClearAll();
 };
 
 }  // namespace zandrel

@@ -1,15 +1,30 @@
 #include "world/CEndlessManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
-void CEndlessManager::Initialize(CGame& g) { game = &g; }
+void CEndlessManager::Initialize(CGame& g) {
+    game = &g;
+    engine::TraceCall(*this, "CEndlessManager::Initialize");
+}
 
-void CEndlessManager::PostInitialize() {}
+void CEndlessManager::PostInitialize() { engine::TraceCall(*this, "CEndlessManager::PostInitialize"); }
 
-void CEndlessManager::OnBeginRun() {}
+void CEndlessManager::OnBeginRun() {
+    CurrentLayer = STREETS;
+    engine::TraceCall(*this, "CEndlessManager::OnBeginRun");
+}
 
-void CEndlessManager::OnEndRun() {}
+void CEndlessManager::OnEndRun() { engine::TraceCall(*this, "CEndlessManager::OnEndRun"); }
+
+void CEndlessManager::LoadLevel() { engine::TraceCall(*this, "CEndlessManager::LoadLevel"); }
+
+void CEndlessManager::UnloadLevel() { engine::TraceCall(*this, "CEndlessManager::UnloadLevel"); }
+
+void CEndlessManager::ResetUnlocksUnlockedThisRun() {
+    engine::TraceCall(*this, "CEndlessManager::ResetUnlocksUnlockedThisRun");
+}
 
 }  // namespace zandrel

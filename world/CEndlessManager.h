@@ -9,12 +9,21 @@ class CGame;
 // The endless catalogue and the streaming of its pieces.
 class CEndlessManager : public engine::Component {
 public:
+    enum eLayer { SPACE = 0, CLOUDS = 1, ROOFTOPS = 2, STREETS = 3, SUBWAYS = 4, MINES = 5 };
+
     CGame* game = nullptr;
+    // The layer the skater is on.
+    eLayer CurrentLayer = STREETS;
 
     void Initialize(CGame& game);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    // The endless run's start at the shop piece.
+    void LoadLevel();
+    // Destroys the active pieces; the shop is only hidden.
+    void UnloadLevel();
+    void ResetUnlocksUnlockedThisRun();
 };
 
 }  // namespace zandrel

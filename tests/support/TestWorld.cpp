@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/Input.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel::testing {
@@ -52,6 +53,7 @@ void TestWorld::Restart() {
     world_ = std::make_unique<engine::World>(options);
     world_->AddSystem<engine::Input>();
     world_->AddSystem<engine::UiSystem>();
+    engine::AddLocalServices(*world_);
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {
