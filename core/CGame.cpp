@@ -1,5 +1,7 @@
 #include "core/CGame.h"
 
+#include "skater/CSkater.h"
+
 namespace zandrel {
 
 CGame* CGame::Instance = nullptr;
@@ -9,5 +11,11 @@ CGame::~CGame() {
 }
 
 void CGame::doInitContinue(bool /*forceGarbageCollect*/) {}
+
+void CGame::OutOfTime() {
+    if (!skater) return;
+    skater->RestoreTime();
+    skater->SetState(CSkater::SKATER_FINISH);
+}
 
 }  // namespace zandrel

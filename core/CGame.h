@@ -81,9 +81,14 @@ public:
     eGameState GameState() const { return gameState; }
     eGameState GameStatePrevious() const { return gameStatePrevious; }
     eContinueContext ContinueContext() const { return continueContext; }
+    void SetContinueContext(eContinueContext context) { continueContext = context; }
+    // The career run timer ran out; the next landing ends the run.
+    bool TimeEnded() const { return timeEnded; }
 
     // Called by the save manager when the save record is ready: arms the next loading step.
     void doInitContinue(bool forceGarbageCollect);
+    // The career run's time is up and its combo banked: the skater finishes.
+    void OutOfTime();
 
     ~CGame() override;
 
@@ -91,6 +96,7 @@ public:
     eGameState gameState = GAME_LOAD;
     eGameState gameStatePrevious = GAME_LOAD;
     eContinueContext continueContext = NONE;
+    bool timeEnded = false;
 };
 
 }  // namespace zandrel

@@ -6,6 +6,7 @@
 #include "economy/CPerksManager.h"
 #include "economy/CCasManager.h"
 #include "economy/CShopManager.h"
+#include "economy/CCasModel.h"
 
 namespace zandrel {
 
@@ -14,6 +15,7 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<CPerksManager>("CPerksManager");
     registry.Register<CCasManager>("CCasManager");
     registry.Register<CShopManager>("CShopManager");
+    registry.Register<CCasModel>("CCasModel");
     (void)registry;
 }
 

@@ -12,4 +12,12 @@ void CFxManager::OnBeginRun() {}
 
 void CFxManager::OnEndRun() {}
 
+// The particle systems arrive with the effects loading step; until then
+// there is nothing to start or stop.
+void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*action*/) { StopBoardEffects(); }
+
+void CFxManager::StopBoardEffects() {}
+
+void CFxManager::DoSkaterEffect(eSkaterEffect /*effect*/) {}
+
 }  // namespace zandrel

@@ -12,4 +12,9 @@ void CGoalManager::OnBeginRun() {}
 
 void CGoalManager::OnEndRun() {}
 
+// No goals are drawn yet, so no goal counts these.
+void CGoalManager::OnTrick(const CSkaterAction& /*skaterAction*/) {}
+
+void CGoalManager::OnEndCombo(int /*lastCombo*/, int /*currentScore*/) {}
+
 }  // namespace zandrel

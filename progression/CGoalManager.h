@@ -5,8 +5,9 @@
 namespace zandrel {
 
 class CGame;
+class CSkaterAction;
 
-// Goal tracking for career and endless runs.
+// Goal types and goal tracking for career and endless runs.
 class CGoalManager : public engine::Component {
 public:
     CGame* game = nullptr;
@@ -15,6 +16,11 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+
+    // A scored trick (spins only through their half turns): trick and gap-trick goals count it.
+    void OnTrick(const CSkaterAction& skaterAction);
+    // A combo ended with `lastCombo` points and the run stands at `currentScore`.
+    void OnEndCombo(int lastCombo, int currentScore);
 };
 
 }  // namespace zandrel

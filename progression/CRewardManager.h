@@ -1,20 +1,41 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <string>
+
 #include "engine/Component.h"
+#include "progression/CAchievement.h"
 
 namespace zandrel {
 
 class CGame;
 
-// Pickups, crates and crate packs, daily challenges and return rewards.
+// Pickups, crates and crate packs, daily challenges and return rewards,
+// achievement counters and leaderboards.
 class CRewardManager : public engine::Component {
 public:
+    enum eSocialLeaderboard { COMBO = 0, GOALS = 1, DAILYCHALLENGES = 2, CRATES = 3 };
+
     CGame* game = nullptr;
 
     void Initialize(CGame& game);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+
+    // One more of that achievement counter.
+    void IncrementAchievement(CAchievement::eType achievementType);
+    int AchievementCount(CAchievement::eType achievementType) const;
+    // A gap was cleared: the GAPS counter and this run's count of that gap.
+    void GotGap(const std::string& gapName);
+    const std::map<std::string, int>& GapsThisRun() const { return gapsThisRun; }
+    // Posts the amount to that platform leaderboard.
+    void ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount);
+
+private:
+    std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};
+    std::map<std::string, int> gapsThisRun;
 };
 
 }  // namespace zandrel

@@ -1,8 +1,13 @@
 #include "skater/CSkater.h"
 
 #include "core/CGame.h"
+#include "engine/World.h"
 
 namespace zandrel {
+
+namespace {
+constexpr float kSlowTimeScale = 0.2f;
+}
 
 void CSkater::Initialize(CGame& g) { game = &g; }
 
@@ -11,5 +16,28 @@ void CSkater::PostInitialize() {}
 void CSkater::OnBeginRun() {}
 
 void CSkater::OnEndRun() {}
+
+void CSkater::SetState(eSkaterState state) {
+    PreviousSkaterState = SkaterState;
+    SkaterState = state;
+}
+
+void CSkater::toggleSlowTime(bool slow) {
+    if (slow == timeSlowed) return;
+    timeSlowed = slow;
+    world().clock().SetTimeScale(slow ? kSlowTimeScale : 1.0f);
+}
+
+bool CSkater::IsFrontside() const {
+    // Exact angles: the landing snap leaves the yaw at exactly 0 or 180.
+    if (currentYaw != 0.0f && currentYaw != 180.0f) return false;
+    const bool regular = Stance == REGULAR;
+    const float frontsideYaw = (grindZ < 0.0f) == regular ? 0.0f : 180.0f;
+    return currentYaw == frontsideYaw;
+}
+
+bool CSkater::IsLipslide() const {
+    return (horizontalDirection > 0 && grindZ > 0.0f) || (horizontalDirection < 0 && grindZ < 0.0f);
+}
 
 }  // namespace zandrel

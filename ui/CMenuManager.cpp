@@ -12,4 +12,9 @@ void CMenuManager::OnBeginRun() {}
 
 void CMenuManager::OnEndRun() {}
 
+void CMenuManager::SetState(eMenuState state) {
+    menuStatePrevious = menuState;
+    menuState = state;
+}
+
 }  // namespace zandrel

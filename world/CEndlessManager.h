@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/Component.h"
+#include "progression/CUnlock.h"
 
 namespace zandrel {
 
@@ -15,6 +19,14 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+
+    // Appends to this run's unlock list, which the end-of-run reveal drains.
+    void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
+    void ResetUnlocksUnlockedThisRun() { unlocksUnlockedThisRun.clear(); }
+    const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const { return unlocksUnlockedThisRun; }
+
+private:
+    std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;
 };
 
 }  // namespace zandrel
