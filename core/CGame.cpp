@@ -1158,4 +1158,5 @@ void CGame::OnSocialLoginResponse(bool success) {
     if (blockForCloudLoad && SaveManager) SaveManager->LoginResponse(success);
 }
 
+
 }  // namespace zandrel

@@ -16,7 +16,11 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<CCasManager>("CCasManager", [](CCasManager& m, engine::Fields& f) {
         f.Get("skateshopCasModel", m.skateshopCasModel);
     });
-    registry.Register<CCasModel>("CCasModel", [](CCasModel& m, engine::Fields& f) { f.Get("BlobShadow", m.BlobShadow); });
+    registry.Register<CCasModel>("CCasModel", [](CCasModel& m, engine::Fields& f) {
+        f.Get("BlobShadow", m.BlobShadow);
+        f.Get("SkaterAnimator", m.SkaterAnimator);
+        f.Get("BoardAnimator", m.BoardAnimator);
+    });
     registry.Register<CShopManager>("CShopManager");
 }
 

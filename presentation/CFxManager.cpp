@@ -16,5 +16,12 @@ void CFxManager::OnEndRun() {}
 void CFxManager::loadEffects() { engine::TraceCall(*this, "CFxManager::loadEffects"); }
 
 void CFxManager::ToggleEffects(bool on) { effectsEnabled = on; }
+// The particle systems arrive with the effects loading step; until then
+// there is nothing to start or stop.
+void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*action*/) { StopBoardEffects(); }
+
+void CFxManager::StopBoardEffects() {}
+
+void CFxManager::DoSkaterEffect(eSkaterEffect /*effect*/) {}
 
 }  // namespace zandrel

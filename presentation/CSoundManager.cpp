@@ -17,3 +17,10 @@ void CSoundManager::OnBeginRun() {}
 void CSoundManager::OnEndRun() {}
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+// The clips arrive with the sound set-up; until then events play nothing.
+void CSoundManager::SoundEvent(eSoundEvent /*soundEvent*/) {}
+
+}  // namespace zandrel

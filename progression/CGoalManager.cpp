@@ -20,4 +20,9 @@ void CGoalManager::OnBail() { engine::TraceCall(*this, "CGoalManager::OnBail"); 
 
 void CGoalManager::SetEndlessGoals() { engine::TraceCall(*this, "CGoalManager::SetEndlessGoals"); }
 
+// No goals are drawn yet, so no goal counts these.
+void CGoalManager::OnTrick(const CSkaterAction& /*skaterAction*/) {}
+
+void CGoalManager::OnEndCombo(int /*lastCombo*/, int /*currentScore*/) {}
+
 }  // namespace zandrel

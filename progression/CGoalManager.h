@@ -5,6 +5,7 @@
 namespace zandrel {
 
 class CGame;
+class CSkaterAction;
 
 // Goal types and goal tracking for career and endless runs.
 class CGoalManager : public engine::Component {
@@ -20,6 +21,11 @@ public:
     void OnBail();
     // Draws three new endless goals for the player's endless progression.
     void SetEndlessGoals();
+
+    // A scored trick (spins only through their half turns): trick and gap-trick goals count it.
+    void OnTrick(const CSkaterAction& skaterAction);
+    // A combo ended with `lastCombo` points and the run stands at `currentScore`.
+    void OnEndCombo(int lastCombo, int currentScore);
 };
 
 }  // namespace zandrel

@@ -15,7 +15,10 @@ void CRewardManager::Initialize(CGame& g) {
 
 void CRewardManager::PostInitialize() {}
 
-void CRewardManager::OnBeginRun() { engine::TraceCall(*this, "CRewardManager::OnBeginRun"); }
+void CRewardManager::OnBeginRun() {
+    engine::TraceCall(*this, "CRewardManager::OnBeginRun");
+    gapsThisRun.clear();
+}
 
 void CRewardManager::OnEndRun() { engine::TraceCall(*this, "CRewardManager::OnEndRun"); }
 
@@ -36,6 +39,21 @@ void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int
 
 void CRewardManager::UpdateGlobalProgression() {
     engine::TraceCall(*this, "CRewardManager::UpdateGlobalProgression");
+}
+
+void CRewardManager::IncrementAchievement(CAchievement::eType achievementType) {
+    if (achievementType < 0 || achievementType >= CAchievement::NUM_ACHIEVEMENTS) return;
+    ++achievementCounts[achievementType];
+}
+
+int CRewardManager::AchievementCount(CAchievement::eType achievementType) const {
+    if (achievementType < 0 || achievementType >= CAchievement::NUM_ACHIEVEMENTS) return 0;
+    return achievementCounts[achievementType];
+}
+
+void CRewardManager::GotGap(const std::string& gapName) {
+    IncrementAchievement(CAchievement::GAPS);
+    ++gapsThisRun[gapName];
 }
 
 }  // namespace zandrel

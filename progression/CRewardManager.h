@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <string>
+
 #include "engine/Component.h"
 #include "progression/DRewards.h"
+#include "progression/CAchievement.h"
 
 namespace zandrel {
 
@@ -31,6 +36,17 @@ public:
     void ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount);
     // Refreshes the header's progression percentage.
     void UpdateGlobalProgression();
+
+    // One more of that achievement counter.
+    void IncrementAchievement(CAchievement::eType achievementType);
+    int AchievementCount(CAchievement::eType achievementType) const;
+    // A gap was cleared: the GAPS counter and this run's count of that gap.
+    void GotGap(const std::string& gapName);
+    const std::map<std::string, int>& GapsThisRun() const { return gapsThisRun; }
+
+private:
+    std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};
+    std::map<std::string, int> gapsThisRun;
 };
 
 }  // namespace zandrel

@@ -7,6 +7,7 @@
 #include "screens/CMenuCrateObject.h"
 #include "screens/CMenuSettings.h"
 #include "screens/VantorCrossPromo.h"
+#include "screens/CMenuMain.h"
 
 namespace zandrel {
 
@@ -20,6 +21,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Register<CMenuCrate>("CMenuCrate");
     registry.Register<CMenuCrateObject>("CMenuCrateObject");
     registry.Register<VantorCrossPromo>("VantorCrossPromo");
+    registry.Register<CMenuMain>("CMenuMain");
 }
 
 }  // namespace zandrel

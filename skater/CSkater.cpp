@@ -46,4 +46,16 @@ void CSkater::toggleSlowTime(bool slow) {
     world().clock().SetTimeScale(slow ? kSlowTimeScale : 1.0f);
 }
 
+bool CSkater::IsFrontside() const {
+    // Exact angles: the landing snap leaves the yaw at exactly 0 or 180.
+    if (currentYaw != 0.0f && currentYaw != 180.0f) return false;
+    const bool regular = Stance == REGULAR;
+    const float frontsideYaw = (grindZ < 0.0f) == regular ? 0.0f : 180.0f;
+    return currentYaw == frontsideYaw;
+}
+
+bool CSkater::IsLipslide() const {
+    return (horizontalDirection > 0 && grindZ > 0.0f) || (horizontalDirection < 0 && grindZ < 0.0f);
+}
+
 }  // namespace zandrel

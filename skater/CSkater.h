@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace zandrel {
 
 class CGame;
+class CCasModel;
 
 // The playable skater: its tuning, states and physics step.
 class CSkater : public engine::Component {
@@ -31,12 +33,20 @@ public:
     enum eStance { REGULAR = 0, GOOFY = 1 };
 
     CGame* game = nullptr;
+    // The dressed model whose animators play the trick manager's actions.
+    engine::Ref<CCasModel> CasModel;
+    eStance Stance = REGULAR;
     eSkaterState SkaterState = SKATER_MENU;
     eSkaterState PreviousSkaterState = SKATER_MENU;
     // The pair saved when the menu interrupted play.
     eSkaterState PrePauseSkaterState = SKATER_MENU;
     eSkaterState PrePausePreviousSkaterState = SKATER_MENU;
-    eStance Stance = REGULAR;
+    // Travel direction along x, +1 or -1.
+    int horizontalDirection = 1;
+    // Spin angle; 0 or 180 after a landing snap.
+    float currentYaw = 0.0f;
+    // Depth of the grind lane the skater is pulled to; 0 off a lane.
+    float grindZ = 0.0f;
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -51,6 +61,11 @@ public:
     void SlowTime() { toggleSlowTime(true); }
     void RestoreTime() { toggleSlowTime(false); }
     bool TimeSlowed() const { return timeSlowed; }
+
+    // The current grind or slide is ridden frontside.
+    bool IsFrontside() const;
+    // The lane lies on the side the skater travels towards.
+    bool IsLipslide() const;
 
 private:
     void toggleSlowTime(bool slow);

@@ -5,7 +5,11 @@
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UiText.h"
+#include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuHeader.h"
+#include "ui/CMenuHudAction.h"
 #include "ui/CMenuManager.h"
 
 namespace zandrel {
@@ -19,6 +23,10 @@ void CMenuHud::SetState(eHudState state) {
     HudStatePrevious = HudState;
     HudState = state;
     engine::TraceCall(*this, "CMenuHud::SetState(" + std::to_string(state) + ")");
+    if (state == HUD_OPENING && game && game->MenuManager &&
+        game->MenuManager->MenuStatePrevious() == CMenuManager::MENU_ENTRY && game->ScoreManager) {
+        game->ScoreManager->ClearAll();
+    }
     // No animations yet: opening is open and closing is closed at once.
     if (state == HUD_OPENING) {
         gameObject().SetActive(true);
@@ -58,5 +66,28 @@ void CMenuHud::Finish(bool gotToEnd) {
     NextMenuState = CMenuManager::MENU_END;
     SetState(HUD_CLOSING);
 }
+
+
+CMenuHudAction* CMenuHud::GetHudAction() {
+    if (HudActions.empty()) return nullptr;
+    if (hudActionIndex >= HudActions.size()) hudActionIndex = 0;
+    CMenuHudAction* slot = HudActions[hudActionIndex].get();
+    hudActionIndex = (hudActionIndex + 1) % HudActions.size();
+    if (slot) slot->Clear();
+    return slot;
+}
+
+void CMenuHud::ClearHudActions() {
+    for (auto& slot : HudActions) {
+        if (slot) slot->Clear();
+    }
+    hudActionIndex = 0;
+}
+
+void CMenuHud::ToggleDistance(bool on) {
+    if (menuHeader && menuHeader->Distance) menuHeader->Distance->gameObject().SetActive(on);
+}
+
+bool CMenuHud::GameplayPanelActive() const { return GameplayPanel && GameplayPanel->activeInHierarchy(); }
 
 }  // namespace zandrel

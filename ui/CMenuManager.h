@@ -17,6 +17,7 @@ class CGame;
 class CMenuHeader;
 class CMenuHud;
 class CMenuSettings;
+class CMenuMain;
 
 // The menu state machine over every page; it owns the pages and moves the
 // game between menu and play.
@@ -46,6 +47,8 @@ public:
     engine::Ref<CMenuHud> menuHud;
     engine::Ref<CMenuHeader> menuHeader;
     engine::Ref<CMenuSettings> menuSettings;
+    // The front end's main menu page.
+    engine::Ref<CMenuMain> menuMain;
     engine::Ref<engine::SceneObject> splash;
     bool Initialized = false;
 

@@ -8,6 +8,8 @@
 #include "engine/ui/UiToggle.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
+#include "ui/CMenuHudAction.h"
+#include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
 
@@ -45,6 +47,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<CMenuHud>("CMenuHud");
     registry.Register<CMenuHeader>("CMenuHeader");
+    registry.Register<CMenuHudAction>("CMenuHudAction");
+    registry.Register<CMenuHudTraining>("CMenuHudTraining");
 }
 
 }  // namespace zandrel

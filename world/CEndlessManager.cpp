@@ -1,5 +1,7 @@
 #include "world/CEndlessManager.h"
 
+#include <utility>
+
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 
@@ -15,6 +17,7 @@ void CEndlessManager::PostInitialize() { engine::TraceCall(*this, "CEndlessManag
 void CEndlessManager::OnBeginRun() {
     CurrentLayer = STREETS;
     engine::TraceCall(*this, "CEndlessManager::OnBeginRun");
+    unlocksUnlockedThisRun.clear();
 }
 
 void CEndlessManager::OnEndRun() { engine::TraceCall(*this, "CEndlessManager::OnEndRun"); }
@@ -25,6 +28,11 @@ void CEndlessManager::UnloadLevel() { engine::TraceCall(*this, "CEndlessManager:
 
 void CEndlessManager::ResetUnlocksUnlockedThisRun() {
     engine::TraceCall(*this, "CEndlessManager::ResetUnlocksUnlockedThisRun");
+    unlocksUnlockedThisRun.clear();
+}
+
+void CEndlessManager::AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock) {
+    if (unlock) unlocksUnlockedThisRun.push_back(std::move(unlock));
 }
 
 }  // namespace zandrel

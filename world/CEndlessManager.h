@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/Component.h"
+#include "progression/CUnlock.h"
 
 namespace zandrel {
 
@@ -24,6 +28,13 @@ public:
     // Destroys the active pieces; the shop is only hidden.
     void UnloadLevel();
     void ResetUnlocksUnlockedThisRun();
+
+    // Appends to this run's unlock list, which the end-of-run reveal drains.
+    void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
+    const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const { return unlocksUnlockedThisRun; }
+
+private:
+    std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;
 };
 
 }  // namespace zandrel

@@ -48,7 +48,12 @@ protected:
     Calls ManagerCalls() {
         Calls out;
         for (const std::string& c : g.trace().calls()) {
-            if (!c.starts_with("CSkater::SetState") && !c.starts_with("CMenu")) out.push_back(c);
+            // Leaderboard posts come from inside the managers, not from the fan-out.
+            if (c.starts_with("CSkater::SetState") || c.starts_with("CMenu") ||
+                c.starts_with("CRewardManager::ReportSocialLeaderboard")) {
+                continue;
+            }
+            out.push_back(c);
         }
         return out;
     }
