@@ -8,6 +8,9 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ScriptPlayer.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/input/InputMapping.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel {
@@ -42,7 +45,10 @@ bool App::Setup() {
     if (options_.seed) wo.seed = *options_.seed;
     world_ = std::make_unique<engine::World>(wo);
     world_->AddSystem<engine::Input>();
+    world_->AddSystem<engine::InputMapping>(*world_);
     world_->AddSystem<engine::UiSystem>();
+    world_->AddSystem<engine::PhysicsSystem>();
+    world_->AddSystem<engine::AnimationSystem>();
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);
         if (!script) return false;
