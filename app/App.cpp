@@ -10,6 +10,9 @@
 #include "engine/Log.h"
 #include "engine/ScriptPlayer.h"
 #include "engine/services/LocalServices.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/input/InputMapping.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel {
@@ -44,8 +47,11 @@ bool App::Setup() {
     if (options_.seed) wo.seed = *options_.seed;
     world_ = std::make_unique<engine::World>(wo);
     world_->AddSystem<engine::Input>();
+    world_->AddSystem<engine::InputMapping>(*world_);
     world_->AddSystem<engine::UiSystem>();
     engine::AddLocalServices(*world_);
+    world_->AddSystem<engine::PhysicsSystem>();
+    world_->AddSystem<engine::AnimationSystem>();
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);
         if (!script) return false;

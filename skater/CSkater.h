@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -47,6 +49,23 @@ public:
     float currentYaw = 0.0f;
     // Depth of the grind lane the skater is pulled to; 0 off a lane.
     float grindZ = 0.0f;
+
+    float swipeDistance = 65.0f;  // pixels a finger must pass for a swipe step
+    std::deque<int> targetFlips;  // queued body flips: +360 back, -360 front
+    std::deque<int> targetRolls;  // queued rolls: +360 back, -360 front
+
+    float SwipeDistance() const { return swipeDistance; }
+    // The five flying states, in which body flips and rolls are taken.
+    bool IsFlying() const;
+
+    // Touch gestures that reach the skater directly. The trick table adds the
+    // purchase test, the sound and the turn speed to the flips and rolls, and
+    // the manual start to OnManualTrigger.
+    void OnManualTrigger(int compassDir);
+    void OnFrontFlip();
+    void OnBackFlip();
+    void OnFrontRoll();
+    void OnBackRoll();
 
     void Initialize(CGame& game);
     void PostInitialize();
