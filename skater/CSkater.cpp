@@ -1,5 +1,6 @@
 #include "skater/CSkater.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/CGame.h"
@@ -8,8 +9,39 @@
 
 namespace zandrel {
 
-namespace {
-constexpr float kSlowTimeScale = 0.2f;
+CSkater::CSkater() = default;
+
+void CSkater::SetSpeedIndex(int value) { speedIndex = std::clamp(value, 0, 2); }
+
+void CSkater::SetStartSpeedIndex(int value) { startSpeedIndex = std::clamp(value, 0, 2); }
+
+float CSkater::timeScale() const { return world().clock().timeScale(); }
+
+float CSkater::maxSpeed() const {
+    const float tier = speedIndex == 2 ? speedMax03 : speedIndex == 1 ? speedMax02 : speedMax01;
+    return tier * timeScale();
+}
+
+float CSkater::minSpeed() const {
+    const float tier = speedIndex == 2 ? speedMin03 : speedIndex == 1 ? speedMin02 : speedMin01;
+    return tier * timeScale();
+}
+
+float CSkater::vertLaunchForce() const {
+    return speedIndex == 2 ? vertInertia : speedIndex == 1 ? vertInertia * 0.8f : vertInertia * 0.6f;
+}
+
+bool CSkater::IsGrinding() const { return std::abs(skaterZ) > 0.1f; }
+
+bool CSkater::IsFlying() const {
+    switch (SkaterState) {
+        case SKATER_BOOST:
+        case SKATER_TRANSFER:
+        case SKATER_AIR:
+        case SKATER_VERT:
+        case SKATER_WALLDROP: return true;
+        default: return false;
+    }
 }
 
 void CSkater::Initialize(CGame& g) {
@@ -19,9 +51,25 @@ void CSkater::Initialize(CGame& g) {
 
 void CSkater::PostInitialize() { engine::TraceCall(*this, "CSkater::PostInitialize"); }
 
-void CSkater::OnBeginRun() { engine::TraceCall(*this, "CSkater::OnBeginRun"); }
+void CSkater::OnBeginRun() {
+    runSpinSpeed = spinSpeed;
+    runFlipSpeedMultiplier = 1.0f;
+    runRollSpeedMultiplier = 1.0f;
+    runBigOllieTime = bigOllieTime;
+    engine::TraceCall(*this, "CSkater::OnBeginRun");
+}
 
 void CSkater::OnEndRun() {}
+
+void CSkater::BuffBigOllieTime(float val) { runBigOllieTime *= val; }
+
+void CSkater::BuffRotationSpeed(float val) {
+    runSpinSpeed *= val;
+    runFlipSpeedMultiplier *= val;
+    runRollSpeedMultiplier *= val;
+}
+
+void CSkater::FixedUpdate() {}
 
 void CSkater::SetState(eSkaterState state) {
     // Leaving play for a menu keeps the pair a pause resumes.
@@ -38,53 +86,6 @@ void CSkater::RestorePrePauseState() {
     SkaterState = PrePauseSkaterState;
     PreviousSkaterState = PrePausePreviousSkaterState;
     engine::TraceCall(*this, "CSkater::RestorePrePauseState");
-}
-
-void CSkater::toggleSlowTime(bool slow) {
-    if (slow == timeSlowed) return;
-    timeSlowed = slow;
-    world().clock().SetTimeScale(slow ? kSlowTimeScale : 1.0f);
-}
-
-bool CSkater::IsFrontside() const {
-    // Exact angles: the landing snap leaves the yaw at exactly 0 or 180.
-    if (currentYaw != 0.0f && currentYaw != 180.0f) return false;
-    const bool regular = Stance == REGULAR;
-    const float frontsideYaw = (grindZ < 0.0f) == regular ? 0.0f : 180.0f;
-    return currentYaw == frontsideYaw;
-}
-
-bool CSkater::IsLipslide() const {
-    return (horizontalDirection > 0 && grindZ > 0.0f) || (horizontalDirection < 0 && grindZ < 0.0f);
-}
-
-bool CSkater::IsFlying() const {
-    switch (SkaterState) {
-        case SKATER_BOOST:
-        case SKATER_TRANSFER:
-        case SKATER_AIR:
-        case SKATER_VERT:
-        case SKATER_WALLDROP: return true;
-        default: return false;
-    }
-}
-
-void CSkater::OnManualTrigger(int /*compassDir*/) {}
-
-void CSkater::OnFrontFlip() {
-    if (IsFlying()) targetFlips.push_back(-360);
-}
-
-void CSkater::OnBackFlip() {
-    if (IsFlying()) targetFlips.push_back(360);
-}
-
-void CSkater::OnFrontRoll() {
-    if (IsFlying()) targetRolls.push_back(-360);
-}
-
-void CSkater::OnBackRoll() {
-    if (IsFlying()) targetRolls.push_back(360);
 }
 
 }  // namespace zandrel

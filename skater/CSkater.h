@@ -1,16 +1,47 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <deque>
+#include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/physics/RaycastHit.h"
+#include "skater/CSkaterActionManager.h"
+#include "world/CTriggerTransfer.h"
+
+namespace engine {
+class InputPlayer;
+class RectTransform;
+class SceneObject;
+class Transform;
+class UiImage;
+}  // namespace engine
 
 namespace zandrel {
 
 class CGame;
 class CCasModel;
+class CCameraManager;
+class CSoundManager;
+class CSkaterColliderBoard;
+class CSkaterColliderPickups;
+class CTriggerTeleport;
+class CTriggerBail;
+class CTriggerBoost;
+class CTriggerSpeedTransition;
+class CMenuHud;
+class CMenuHudTraining;
 
-// The playable skater: its tuning, states and physics step.
+// The playable skater: its tuning, its states and its physics step.
+//
+// Motion units: positions in world units; horizontalSpeed and verticalSpeed
+// are displacements per physics step that already include the time scale;
+// gravity removes (k x gravity x dt) squared per step; accelerations are per
+// second and enter multiplied by dt, the step length (0.02 s x time scale).
+// Timers are absolute game-clock times.
 class CSkater : public engine::Component {
 public:
     enum eSkaterState {
@@ -33,63 +64,402 @@ public:
         SKATER_WALLDROP = 16
     };
     enum eStance { REGULAR = 0, GOOFY = 1 };
+    // What a probe hit, from the collider's tag.
+    enum eMovementCollision { NONE = 0, GROUND = 1, GRIND_COLLISION = 2, WALL = 3, VERT = 4, LAYER = 5 };
 
-    CGame* game = nullptr;
-    // The dressed model whose animators play the trick manager's actions.
-    engine::Ref<CCasModel> CasModel;
+    using eSkaterAction = CSkaterActionManager::eSkaterAction;
+    template <class T>
+    using Ref = engine::Ref<T>;
+    using Vector3 = engine::Vector3;
+    using Quaternion = engine::Quaternion;
+
+    // Every skater ray cast sees physics layer 9 alone.
+    static constexpr std::uint32_t kProbeLayerMask = 512;
+
+    CSkater();
+
+    // --- rig and scene wiring ---
+    Ref<engine::Transform> pitch;  // turned for flips (about z)
+    Ref<engine::Transform> yaw;    // turned for spins (about y)
+    Ref<engine::Transform> roll;   // turned for rolls (about x); scale z -1 shows the goofy stance
+    Ref<CSkaterColliderBoard> boardCollider;
+    Ref<CSkaterColliderPickups> pickupCollider;
+    // The dressed model on the same object, whose animators play the actions.
+    Ref<CCasModel> CasModel;
+
+    // --- state ---
     eStance Stance = REGULAR;
     eSkaterState SkaterState = SKATER_MENU;
     eSkaterState PreviousSkaterState = SKATER_MENU;
     // The pair saved when the menu interrupted play.
     eSkaterState PrePauseSkaterState = SKATER_MENU;
     eSkaterState PrePausePreviousSkaterState = SKATER_MENU;
-    // Travel direction along x, +1 or -1.
-    int horizontalDirection = 1;
-    // Spin angle; 0 or 180 after a landing snap.
-    float currentYaw = 0.0f;
-    // Depth of the grind lane the skater is pulled to; 0 off a lane.
-    float grindZ = 0.0f;
+    // Touch compass index (west 0, counter-clockwise) to trick slot (north 0, clockwise).
+    std::array<int, 8> swipeCompassDirTrickIndexes{6, 5, 4, 3, 2, 1, 0, 7};
 
-    float swipeDistance = 65.0f;  // pixels a finger must pass for a swipe step
-    std::deque<int> targetFlips;  // queued body flips: +360 back, -360 front
-    std::deque<int> targetRolls;  // queued rolls: +360 back, -360 front
+    // --- tuning ---
+    float ollieForce = 9.0f;                   // upward force of an uncharged ollie
+    float bigOllieForce = 14.5f;               // of a fully charged ollie
+    float bigOllieTime = 1.5f;                 // crouch seconds for a full charge
+    float lateJumpTime = 1.5f;                 // the ollie force fades from lateJumpTime x 0.08 s into the air
+    float rollOffTime = 0.1f;                  // gravity waits this long after rolling off a plain edge
+    float kickerInertia = 4.5f;                // upward force rolling off an uphill edge
+    float kickerOllieInertia = 4.25f;          // extra ollie force on an uphill
+    float vertInertia = 25.0f;                 // base of vertLaunchForce
+    float vertLateJumpTime = 0.2f;             // late-jump window after entering vert
+    float vertCumulativeForceFactor = 0.3f;    // share of the ollie force added out of vert
+    float vertDescentTransferWindow = 0.1f;    // seconds after the vert apex a transfer is offered
+    float slopeLandInertia = 0.6f;             // downhill acceleration until the ground was followed once
+    float wallPlantSlideTime = 0.2f;           // first seconds of a wallplant with gentle gravity
+    engine::Vector2 wallplantInertia{1.4f, 16.0f};  // x: speed gain per second, y: upward force
+    float gravity = 5.5f;
+    float acceleration = 0.08f;                // ground acceleration per second
+    float deceleration = 0.005f;               // flat-ground deceleration per second
+    float speedMin01 = 0.21f;
+    float speedMax01 = 0.24f;
+    float speedMin02 = 0.33f;
+    float speedMax02 = 0.4f;
+    float speedMin03 = 0.45f;
+    float speedMax03 = 0.49f;
+    float spinSpeed = 500.0f;                  // degrees per second
+    float spinSlop = 30.0f;                    // degrees of tolerance of a spin landing
+    float flipSlop = 30.0f;                    // of a flip or roll landing
+    float swipeDistance = 65.0f;               // pixels a finger must pass for a swipe step
+    float wallPushDuration = 0.075f;
+    float balanceMinWeight = 9.0f;
+    float balanceMaxWeight = 50.0f;
+    float balanceMinSpeed = 19.0f;
+    float balanceMaxSpeed = 120.0f;
+    float balanceDifficultyCapTime = 20.0f;    // balance seconds after which the difficulty stops rising
+    bool IsSwitch = false;
 
+    // --- motion ---
+    int speedIndex = 0;        // speed tier 0..2
+    int startSpeedIndex = 0;   // tier a run starts and respawns with
+    Vector3 Velocity{0.0f};    // displacement of the last step; its reverse is the bail hit normal
+    float Apex = 0.0f;
+    float apexTime = 0.0f;
+    float airStartHeight = 0.0f;
+    float Airtime = 0.0f;
+    float airStartTime = 0.0f;
+    float airDistance = 0.0f;
+    float airStartDistance = 0.0f;
+    float LastOllieForce = 0.0f;
+    float fallStartTime = 0.0f;
+    float verticalSpeed = 0.0f;         // per step
+    float verticalAcceleration = 0.0f;  // upward force of the current jump
+    float horizontalSpeed = 0.0f;       // per step, along x
+    int horizontalDirection = 1;        // +1 right, -1 left
+    Vector3 groundNormal{0.0f, 1.0f, 0.0f};
+
+    // --- references ---
+    CGame* game = nullptr;
+    Ref<engine::Transform> xForm;
+    Ref<engine::Transform> playerOrientationScale;
+    Ref<engine::Transform> boardOrientationScale;
+    engine::InputPlayer* player = nullptr;
+    Ref<CSkaterActionManager> skaterActionManager;
+    eSkaterAction previousAction = CSkaterActionManager::ACTION_NONE;  // current when a wall push began
+    Ref<CCameraManager> cameraManager;
+    Ref<CSoundManager> soundManager;
+
+    // --- trigger flags and one-step input pulses ---
+    bool hitBailTrigger = false;
+    bool HitFailsafeTrigger = false;
+    bool crouchPressed = false;
+    bool crouchReleased = false;
+    float crouchTime = 0.0f;       // game time the ollie charge began
+    bool _crouchOnLand = false;    // the crouch is held, so the next landing crouches
+    float lateJumpCutoff = 0.0f;
+    float rollOffCutoff = 0.0f;
+    float vertLandDuration = 0.0f; // until then the ground probe reaches further
+    float vertLandTime = 0.0f;
+
+    // --- air tricks ---
+    float spin180 = 0.0f;
+    int totalSpin = 0;
+    int targetSpin = 0;
+    float currentYaw = 0.0f;        // spin angle; exactly 0 or 180 once a spin has ended
+    std::deque<int> targetFlips;    // queued body flips: +360 back, -360 front
+    float currentPitch = 0.0f;
+    std::deque<int> targetRolls;    // queued rolls: +360 back, -360 front
+    float currentRoll = 0.0f;
+    bool grabHeld = false;
+    bool hasFollowedContour = false;
+    bool trickFromGround = false;
+    float airTrickEndTime = 0.0f;
+    float boostAmount = -1.0f;      // above 0 the ground states go to SKATER_BOOST
+    float wallPlantStartTime = 0.0f;
+    std::deque<eSkaterAction> airTrickQueue;
+
+    // --- orientation blend ---
+    float currentRotationLerpTime = 0.0f;
+    Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Quaternion endRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    bool atRotation = true;
+    float groundRotationTime = 0.07f;
+    float airRotationTime = 0.2f;   // in SKATER_BOOST, SKATER_AIR and SKATER_WALLDROP
+    float rotationTime = 0.0f;
+
+    // --- grind lane ---
+    float grindZ = 0.0f;            // depth of the lane the skater is pulled to; 0 off a lane
+    float skaterZ = 0.0f;           // depth of the skater, eased towards grindZ
+
+    // --- teleport and transfer ---
+    Ref<CTriggerTeleport> teleportTrigger;
+    float transferRotationSpeed = 10.4f;
+    float transferVerticalForceDistanceFactor = 1.514f;
+    Ref<CTriggerTransfer> TransferTrigger;
+    Ref<engine::Transform> transferLanding;
+    bool hitTransferMidPoint = false;
+    float transferMidPoint = 0.0f;
+    bool hitTransferEndPoint = false;
+    float transferEndPoint = 0.0f;
+    CTriggerTransfer::eLandingType transferLandingType = CTriggerTransfer::NONE;
+    float transferDeltaX = 0.0f;
+    bool transferPressed = false;   // on the ground it asks for a turnaround
+    bool transferedThisAir = false;
+    float transferRotationTime = 0.0f;
+    float turnAroundCooldownTime = 0.0f;  // a turnaround needs a value below 0
+    float wallSlop = 0.1f;          // sweep raises not above this ignore walls
+    int wallplantCount = 0;         // since the skater last touched the ground
+    bool initialized = false;
+    float transitionTime = 0.0f;    // when a timed state moves on
+
+    // --- HUD widgets (in-run or training HUD) ---
+    Ref<engine::SceneObject> balanceMeterObj;
+    Ref<engine::UiImage> balanceMeterLeftImage;
+    Ref<engine::UiImage> balanceMeterRightImage;
+    Ref<engine::UiImage> balanceMeterPegImage;
+    Ref<engine::Transform> balancePegXform;
+    Ref<engine::Transform> balanceInitialTouchXform;
+    Ref<engine::Transform> balanceCurrentTouchXform;
+    Ref<engine::Transform> maxOllieTouchXform;
+    Ref<engine::Transform> balanceMeterLeftTransform;
+    Ref<engine::Transform> balanceMeterRightTransform;
+    Ref<engine::RectTransform> balanceMeterPegTransform;
+
+    // --- run values ---
+    float runSpinSpeed = 500.0f;
+    float runFlipSpeedMultiplier = 1.0f;
+    float runRollSpeedMultiplier = 1.0f;
+    float currentFlipSpeed = 0.0f;
+    float currentRollSpeed = 0.0f;
+    float runBigOllieTime = 1.5f;
+    float finishDeceleration = 0.0f;
+    bool finishedAir = false;
+    bool finishedGround = false;
+    bool completedBailSlideAnimResetDelay = false;  // false while the bail slide plays
+
+    // --- balance ---
+    float balanceStartPos = 0.0f;   // touch x / screen width when a balance began
+    float lerpTimeInitial = 0.001f;
+    float lerpTimeCurrent = 0.0f;
+    float lerpIncrement = 0.0002f;
+    float manualTime = 0.0f;
+    float grindTime = 0.0f;
+    float endBalanceTime = 0.0f;
+    float balanceTrickDirectionChangeTimeBump = 50.0f;
+    bool playedLostBalanceVo = false;
+
+    // --- endless tier transitions (written by streaming) ---
+    int tierTransitionRespawnSpeedIndex = 0;
+    int tierTransitionRightSpeedIndex = 0;
+    int tierTransitionLeftSpeedIndex = 0;
+
+    // --- boost ---
+    Ref<engine::Transform> boostTarget;
+    Vector3 boostVector{0.0f};
+    float boostTargetPostBoostFactor = 0.0f;
+
+    int landingAngle = 0;
+
+    // --- time scale ---
+    bool timeSlowed = false;
+    bool timePaused = false;
+    bool camFlying = false;
+    float prePauseTimeHorizontalSpeed = 0.0f;
+    float prePauseTimeVerticalSpeed = 0.0f;
+    bool doTurnaroundCooldown = true;  // editor-only switch
+    bool loadPause = false;            // a tier is streaming in
+
+    // --- accessors ---
     float SwipeDistance() const { return swipeDistance; }
+    float Speed() const { return horizontalSpeed; }
+    int SpeedIndex() const { return speedIndex; }
+    void SetSpeedIndex(int value);
+    int StartSpeedIndex() const { return startSpeedIndex; }
+    void SetStartSpeedIndex(int value);
+    // +1 while rising, otherwise -1 (0 counts as falling).
+    int VerticalDirection() const { return verticalSpeed > 0.0f ? 1 : -1; }
+    int HorizontalDirection() const { return horizontalDirection; }
+    // Speed-tier values per step, scaled by the time scale (vertLaunchForce is not).
+    float maxSpeed() const;
+    float minSpeed() const;
+    float vertLaunchForce() const;
+    bool crouchOnLand() const { return _crouchOnLand; }
+    void setCrouchOnLand(bool value) { _crouchOnLand = value; }
+    void ClearLateJumpCutoff() { lateJumpCutoff = -999.0f; }
+    bool GrabHeld() const { return grabHeld; }
+    // Pulled onto a grind lane.
+    bool IsGrinding() const;
+    float TurnaroundCooldownTime() const { return turnAroundCooldownTime; }
+    float TransitionTime() const { return transitionTime; }
+    bool TimeSlowed() const { return timeSlowed; }
     // The five flying states, in which body flips and rolls are taken.
     bool IsFlying() const;
 
-    // Touch gestures that reach the skater directly. The trick table adds the
-    // purchase test, the sound and the turn speed to the flips and rolls, and
-    // the manual start to OnManualTrigger.
+    // --- life cycle ---
+    void Initialize(CGame& game);
+    // Binds the balance widgets from the training HUD in a training level, else from the HUD.
+    void SetHudOrTrainingElements(CMenuHud& hud, CMenuHudTraining* training);
+    void PostInitialize();
+    void OnBeginRun();
+    void OnEndRun();
+    void BuffBigOllieTime(float val);
+    void BuffRotationSpeed(float val);
+    void SlowTime() { toggleSlowTime(true); }
+    void RestoreTime() { toggleSlowTime(false); }
+
+    // --- physics step ---
+    void FixedUpdate() override;
+
+    // --- state machine ---
+    // Changes the state and runs its entry actions (no guard: the same state runs them again).
+    void SetState(eSkaterState state);
+    // Puts back the state pair saved when the menu interrupted play, without entry actions.
+    void RestorePrePauseState();
+
+    // --- probes and orientation ---
+    eMovementCollision getCollisionTypeForTag(const engine::SceneObject& object) const;
+    Vector3 getGroundNormal();
+    // One ray on the probe layer; false when nothing is hit.
+    bool testCollision(const Vector3& pos, const Vector3& dir, float length, engine::RaycastHit& hit) const;
+    void setOrientation(const Quaternion& rotation, bool instant);
+    void updateOrientation();
+    void UpdateScaleX();
+    void VisualizeStance(bool visualize);
+    void changeDirection();
+    bool inVertTransferWindow() const;
+    bool transferTriggerAvailable() const;
+    void handleFailsafe();
+    void HandleFailsafeInRagdoll();
+    bool checkFallingFailsafeTime() const;
+
+    // --- respawn and teleport ---
+    void Teleport(const Vector3& position, int direction);
+    void HitBailTrigger(CTriggerBail* bailTrigger);
+    void OnEnterTeleportTrigger(CTriggerTeleport* trigger);
+
+    // --- landing evaluation ---
+    bool landedSideways();
+    bool landedUpsidedown();
+    bool landedMidTrick() const;
+    // The current grind or slide is ridden frontside.
+    bool IsFrontside() const;
+
+    // --- controls ---
+    void OnPauseButtonDown();
+    void OnOllieButtonDown();
+    void OnOllieButtonUp();
+    void OnSpinButtonDown();
+    void OnGrabButtonDown();
+    void OnGrabButtonUp();
+    void OnTransferButtonDown();
+    void OnFrontFlipButtonDown();
+    void OnBackFlipButtonDown();
+    void OnFrontRollButtonDown();
+    void OnBackRollButtonDown();
+    void OnTrickNorthButtonUp();
+    void OnTrickNorthEastButtonUp();
+    void OnTrickEastButtonUp();
+    void OnTrickSouthEastButtonUp();
+    void OnTrickSouthButtonUp();
+    void OnTrickSouthWestButtonUp();
+    void OnTrickWestButtonUp();
+    void OnTrickNorthWestButtonUp();
+    void Spin();
+    void Grab(bool isGrabbing);
+    void Transfer();
+    // Touch gestures that reach the skater directly.
     void OnManualTrigger(int compassDir);
     void OnFrontFlip();
     void OnBackFlip();
     void OnFrontRoll();
     void OnBackRoll();
-
-    void Initialize(CGame& game);
-    void PostInitialize();
-    void OnBeginRun();
-    void OnEndRun();
-
-    // Changes the state and runs its entry actions.
-    void SetState(eSkaterState state);
-    // Puts back the state pair saved when the menu interrupted play, without entry actions.
-    void RestorePrePauseState();
-    // Slow motion on (time scale 0.2) or off (1).
-    void SlowTime() { toggleSlowTime(true); }
-    void RestoreTime() { toggleSlowTime(false); }
-    bool TimeSlowed() const { return timeSlowed; }
-
-    // The current grind or slide is ridden frontside.
-    bool IsFrontside() const;
+    void queueAirTrick(int index);
+    void TriggeredSpeedChange(const CTriggerSpeedTransition& speedTransition);
+    void ChangeSpeed(int _speedIndex, bool instant);
+    void Boost(const CTriggerBoost& boost);
+    void EnterGrind(float zOffset);
+    void ExitGrind();
     // The lane lies on the side the skater travels towards.
     bool IsLipslide() const;
+    void SkipBail();
+    void TierLoadingBeginning();
+    void TierLoadingTogglePause(bool pause);
+    void TierLoadingEnding();
+    void toggleSlowTime(bool slow);
+    void togglePauseTime(bool pause);
+
+    // --- balance and ollie charge ---
+    void beginBalance();
+    void endBalance();
+    void updateBalance();
+    void updateOllieUi();
+    bool balanceSafeLeft() const;
+    bool balanceSafeRight() const;
 
 private:
-    void toggleSlowTime(bool slow);
+    // The air handler and the finish handler of the physics step; false when
+    // the step ends at once, without the closing section.
+    bool updateAir();
+    bool updateFinish();
+    // The landing judgements run by the SKATER_ROLLING and SKATER_WALLPLANT
+    // entries; the wall one is true when the plant became a bail.
+    void groundLanding();
+    bool wallLanding();
 
-    bool timeSlowed = false;
+    // Physics step sections.
+    void updateRunStart();
+    void updateContinue();
+    void updateBail();
+    void updateGround();
+    void updateWallPlant();
+    void updateWallPush();
+    void postStep();
+    // The ground speed rule; returns the step's target position.
+    Vector3 applyGroundSpeed(const Vector3& pos);
+
+    // Entry actions.
+    void enterMenu();
+    void enterStart();
+    void enterRunStart();
+    void enterContinue();
+    void enterTeleport();
+    void enterBail();
+    void enterFinish();
+    void enterRolling();
+    void enterCrouched();
+    void enterOllie();
+    void enterBoost();
+    void enterWallPlant();
+    void enterWallPush();
+    void enterTransfer();
+    void enterVert();
+    void enterAir();
+    // The air record written on leaving the ground.
+    void beginAirRecord();
+
+    float now() const;
+    float stepSeconds() const;
+    float timeScale() const;
+    bool raycast(const Vector3& origin, const Vector3& dir, float length, engine::RaycastHit& hit) const;
+    // The camera tier for the current speed tier.
+    int cameraTier() const;
+    void registerInput();
+    bool inPractice() const;
+    float runDrinkCost() const;
 };
 
 }  // namespace zandrel
