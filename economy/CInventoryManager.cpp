@@ -19,3 +19,17 @@ void CInventoryManager::OnEndRun() { engine::TraceCall(*this, "CInventoryManager
 void CInventoryManager::updateDrinkHud() { engine::TraceCall(*this, "CInventoryManager::updateDrinkHud"); }
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+void CInventoryManager::GetRunCoin(eCoinType type) {
+    runCoins += type == EPIC ? 10 : 1;
+    engine::TraceCall(*this, type == EPIC ? "CInventoryManager::GetRunCoin(EPIC)" : "CInventoryManager::GetRunCoin(NORMAL)");
+}
+
+void CInventoryManager::GetRunDrink() {
+    ++runDrinks;
+    engine::TraceCall(*this, "CInventoryManager::GetRunDrink");
+}
+
+}  // namespace zandrel

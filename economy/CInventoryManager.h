@@ -17,6 +17,13 @@ public:
     void OnEndRun();
     // Refreshes the header's drink count and the HUD's drink indicator.
     void updateDrinkHud();
+    // --- run pickups ---
+    enum eCoinType { NORMAL = 0, EPIC = 1 };
+    int runCoins = 0;
+    int runDrinks = 0;
+    // A coin picked up in the run: one for a normal coin, more for an epic one.
+    void GetRunCoin(eCoinType type);
+    void GetRunDrink();
 };
 
 }  // namespace zandrel

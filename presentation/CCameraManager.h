@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace zandrel {
 
@@ -41,6 +42,14 @@ public:
     bool ShadowsOn() const { return shadowsOn; }
 
     bool shadowsOn = true;
+    // --- the skater's and the trigger volumes' camera calls ---
+    // Follow profiles; OVERRIDE uses the node a camera trigger places.
+    enum eCameraProfile { OVERRIDE = -1, NORMAL = 0, FINISH = 17, TIMEOUT = 18, FARFLATWALLDOWN = 24 };
+    eCameraProfile CameraProfile = NORMAL;
+    // transitionTime: 0 snaps, > 0 eases over that many seconds, < 0 the default.
+    void SetState(eCameraState state, float transitionTime, bool lookAtSkater);
+    void TriggeredCamera(eCameraProfile profile, const engine::Vector3& position, const engine::Quaternion& rotation,
+                         float transitionTime, bool lookAtSkater);
 };
 
 }  // namespace zandrel

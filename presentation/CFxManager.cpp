@@ -2,6 +2,7 @@
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
+#include <string>
 
 namespace zandrel {
 
@@ -22,6 +23,16 @@ void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*
 
 void CFxManager::StopBoardEffects() {}
 
-void CFxManager::DoSkaterEffect(eSkaterEffect /*effect*/) {}
+void CFxManager::DoSkaterEffect(eSkaterEffect effect) {
+    engine::TraceCall(*this, "CFxManager::DoSkaterEffect(" + std::to_string(effect) + ")");
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+void CFxManager::StopSkaterEffect(eSkaterEffect effect) {
+    engine::TraceCall(*this, "CFxManager::StopSkaterEffect(" + std::to_string(effect) + ")");
+}
 
 }  // namespace zandrel

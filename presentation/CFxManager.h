@@ -38,6 +38,8 @@ public:
     void SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction action);
     void StopBoardEffects();
     void DoSkaterEffect(eSkaterEffect effect);
+    // --- the skater's effects ---
+    void StopSkaterEffect(eSkaterEffect effect);
 };
 
 }  // namespace zandrel

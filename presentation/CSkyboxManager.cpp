@@ -17,3 +17,9 @@ void CSkyboxManager::OnBeginRun() {}
 void CSkyboxManager::OnEndRun() {}
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+void CSkyboxManager::TriggeredChangeSkybox(CTriggerSkybox& /*trigger*/) { engine::TraceCall(*this, "CSkyboxManager::TriggeredChangeSkybox"); }
+
+}  // namespace zandrel

@@ -5,6 +5,7 @@
 namespace zandrel {
 
 class CGame;
+class CTriggerSkybox;
 
 // The sky of the current area.
 class CSkyboxManager : public engine::Component {
@@ -15,6 +16,8 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    // --- world markers ---
+    void TriggeredChangeSkybox(CTriggerSkybox& trigger);
 };
 
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
+#include <string>
 
 namespace zandrel {
 
@@ -21,6 +22,36 @@ void CSoundManager::OnEndRun() {}
 namespace zandrel {
 
 // The clips arrive with the sound set-up; until then events play nothing.
-void CSoundManager::SoundEvent(eSoundEvent /*soundEvent*/) {}
+void CSoundManager::SoundEvent(eSoundEvent soundEvent) {
+    engine::TraceCall(*this, "CSoundManager::SoundEvent(" + std::to_string(soundEvent) + ")");
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+// The clips arrive with the sound set-up; until then these only report.
+void CSoundManager::DoSoundTrigger(eSoundTrigger sound) {
+    engine::TraceCall(*this, "CSoundManager::DoSoundTrigger(" + std::to_string(sound) + ")");
+}
+
+int CSoundManager::PlaySound(const std::string& clip, bool /*loop*/, float /*volume*/) {
+    engine::TraceCall(*this, "CSoundManager::PlaySound(" + clip + ")");
+    return -1;
+}
+
+void CSoundManager::TriggeredSound(CTriggerSound& /*sound*/) { engine::TraceCall(*this, "CSoundManager::TriggeredSound"); }
+
+void CSoundManager::TriggeredTerrainSound(CTriggerTerrainSound& /*terrainSound*/) {
+    engine::TraceCall(*this, "CSoundManager::TriggeredTerrainSound");
+}
+
+void CSoundManager::TriggeredTerrainSoundOverride(CTriggerTerrainSoundOverride& /*terrainSoundOverride*/,
+                                                  bool isInside) {
+    engine::TraceCall(*this, isInside ? "CSoundManager::TriggeredTerrainSoundOverride(true)"
+                                      : "CSoundManager::TriggeredTerrainSoundOverride(false)");
+}
+
+void CSoundManager::StopAllSkateAudio() { engine::TraceCall(*this, "CSoundManager::StopAllSkateAudio"); }
 
 }  // namespace zandrel

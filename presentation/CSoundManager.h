@@ -1,10 +1,14 @@
 #pragma once
 
 #include "engine/Component.h"
+#include <string>
 
 namespace zandrel {
 
 class CGame;
+class CTriggerSound;
+class CTriggerTerrainSound;
+class CTriggerTerrainSoundOverride;
 
 // The pooled sound-effect player and its event vocabularies.
 class CSoundManager : public engine::Component {
@@ -78,6 +82,33 @@ public:
 
     // Plays the skater or game sound of the event.
     void SoundEvent(eSoundEvent soundEvent);
+    // --- world sounds and clips ---
+    // One-shot world sounds; the members the skater and its colliders use.
+    enum eSoundTrigger {
+        TURNAROUNDSKID = 4,
+        TURNAROUNDDENIED = 5,
+        RARECRATE = 10,
+        EPICCRATE = 19,
+        BOOST = 20,
+        BOOSTLAYER = 35,
+        LIMBIMPACT = 37,
+        FINISH = 44,
+        FINISHFX = 45
+    };
+    float sfxVolume = 1.0f;
+    std::string pickupCoin = "pickupCoin";
+    std::string pickupLargeCoin = "pickupLargeCoin";
+    std::string pickupDrink = "pickupDrink";
+    std::string pickupCommonCrate = "pickupCommonCrate";
+    std::string pickupCareer = "pickupCareer";
+
+    void DoSoundTrigger(eSoundTrigger sound);
+    // Plays a clip on a free source of the pool; returns the source, -1 for none.
+    int PlaySound(const std::string& clip, bool loop, float volume);
+    void TriggeredSound(CTriggerSound& sound);
+    void TriggeredTerrainSound(CTriggerTerrainSound& terrainSound);
+    void TriggeredTerrainSoundOverride(CTriggerTerrainSoundOverride& terrainSoundOverride, bool isInside);
+    void StopAllSkateAudio();
 };
 
 }  // namespace zandrel

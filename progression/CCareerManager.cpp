@@ -97,3 +97,9 @@ void CCareerManager::UpdateSpotRecords(int score, int combo) {
 }
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+void CCareerManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) { engine::TraceCall(*this, "CCareerManager::SwitchLayer"); }
+
+}  // namespace zandrel

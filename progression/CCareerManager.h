@@ -12,6 +12,7 @@
 namespace zandrel {
 
 class CGame;
+class CTriggerLayerTransition;
 
 // The career of cities and spots, career runs and their levels.
 class CCareerManager : public engine::Component {
@@ -64,6 +65,8 @@ public:
     void ResetUnlocksUnlockedThisRun();
     const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const { return unlocksUnlockedThisRun; }
 
+    // --- world markers ---
+    void SwitchLayer(CTriggerLayerTransition& trigger);
 private:
     bool careerMode() const;
     bool inSpot(int city, int spot) const;

@@ -26,3 +26,17 @@ void CGoalManager::OnTrick(const CSkaterAction& /*skaterAction*/) {}
 void CGoalManager::OnEndCombo(int /*lastCombo*/, int /*currentScore*/) {}
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+void CGoalManager::OnApex(float /*apex*/) { engine::TraceCall(*this, "CGoalManager::OnApex"); }
+void CGoalManager::OnEndJump(float /*distance*/) { engine::TraceCall(*this, "CGoalManager::OnEndJump"); }
+void CGoalManager::OnBeginGrab() { engine::TraceCall(*this, "CGoalManager::OnBeginGrab"); }
+void CGoalManager::OnUpdateGrab() { engine::TraceCall(*this, "CGoalManager::OnUpdateGrab"); }
+void CGoalManager::OnBeginBalance() { engine::TraceCall(*this, "CGoalManager::OnBeginBalance"); }
+void CGoalManager::OnUpdateBalance() { engine::TraceCall(*this, "CGoalManager::OnUpdateBalance"); }
+void CGoalManager::OnCollectCoin() { engine::TraceCall(*this, "CGoalManager::OnCollectCoin"); }
+void CGoalManager::OnCollectCareerPickup(CTriggerPickup& /*pickup*/) { engine::TraceCall(*this, "CGoalManager::OnCollectCareerPickup"); }
+void CGoalManager::OnEnterGap(CTriggerGap& /*gap*/) { engine::TraceCall(*this, "CGoalManager::OnEnterGap"); }
+
+}  // namespace zandrel

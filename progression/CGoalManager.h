@@ -5,6 +5,8 @@
 namespace zandrel {
 
 class CGame;
+class CTriggerGap;
+class CTriggerPickup;
 class CSkaterAction;
 
 // Goal types and goal tracking for career and endless runs.
@@ -26,6 +28,17 @@ public:
     void OnTrick(const CSkaterAction& skaterAction);
     // A combo ended with `lastCombo` points and the run stands at `currentScore`.
     void OnEndCombo(int lastCombo, int currentScore);
+    // --- what the skater and its colliders report ---
+    void OnApex(float apex);
+    void OnEndJump(float distance);
+    void OnBeginGrab();
+    void OnUpdateGrab();
+    void OnBeginBalance();
+    void OnUpdateBalance();
+    void OnCollectCoin();
+    void OnCollectCareerPickup(CTriggerPickup& pickup);
+    // A gap lip was left; the tracker pairs the lips.
+    void OnEnterGap(CTriggerGap& gap);
 };
 
 }  // namespace zandrel

@@ -4,6 +4,7 @@
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
+#include <string>
 
 namespace zandrel {
 
@@ -54,6 +55,16 @@ int CRewardManager::AchievementCount(CAchievement::eType achievementType) const 
 void CRewardManager::GotGap(const std::string& gapName) {
     IncrementAchievement(CAchievement::GAPS);
     ++gapsThisRun[gapName];
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+void CRewardManager::OnBeginBalance() { engine::TraceCall(*this, "CRewardManager::OnBeginBalance"); }
+void CRewardManager::OnUpdateBalance() { engine::TraceCall(*this, "CRewardManager::OnUpdateBalance"); }
+void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
+    engine::TraceCall(*this, "CRewardManager::GotPickup(" + std::to_string(type) + ")");
 }
 
 }  // namespace zandrel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "world/CTriggerPickup.h"
 #include "progression/DRewards.h"
 #include "progression/CAchievement.h"
 
@@ -44,6 +45,10 @@ public:
     void GotGap(const std::string& gapName);
     const std::map<std::string, int>& GapsThisRun() const { return gapsThisRun; }
 
+    // --- what the skater and its colliders report ---
+    void OnBeginBalance();
+    void OnUpdateBalance();
+    void GotPickup(CTriggerPickup::ePickupType type);
 private:
     std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};
     std::map<std::string, int> gapsThisRun;

@@ -410,6 +410,12 @@ public:
     bool balanceSafeLeft() const;
     bool balanceSafeRight() const;
 
+    // --- air tricks, as steps of the air handler (and the finish handler's turns) ---
+    // The trick queue, the grab's held pose and release, held-grab points.
+    void runAirTrickQueue();
+    // Spin, body flips and rolls on the rig; flips and rolls score per whole turn.
+    void runAirRotations();
+
 private:
     // The air handler and the finish handler of the physics step; false when
     // the step ends at once, without the closing section.

@@ -1,15 +1,65 @@
+// The skater's controls: the handlers of the named input actions, the HUD's
+// buttons, the touch layer's direct calls and the trigger volumes' calls.
+// They only set flags, queue tricks and write what the next physics step
+// consumes; a few request a state change or perform a trick at once. The
+// controls also own the time scale: 1, 0.2 in slow motion, 0.00001 paused.
 #include "skater/CSkater.h"
 
+#include <algorithm>
+
+#include "core/CGame.h"
 #include "engine/World.h"
+#include "engine/input/InputMapping.h"
+#include "presentation/CCameraManager.h"
+#include "presentation/CFxManager.h"
+#include "presentation/CSoundManager.h"
+#include "progression/CCareerManager.h"
+#include "skater/CSkaterAction.h"
+#include "skater/CSkaterActionManager.h"
+#include "skater/CTouchController.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuHudTraining.h"
+#include "ui/CMenuManager.h"
+#include "world/CTriggerBoost.h"
+#include "world/CTriggerSpeedTransition.h"
 
 namespace zandrel {
 
 namespace {
+
+using Action = CSkaterActionManager::eSkaterAction;
+
 constexpr float kSlowTimeScale = 0.2f;
+constexpr float kPausedTimeScale = 0.00001f;
+constexpr float kManualSwipeWait = 1.5f;  // seconds after a balance before a manual swipe counts
+
+CMenuHud* Hud(CGame* game) { return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr; }
+
+CMenuHudTraining* Training(CGame* game) {
+    CMenuHud* hud = Hud(game);
+    return hud ? hud->menuHudTraining.get() : nullptr;
 }
 
-// Minimal controls: the ollie pulses and the turnaround request; the rest waits.
-void CSkater::OnPauseButtonDown() {}
+bool InTrainingStreet(CGame* game) { return game && game->CareerManager && game->CareerManager->InTrainingStreet(); }
+
+// One whole body turn, when its row is purchased and the skater flies.
+void QueueTurn(CSkater& s, Action row, std::deque<int>& turns, float& headSpeed, int degrees) {
+    if (!s.skaterActionManager || !s.skaterActionManager->GetAction(row).Purchased()) return;
+    if (!s.IsFlying()) return;
+    if (s.soundManager) s.soundManager->SoundEvent(CSoundManager::SPIN);
+    turns.push_back(degrees);
+    // A turn queued behind another takes its speed when it reaches the head.
+    if (turns.size() == 1) headSpeed = s.skaterActionManager->GetAction(row).FlipRollSpeed();
+}
+
+}  // namespace
+
+// --- input action handlers ---
+
+void CSkater::OnPauseButtonDown() {
+    // Desktop: the back key (Escape) pauses an open HUD in play.
+    if (CMenuHud* hud = Hud(game)) hud->Pause();
+}
 
 void CSkater::OnOllieButtonDown() {
     crouchReleased = false;
@@ -21,10 +71,23 @@ void CSkater::OnOllieButtonUp() {
     crouchReleased = true;
 }
 
-void CSkater::OnSpinButtonDown() { Spin(); }
-void CSkater::OnGrabButtonDown() { Grab(true); }
+void CSkater::OnSpinButtonDown() {
+    if (CMenuHud* hud = Hud(game)) hud->PopSpinButton();
+    Spin();
+}
+
+void CSkater::OnGrabButtonDown() {
+    if (CMenuHud* hud = Hud(game)) hud->PopGrabButton();
+    Grab(true);
+}
+
 void CSkater::OnGrabButtonUp() { Grab(false); }
-void CSkater::OnTransferButtonDown() { Transfer(); }
+
+void CSkater::OnTransferButtonDown() {
+    if (CMenuHud* hud = Hud(game)) hud->PopTransferButton();
+    Transfer();
+}
+
 void CSkater::OnFrontFlipButtonDown() { OnFrontFlip(); }
 void CSkater::OnBackFlipButtonDown() { OnBackFlip(); }
 void CSkater::OnFrontRollButtonDown() { OnFrontRoll(); }
@@ -38,41 +101,163 @@ void CSkater::OnTrickSouthWestButtonUp() { queueAirTrick(5); }
 void CSkater::OnTrickWestButtonUp() { queueAirTrick(6); }
 void CSkater::OnTrickNorthWestButtonUp() { queueAirTrick(7); }
 
-void CSkater::Spin() {}
+// --- spin, grab, transfer ---
+
+void CSkater::Spin() {
+    switch (SkaterState) {
+        case SKATER_MENU:
+        case SKATER_START:
+        case SKATER_RUNSTART:
+        case SKATER_CONTINUE: return;
+        case SKATER_ROLLING:
+        case SKATER_CROUCHED:
+        case SKATER_WALLPLANT: break;
+        default:
+            if (soundManager) soundManager->SoundEvent(CSoundManager::SPIN);
+            break;
+    }
+    // On the ground the half turn is only stored; the next air turns it.
+    targetSpin += 180;
+    if (InTrainingStreet(game)) {
+        if (CMenuHudTraining* training = Training(game)) training->SetTriggeredSpin();
+    }
+}
 
 void CSkater::Grab(bool isGrabbing) { grabHeld = isGrabbing; }
 
 void CSkater::Transfer() {
-    if (SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED) transferPressed = true;
+    if (transferedThisAir) return;
+    bool accepted = false;
+    switch (SkaterState) {
+        case SKATER_VERT: accepted = inVertTransferWindow(); break;
+        case SKATER_BOOST:
+        case SKATER_AIR: accepted = transferTriggerAvailable(); break;
+        case SKATER_ROLLING:
+        case SKATER_CROUCHED: accepted = true; break;  // a turnaround
+        default: break;
+    }
+    if (!accepted) return;
+    // A turnaround in a balance trick puts its difficulty at the maximum at once.
+    if (skaterActionManager) {
+        if (skaterActionManager->IsInManual()) {
+            manualTime += balanceTrickDirectionChangeTimeBump;
+        } else if (skaterActionManager->IsGrinding() || skaterActionManager->IsSliding()) {
+            grindTime += balanceTrickDirectionChangeTimeBump;
+        }
+    }
+    transferPressed = true;
+    if (InTrainingStreet(game)) {
+        if (CMenuHudTraining* training = Training(game)) training->TrackAction(CMenuHudTraining::TURNAROUND);
+    }
 }
 
-void CSkater::OnManualTrigger(int /*compassDir*/) {}
+// --- body flips and rolls ---
 
-void CSkater::OnFrontFlip() {
-    if (IsFlying()) targetFlips.push_back(-360);
+void CSkater::OnFrontFlip() { QueueTurn(*this, CSkaterActionManager::ACTION_FRONTFLIP, targetFlips, currentFlipSpeed, -360); }
+void CSkater::OnBackFlip() { QueueTurn(*this, CSkaterActionManager::ACTION_BACKFLIP, targetFlips, currentFlipSpeed, 360); }
+void CSkater::OnFrontRoll() { QueueTurn(*this, CSkaterActionManager::ACTION_FRONTROLL, targetRolls, currentRollSpeed, -360); }
+void CSkater::OnBackRoll() { QueueTurn(*this, CSkaterActionManager::ACTION_BACKROLL, targetRolls, currentRollSpeed, 360); }
+
+// --- swipe tricks ---
+
+void CSkater::queueAirTrick(int index) {
+    if (!skaterActionManager || index < 0 || index >= CSkaterActionManager::kSlots) return;
+    CSkaterActionManager& tricks = *skaterActionManager;
+    const bool airWindow = IsFlying() && world().clock().time() > lateJumpCutoff;
+    Action trick = CSkaterActionManager::ACTION_NONE;
+    if (grabHeld) {
+        const Action grab = tricks.AssignedGrabTricks[index];
+        trick = tricks.GetAction(grab).Purchased() ? grab : CSkaterActionManager::ACTION_INDY;
+        trickFromGround = !airWindow;
+    } else {
+        // The purchase test always uses the slot's ground row.
+        const Action flip = tricks.AssignedFlipTricks[index];
+        const bool purchased = tricks.GetAction(flip).Purchased();
+        if (airWindow) {
+            trickFromGround = false;
+            trick = purchased ? static_cast<Action>(flip + 1) : CSkaterActionManager::ACTION_POPSHOVEIT_AIR;
+        } else {
+            trickFromGround = true;
+            trick = purchased ? flip : CSkaterActionManager::ACTION_POPSHOVEIT;
+        }
+    }
+    airTrickQueue.push_back(trick);
+    if (CMenuHud* hud = Hud(game)) hud->SetSwipe(static_cast<float>(index) * -45.0f);
 }
 
-void CSkater::OnBackFlip() {
-    if (IsFlying()) targetFlips.push_back(360);
+// --- manual by swipe ---
+
+void CSkater::OnManualTrigger(int compassDir) {
+    if (compassDir < 0 || compassDir >= 8 || !skaterActionManager) return;
+    if (skaterActionManager->IsBalancing()) return;
+    if (SkaterState != SKATER_ROLLING && SkaterState != SKATER_CROUCHED) return;
+    if (world().clock().time() - endBalanceTime <= kManualSwipeWait) return;
+    const int slot = swipeCompassDirTrickIndexes[compassDir];
+    if (game && game->TouchController) game->TouchController->ClearSwipeDirection();
+    // No purchase test: every player can manual.
+    skaterActionManager->DoAction(slot >= 4 ? CSkaterActionManager::ACTION_LANDMANUAL
+                                            : CSkaterActionManager::ACTION_LANDNOSEMANUAL);
+    beginBalance();
+    if (soundManager) soundManager->SoundEvent(CSoundManager::BOARDDROP);
+    if (CMenuHud* hud = Hud(game)) hud->SetSwipe(static_cast<float>(slot) * -45.0f);
+    if (SkaterState != SKATER_CROUCHED) {
+        _crouchOnLand = true;
+        SetState(SKATER_CROUCHED);
+    }
 }
 
-void CSkater::OnFrontRoll() {
-    if (IsFlying()) targetRolls.push_back(-360);
+// --- speed tiers and boosts ---
+
+void CSkater::TriggeredSpeedChange(const CTriggerSpeedTransition& speedTransition) {
+    if (horizontalDirection != static_cast<int>(speedTransition.Direction)) return;
+    ChangeSpeed(static_cast<int>(speedTransition.Speed), false);
 }
 
-void CSkater::OnBackRoll() {
-    if (IsFlying()) targetRolls.push_back(360);
+void CSkater::ChangeSpeed(int _speedIndex, bool instant) {
+    const int old = speedIndex;
+    SetSpeedIndex(_speedIndex);
+    CFxManager* fx = game ? game->FxManager.get() : nullptr;
+    if (fx && speedIndex > old) fx->DoSkaterEffect(CFxManager::SPEED_UP);
+    if (fx && speedIndex < old) fx->DoSkaterEffect(CFxManager::SLOW_DOWN);
+    if (cameraManager) {
+        const auto tier = static_cast<CCameraManager::eCameraState>(CCameraManager::CAM_TIER1 + speedIndex);
+        cameraManager->SetState(tier, instant ? 0.0f : -1.0f, false);
+    }
 }
 
-void CSkater::queueAirTrick(int /*index*/) {}
+void CSkater::Boost(const CTriggerBoost& boost) {
+    boostTarget = nullptr;
+    if (SkaterState == SKATER_RUNSTART) return;
+    if (boost.JumpOnly) {
+        const bool rising = VerticalDirection() == 1;
+        if (!rising || (SkaterState != SKATER_AIR && SkaterState != SKATER_OLLIE)) return;
+    }
+    if (horizontalDirection > 0 && boost.MovingRightTarget) boostTarget = boost.MovingRightTarget;
+    if (horizontalDirection < 0 && boost.MovingLeftTarget) boostTarget = boost.MovingLeftTarget;
+    if (boostTarget) {
+        boostVector = engine::math::SafeNormalize(boostTarget->position() - transform().position());
+    }
+    boostAmount = boost.BoostAmount;
+    boostTargetPostBoostFactor = boost.PostTargetBoostFactor;
+    if (soundManager) {
+        soundManager->DoSoundTrigger(boost.IsLayerBoost ? CSoundManager::BOOSTLAYER : CSoundManager::BOOST);
+    }
+    if (boost.BoostEffect && game && game->FxManager && game->FxManager->effectsEnabled) {
+        boost.BoostEffect->SetActive(true);
+    }
+}
 
-void CSkater::TriggeredSpeedChange(const CTriggerSpeedTransition& /*speedTransition*/) {}
+// --- grind lanes ---
 
-void CSkater::ChangeSpeed(int _speedIndex, bool /*instant*/) { SetSpeedIndex(_speedIndex); }
-
-void CSkater::Boost(const CTriggerBoost& /*boost*/) {}
-
-void CSkater::EnterGrind(float zOffset) { grindZ = zOffset; }
+void CSkater::EnterGrind(float zOffset) {
+    switch (SkaterState) {
+        case SKATER_WALLPLANT:
+        case SKATER_TRANSFER:
+        case SKATER_AIR:
+        case SKATER_WALLDROP: grindZ = zOffset; break;
+        default: grindZ = 0.0f; break;
+    }
+}
 
 void CSkater::ExitGrind() { grindZ = 0.0f; }
 
@@ -80,20 +265,57 @@ bool CSkater::IsLipslide() const {
     return (horizontalDirection > 0 && grindZ > 0.0f) || (horizontalDirection < 0 && grindZ < 0.0f);
 }
 
-void CSkater::SkipBail() {}
+void CSkater::SkipBail() {
+    // The bail's own wait must not run out under the end page.
+    transitionTime = world().clock().time() + 999.0f;
+    if (CMenuHud* hud = Hud(game)) hud->Bail();
+}
 
-void CSkater::TierLoadingBeginning() {}
-
-void CSkater::TierLoadingTogglePause(bool pause) { loadPause = pause; }
-
-void CSkater::TierLoadingEnding() {}
+// --- time scale ---
 
 void CSkater::toggleSlowTime(bool slow) {
     if (slow == timeSlowed) return;
     timeSlowed = slow;
+    // Speeds are per step, so they scale with the step length.
+    const float factor = slow ? kSlowTimeScale : 1.0f / kSlowTimeScale;
     world().clock().SetTimeScale(slow ? kSlowTimeScale : 1.0f);
+    horizontalSpeed *= factor;
+    verticalSpeed *= factor;
 }
 
-void CSkater::togglePauseTime(bool /*pause*/) {}
+void CSkater::togglePauseTime(bool pause) {
+    timePaused = pause;
+    if (pause) {
+        world().clock().SetTimeScale(kPausedTimeScale);
+        prePauseTimeHorizontalSpeed = horizontalSpeed;
+        horizontalSpeed *= kPausedTimeScale;
+        prePauseTimeVerticalSpeed = verticalSpeed;
+        verticalSpeed *= kPausedTimeScale;
+    } else {
+        world().clock().SetTimeScale(1.0f);
+        horizontalSpeed = prePauseTimeHorizontalSpeed;
+        verticalSpeed = prePauseTimeVerticalSpeed;
+    }
+}
+
+// --- endless stream loading ---
+
+void CSkater::TierLoadingBeginning() {
+    if (skaterActionManager && skaterActionManager->IsGrabbing() && soundManager) {
+        soundManager->SoundEvent(CSoundManager::RELEASEGRAB);
+    }
+}
+
+void CSkater::TierLoadingTogglePause(bool pause) { loadPause = pause; }
+
+void CSkater::TierLoadingEnding() {
+    // Time spent loading does not count as falling.
+    fallStartTime = world().clock().time();
+    if (!player || !player->GetButton("Grab")) {
+        Grab(false);
+    } else if (skaterActionManager && skaterActionManager->IsGrabbing() && soundManager) {
+        soundManager->SoundEvent(CSoundManager::STARTGRAB);
+    }
+}
 
 }  // namespace zandrel

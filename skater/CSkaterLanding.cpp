@@ -1,20 +1,117 @@
+// Landing evaluation, on entering SKATER_ROLLING (ground) or SKATER_WALLPLANT
+// (wall). First the air tricks still running are closed and scored (spin,
+// first flip and roll) and a failed landing becomes a bail, checked in the
+// order sideways, upside down, mid trick, grabbing. Then a good ground
+// landing picks how the skater goes on: grind or slide on a lane, manual
+// with a swipe held, crouch with the crouch held, or a plain landing.
 #include "skater/CSkater.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "core/CGame.h"
 #include "engine/World.h"
+#include "presentation/CSoundManager.h"
+#include "skater/CScoreManager.h"
+#include "skater/CSkaterAction.h"
+#include "skater/CSkaterActionManager.h"
+#include "skater/CTouchController.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuManager.h"
 
 namespace zandrel {
 
-// Minimal landing judgements: every landing is clean.
-bool CSkater::landedSideways() { return false; }
+namespace {
 
-bool CSkater::landedUpsidedown() { return false; }
+using Action = CSkaterActionManager::eSkaterAction;
+constexpr float kShortAir = 0.3f;  // seconds of air that forgive an unfinished trick
+
+CMenuHud* Hud(CGame* game) { return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr; }
+
+// Spins, flips and rolls are judged only when landing from the air.
+bool LandsFromAir(const CSkater& s) {
+    switch (s.PreviousSkaterState) {
+        case CSkater::SKATER_TRANSFER:
+        case CSkater::SKATER_AIR:
+        case CSkater::SKATER_VERT:
+        case CSkater::SKATER_WALLDROP: return true;
+        default: return false;
+    }
+}
+
+// Closes the head flip or roll: true (upside down) when it is too far from a
+// whole turn; otherwise it is scored and dequeued.
+bool CloseTurn(CSkater& s, std::deque<int>& turns, float& current, const engine::Ref<engine::Transform>& node,
+               bool flip) {
+    if (turns.empty()) return false;
+    const int a = static_cast<int>(std::fmod(current, 360.0f));
+    const int head = turns.front();
+    Action row;
+    float deviation;
+    if (head >= 1) {
+        deviation = static_cast<float>(std::min(a, 360 - a));
+        row = flip ? CSkaterActionManager::ACTION_BACKFLIP : CSkaterActionManager::ACTION_BACKROLL;
+    } else {
+        // Only the distance to a completed front turn counts.
+        deviation = static_cast<float>(a + 360);
+        row = flip ? CSkaterActionManager::ACTION_FRONTFLIP : CSkaterActionManager::ACTION_FRONTROLL;
+    }
+    if (s.flipSlop < deviation) return true;
+    current = 0.0f;
+    turns.pop_front();
+    if (node) node->SetLocalRotation(engine::math::kIdentity);
+    if (s.skaterActionManager && s.game && s.game->ScoreManager) {
+        s.game->ScoreManager->AddTrick(s.skaterActionManager->GetAction(row));
+    }
+    return false;
+}
+
+}  // namespace
+
+bool CSkater::landedSideways() {
+    bool sideways = false;
+    if (LandsFromAir(*this) && currentYaw < static_cast<float>(targetSpin)) {
+        const int a = static_cast<int>(std::fmod(currentYaw, 360.0f));
+        landingAngle = a;
+        const float slop = spinSlop;
+        if (static_cast<float>(a) < slop) {
+            targetSpin = 0;
+        } else if (a <= 179) {
+            if (static_cast<float>(a) > 180.0f - slop) {
+                targetSpin = 180;
+                totalSpin += 180;
+            } else {
+                targetSpin = 0;
+                sideways = true;
+            }
+        } else if (static_cast<float>(a) < 180.0f + slop) {
+            targetSpin = 180;
+        } else if (static_cast<float>(a) > 360.0f - slop) {
+            targetSpin = 0;
+            totalSpin += 180;
+        } else {
+            targetSpin = 180;
+            sideways = true;
+        }
+        currentYaw = static_cast<float>(targetSpin);
+        if (yaw) yaw->SetLocalRotation(engine::math::Euler(0.0f, currentYaw, 0.0f));
+    }
+    if (totalSpin >= 1 && skaterActionManager && game && game->ScoreManager) {
+        game->ScoreManager->AddTrick(skaterActionManager->GetSpinAction(totalSpin));
+    }
+    totalSpin = 0;
+    spin180 = 0.0f;
+    if (CMenuHud* hud = Hud(game)) hud->UpdateSpin(0);
+    return sideways;
+}
+
+bool CSkater::landedUpsidedown() {
+    if (!LandsFromAir(*this)) return false;
+    if (CloseTurn(*this, targetFlips, currentPitch, pitch, true)) return true;
+    return CloseTurn(*this, targetRolls, currentRoll, roll, false);
+}
 
 bool CSkater::landedMidTrick() const { return world().clock().time() < airTrickEndTime; }
-
-void CSkater::groundLanding() {}
-
-bool CSkater::wallLanding() { return false; }
 
 bool CSkater::IsFrontside() const {
     // Exact angles: the landing snap leaves the yaw at exactly 0 or 180.
@@ -22,6 +119,129 @@ bool CSkater::IsFrontside() const {
     const bool regular = Stance == REGULAR;
     const float frontsideYaw = (grindZ < 0.0f) == regular ? 0.0f : 180.0f;
     return currentYaw == frontsideYaw;
+}
+
+void CSkater::groundLanding() {
+    const eSkaterState from = PreviousSkaterState;
+    CTouchController* touch = game ? game->TouchController.get() : nullptr;
+    const int direction = touch ? touch->GetCompassDirectionIndex() : -1;
+    const int slot = direction < 0 || direction >= 8 ? -1 : swipeCompassDirTrickIndexes[direction];
+    const bool sideways = landedSideways();
+    if (sideways && grindZ == 0.0f) {
+        if (game) game->Bail(CGame::BAIL_SIDEWAYS, getGroundNormal());
+        return;
+    }
+    if (landedUpsidedown()) {
+        if (game) game->Bail(CGame::BAIL_UPSIDEDOWN, getGroundNormal());
+        return;
+    }
+    if (Airtime > kShortAir && landedMidTrick()) {
+        if (game) game->Bail(CGame::BAIL_TRICK, getGroundNormal());
+        return;
+    }
+    if (Airtime > kShortAir && skaterActionManager && skaterActionManager->IsGrabbing()) {
+        if (game) game->Bail(CGame::BAIL_GRAB, getGroundNormal());
+        return;
+    }
+    UpdateScaleX();
+    if (!skaterActionManager) return;
+    CSkaterActionManager& tricks = *skaterActionManager;
+    CMenuHud* hud = Hud(game);
+
+    const bool grindFrom = from == SKATER_WALLPLANT || from == SKATER_TRANSFER || from == SKATER_AIR ||
+                           from == SKATER_WALLDROP;
+    if (grindZ != 0.0f && grindFrom) {
+        Action action = sideways ? tricks.DefaultSlideAction : tricks.DefaultGrindAction;
+        bool crouch = false;
+        if (slot != -1) {
+            const Action slide = tricks.AssignedSlideTricks[slot];
+            const Action grind = tricks.AssignedGrindTricks[slot];
+            if (sideways && tricks.GetAction(slide).Purchased()) {
+                action = slide;
+            } else if (tricks.GetAction(grind).Purchased()) {
+                action = grind;
+            }
+            if (hud) hud->SetSwipe(static_cast<float>(slot) * -45.0f);
+            if (touch) touch->ClearSwipeDirection();
+            crouch = true;
+        } else {
+            crouch = _crouchOnLand;
+            if (touch) touch->ClearSwipeDirection();
+        }
+        tricks.DoAction(action);
+        beginBalance();
+        if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
+        if (crouch) SetState(SKATER_CROUCHED);
+        return;
+    }
+
+    const bool manualFrom = grindFrom || from == SKATER_VERT;
+    if (slot != -1 && manualFrom) {
+        if (touch) touch->ClearSwipeDirection();
+        if (slot >= 4) {
+            tricks.DoAction(CSkaterActionManager::ACTION_LANDMANUAL);
+        } else {
+            tricks.DoAction(tricks.GetAction(CSkaterActionManager::ACTION_NOSEMANUAL).Purchased()
+                                ? CSkaterActionManager::ACTION_LANDNOSEMANUAL
+                                : CSkaterActionManager::ACTION_LANDMANUAL);
+        }
+        beginBalance();
+        if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
+        if (hud) hud->SetSwipe(static_cast<float>(slot) * -45.0f);
+        SetState(SKATER_CROUCHED);
+        return;
+    }
+
+    if (_crouchOnLand) {
+        tricks.DoAction(from == SKATER_RUNSTART || from == SKATER_CONTINUE ? CSkaterActionManager::ACTION_CROUCH
+                                                                           : CSkaterActionManager::ACTION_LANDCROUCH);
+        SetState(SKATER_CROUCHED);
+        return;
+    }
+
+    switch (from) {
+        case SKATER_AIR:
+            if (Airtime > kShortAir) {
+                tricks.DoAction(CSkaterActionManager::ACTION_LAND);
+            } else {
+                if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
+                if (!landedMidTrick()) tricks.DoAction(CSkaterActionManager::ACTION_IDLE);
+            }
+            break;
+        case SKATER_WALLPLANT:
+        case SKATER_TRANSFER:
+        case SKATER_VERT:
+        case SKATER_WALLDROP: tricks.DoAction(CSkaterActionManager::ACTION_LAND); break;
+        case SKATER_RUNSTART:
+        case SKATER_CONTINUE: break;
+        case SKATER_WALLPUSH:
+            if (game && game->ScoreManager && game->ScoreManager->Multiplier() == 1) {
+                if (game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::LAND);
+                game->ScoreManager->Land();
+            } else if (previousAction == CSkaterActionManager::ACTION_NOSEMANUAL) {
+                tricks.DoAction(CSkaterActionManager::ACTION_NOSEMANUAL);
+            } else if (previousAction == CSkaterActionManager::ACTION_MANUAL) {
+                tricks.DoAction(CSkaterActionManager::ACTION_MANUAL);
+            }
+            break;
+        default:
+            if (!landedMidTrick()) tricks.DoAction(CSkaterActionManager::ACTION_IDLE);
+            break;
+    }
+}
+
+bool CSkater::wallLanding() {
+    const engine::Vector3 n = -(engine::Vector3{1.0f, 0.0f, 0.0f} * static_cast<float>(horizontalDirection));
+    if (landedUpsidedown()) {
+        if (game) game->Bail(CGame::BAIL_UPSIDEDOWN, n);
+        return true;
+    }
+    // Grabbing into a wall bails whatever the air time.
+    if (skaterActionManager && skaterActionManager->IsGrabbing()) {
+        if (game) game->Bail(CGame::BAIL_GRAB, n);
+        return true;
+    }
+    return false;
 }
 
 }  // namespace zandrel

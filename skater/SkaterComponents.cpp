@@ -3,7 +3,10 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "skater/ActionAnimator.h"
+#include "skater/CRagdollContact.h"
 #include "skater/CSkater.h"
+#include "skater/CSkaterColliderBoard.h"
+#include "skater/CSkaterColliderPickups.h"
 #include "skater/CTouchController.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterActionManager.h"
@@ -16,6 +19,9 @@ void RegisterSkaterComponents(engine::ComponentRegistry& registry) {
     registry.Register<CScoreManager>("CScoreManager");
     registry.Register<CSkaterActionManager>("CSkaterActionManager");
     registry.Register<ActionAnimator>("ActionAnimator");
+    registry.Register<CSkaterColliderBoard>("CSkaterColliderBoard");
+    registry.Register<CSkaterColliderPickups>("CSkaterColliderPickups");
+    registry.Register<CRagdollContact>("CRagdollContact");
     (void)registry;
 }
 

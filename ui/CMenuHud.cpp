@@ -91,3 +91,61 @@ void CMenuHud::ToggleDistance(bool on) {
 bool CMenuHud::GameplayPanelActive() const { return GameplayPanel && GameplayPanel->activeInHierarchy(); }
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+void CMenuHud::SetSwipe(float degrees) {
+    SwipeAngle = degrees;
+    engine::TraceCall(*this, "CMenuHud::SetSwipe(" + std::to_string(static_cast<int>(degrees)) + ")");
+}
+
+void CMenuHud::UpdateSpin(int spin) {
+    SpinShown = spin;
+    engine::TraceCall(*this, "CMenuHud::UpdateSpin(" + std::to_string(spin) + ")");
+}
+
+void CMenuHud::GotMaxOllie() {
+    ++MaxOllieSignals;
+    engine::TraceCall(*this, "CMenuHud::GotMaxOllie");
+}
+
+void CMenuHud::TurnedAround(float /*seconds*/) { engine::TraceCall(*this, "CMenuHud::TurnedAround"); }
+
+// The button pops are animations that come with the HUD's look.
+void CMenuHud::PopSpinButton() {}
+void CMenuHud::PopGrabButton() {}
+void CMenuHud::PopTransferButton() {}
+
+void CMenuHud::Bail() {
+    engine::TraceCall(*this, "CMenuHud::Bail");
+    NextMenuState = CMenuManager::MENU_END;
+    SetState(HUD_CLOSING);
+}
+
+void CMenuHud::BeginStreamLoading(CTriggerLayerUI* /*layer*/, CTriggerTierUI* /*tier*/) {
+    engine::TraceCall(*this, "CMenuHud::BeginStreamLoading");
+}
+
+void CMenuHud::TimeAdded(int seconds) {
+    engine::TraceCall(*this, "CMenuHud::TimeAdded(" + std::to_string(seconds) + ")");
+}
+
+void CMenuHud::GotStoken(CTriggerPickup& /*pickup*/) { engine::TraceCall(*this, "CMenuHud::GotStoken"); }
+
+void CMenuHud::btnSpin() {
+    if (game && game->skater) game->skater->Spin();
+}
+
+void CMenuHud::btnGrab(bool pressed) {
+    if (game && game->skater) game->skater->Grab(pressed);
+}
+
+void CMenuHud::btnTransfer() {
+    if (game && game->skater) game->skater->Transfer();
+}
+
+void CMenuHud::btnBailSkip() {
+    if (game && game->skater) game->skater->SkipBail();
+}
+
+}  // namespace zandrel

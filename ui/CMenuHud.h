@@ -8,6 +8,8 @@
 
 namespace engine {
 class SceneObject;
+class Transform;
+class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -17,6 +19,9 @@ class CGame;
 class CMenuHeader;
 class CMenuHudAction;
 class CMenuHudTraining;
+class CTriggerLayerUI;
+class CTriggerPickup;
+class CTriggerTierUI;
 
 // The in-run HUD page: score, multiplier, trick texts, the bail state, the
 // balance meter and charge bar, the spin, grab and transfer buttons.
@@ -66,6 +71,42 @@ public:
     // Shows or hides the header's distance text.
     void ToggleDistance(bool on);
     bool GameplayPanelActive() const;
+
+    // --- the skater's widgets and calls ---
+    // Balance meter: the panel, its halves and peg (coloured), the peg's root
+    // (turned by the lean), the finger's start and current markers.
+    engine::Ref<engine::SceneObject> BalanceMeterPanel;
+    engine::Ref<engine::UiImage> BalanceMeterLeftImage;
+    engine::Ref<engine::UiImage> BalanceMeterRightImage;
+    engine::Ref<engine::UiImage> BalanceMeterPegImage;
+    engine::Ref<engine::Transform> BalanceMeterPegRoot;
+    engine::Ref<engine::Transform> BalanceInitialTouch;
+    engine::Ref<engine::Transform> BalanceCurrentTouch;
+    // The ollie charge bar: its x scale is the charge, 0 to 1.
+    engine::Ref<engine::Transform> OllieBar;
+    // The swipe arrow's turn (slot x -45 degrees) and the spin shown (0: none).
+    float SwipeAngle = 0.0f;
+    int SpinShown = 0;
+    int MaxOllieSignals = 0;
+
+    void SetSwipe(float degrees);
+    void UpdateSpin(int spin);
+    // The full-charge ready sound and sparkle.
+    void GotMaxOllie();
+    // Shows the turnaround cooldown.
+    void TurnedAround(float seconds);
+    void PopSpinButton();
+    void PopGrabButton();
+    void PopTransferButton();
+    // The bail-skip: closes towards the end page in its bailed context.
+    void Bail();
+    void BeginStreamLoading(CTriggerLayerUI* layer, CTriggerTierUI* tier);
+    void TimeAdded(int seconds);
+    void GotStoken(CTriggerPickup& pickup);
+    void btnSpin();
+    void btnGrab(bool pressed);
+    void btnTransfer();
+    void btnBailSkip();
 
 private:
     std::size_t hudActionIndex = 0;

@@ -3,6 +3,13 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+class UiImage;
+}  // namespace engine
 
 namespace zandrel {
 
@@ -40,6 +47,23 @@ public:
     // Counts one repetition when `action` is the current step's action.
     void TrackAction(eState action);
     void SetFlip(const std::string& flip);
+
+    // --- the skater's widgets and calls (the same widgets as the in-run HUD's) ---
+    engine::Ref<engine::SceneObject> BalanceMeterPanel;
+    engine::Ref<engine::UiImage> BalanceMeterLeftImage;
+    engine::Ref<engine::UiImage> BalanceMeterRightImage;
+    engine::Ref<engine::UiImage> BalanceMeterPegImage;
+    engine::Ref<engine::Transform> BalanceMeterPegRoot;
+    engine::Ref<engine::Transform> BalanceInitialTouch;
+    engine::Ref<engine::Transform> BalanceCurrentTouch;
+    engine::Ref<engine::Transform> OllieBar;
+    bool inGrindTrigger = false;
+    bool inBoostTrigger = false;
+    bool triggeredSpin = false;
+
+    void SetTriggeredSpin() { triggeredSpin = true; }
+    void SetInGrindTrigger(bool inside) { inGrindTrigger = inside; }
+    void SetInBoostTrigger(bool inside) { inBoostTrigger = inside; }
 };
 
 }  // namespace zandrel

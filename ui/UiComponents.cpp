@@ -45,7 +45,16 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("CloudSavePanel", s.CloudSavePanel);
         f.Get("CloudSaveLoadButton", s.CloudSaveLoadButton);
     });
-    registry.Register<CMenuHud>("CMenuHud");
+    registry.Register<CMenuHud>("CMenuHud", [](CMenuHud& h, engine::Fields& f) {
+        f.Get("BalanceMeterPanel", h.BalanceMeterPanel);
+        f.Get("BalanceMeterLeftImage", h.BalanceMeterLeftImage);
+        f.Get("BalanceMeterRightImage", h.BalanceMeterRightImage);
+        f.Get("BalanceMeterPegImage", h.BalanceMeterPegImage);
+        f.Get("BalanceMeterPegRoot", h.BalanceMeterPegRoot);
+        f.Get("BalanceInitialTouch", h.BalanceInitialTouch);
+        f.Get("BalanceCurrentTouch", h.BalanceCurrentTouch);
+        f.Get("OllieBar", h.OllieBar);
+    });
     registry.Register<CMenuHeader>("CMenuHeader");
     registry.Register<CMenuHudAction>("CMenuHudAction");
     registry.Register<CMenuHudTraining>("CMenuHudTraining");

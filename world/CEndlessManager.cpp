@@ -36,3 +36,10 @@ void CEndlessManager::AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock) 
 }
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision /*tierDivision*/) { engine::TraceCall(*this, "CEndlessManager::AdvanceTier"); }
+void CEndlessManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) { engine::TraceCall(*this, "CEndlessManager::SwitchLayer"); }
+
+}  // namespace zandrel

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "world/CTriggerTierTransition.h"
 #include "progression/CUnlock.h"
 
 namespace zandrel {
 
 class CGame;
+class CTriggerLayerTransition;
 
 // The endless catalogue and the streaming of its pieces.
 class CEndlessManager : public engine::Component {
@@ -33,6 +35,9 @@ public:
     void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
     const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const { return unlocksUnlockedThisRun; }
 
+    // --- world markers ---
+    void AdvanceTier(CTriggerTierTransition::eTierDivision tierDivision);
+    void SwitchLayer(CTriggerLayerTransition& trigger);
 private:
     std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;
 };

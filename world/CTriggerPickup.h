@@ -28,11 +28,19 @@ public:
 
     void Initialize() { initialized = true; }
     // Visible and collectable.
-    void Activate() { gameObject().SetActive(true); }
+    void Activate() {
+        pickingUp = false;
+        gameObject().SetActive(true);
+    }
     // Hidden and not collectable, without being collected.
     void Deactivate() { gameObject().SetActive(false); }
 
+    // Collects the pickup: only in play, outside practice runs and once; it
+    // then hides. False when refused.
+    bool Pickup();
+
     bool initialized = false;
+    bool pickingUp = false;
 };
 
 }  // namespace zandrel

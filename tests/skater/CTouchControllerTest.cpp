@@ -12,6 +12,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiSystem.h"
 #include "skater/CSkater.h"
+#include "skater/CSkaterActionManager.h"
 #include "skater/CTouchController.h"
 #include "support/TestWorld.h"
 
@@ -35,13 +36,18 @@ struct Touches {
     engine::SceneObject& root = w->CreateObject("Root");
     CSkater& skater = root.AddComponent<CSkater>();
     CTouchController& tc = root.AddComponent<CTouchController>();
+    // Body flips and rolls need their rows (equipped from the start).
+    zandrel::CSkaterActionManager& tricks = root.AddComponent<zandrel::CSkaterActionManager>();
     std::vector<std::string> actions;  // "Ollie down", "TrickEast up", ...
 
     Touches() {
         gameHolder.SetActive(false);
         game.skater = &skater;
         game.TouchController = &tc;
+        game.SkaterActionManager = &tricks;
+        tricks.Initialize(game);
         skater.Initialize(game);
+        skater.skaterActionManager = &tricks;
         tc.Initialize(game);
         root.AddComponent<Poll>().touch = &tc;
         engine::InputPlayer& p = *w->GetSystem<engine::InputMapping>()->GetPlayer(0);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Component.h"
+#include <string>
+
+namespace zandrel {
+
+// One lip of a gap (tag "gap"); the goal tracker pairs the lips.
+class CTriggerGap : public engine::Component {
+public:
+    std::string GapName;
+    int GapScore = 0;
+};
+
+}  // namespace zandrel

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace zandrel {
+
+// A speed trigger volume (tag "speed"): the new speed tier for one travel direction.
+class CTriggerSpeedTransition : public engine::Component {
+public:
+    enum eDirection { LEFT = -1, RIGHT = 1 };
+    enum eSpeed { SPEED_1 = 0, SPEED_2 = 1, SPEED_3 = 2 };
+
+    eDirection Direction = RIGHT;
+    eSpeed Speed = SPEED_1;
+};
+
+}  // namespace zandrel
