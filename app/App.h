@@ -5,6 +5,11 @@
 #include "app/AppOptions.h"
 #include "engine/World.h"
 
+namespace engine {
+class Window;
+class RenderSystem;
+}  // namespace engine
+
 namespace zandrel {
 
 // The program around the world: builds it, runs its loop headless or in a
@@ -18,12 +23,17 @@ public:
 
 private:
     bool Setup();
+    bool OpenWindow();
+    bool LoadScene();
     void RunHeadless();
+    void RunWindowed();
     bool ShouldStop() const;
     void WriteReport();
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
+    engine::Window* window_ = nullptr;
+    engine::RenderSystem* render_ = nullptr;
 };
 
 }  // namespace zandrel

@@ -17,6 +17,7 @@ struct AppOptions {
     std::string reportPath;
     std::string testPiece;
     std::string screenshotPath;
+    std::string scenePath;  // empty: the game's own scene
     bool fullscreen = false;
     int width = 1280;
     int height = 720;
