@@ -148,7 +148,7 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture, const Q
         const GLint wrap = texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        if (isFile && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(anisotropy_));
         }
     }
