@@ -2,17 +2,22 @@
 
 #include <cstdlib>
 
+#include "core/CResourceManager.h"
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ScriptPlayer.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/InputMapping.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel {
@@ -61,8 +66,13 @@ bool App::Setup() {
     world_ = std::make_unique<engine::World>(wo);
     // The window first: its events must reach Input before Input reads them.
     if (!options_.headless && !OpenWindow()) return false;
-    world_->AddSystem<engine::Input>();
+    engine::Input& input = world_->AddSystem<engine::Input>();
+    if (window_) input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
+    world_->AddSystem<engine::InputMapping>(*world_);
     world_->AddSystem<engine::UiSystem>();
+    engine::AddLocalServices(*world_);
+    world_->AddSystem<engine::PhysicsSystem>();
+    world_->AddSystem<engine::AnimationSystem>();
     render_ = &world_->AddSystem<engine::RenderSystem>();
     world_->AddSystem<engine::AudioSystem>(!options_.headless);
     if (window_) {
@@ -129,11 +139,20 @@ void App::WriteReport() {
     }
 }
 
+int App::ParseEndless() {
+    engine::World::Options wo;
+    wo.dataDir = options_.dataDir;
+    engine::World world(wo);
+    const std::string out = world.DataPath(CResourceManager::kOutputName);
+    return CResourceManager().ParseEndless(world.resources(), out) ? 0 : 1;
+}
+
 int App::Run() {
     if (options_.help) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+    if (options_.parseEndless) return ParseEndless();
     if (!options_.headless && !HaveDisplay()) {
         std::fputs("zandrel: no display found; run with --headless, or start a desktop session\n", stderr);
         return 2;

@@ -29,6 +29,7 @@ private:
     void RunWindowed();
     bool ShouldStop() const;
     void WriteReport();
+    int ParseEndless();
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;

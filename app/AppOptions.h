@@ -16,6 +16,7 @@ struct AppOptions {
     std::string scriptPath;
     std::string reportPath;
     std::string testPiece;
+    bool parseEndless = false;
     std::string screenshotPath;
     std::string scenePath;  // empty: the game's own scene
     bool fullscreen = false;

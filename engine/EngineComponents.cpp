@@ -6,7 +6,15 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/ConeTwistJoint.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,9 +24,9 @@
 #include "engine/render/Skybox.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
@@ -70,10 +78,10 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("sizeDelta", r.sizeDelta);
     });
     registry.Register<Canvas>("Canvas", [](Canvas& c, Fields& f) { f.Get("sortingOrder", c.sortingOrder); });
-    registry.Register<CanvasScaler>("CanvasScaler", [](CanvasScaler& s, Fields& f) {
+    registry.Register<UiCanvasScaler>("UiCanvasScaler", [](UiCanvasScaler& s, Fields& f) {
         Word(f, "uiScaleMode", s.uiScaleMode,
-             {{"ConstantPixelSize", CanvasScaler::ScaleMode::ConstantPixelSize},
-              {"ScaleWithScreenSize", CanvasScaler::ScaleMode::ScaleWithScreenSize}});
+             {{"ConstantPixelSize", UiCanvasScaler::ScaleMode::ConstantPixelSize},
+              {"ScaleWithScreenSize", UiCanvasScaler::ScaleMode::ScaleWithScreenSize}});
         f.Get("scaleFactor", s.scaleFactor);
         f.Get("referenceResolution", s.referenceResolution);
         f.Get("matchWidthOrHeight", s.matchWidthOrHeight);
@@ -250,9 +258,73 @@ void RegisterAudio(ComponentRegistry& registry) {
     });
 }
 
+void LoadCollider(Collider& c, Fields& f) {
+    f.Get("isTrigger", c.isTrigger);
+    f.Get("center", c.center);
+}
+
+void LoadJoint(Joint& j, Fields& f) {
+    f.Get("connectedBody", j.connectedBody);
+    f.Get("anchor", j.anchor);
+    f.Get("axis", j.axis);
+    f.Get("enableCollision", j.enableCollision);
+}
+
+void RegisterPhysicsComponents(ComponentRegistry& registry) {
+    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, Fields& f) {
+        LoadCollider(c, f);
+        f.Get("size", c.size);
+    });
+    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, Fields& f) {
+        LoadCollider(c, f);
+        f.Get("radius", c.radius);
+    });
+    registry.Register<CapsuleCollider>("CapsuleCollider", [](CapsuleCollider& c, Fields& f) {
+        LoadCollider(c, f);
+        f.Get("radius", c.radius);
+        f.Get("height", c.height);
+        f.Get("direction", c.direction);
+    });
+    registry.Register<MeshCollider>("MeshCollider", [](MeshCollider& c, Fields& f) {
+        LoadCollider(c, f);
+        f.Get("mesh", c.mesh);
+        f.Get("convex", c.convex);
+    });
+    registry.Register<Rigidbody>("Rigidbody", [](Rigidbody& r, Fields& f) {
+        f.Get("mass", r.mass);
+        f.Get("drag", r.drag);
+        f.Get("angularDrag", r.angularDrag);
+        f.Get("useGravity", r.useGravity);
+        bool kinematic = false;
+        if (f.Get("isKinematic", kinematic)) r.SetKinematic(kinematic);
+    });
+    registry.Register<HingeJoint>("HingeJoint", [](HingeJoint& j, Fields& f) {
+        LoadJoint(j, f);
+        f.Get("lowLimit", j.lowLimit);
+        f.Get("highLimit", j.highLimit);
+    });
+    registry.Register<ConeTwistJoint>("ConeTwistJoint", [](ConeTwistJoint& j, Fields& f) {
+        LoadJoint(j, f);
+        f.Get("swingSpan1", j.swingSpan1);
+        f.Get("swingSpan2", j.swingSpan2);
+        f.Get("twistSpan", j.twistSpan);
+    });
+}
+
+void RegisterAnimationComponents(ComponentRegistry& registry) {
+    registry.Register<Animator>("Animator", [](Animator& a, Fields& f) {
+        f.Get("controller", a.controller);
+        f.Get("poseTarget", a.poseTarget);
+        f.Get("speed", a.speed);
+        f.Get("defaultState", a.defaultState);
+    });
+}
+
 }  // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
+    RegisterPhysicsComponents(registry);
+    RegisterAnimationComponents(registry);
     RegisterUi(registry);
     RegisterRender(registry);
     RegisterAudio(registry);

@@ -2,7 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ Vector4 Canvas::pixelRect() const {
 }
 
 float Canvas::scaleFactor() const {
-    const CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    const UiCanvasScaler* scaler = GetComponent<UiCanvasScaler>();
     if (!scaler || !scaler->enabled()) return 1.0f;
     const Vector4 r = pixelRect();
     return scaler->ScaleFor({r.z, r.w});

@@ -16,7 +16,7 @@ public:
 
     // The canvas on the screen in pixels (x, y, width, height): the whole screen.
     Vector4 pixelRect() const;
-    // Screen pixels per canvas unit (a CanvasScaler on the object decides; else 1).
+    // Screen pixels per canvas unit (a UiCanvasScaler on the object decides; else 1).
     float scaleFactor() const;
     // The canvas's size in canvas units.
     Vector2 size() const;

@@ -50,7 +50,7 @@ object Showcase
       blend=additive
   object Canvas
     component Canvas sortingOrder=0
-    component CanvasScaler uiScaleMode=ScaleWithScreenSize referenceResolution=1280,720 matchWidthOrHeight=0.5
+    component UiCanvasScaler uiScaleMode=ScaleWithScreenSize referenceResolution=1280,720 matchWidthOrHeight=0.5
     object Title
       component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-24 sizeDelta=900,80
       component UiText text="ZANDREL 2  <#FFD040>TEST PARK</color>" fontSize=56 color=#FFFFFF

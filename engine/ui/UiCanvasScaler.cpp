@@ -1,11 +1,11 @@
-#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UiCanvasScaler.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 
-float CanvasScaler::ScaleFor(const Vector2& screenPx) const {
+float UiCanvasScaler::ScaleFor(const Vector2& screenPx) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1.0f;
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenPx.x <= 0 || screenPx.y <= 0) return 1.0f;
     const float byWidth = std::log2(screenPx.x / referenceResolution.x);

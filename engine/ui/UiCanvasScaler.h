@@ -9,7 +9,7 @@ namespace engine {
 // `referenceResolution` layout to the screen: by width (match 0), by height
 // (match 1) or a blend between them, averaged in log space so a screen
 // twice as wide and half as high comes out unscaled at match 0.5.
-class CanvasScaler : public Component {
+class UiCanvasScaler : public Component {
 public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
