@@ -121,7 +121,9 @@ void App::RunWindowed() {
         const double seconds = pacer.Tick();
         window_->SetSwapInterval(render_->quality().vSyncCount);
         world_->RunFrame(fixedSteps ? kHeadlessFrameSeconds : seconds);
-        if (ShouldStop() && !options_.screenshotPath.empty()) render_->SaveScreenshot(options_.screenshotPath);
+        if (ShouldStop() && !options_.screenshotPath.empty() && !render_->SaveScreenshot(options_.screenshotPath)) {
+            screenshotFailed_ = true;
+        }
         window_->Present();
         pacer.Wait(world_->targetFrameRate());
     }
@@ -165,7 +167,7 @@ int App::Run() {
     }
     world_->SendApplicationQuit();
     WriteReport();
-    return 0;
+    return screenshotFailed_ ? 1 : 0;
 }
 
 }  // namespace zandrel

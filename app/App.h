@@ -35,6 +35,7 @@ private:
     std::unique_ptr<engine::World> world_;
     engine::Window* window_ = nullptr;
     engine::RenderSystem* render_ = nullptr;
+    bool screenshotFailed_ = false;  // the run fails, so a test never checks an old file
 };
 
 }  // namespace zandrel
