@@ -78,6 +78,7 @@ constexpr std::string_view kCloseTag = "</color>";
 std::vector<Character> Parse(std::string_view s, const Vector4& base, bool rich) {
     std::vector<Character> out;
     Vector4 current = base;
+    std::vector<Vector4> outer;  // tags nest: a close goes back to the colour before
     std::size_t plainStart = 0;
     auto flush = [&](std::size_t end) {
         for (char32_t c : Decode(s.substr(plainStart, end - plainStart))) out.push_back({c, current});
@@ -87,12 +88,16 @@ std::vector<Character> Parse(std::string_view s, const Vector4& base, bool rich)
         Vector4 tag;
         if (const std::size_t n = ColorTag(s, i, tag)) {
             flush(i);
+            outer.push_back(current);
             current = {tag.r, tag.g, tag.b, tag.a * base.a};
             i += n - 1;
             plainStart = i + 1;
         } else if (s.compare(i, kCloseTag.size(), kCloseTag) == 0) {
             flush(i);
-            current = base;
+            if (!outer.empty()) {
+                current = outer.back();
+                outer.pop_back();
+            }
             i += kCloseTag.size() - 1;
             plainStart = i + 1;
         }
