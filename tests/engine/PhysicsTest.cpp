@@ -339,3 +339,37 @@ TEST(Physics, LayersThatDoNotMeetPassThroughEachOther) {
     EXPECT_EQ(probeLog.Count("enter SpeedUp"), 1);
     EXPECT_EQ(probeLog.Count("stay SpeedUp"), 1);
 }
+
+TEST(Physics, AMovingVolumeMeetsAStillBodyOnceEach) {
+    Park p;
+    // A volume without a body, moved by code each step (a mover's sensor),
+    // passes over a kinematic box that stays put.
+    engine::SceneObject& sensor = p.w->CreateObject("Sensor");
+    sensor.SetTag("camera");
+    sensor.transform().SetPosition({-12.1f, 1.5f, 0});
+    auto& v = sensor.AddComponent<engine::BoxCollider>();
+    v.isTrigger = true;
+    v.Rebuild();
+    sensor.AddComponent<Mover>();
+    auto& sensorLog = sensor.AddComponent<Recorder>();
+
+    engine::SceneObject& crate = p.w->CreateObject("Crate");
+    crate.SetLayer(9);
+    crate.transform().SetPosition({-10, 1.5f, 0});
+    crate.AddComponent<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    crate.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    auto& crateLog = crate.AddComponent<Recorder>();
+
+    p.w.RunFor(0.6, 0.02);  // x from -12.1 to -4.6: overlapping while x is in (-10.75, -9.25)
+    EXPECT_EQ(sensorLog.Count("enter Crate"), 1);
+    EXPECT_EQ(sensorLog.Count("exit Crate"), 1);
+    EXPECT_EQ(crateLog.Count("enter Sensor"), 1);
+    EXPECT_EQ(crateLog.Count("exit Sensor"), 1);
+    // Inside from x = -10.6 (step 6) to x = -9.35 (step 11): one enter and five stays.
+    EXPECT_EQ(sensorLog.Count("stay Crate"), 5);
+    ASSERT_FALSE(sensorLog.steps.empty());
+    EXPECT_EQ(sensorLog.steps.front(), 6);
+    EXPECT_EQ(sensorLog.steps.back(), 12);
+    EXPECT_EQ(crateLog.steps, sensorLog.steps);
+    EXPECT_FLOAT_EQ(crate.transform().position().x, -10.0f);
+}
