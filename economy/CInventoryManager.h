@@ -17,6 +17,9 @@ public:
     void OnEndRun();
     // Refreshes the header's drink count and the HUD's drink indicator.
     void updateDrinkHud();
+    // Drinks a continue of this run costs.
+    int RunDrinkCost() const { return runDrinkCost; }
+    int runDrinkCost = 1;
 };
 
 }  // namespace zandrel

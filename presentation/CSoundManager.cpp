@@ -1,5 +1,7 @@
 #include "presentation/CSoundManager.h"
 
+#include <string>
+
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 
@@ -21,6 +23,25 @@ void CSoundManager::OnEndRun() {}
 namespace zandrel {
 
 // The clips arrive with the sound set-up; until then events play nothing.
-void CSoundManager::SoundEvent(eSoundEvent /*soundEvent*/) {}
+void CSoundManager::SoundEvent(eSoundEvent soundEvent) {
+    engine::TraceCall(*this, "CSoundManager::SoundEvent(" + std::to_string(soundEvent) + ")");
+}
+
+void CSoundManager::DoSoundTrigger(eSoundTrigger sound) {
+    engine::TraceCall(*this, "CSoundManager::DoSoundTrigger(" + std::to_string(sound) + ")");
+}
+
+void CSoundManager::PlayMenuSound(eMenuSound menuSound) {
+    engine::TraceCall(*this, "CSoundManager::PlayMenuSound(" + std::to_string(menuSound) + ")");
+}
+
+void CSoundManager::StopAllSkateAudio() { engine::TraceCall(*this, "CSoundManager::StopAllSkateAudio"); }
+
+void CSoundManager::TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound) {
+    ForceReplayRollSfx = false;
+    ForceReplayAmbience = false;
+    engine::TraceCall(*this, "CSoundManager::TriggeredCheckpoint(" + std::to_string(terrainSound) + ", " +
+                                 std::to_string(ambienceSound) + ")");
+}
 
 }  // namespace zandrel

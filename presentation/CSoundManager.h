@@ -69,7 +69,27 @@ public:
         OVERRIDE_EXIT = 56
     };
 
+    // One-shot world sounds (the members the skater and its colliders use).
+    enum eSoundTrigger {
+        TURNAROUNDSKID = 4,
+        TURNAROUNDDENIED = 5,
+        RARECRATE = 10,
+        EPICCRATE = 19,
+        BOOST = 20,
+        BOOSTLAYER = 35,
+        LIMBIMPACT = 37,
+        FINISH = 44,
+        FINISHFX = 45
+    };
+    // Interface sounds (the members the skater uses).
+    enum eMenuSound { BTN_TURNAROUND = 32, BTN_TRANSFER = 33 };
+    enum eTerrainSound { SIDEWALK = 3 };
+    enum eAmbienceSound { STREETS = 3 };
+
     CGame* game = nullptr;
+    // The next terrain and ambience requests restart their loops even when unchanged.
+    bool ForceReplayRollSfx = false;
+    bool ForceReplayAmbience = false;
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -78,6 +98,12 @@ public:
 
     // Plays the skater or game sound of the event.
     void SoundEvent(eSoundEvent soundEvent);
+    void DoSoundTrigger(eSoundTrigger sound);
+    void PlayMenuSound(eMenuSound menuSound);
+    // Stops every skate loop and forgets the terrain.
+    void StopAllSkateAudio();
+    // Starts the terrain roll loop and the area ambience, as a crossed checkpoint does.
+    void TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound);
 };
 
 }  // namespace zandrel

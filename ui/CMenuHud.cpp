@@ -67,6 +67,38 @@ void CMenuHud::Finish(bool gotToEnd) {
     SetState(HUD_CLOSING);
 }
 
+void CMenuHud::ToggleTransfer(bool buttonOn, bool transferOn, bool turnaroundOn) {
+    transferButtonOn = buttonOn;
+    transferShown = transferOn;
+    turnaroundShown = turnaroundOn;
+}
+
+void CMenuHud::TurnedAround(float cooldownTime) {
+    turnAroundCooldown = cooldownTime;
+    engine::TraceCall(*this, "CMenuHud::TurnedAround");
+}
+
+void CMenuHud::UpdateTurnAround(float cooldownTime) { turnAroundCooldown = cooldownTime; }
+
+void CMenuHud::UpdateSpin(int spin) { spinShown = spin; }
+
+void CMenuHud::SetSwipe(float /*rotation*/) {}
+
+void CMenuHud::BeginFinish(bool gotToEnd) {
+    engine::TraceCall(*this, gotToEnd ? "CMenuHud::BeginFinish(true)" : "CMenuHud::BeginFinish(false)");
+}
+
+void CMenuHud::Bail() {
+    engine::TraceCall(*this, "CMenuHud::Bail");
+    NextMenuState = CMenuManager::MENU_END;
+    SetState(HUD_CLOSING);
+}
+
+void CMenuHud::btnBailContinue() {
+    engine::TraceCall(*this, "CMenuHud::btnBailContinue");
+    NextMenuState = CMenuManager::MENU_END;
+    SetState(HUD_CLOSING);
+}
 
 CMenuHudAction* CMenuHud::GetHudAction() {
     if (HudActions.empty()) return nullptr;

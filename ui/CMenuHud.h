@@ -8,6 +8,8 @@
 
 namespace engine {
 class SceneObject;
+class Transform;
+class UiImage;
 class UiText;
 }  // namespace engine
 
@@ -66,6 +68,36 @@ public:
     // Shows or hides the header's distance text.
     void ToggleDistance(bool on);
     bool GameplayPanelActive() const;
+
+    // The balance meter and the ollie charge bar, bound by the skater.
+    engine::Ref<engine::SceneObject> BalanceMeterPanel;
+    engine::Ref<engine::UiImage> BalanceMeterLeftImage;
+    engine::Ref<engine::UiImage> BalanceMeterRightImage;
+    engine::Ref<engine::UiImage> BalanceMeterPegImage;
+    engine::Ref<engine::Transform> BalanceMeterPegRoot;
+    engine::Ref<engine::Transform> BalanceInitialTouch;
+    engine::Ref<engine::Transform> BalanceCurrentTouch;
+    engine::Ref<engine::Transform> OllieBar;
+    // The developer label of the test piece.
+    engine::Ref<engine::UiText> DevPiece;
+
+    // The transfer button: on or off, offering the transfer or the turnaround.
+    void ToggleTransfer(bool buttonOn, bool transferOn, bool turnaroundOn);
+    void TurnedAround(float cooldownTime);
+    void UpdateTurnAround(float cooldownTime);
+    void UpdateSpin(int spin);
+    // The arrow of the held swipe, turned by the slot's angle.
+    void SetSwipe(float rotation);
+    void BeginFinish(bool gotToEnd);
+    // The bail wait is over: the bail screen, or straight on when a continue is free.
+    void Bail();
+    void btnBailContinue();
+
+    bool transferButtonOn = false;
+    bool transferShown = false;
+    bool turnaroundShown = false;
+    float turnAroundCooldown = 0.0f;
+    int spinShown = 0;
 
 private:
     std::size_t hudActionIndex = 0;

@@ -3,6 +3,13 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class SceneObject;
+class Transform;
+class UiImage;
+}  // namespace engine
 
 namespace zandrel {
 
@@ -36,6 +43,16 @@ public:
     int currentNumber = 0;
     // The last flip or roll's name, for the tutorial text.
     std::string didflip;
+
+    // The training page's own balance meter and ollie charge bar.
+    engine::Ref<engine::SceneObject> BalanceMeterPanel;
+    engine::Ref<engine::UiImage> BalanceMeterLeftImage;
+    engine::Ref<engine::UiImage> BalanceMeterRightImage;
+    engine::Ref<engine::UiImage> BalanceMeterPegImage;
+    engine::Ref<engine::Transform> BalanceMeterPegRoot;
+    engine::Ref<engine::Transform> BalanceInitialTouch;
+    engine::Ref<engine::Transform> BalanceCurrentTouch;
+    engine::Ref<engine::Transform> OllieBar;
 
     // Counts one repetition when `action` is the current step's action.
     void TrackAction(eState action);

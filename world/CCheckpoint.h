@@ -1,11 +1,21 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "presentation/CSoundManager.h"
 
 namespace zandrel {
 
+class CEndlessPiece;
+
 // A checkpoint of an endless piece or a career level; the game root keeps
 // the last one crossed as the respawn point.
-class CCheckpoint : public engine::Component {};
+class CCheckpoint : public engine::Component {
+public:
+    CSoundManager::eTerrainSound TerrainSound = CSoundManager::SIDEWALK;
+    CSoundManager::eAmbienceSound AmbienceSound = CSoundManager::STREETS;
+    // The piece it belongs to (endless mode).
+    engine::Ref<CEndlessPiece> endlessPiece;
+};
 
 }  // namespace zandrel

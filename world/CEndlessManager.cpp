@@ -35,4 +35,13 @@ void CEndlessManager::AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock) 
     if (unlock) unlocksUnlockedThisRun.push_back(std::move(unlock));
 }
 
+// The subway and rooftop ambiences come with their layers; every other is the streets'.
+CEndlessManager::eLayer CEndlessManager::LayerForAmbienceSound(CSoundManager::eAmbienceSound /*ambienceSound*/) {
+    return STREETS;
+}
+
+void CEndlessManager::SwitchLayer(CTriggerLayerTransition& /*layerTransitionTrigger*/) {
+    engine::TraceCall(*this, "CEndlessManager::SwitchLayer");
+}
+
 }  // namespace zandrel

@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "presentation/CSoundManager.h"
 #include "progression/CUnlock.h"
 
 namespace zandrel {
 
 class CGame;
+class CEndlessPiece;
+class CTriggerLayerTransition;
 
 // The endless catalogue and the streaming of its pieces.
 class CEndlessManager : public engine::Component {
@@ -18,6 +22,12 @@ public:
     CGame* game = nullptr;
     // The layer the skater is on.
     eLayer CurrentLayer = STREETS;
+    // The piece the skater is on.
+    engine::Ref<CEndlessPiece> currentPiece;
+
+    static eLayer LayerForAmbienceSound(CSoundManager::eAmbienceSound ambienceSound);
+    // Crossing a layer boundary.
+    void SwitchLayer(CTriggerLayerTransition& layerTransitionTrigger);
 
     void Initialize(CGame& game);
     void PostInitialize();

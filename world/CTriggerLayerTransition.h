@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "world/CEndlessManager.h"
 
 namespace zandrel {
 
 // A layer boundary (tag "layer"): crossing it moves the run to another layer.
 class CTriggerLayerTransition : public engine::Component {
 public:
-    CEndlessManager::eLayer Layer = CEndlessManager::STREETS;
+    enum eLayerTransition { SPACE_CLOUDS = 0, CLOUDS_ROOFTOPS = 1, ROOFTOPS_STREETS = 2, STREETS_SUBWAYS = 3, SUBWAYS_MINES = 4 };
+
+    eLayerTransition layerDivision = STREETS_SUBWAYS;
 };
 
 }  // namespace zandrel

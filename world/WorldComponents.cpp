@@ -9,12 +9,32 @@
 #include "world/CSpecialPickup.h"
 #include "world/CTriggerBail.h"
 #include "world/CTriggerPickup.h"
+#include "world/CTriggerLayerTransition.h"
+#include "world/CTriggerTeleport.h"
+#include "world/CTriggerTransfer.h"
+#include "world/CUseLimitCollision.h"
 
 namespace zandrel {
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CEndlessManager>("CEndlessManager");
-    registry.Register<CCheckpoint>("CCheckpoint");
+    registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
+        f.Get("TerrainSound", c.TerrainSound);
+        f.Get("AmbienceSound", c.AmbienceSound);
+        f.Get("endlessPiece", c.endlessPiece);
+    });
+    registry.Register<CTriggerTeleport>("CTriggerTeleport",
+                                        [](CTriggerTeleport& t, engine::Fields& f) { f.Get("TeleportNode", t.TeleportNode); });
+    registry.Register<CTriggerTransfer>("CTriggerTransfer", [](CTriggerTransfer& t, engine::Fields& f) {
+        f.Get("RightLanding", t.RightLanding);
+        f.Get("RightLandingType", t.RightLandingType);
+        f.Get("LeftLanding", t.LeftLanding);
+        f.Get("LeftLandingType", t.LeftLandingType);
+    });
+    registry.Register<CUseLimitCollision>("CUseLimitCollision",
+                                          [](CUseLimitCollision& u, engine::Fields& f) { f.Get("usesLeft", u.usesLeft); });
+    registry.Register<CTriggerLayerTransition>(
+        "CTriggerLayerTransition", [](CTriggerLayerTransition& t, engine::Fields& f) { f.Get("layerDivision", t.layerDivision); });
     registry.Register<CContainer>("CContainer");
     registry.Register<CEndlessPiece>("CEndlessPiece");
     registry.Register<CTriggerBail>("CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
