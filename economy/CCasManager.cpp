@@ -42,7 +42,11 @@ void CCasManager::ToggleRagdollSkater(bool on) {
     }
     ragdoll->SetActive(on);
     if (!on) ragdoll->transform().SetParent(&game->skater->transform(), false);
-    if (CCasModel* model = game->skater->CasModel.get()) model->gameObject().SetActive(!on);
+    // The model hides while the ragdoll stands in for it.
+    if (CCasModel* model = game->skater->CasModel.get()) {
+        if (model->SkaterRoot) model->SkaterRoot->gameObject().SetActive(!on);
+        if (model->BoardRoot) model->BoardRoot->gameObject().SetActive(!on);
+    }
 }
 
 void CCasManager::RandomizePedestrians() { engine::TraceCall(*this, "CCasManager::RandomizePedestrians"); }

@@ -11,6 +11,7 @@
 // Speeds are per step; a ground step casts at most seven rays.
 #include "skater/CSkater.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/CGame.h"
@@ -126,7 +127,8 @@ CSkater::Vector3 CSkater::applyGroundSpeed(const Vector3& pos) {
     } else if (horizontalSpeed < minSpeed()) {
         horizontalSpeed += acceleration * dt;
     } else if (flat > 0.999f && horizontalSpeed > minSpeed()) {
-        horizontalSpeed -= deceleration * dt;
+        // Settles on the minimum: a rounding step below it would accelerate again.
+        horizontalSpeed = std::max(minSpeed(), horizontalSpeed - deceleration * dt);
     }
     return {pos.x + horizontalSpeed * dir, pos.y, skaterZ};
 }
