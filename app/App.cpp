@@ -1,8 +1,13 @@
 #include "app/App.h"
 
 #include <cstdlib>
+#include <limits>
 
+#include "core/CGame.h"
 #include "core/CResourceManager.h"
+#include "progression/CCareerManager.h"
+#include "skater/CSkater.h"
+#include "ui/CMenuManager.h"
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
@@ -109,7 +114,43 @@ bool App::ShouldStop() const {
 }
 
 void App::RunHeadless() {
-    while (!ShouldStop()) world_->RunFrame(kHeadlessFrameSeconds);
+    while (!ShouldStop()) {
+        world_->RunFrame(kHeadlessFrameSeconds);
+        StartTestPiece();
+    }
+}
+
+void App::StartTestPiece() {
+    if (options_.testPiece.empty() || testPieceStarted_) return;
+    CGame* game = CGame::Instance;
+    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater) return;
+    testPieceStarted_ = true;
+    engine::Transform* root = game->TestPieceRoot.get();
+    if (!world_->resources().Instantiate(options_.testPiece, root)) {
+        engine::Log::Errorf("--test-piece: no template {}", options_.testPiece);
+        return;
+    }
+    if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    // A practice run: the skater rolls from the piece's origin at once.
+    game->SetGameMode(CGame::MODE_CAREER);
+    game->CareerManager->CurrentCityIndex = -1;
+    game->CareerManager->CurrentSpotIndex = -1;
+    game->skater->transform().SetPosition(root ? root->position() : engine::math::kZero);
+    game->MenuManager->SetState(CMenuManager::MENU_ENTRY);
+    game->OnBeginRun();
+    game->MenuManager->SetState(CMenuManager::MENU_HUD);
+    game->SetTimeRemaining(std::numeric_limits<float>::max());  // a development run has no clock
+    engine::Log::Infof("--test-piece: a run on {}", options_.testPiece);
+}
+
+void App::ReportSkater() {
+    if (!testPieceStarted_ || !CGame::Instance || !CGame::Instance->skater) return;
+    const CSkater& skater = *CGame::Instance->skater;
+    const engine::Vector3 p = skater.transform().position();
+    world_->report()["skater"] = {{"state", static_cast<int>(skater.SkaterState)},
+                                  {"position", {p.x, p.y, p.z}},
+                                  {"speed", skater.Speed()},
+                                  {"speedIndex", skater.SpeedIndex()}};
 }
 
 void App::RunWindowed() {
@@ -166,6 +207,7 @@ int App::Run() {
         RunHeadless();
     }
     world_->SendApplicationQuit();
+    ReportSkater();
     WriteReport();
     return screenshotFailed_ ? 1 : 0;
 }

@@ -29,6 +29,10 @@ private:
     void RunWindowed();
     bool ShouldStop() const;
     void WriteReport();
+    // Development: once the front end is up, a run on the --test-piece template.
+    void StartTestPiece();
+    void ReportSkater();
+    bool testPieceStarted_ = false;
     int ParseEndless();
 
     AppOptions options_;

@@ -3,6 +3,8 @@
 #include "core/CGame.h"
 #include "economy/CCasModel.h"
 #include "engine/CallTrace.h"
+#include "engine/SceneObject.h"
+#include "skater/CSkater.h"
 
 namespace zandrel {
 
@@ -20,6 +22,31 @@ void CCasManager::OnEndRun() {}
 void CCasManager::TogglePedestrians(bool on) {
     pedestriansOn = on;
     engine::TraceCall(*this, on ? "CCasManager::TogglePedestrians(true)" : "CCasManager::TogglePedestrians(false)");
+}
+
+void CCasManager::ToggleRagdollSkater(bool on) {
+    if (on == ragdollOn) return;
+    ragdollOn = on;
+    engine::TraceCall(*this, on ? "CCasManager::ToggleRagdollSkater(true)" : "CCasManager::ToggleRagdollSkater(false)");
+    if (!game || !game->skater) return;
+    // Found once: while it is on, the ragdoll sits at the top of the scene.
+    if (!skaterRagdoll) skaterRagdoll = game->skater->gameObject().Find("Ragdoll");
+    engine::SceneObject* ragdoll = skaterRagdoll.get();
+    if (!ragdoll) return;
+    if (on) {
+        // The limbs start where the skater is and fall from there.
+        const engine::Transform& skater = game->skater->transform();
+        ragdoll->transform().SetParent(nullptr, false);
+        ragdoll->transform().SetPositionAndRotation(skater.position(), skater.rotation());
+        RagdollHipsRigidBody = ragdoll->transform().Find("Hips");
+    }
+    ragdoll->SetActive(on);
+    if (!on) ragdoll->transform().SetParent(&game->skater->transform(), false);
+    // The model hides while the ragdoll stands in for it.
+    if (CCasModel* model = game->skater->CasModel.get()) {
+        if (model->SkaterRoot) model->SkaterRoot->gameObject().SetActive(!on);
+        if (model->BoardRoot) model->BoardRoot->gameObject().SetActive(!on);
+    }
 }
 
 void CCasManager::RandomizePedestrians() { engine::TraceCall(*this, "CCasManager::RandomizePedestrians"); }

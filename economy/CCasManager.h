@@ -3,6 +3,11 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class SceneObject;
+class Transform;
+}  // namespace engine
+
 namespace zandrel {
 
 class CGame;
@@ -22,6 +27,12 @@ public:
     void OnEndRun();
     // Switches pedestrian spawning and re-spawns the pedestrians.
     void TogglePedestrians(bool on);
+    // The skater's ragdoll takes over from the model (on) or hands back (off).
+    void ToggleRagdollSkater(bool on);
+    // The ragdoll's root body, which a bailing skater follows.
+    engine::Ref<engine::Transform> RagdollHipsRigidBody;
+    bool ragdollOn = false;
+    engine::Ref<engine::SceneObject> skaterRagdoll;
     // Re-dresses every pooled pedestrian while pedestrians are on.
     void RandomizePedestrians();
 };

@@ -15,6 +15,11 @@ public:
     engine::Ref<ActionAnimator> BoardAnimator;
     // Shown exactly when real shadows are off.
     engine::Ref<engine::Transform> BlobShadow;
+    // Roots of the body and of the board, mirrored for the travel direction.
+    engine::Ref<engine::Transform> SkaterRoot;
+    engine::Ref<engine::Transform> BoardRoot;
+
+    void Initialize() {}
 };
 
 }  // namespace zandrel

@@ -24,6 +24,9 @@ public:
     // A coin picked up in the run: one for a normal coin, more for an epic one.
     void GetRunCoin(eCoinType type);
     void GetRunDrink();
+    // Drinks a continue of this run costs.
+    int RunDrinkCost() const { return runDrinkCost; }
+    int runDrinkCost = 1;
 };
 
 }  // namespace zandrel

@@ -20,6 +20,8 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         f.Get("BlobShadow", m.BlobShadow);
         f.Get("SkaterAnimator", m.SkaterAnimator);
         f.Get("BoardAnimator", m.BoardAnimator);
+        f.Get("SkaterRoot", m.SkaterRoot);
+        f.Get("BoardRoot", m.BoardRoot);
     });
     registry.Register<CShopManager>("CShopManager");
 }

@@ -26,8 +26,16 @@ public:
         CAM_TIER3 = 12
     };
 
+    // Follow profiles; the skater uses NORMAL by speed tier, FINISH and TIMEOUT.
+    enum eCameraProfile { OVERRIDE = -1, NORMAL = 0, FINISH = 17, TIMEOUT = 18, FARFLATWALLDOWN = 24 };
+
     CGame* game = nullptr;
     eCameraState CameraState = CAM_MAINMENU;
+    eCameraProfile CameraProfile = NORMAL;
+    // Behind and above the skater while following.
+    engine::Vector3 followOffset{0.0f, 2.0f, -9.0f};
+    float verticalLag = 0.1f;
+    bool frozen = false;
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -38,16 +46,22 @@ public:
     // Moves the camera to the menu or shop node of the state over the given time.
     void MenuCamera(eCameraState state, float transitionTime);
     void ToggleShadows(bool on);
+    // Sets the state and moves towards its node: 0 snaps, > 0 eases over that
+    // many seconds, < 0 takes the default transition.
+    void SetState(eCameraState cameraState, float transitionTime, bool lookAtSkater);
+    void ChangeProfile(eCameraProfile cameraProfile, eCameraState state, float transitionTime, bool lookAtSkater);
+    // Snaps to the continue view of the respawn point.
+    void OnContinue();
+    // Stops following the skater until the next state change.
+    void FreezeCamera();
+    // Moves the camera platform to the skater, every physics step.
+    void UpdatePlatform(const engine::Vector3& position);
     // Real shadows are on; the blob shadows show only when they are off.
     bool ShadowsOn() const { return shadowsOn; }
 
     bool shadowsOn = true;
     // --- the skater's and the trigger volumes' camera calls ---
-    // Follow profiles; OVERRIDE uses the node a camera trigger places.
-    enum eCameraProfile { OVERRIDE = -1, NORMAL = 0, FINISH = 17, TIMEOUT = 18, FARFLATWALLDOWN = 24 };
-    eCameraProfile CameraProfile = NORMAL;
-    // transitionTime: 0 snaps, > 0 eases over that many seconds, < 0 the default.
-    void SetState(eCameraState state, float transitionTime, bool lookAtSkater);
+    // OVERRIDE profile at the node a camera trigger places.
     void TriggeredCamera(eCameraProfile profile, const engine::Vector3& position, const engine::Quaternion& rotation,
                          float transitionTime, bool lookAtSkater);
 };

@@ -1,8 +1,9 @@
 #include "presentation/CFxManager.h"
 
+#include <string>
+
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
-#include <string>
 
 namespace zandrel {
 
@@ -27,12 +28,10 @@ void CFxManager::DoSkaterEffect(eSkaterEffect effect) {
     engine::TraceCall(*this, "CFxManager::DoSkaterEffect(" + std::to_string(effect) + ")");
 }
 
-}  // namespace zandrel
-
-namespace zandrel {
-
 void CFxManager::StopSkaterEffect(eSkaterEffect effect) {
     engine::TraceCall(*this, "CFxManager::StopSkaterEffect(" + std::to_string(effect) + ")");
 }
+
+void CFxManager::SetTrailsForState(int skaterState) { trailsOn = skaterState != 0; }
 
 }  // namespace zandrel

@@ -38,8 +38,10 @@ public:
     void SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction action);
     void StopBoardEffects();
     void DoSkaterEffect(eSkaterEffect effect);
-    // --- the skater's effects ---
     void StopSkaterEffect(eSkaterEffect effect);
+    // Trails are off in the skater's menu state (0) and on in every other.
+    void SetTrailsForState(int skaterState);
+    bool trailsOn = false;
 };
 
 }  // namespace zandrel

@@ -1,8 +1,9 @@
 #include "presentation/CSoundManager.h"
 
+#include <string>
+
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
-#include <string>
 
 namespace zandrel {
 
@@ -26,10 +27,6 @@ void CSoundManager::SoundEvent(eSoundEvent soundEvent) {
     engine::TraceCall(*this, "CSoundManager::SoundEvent(" + std::to_string(soundEvent) + ")");
 }
 
-}  // namespace zandrel
-
-namespace zandrel {
-
 // The clips arrive with the sound set-up; until then these only report.
 void CSoundManager::DoSoundTrigger(eSoundTrigger sound) {
     engine::TraceCall(*this, "CSoundManager::DoSoundTrigger(" + std::to_string(sound) + ")");
@@ -52,6 +49,17 @@ void CSoundManager::TriggeredTerrainSoundOverride(CTriggerTerrainSoundOverride& 
                                       : "CSoundManager::TriggeredTerrainSoundOverride(false)");
 }
 
+void CSoundManager::PlayMenuSound(eMenuSound menuSound) {
+    engine::TraceCall(*this, "CSoundManager::PlayMenuSound(" + std::to_string(menuSound) + ")");
+}
+
 void CSoundManager::StopAllSkateAudio() { engine::TraceCall(*this, "CSoundManager::StopAllSkateAudio"); }
+
+void CSoundManager::TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound) {
+    ForceReplayRollSfx = false;
+    ForceReplayAmbience = false;
+    engine::TraceCall(*this, "CSoundManager::TriggeredCheckpoint(" + std::to_string(terrainSound) + ", " +
+                                 std::to_string(ambienceSound) + ")");
+}
 
 }  // namespace zandrel

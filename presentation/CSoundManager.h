@@ -1,7 +1,8 @@
 #pragma once
 
-#include "engine/Component.h"
 #include <string>
+
+#include "engine/Component.h"
 
 namespace zandrel {
 
@@ -73,17 +74,7 @@ public:
         OVERRIDE_EXIT = 56
     };
 
-    CGame* game = nullptr;
-
-    void Initialize(CGame& game);
-    void PostInitialize();
-    void OnBeginRun();
-    void OnEndRun();
-
-    // Plays the skater or game sound of the event.
-    void SoundEvent(eSoundEvent soundEvent);
-    // --- world sounds and clips ---
-    // One-shot world sounds; the members the skater and its colliders use.
+    // One-shot world sounds (the members the skater and its colliders use).
     enum eSoundTrigger {
         TURNAROUNDSKID = 4,
         TURNAROUNDDENIED = 5,
@@ -95,6 +86,23 @@ public:
         FINISH = 44,
         FINISHFX = 45
     };
+    // Interface sounds (the members the skater uses).
+    enum eMenuSound { BTN_TURNAROUND = 32, BTN_TRANSFER = 33 };
+    enum eTerrainSound { SIDEWALK = 3 };
+    enum eAmbienceSound { STREETS = 3 };
+
+    CGame* game = nullptr;
+    // The next terrain and ambience requests restart their loops even when unchanged.
+    bool ForceReplayRollSfx = false;
+    bool ForceReplayAmbience = false;
+
+    void Initialize(CGame& game);
+    void PostInitialize();
+    void OnBeginRun();
+    void OnEndRun();
+
+    // Plays the skater or game sound of the event.
+    void SoundEvent(eSoundEvent soundEvent);
     float sfxVolume = 1.0f;
     std::string pickupCoin = "pickupCoin";
     std::string pickupLargeCoin = "pickupLargeCoin";
@@ -103,12 +111,16 @@ public:
     std::string pickupCareer = "pickupCareer";
 
     void DoSoundTrigger(eSoundTrigger sound);
+    void PlayMenuSound(eMenuSound menuSound);
     // Plays a clip on a free source of the pool; returns the source, -1 for none.
     int PlaySound(const std::string& clip, bool loop, float volume);
     void TriggeredSound(CTriggerSound& sound);
     void TriggeredTerrainSound(CTriggerTerrainSound& terrainSound);
     void TriggeredTerrainSoundOverride(CTriggerTerrainSoundOverride& terrainSoundOverride, bool isInside);
+    // Stops every skate loop and forgets the terrain.
     void StopAllSkateAudio();
+    // Starts the terrain roll loop and the area ambience, as a crossed checkpoint does.
+    void TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound);
 };
 
 }  // namespace zandrel

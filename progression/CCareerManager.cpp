@@ -96,6 +96,8 @@ void CCareerManager::UpdateSpotRecords(int score, int combo) {
     if (game && game->RewardManager) game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, combo);
 }
 
+void CCareerManager::SetLayer(int layer) { currentLayer = layer; }
+
 }  // namespace zandrel
 
 namespace zandrel {

@@ -51,6 +51,9 @@ public:
     CSpot* CurrentSpot();
     // Career mode with city and spot indices both -1.
     bool InPractice() const;
+    // The career level's layer (streets, subways, rooftops).
+    void SetLayer(int layer);
+    int currentLayer = 3;
     // Career mode in city 0 at spot 0, 1 or 2 (the training spots).
     bool InTrainingBasics() const { return inSpot(0, 0); }
     bool InTrainingStreet() const { return inSpot(0, 1); }

@@ -25,6 +25,12 @@ void CGoalManager::OnTrick(const CSkaterAction& /*skaterAction*/) {}
 
 void CGoalManager::OnEndCombo(int /*lastCombo*/, int /*currentScore*/) {}
 
+void CGoalManager::OnTurnaround() { engine::TraceCall(*this, "CGoalManager::OnTurnaround"); }
+
+void CGoalManager::OnEnterAir() { engine::TraceCall(*this, "CGoalManager::OnEnterAir"); }
+
+void CGoalManager::OnFinish() { engine::TraceCall(*this, "CGoalManager::OnFinish"); }
+
 }  // namespace zandrel
 
 namespace zandrel {

@@ -21,6 +21,9 @@ public:
     void OnEndRun();
     // Counts one objective for each open bail goal.
     void OnBail();
+    void OnTurnaround();
+    void OnEnterAir();
+    void OnFinish();
     // Draws three new endless goals for the player's endless progression.
     void SetEndlessGoals();
 

@@ -1,13 +1,39 @@
 #include "skater/CSkater.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/CGame.h"
+#include "core/CSave.h"
+#include "core/CSaveManager.h"
+#include "economy/CCasModel.h"
 #include "engine/CallTrace.h"
+#include "engine/input/InputMapping.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/input/InputPlayer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "presentation/CCameraManager.h"
+#include "progression/CCareerManager.h"
+#include "economy/CInventoryManager.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuHudTraining.h"
+#include "ui/CMenuManager.h"
 
 namespace zandrel {
+
+namespace {
+
+engine::Transform* transformOf(const engine::UiImage* image) { return image ? &image->transform() : nullptr; }
+
+engine::RectTransform* rectOf(const engine::UiImage* image) {
+    return image ? image->GetComponent<engine::RectTransform>() : nullptr;
+}
+
+}  // namespace
 
 CSkater::CSkater() = default;
 
@@ -46,10 +72,98 @@ bool CSkater::IsFlying() const {
 
 void CSkater::Initialize(CGame& g) {
     game = &g;
+    xForm = &transform();
+    CasModel = GetComponent<CCasModel>();
+    if (!CasModel) CasModel = gameObject().GetComponentInChildren<CCasModel>(true);
+    if (CasModel) {
+        CasModel->Initialize();
+        playerOrientationScale = CasModel->SkaterRoot;
+        boardOrientationScale = CasModel->BoardRoot;
+    } else {
+        engine::Log::Error("CSkater::Initialize(), no CCasModel on the skater");
+    }
+    airTrickQueue.clear();
+    if (CMenuHud* hud = g.MenuManager ? g.MenuManager->menuHud.get() : nullptr) bindHudElements(*hud);
+    if (auto* mapping = world().GetSystem<engine::InputMapping>()) player = mapping->GetPlayer(0);
+    registerInput();
+    initialized = true;
     engine::TraceCall(*this, "CSkater::Initialize");
+    SetState(SKATER_MENU);
 }
 
-void CSkater::PostInitialize() { engine::TraceCall(*this, "CSkater::PostInitialize"); }
+template <class Page>
+void CSkater::bindHudElements(const Page& page) {
+    balanceMeterObj = page.BalanceMeterPanel;
+    balanceMeterLeftImage = page.BalanceMeterLeftImage;
+    balanceMeterRightImage = page.BalanceMeterRightImage;
+    balanceMeterPegImage = page.BalanceMeterPegImage;
+    balancePegXform = page.BalanceMeterPegRoot;
+    balanceInitialTouchXform = page.BalanceInitialTouch;
+    balanceCurrentTouchXform = page.BalanceCurrentTouch;
+    maxOllieTouchXform = page.OllieBar;
+    balanceMeterLeftTransform = transformOf(balanceMeterLeftImage.get());
+    balanceMeterRightTransform = transformOf(balanceMeterRightImage.get());
+    balanceMeterPegTransform = rectOf(balanceMeterPegImage.get());
+}
+
+void CSkater::SetHudOrTrainingElements(CMenuHud& hud, CMenuHudTraining* training) {
+    const bool inTraining = game && game->CareerManager && game->CareerManager->InTrainingLevel();
+    if (inTraining && training) {
+        bindHudElements(*training);
+    } else {
+        bindHudElements(hud);
+    }
+}
+
+void CSkater::registerInput() {
+    if (!player) {
+        engine::Log::Error("CSkater::Initialize(), no input player 0");
+        return;
+    }
+    using Type = engine::InputActionEventType;
+    struct Binding {
+        const char* action;
+        Type type;
+        void (CSkater::*handler)();
+    };
+    static constexpr Binding kBindings[] = {
+        {"Pause", Type::ButtonJustPressed, &CSkater::OnPauseButtonDown},
+        {"Ollie", Type::ButtonJustPressed, &CSkater::OnOllieButtonDown},
+        {"Ollie", Type::ButtonJustReleased, &CSkater::OnOllieButtonUp},
+        {"Spin", Type::ButtonJustPressed, &CSkater::OnSpinButtonDown},
+        {"Grab", Type::ButtonJustPressed, &CSkater::OnGrabButtonDown},
+        {"Grab", Type::ButtonJustReleased, &CSkater::OnGrabButtonUp},
+        {"Transfer", Type::ButtonJustPressed, &CSkater::OnTransferButtonDown},
+        {"FrontFlip", Type::ButtonJustPressed, &CSkater::OnFrontFlipButtonDown},
+        {"BackFlip", Type::ButtonJustPressed, &CSkater::OnBackFlipButtonDown},
+        {"FrontRoll", Type::ButtonJustPressed, &CSkater::OnFrontRollButtonDown},
+        {"BackRoll", Type::ButtonJustPressed, &CSkater::OnBackRollButtonDown},
+        {"TrickNorth", Type::ButtonJustReleased, &CSkater::OnTrickNorthButtonUp},
+        {"TrickNorthEast", Type::ButtonJustReleased, &CSkater::OnTrickNorthEastButtonUp},
+        {"TrickEast", Type::ButtonJustReleased, &CSkater::OnTrickEastButtonUp},
+        {"TrickSouthEast", Type::ButtonJustReleased, &CSkater::OnTrickSouthEastButtonUp},
+        {"TrickSouth", Type::ButtonJustReleased, &CSkater::OnTrickSouthButtonUp},
+        {"TrickSouthWest", Type::ButtonJustReleased, &CSkater::OnTrickSouthWestButtonUp},
+        {"TrickWest", Type::ButtonJustReleased, &CSkater::OnTrickWestButtonUp},
+        {"TrickNorthWest", Type::ButtonJustReleased, &CSkater::OnTrickNorthWestButtonUp},
+    };
+    player->RemoveInputEventDelegates(*this);
+    for (const Binding& b : kBindings) {
+        const auto handler = b.handler;
+        player->AddInputEventDelegate([this, handler](const engine::InputActionEvent&) { (this->*handler)(); },
+                                      b.action, b.type, this);
+    }
+}
+
+void CSkater::PostInitialize() {
+    if (game) {
+        if (game->SaveManager && game->SaveManager->Save) Stance = static_cast<eStance>(game->SaveManager->Save->Stance);
+        skaterActionManager = game->SkaterActionManager;
+        cameraManager = game->CameraManager;
+        soundManager = game->SoundManager;
+    }
+    engine::TraceCall(*this, "CSkater::PostInitialize");
+}
 
 void CSkater::OnBeginRun() {
     runSpinSpeed = spinSpeed;
@@ -69,23 +183,27 @@ void CSkater::BuffRotationSpeed(float val) {
     runRollSpeedMultiplier *= val;
 }
 
-void CSkater::FixedUpdate() {}
+float CSkater::now() const { return world().clock().time(); }
 
-void CSkater::SetState(eSkaterState state) {
-    // Leaving play for a menu keeps the pair a pause resumes.
-    if (state == SKATER_MENU && game && game->GameStatePrevious() == CGame::GAME_PLAY) {
-        PrePauseSkaterState = SkaterState;
-        PrePausePreviousSkaterState = PreviousSkaterState;
+float CSkater::stepSeconds() const { return world().clock().fixedDeltaTime(); }
+
+int CSkater::cameraTier() const {
+    switch (speedIndex) {
+        case 1: return CCameraManager::CAM_TIER2;
+        case 2: return CCameraManager::CAM_TIER3;
+        default: return CCameraManager::CAM_TIER1;
     }
-    PreviousSkaterState = SkaterState;
-    SkaterState = state;
-    engine::TraceCall(*this, "CSkater::SetState(" + std::to_string(state) + ")");
 }
 
-void CSkater::RestorePrePauseState() {
-    SkaterState = PrePauseSkaterState;
-    PreviousSkaterState = PrePausePreviousSkaterState;
-    engine::TraceCall(*this, "CSkater::RestorePrePauseState");
+bool CSkater::inPractice() const { return game && game->CareerManager && game->CareerManager->InPractice(); }
+
+float CSkater::runDrinkCost() const {
+    return game && game->InventoryManager ? static_cast<float>(game->InventoryManager->RunDrinkCost()) : 0.0f;
+}
+
+bool CSkater::animatorIdle() const {
+    const ActionAnimator* animator = CasModel ? CasModel->SkaterAnimator.get() : nullptr;
+    return animator && animator->IsPlaying(ActionAnimator::StringToHash("Idle"));
 }
 
 }  // namespace zandrel

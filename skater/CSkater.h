@@ -29,6 +29,7 @@ class CSoundManager;
 class CSkaterColliderBoard;
 class CSkaterColliderPickups;
 class CTriggerTeleport;
+class CCheckpoint;
 class CTriggerBail;
 class CTriggerBoost;
 class CTriggerSpeedTransition;
@@ -274,6 +275,11 @@ public:
 
     int landingAngle = 0;
 
+    // The checkpoint the last continue placed the skater at: a placement
+    // clears the game's respawn point, and a bail before that checkpoint is
+    // crossed again continues from here.
+    Ref<CCheckpoint> lastCheckpoint;
+
     // --- time scale ---
     bool timeSlowed = false;
     bool timePaused = false;
@@ -425,6 +431,8 @@ private:
     // entries; the wall one is true when the plant became a bail.
     void groundLanding();
     bool wallLanding();
+    // The board collider's reset for a new run (its OnBeginRun).
+    void resetBoardCollider();
 
     // Physics step sections.
     void updateRunStart();
@@ -464,7 +472,12 @@ private:
     // The camera tier for the current speed tier.
     int cameraTier() const;
     void registerInput();
+    // The eleven balance and charge widgets of the HUD or the training HUD.
+    template <class Page>
+    void bindHudElements(const Page& page);
     bool inPractice() const;
+    // The skater's animator plays "Idle" on layer 0.
+    bool animatorIdle() const;
     float runDrinkCost() const;
 };
 

@@ -42,6 +42,16 @@ const engine::Vector3 kRight{1.0f, 0.0f, 0.0f};
 const engine::Vector3 kUp{0.0f, 1.0f, 0.0f};
 const engine::Vector3 kDown{0.0f, -1.0f, 0.0f};
 
+// A ray cast from a point on a face misses that face, so each sweep ray starts
+// a hair behind the skater: one standing on the ground and falling finds it.
+constexpr float kSweepSkin = 0.01f;
+
+bool Sweep(const CSkater& s, const engine::Vector3& origin, const engine::Vector3& along, float distance,
+           engine::RaycastHit& hit) {
+    if (distance <= 0.0f) return false;
+    return s.testCollision(origin - along * kSweepSkin, along, distance + kSweepSkin, hit);
+}
+
 void UseUp(const engine::RaycastHit& hit) {
     if (auto* limit = hit.gameObject().GetComponent<CUseLimitCollision>()) limit->Use();
 }
@@ -190,7 +200,7 @@ bool CSkater::updateAir() {
     };
     for (int i = 0; i < rays && outcome == Outcome::None; ++i) {
         const engine::Vector3 origin = pos + kRight * offsets[i];
-        if (!testCollision(origin, along, distance, hit)) continue;
+        if (!Sweep(*this, origin, along, distance, hit)) continue;
         switch (getCollisionTypeForTag(hit.gameObject())) {
             case GROUND:
             case GRIND_COLLISION:
@@ -333,7 +343,7 @@ bool CSkater::updateFinish() {
         const float offsets[3] = {0.0f, -0.05f * dir, 0.05f * dir};
         for (int i = 0; i < 3 && !landed; ++i) {
             // Only ground counts: a rail is no landing here.
-            if (!testCollision(pos + kRight * offsets[i], along, distance, hit)) continue;
+            if (!Sweep(*this, pos + kRight * offsets[i], along, distance, hit)) continue;
             if (getCollisionTypeForTag(hit.gameObject()) != GROUND) continue;
             setOrientation(SurfaceRotation(hit.normal), true);
             groundNormal = hit.normal;

@@ -14,7 +14,11 @@
 namespace zandrel {
 
 void RegisterSkaterComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CSkater>("CSkater");
+    registry.Register<CSkater>("CSkater", [](CSkater& s, engine::Fields& f) {
+        f.Get("pitch", s.pitch);
+        f.Get("yaw", s.yaw);
+        f.Get("roll", s.roll);
+    });
     registry.Register<CTouchController>("CTouchController");
     registry.Register<CScoreManager>("CScoreManager");
     registry.Register<CSkaterActionManager>("CSkaterActionManager");

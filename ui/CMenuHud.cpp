@@ -67,6 +67,34 @@ void CMenuHud::Finish(bool gotToEnd) {
     SetState(HUD_CLOSING);
 }
 
+void CMenuHud::ToggleTransfer(bool buttonOn, bool transferOn, bool turnaroundOn) {
+    transferButtonOn = buttonOn;
+    transferShown = transferOn;
+    turnaroundShown = turnaroundOn;
+}
+
+void CMenuHud::TurnedAround(float cooldownTime) {
+    turnAroundCooldown = cooldownTime;
+    engine::TraceCall(*this, "CMenuHud::TurnedAround");
+}
+
+void CMenuHud::UpdateTurnAround(float cooldownTime) { turnAroundCooldown = cooldownTime; }
+
+void CMenuHud::BeginFinish(bool gotToEnd) {
+    engine::TraceCall(*this, gotToEnd ? "CMenuHud::BeginFinish(true)" : "CMenuHud::BeginFinish(false)");
+}
+
+void CMenuHud::Bail() {
+    engine::TraceCall(*this, "CMenuHud::Bail");
+    NextMenuState = CMenuManager::MENU_END;
+    SetState(HUD_CLOSING);
+}
+
+void CMenuHud::btnBailContinue() {
+    engine::TraceCall(*this, "CMenuHud::btnBailContinue");
+    NextMenuState = CMenuManager::MENU_END;
+    SetState(HUD_CLOSING);
+}
 
 CMenuHudAction* CMenuHud::GetHudAction() {
     if (HudActions.empty()) return nullptr;
@@ -90,17 +118,13 @@ void CMenuHud::ToggleDistance(bool on) {
 
 bool CMenuHud::GameplayPanelActive() const { return GameplayPanel && GameplayPanel->activeInHierarchy(); }
 
-}  // namespace zandrel
-
-namespace zandrel {
-
 void CMenuHud::SetSwipe(float degrees) {
     SwipeAngle = degrees;
     engine::TraceCall(*this, "CMenuHud::SetSwipe(" + std::to_string(static_cast<int>(degrees)) + ")");
 }
 
 void CMenuHud::UpdateSpin(int spin) {
-    SpinShown = spin;
+    spinShown = spin;
     engine::TraceCall(*this, "CMenuHud::UpdateSpin(" + std::to_string(spin) + ")");
 }
 
@@ -109,18 +133,10 @@ void CMenuHud::GotMaxOllie() {
     engine::TraceCall(*this, "CMenuHud::GotMaxOllie");
 }
 
-void CMenuHud::TurnedAround(float /*seconds*/) { engine::TraceCall(*this, "CMenuHud::TurnedAround"); }
-
 // The button pops are animations that come with the HUD's look.
 void CMenuHud::PopSpinButton() {}
 void CMenuHud::PopGrabButton() {}
 void CMenuHud::PopTransferButton() {}
-
-void CMenuHud::Bail() {
-    engine::TraceCall(*this, "CMenuHud::Bail");
-    NextMenuState = CMenuManager::MENU_END;
-    SetState(HUD_CLOSING);
-}
 
 void CMenuHud::BeginStreamLoading(CTriggerLayerUI* /*layer*/, CTriggerTierUI* /*tier*/) {
     engine::TraceCall(*this, "CMenuHud::BeginStreamLoading");

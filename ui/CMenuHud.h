@@ -72,7 +72,6 @@ public:
     void ToggleDistance(bool on);
     bool GameplayPanelActive() const;
 
-    // --- the skater's widgets and calls ---
     // Balance meter: the panel, its halves and peg (coloured), the peg's root
     // (turned by the lean), the finger's start and current markers.
     engine::Ref<engine::SceneObject> BalanceMeterPanel;
@@ -84,22 +83,29 @@ public:
     engine::Ref<engine::Transform> BalanceCurrentTouch;
     // The ollie charge bar: its x scale is the charge, 0 to 1.
     engine::Ref<engine::Transform> OllieBar;
+    // The developer label of the test piece.
+    engine::Ref<engine::UiText> DevPiece;
     // The swipe arrow's turn (slot x -45 degrees) and the spin shown (0: none).
     float SwipeAngle = 0.0f;
-    int SpinShown = 0;
+    int spinShown = 0;
     int MaxOllieSignals = 0;
 
     void SetSwipe(float degrees);
     void UpdateSpin(int spin);
     // The full-charge ready sound and sparkle.
     void GotMaxOllie();
+    // The transfer button: on or off, offering the transfer or the turnaround.
+    void ToggleTransfer(bool buttonOn, bool transferOn, bool turnaroundOn);
     // Shows the turnaround cooldown.
-    void TurnedAround(float seconds);
+    void TurnedAround(float cooldownTime);
+    void UpdateTurnAround(float cooldownTime);
     void PopSpinButton();
     void PopGrabButton();
     void PopTransferButton();
-    // The bail-skip: closes towards the end page in its bailed context.
+    void BeginFinish(bool gotToEnd);
+    // The bail wait is over: the bail screen, or straight on when a continue is free.
     void Bail();
+    void btnBailContinue();
     void BeginStreamLoading(CTriggerLayerUI* layer, CTriggerTierUI* tier);
     void TimeAdded(int seconds);
     void GotStoken(CTriggerPickup& pickup);
@@ -107,6 +113,11 @@ public:
     void btnGrab(bool pressed);
     void btnTransfer();
     void btnBailSkip();
+
+    bool transferButtonOn = false;
+    bool transferShown = false;
+    bool turnaroundShown = false;
+    float turnAroundCooldown = 0.0f;
 
 private:
     std::size_t hudActionIndex = 0;

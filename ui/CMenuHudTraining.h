@@ -44,11 +44,7 @@ public:
     // The last flip or roll's name, for the tutorial text.
     std::string didflip;
 
-    // Counts one repetition when `action` is the current step's action.
-    void TrackAction(eState action);
-    void SetFlip(const std::string& flip);
-
-    // --- the skater's widgets and calls (the same widgets as the in-run HUD's) ---
+    // The training page's own balance meter and ollie charge bar.
     engine::Ref<engine::SceneObject> BalanceMeterPanel;
     engine::Ref<engine::UiImage> BalanceMeterLeftImage;
     engine::Ref<engine::UiImage> BalanceMeterRightImage;
@@ -57,6 +53,12 @@ public:
     engine::Ref<engine::Transform> BalanceInitialTouch;
     engine::Ref<engine::Transform> BalanceCurrentTouch;
     engine::Ref<engine::Transform> OllieBar;
+
+    // Counts one repetition when `action` is the current step's action.
+    void TrackAction(eState action);
+    void SetFlip(const std::string& flip);
+
+    // What the skater reports of its triggers and spins.
     bool inGrindTrigger = false;
     bool inBoostTrigger = false;
     bool triggeredSpin = false;

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "presentation/CSoundManager.h"
 
 namespace zandrel {
+
+class CEndlessPiece;
 
 // A checkpoint of an endless piece or a career level; the game root keeps
 // the last one crossed as the respawn point.
@@ -12,6 +16,10 @@ public:
     void HitCheckpoint(bool entering);
 
     int enterDirection = 0;
+    CSoundManager::eTerrainSound TerrainSound = CSoundManager::SIDEWALK;
+    CSoundManager::eAmbienceSound AmbienceSound = CSoundManager::STREETS;
+    // The piece it belongs to (endless mode).
+    engine::Ref<CEndlessPiece> endlessPiece;
 };
 
 }  // namespace zandrel

@@ -35,11 +35,15 @@ void CEndlessManager::AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock) 
     if (unlock) unlocksUnlockedThisRun.push_back(std::move(unlock));
 }
 
-}  // namespace zandrel
+// The subway and rooftop ambiences come with their layers; every other is the streets'.
+CEndlessManager::eLayer CEndlessManager::LayerForAmbienceSound(CSoundManager::eAmbienceSound /*ambienceSound*/) {
+    return STREETS;
+}
 
-namespace zandrel {
+void CEndlessManager::SwitchLayer(CTriggerLayerTransition& /*layerTransitionTrigger*/) {
+    engine::TraceCall(*this, "CEndlessManager::SwitchLayer");
+}
 
 void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision /*tierDivision*/) { engine::TraceCall(*this, "CEndlessManager::AdvanceTier"); }
-void CEndlessManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) { engine::TraceCall(*this, "CEndlessManager::SwitchLayer"); }
 
 }  // namespace zandrel

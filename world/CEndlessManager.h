@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "world/CTriggerTierTransition.h"
+#include "engine/Ref.h"
+#include "presentation/CSoundManager.h"
 #include "progression/CUnlock.h"
+#include "world/CTriggerTierTransition.h"
 
 namespace zandrel {
 
 class CGame;
+class CEndlessPiece;
 class CTriggerLayerTransition;
 
 // The endless catalogue and the streaming of its pieces.
@@ -20,6 +23,12 @@ public:
     CGame* game = nullptr;
     // The layer the skater is on.
     eLayer CurrentLayer = STREETS;
+    // The piece the skater is on.
+    engine::Ref<CEndlessPiece> currentPiece;
+
+    static eLayer LayerForAmbienceSound(CSoundManager::eAmbienceSound ambienceSound);
+    // Crossing a layer boundary.
+    void SwitchLayer(CTriggerLayerTransition& layerTransitionTrigger);
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -37,7 +46,6 @@ public:
 
     // --- world markers ---
     void AdvanceTier(CTriggerTierTransition::eTierDivision tierDivision);
-    void SwitchLayer(CTriggerLayerTransition& trigger);
 private:
     std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;
 };

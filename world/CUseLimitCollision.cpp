@@ -1,12 +1,14 @@
 #include "world/CUseLimitCollision.h"
 
+#include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
 
 namespace zandrel {
 
 void CUseLimitCollision::Use() {
-    ++Uses;
-    if (Uses >= UseLimit) gameObject().SetActive(false);
+    engine::TraceCall(*this, "CUseLimitCollision::Use");
+    if (usesLeft <= 0) return;
+    if (--usesLeft == 0) gameObject().SetActive(false);
 }
 
 }  // namespace zandrel

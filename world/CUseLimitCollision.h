@@ -4,13 +4,12 @@
 
 namespace zandrel {
 
-// A solid prop that gives way after a number of skater contacts.
+// A breakable ramp's collider: counts the skater's contacts down and smashes
+// the ramp at the last one.
 class CUseLimitCollision : public engine::Component {
 public:
-    int UseLimit = 1;
-    int Uses = 0;
+    int usesLeft = 3;
 
-    // One contact; the prop switches itself off once the limit is reached.
     void Use();
 };
 

@@ -35,7 +35,23 @@ namespace zandrel {
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CEndlessManager>("CEndlessManager");
-    registry.Register<CCheckpoint>("CCheckpoint");
+    registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
+        f.Get("TerrainSound", c.TerrainSound);
+        f.Get("AmbienceSound", c.AmbienceSound);
+        f.Get("endlessPiece", c.endlessPiece);
+    });
+    registry.Register<CTriggerTeleport>("CTriggerTeleport",
+                                        [](CTriggerTeleport& t, engine::Fields& f) { f.Get("TeleportNode", t.TeleportNode); });
+    registry.Register<CTriggerTransfer>("CTriggerTransfer", [](CTriggerTransfer& t, engine::Fields& f) {
+        f.Get("RightLanding", t.RightLanding);
+        f.Get("RightLandingType", t.RightLandingType);
+        f.Get("LeftLanding", t.LeftLanding);
+        f.Get("LeftLandingType", t.LeftLandingType);
+    });
+    registry.Register<CUseLimitCollision>("CUseLimitCollision",
+                                          [](CUseLimitCollision& u, engine::Fields& f) { f.Get("usesLeft", u.usesLeft); });
+    registry.Register<CTriggerLayerTransition>(
+        "CTriggerLayerTransition", [](CTriggerLayerTransition& t, engine::Fields& f) { f.Get("layerDivision", t.layerDivision); });
     registry.Register<CContainer>("CContainer");
     registry.Register<CEndlessPiece>("CEndlessPiece");
     registry.Register<CTriggerBail>("CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
@@ -84,8 +100,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         [](CTriggerTerrainSoundOverride& t, engine::Fields& f) { f.Get("terrainSoundOverride", t.terrainSoundOverride); });
     registry.Register<CTriggerSkybox>("CTriggerSkybox",
                                       [](CTriggerSkybox& t, engine::Fields& f) { f.Get("newSkybox", t.newSkybox); });
-    registry.Register<CTriggerLayerTransition>(
-        "CTriggerLayerTransition", [](CTriggerLayerTransition& t, engine::Fields& f) { f.Get("layerDivision", t.layerDivision); });
     registry.Register<CTriggerLayerUI>("CTriggerLayerUI", [](CTriggerLayerUI& t, engine::Fields& f) {
         f.Get("LoadingPhase", t.LoadingPhase);
         f.Get("LayerDivision", t.LayerDivision);
@@ -119,16 +133,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
     });
     registry.Register<CPedestrian>("CPedestrian");
-    registry.Register<CTriggerTeleport>("CTriggerTeleport",
-                                        [](CTriggerTeleport& t, engine::Fields& f) { f.Get("TeleportNode", t.TeleportNode); });
-    registry.Register<CTriggerTransfer>("CTriggerTransfer", [](CTriggerTransfer& t, engine::Fields& f) {
-        f.Get("RightLanding", t.RightLanding);
-        f.Get("RightLandingType", t.RightLandingType);
-        f.Get("LeftLanding", t.LeftLanding);
-        f.Get("LeftLandingType", t.LeftLandingType);
-    });
-    registry.Register<CUseLimitCollision>("CUseLimitCollision",
-                                          [](CUseLimitCollision& t, engine::Fields& f) { f.Get("UseLimit", t.UseLimit); });
     registry.Register<CSpecialPickup>("CSpecialPickup", [](CSpecialPickup& s, engine::Fields& f) {
         f.Get("CoinPickup", s.CoinPickup);
         f.Get("DrinkPickup", s.DrinkPickup);

@@ -77,8 +77,7 @@ object Main
     component CCameraManager
   object AmbienceObject
     component CAmbienceManager
-  object SkaterObject
-    component CSkater
+  template Prefabs/Skater/Skater name=SkaterObject
   object Skateshop
     component CEndlessPiece
     component CContainer

@@ -15,6 +15,8 @@
 #include "ui/CMenuManager.h"
 #include "world/CEndlessManager.h"
 #include "world/CSpecialPickup.h"
+#include "world/CCheckpoint.h"
+#include "engine/physics/MeshCollider.h"
 
 namespace {
 
@@ -28,7 +30,19 @@ using Calls = std::vector<std::string>;
 // A booted game with a run about to start.
 class Run : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(g.Boot()); }
+    void SetUp() override {
+        ASSERT_TRUE(g.Boot());
+        // A long floor, so a rolling skater stays on the ground.
+        engine::SceneObject& floor = g->CreateObject("Floor");
+        floor.SetTag("ground");
+        floor.SetLayer(9);
+        floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
+        floor.transform().SetLocalScale({400.0f, 1.0f, 20.0f});
+        auto& mesh = floor.AddComponent<engine::MeshCollider>();
+        mesh.mesh = "box";
+        mesh.Rebuild();
+        checkpoint = &g->CreateObject("Checkpoint").AddComponent<zandrel::CCheckpoint>();
+    }
 
     CGame& game() { return g.game(); }
     CSkater& skater() { return *g.game().skater; }
@@ -59,6 +73,7 @@ protected:
     }
 
     GameWorld g;
+    zandrel::CCheckpoint* checkpoint = nullptr;
 };
 
 TEST_F(Run, OnBeginRunFansOutInOrder) {
@@ -101,7 +116,8 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
 TEST_F(Run, PlayStartsTheSkaterByTheMenuItCameFrom) {
     Play(CGame::MODE_ENDLESS);
     EXPECT_EQ(game().GameState(), CGame::GAME_PLAY);
-    EXPECT_EQ(skater().SkaterState, CSkater::SKATER_START);
+    EXPECT_EQ(skater().SkaterState, CSkater::SKATER_RUNSTART) << "an endless start rolls in at once";
+    EXPECT_EQ(skater().PreviousSkaterState, CSkater::SKATER_START);
     Play(CGame::MODE_CAREER);
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_RUNSTART);
 
@@ -118,6 +134,7 @@ TEST_F(Run, PlayStartsTheSkaterByTheMenuItCameFrom) {
     EXPECT_TRUE(g.trace().Matching("CSkater::SetState").empty());
 
     // A continue after the end screens.
+    game().RespawnPoint = checkpoint;
     menus().SetState(CMenuManager::MENU_END);
     menus().SetState(CMenuManager::MENU_HUD);
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_CONTINUE);
@@ -149,8 +166,10 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
     EXPECT_FLOAT_EQ(g->clock().timeScale(), 1.0f);
     EXPECT_EQ(game().BailReason, CGame::BAIL_SIDEWAYS);
     EXPECT_EQ(game().BailHitNormal, engine::Vector3(0.0f, 1.0f, 0.0f));
-    EXPECT_EQ(g.trace().calls(), (Calls{"CSkater::SetState(5)", "CGoalManager::OnBail", "CMenuHud::SetState(6)",
-                                        "CMenuHeader::SetState(3)"}));
+    EXPECT_EQ(g.trace().calls(),
+              (Calls{"CSkater::SetState(5)", "CCasManager::ToggleRagdollSkater(true)", "CSoundManager::SoundEvent(5)",
+                     "CFxManager::DoSkaterEffect(6)", "CGoalManager::OnBail", "CMenuHud::SetState(6)",
+                     "CMenuHeader::SetState(3)"}));
     EXPECT_EQ(game().MenuManager->menuHud->HudState, CMenuHud::HUD_BAIL);
     EXPECT_EQ(game().BailReasonText[game().BailReason], "You Landed Sideways!");
 }
@@ -160,8 +179,11 @@ TEST_F(Run, FinishLevelRunsOncePerRun) {
     game().CareerManager->hitFinishLine = true;
     g.trace().Clear();
     game().FinishLevel();
+    const std::size_t finishCalls = g.trace().calls().size();
     game().FinishLevel();
-    EXPECT_EQ(g.trace().Matching("CTouchController::ClearAll").size(), 1u);
+    EXPECT_EQ(g.trace().calls().size(), finishCalls) << "the second finish does nothing";
+    // The game root clears the touches once; the skater's menu state clears them again.
+    EXPECT_EQ(g.trace().Matching("CTouchController::ClearAll").size(), 2u);
     EXPECT_EQ(g.trace().Matching("CMenuHud::Finish"), Calls{"CMenuHud::Finish(true)"});
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_END);
     EXPECT_EQ(game().GameState(), CGame::GAME_MENU);
@@ -170,7 +192,8 @@ TEST_F(Run, FinishLevelRunsOncePerRun) {
     EXPECT_FALSE(game().Finished()) << "a new run may finish again";
     g.trace().Clear();
     game().FinishLevel();
-    EXPECT_TRUE(g.trace().Matching("CTouchController::ClearAll").empty()) << "the finish line was not hit";
+    EXPECT_EQ(g.trace().Matching("CTouchController::ClearAll").size(), 1u)
+        << "the finish line was not hit: only the skater's menu state clears them";
     EXPECT_EQ(g.trace().Matching("CMenuHud::Finish"), Calls{"CMenuHud::Finish(false)"});
 }
 
@@ -283,6 +306,7 @@ TEST_F(Run, TheCareerTimerEndsARunOnTheGround) {
     Play(CGame::MODE_CAREER);
     skater().SetState(CSkater::SKATER_ROLLING);
     game().SetTimeRemaining(0.5f);
+    game().SetTimeRemaining(0.5f);
     g.test().RunFor(0.25);
     EXPECT_NEAR(game().TimeRemaining(), 0.25f, 0.02f);
     EXPECT_FALSE(game().TimeEnded());
@@ -301,11 +325,12 @@ TEST_F(Run, WithAComboPendingOrInTheAirTheLandingDecides) {
     EXPECT_TRUE(game().TimeEnded());
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_ROLLING);
     game().ScoreManager->baseScore = 0;
+    // High above the floor: the flight goes on past the end of time, the landing ends the run.
+    skater().transform().SetPosition(skater().transform().position() + engine::Vector3{0.0f, 20.0f, 0.0f});
     skater().SetState(CSkater::SKATER_AIR);
-    g.test().RunFor(0.5);
+    g.test().RunFor(0.3);
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_AIR);
-    skater().SetState(CSkater::SKATER_CROUCHED);
-    g.test().Frames(1);
+    for (int i = 0; i < 300 && skater().SkaterState == CSkater::SKATER_AIR; ++i) g.test().Frames(1);
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_FINISH);
 }
 
@@ -323,7 +348,9 @@ TEST_F(Run, TheTimerRunsOnlyInCareerPlayAndOnScaledTime) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
         Play(c.mode);
+        if (c.state == CSkater::SKATER_CONTINUE) game().RespawnPoint = checkpoint;
         skater().SetState(c.state);
+        skater().transitionTime = 1.0e6f;  // the timed states hold for the whole second
         game().SetTimeRemaining(30.0f);
         g.test().RunFor(1.0);
         EXPECT_NEAR(game().TimeRemaining(), c.counts ? 29.0f : 30.0f, 0.02f);

@@ -129,7 +129,7 @@ TEST(SkaterControls, SpeedTriggersActForTheirDirectionAndGrindLanesOnlyFromTheAi
     EXPECT_EQ(rig.skater.SpeedIndex(), 2);
     EXPECT_EQ(rig.Count("CFxManager::DoSkaterEffect(0)"), 1) << "SPEED_UP";
     rig.skater.ChangeSpeed(2, true);
-    EXPECT_EQ(rig.Count("CCameraManager::SetState(12)"), 2) << "the tier camera even without a change";
+    EXPECT_EQ(rig.trace.Matching("CCameraManager::SetState(12, ").size(), 2u) << "the tier camera even without a change";
 
     rig.skater.SkaterState = CSkater::SKATER_ROLLING;
     rig.skater.EnterGrind(0.6f);

@@ -51,7 +51,7 @@ TEST(SkaterLanding, ASpinIsJudgedOnlyFromTheAirAndAFinishedOneStillScores) {
     rig.skater.totalSpin = 360;
     EXPECT_FALSE(rig.skater.landedSideways());
     EXPECT_EQ(rig.score.ActiveTrick().find("360") != std::string::npos, true) << rig.score.ActiveTrick();
-    EXPECT_EQ(rig.hud.SpinShown, 0);
+    EXPECT_EQ(rig.hud.spinShown, 0);
 }
 
 TEST(SkaterLanding, FlipsAndRollsCloseWithinTheSlopOnlyTowardsAWholeTurn) {

@@ -1,0 +1,145 @@
+// The skater's shared probes: what a collider is by its tag, the ground
+// normal under the skater, the orientation blend, the mirroring of the model
+// for the travel direction and the stance, the direction change, the two
+// transfer tests and the failsafes that respawn a lost skater.
+#include "skater/CSkater.h"
+
+#include "core/CGame.h"
+#include "economy/CCasModel.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "presentation/CCameraManager.h"
+
+namespace zandrel {
+
+namespace {
+constexpr float kFallFailsafeSeconds = 20.0f;
+}
+
+CSkater::eMovementCollision CSkater::getCollisionTypeForTag(const engine::SceneObject& object) const {
+    const std::string& tag = object.tag();
+    if (tag == "ground") return GROUND;
+    if (tag == "grindCollision") return GRIND_COLLISION;
+    if (tag == "vert") return VERT;
+    if (tag == "wall") return WALL;
+    if (tag == "layer") return LAYER;
+    return NONE;
+}
+
+bool CSkater::raycast(const Vector3& origin, const Vector3& dir, float length, engine::RaycastHit& hit) const {
+    const engine::PhysicsSystem* physics = world().GetSystem<engine::PhysicsSystem>();
+    if (!physics) return false;
+    return physics->Raycast(origin, dir, length, kProbeLayerMask, hit);
+}
+
+bool CSkater::testCollision(const Vector3& pos, const Vector3& dir, float length, engine::RaycastHit& hit) const {
+    return raycast(pos, dir, length, hit);
+}
+
+CSkater::Vector3 CSkater::getGroundNormal() {
+    engine::RaycastHit hit;
+    const Vector3 origin = transform().position() + Vector3{0.0f, 0.5f, 0.0f};
+    if (raycast(origin, -engine::math::kUp, 1.0f, hit)) {
+        const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+        if (kind == GROUND || kind == GRIND_COLLISION) return hit.normal;
+    }
+    engine::Log::Info("getGroundNormal() didn't hit ground, returning reverse velocity");
+    return -Velocity;
+}
+
+void CSkater::setOrientation(const Quaternion& rotation, bool instant) {
+    if (instant) {
+        atRotation = true;
+        transform().SetRotation(rotation);
+        return;
+    }
+    atRotation = false;
+    startRotation = transform().rotation();
+    endRotation = rotation;
+    currentRotationLerpTime = 0.0f;
+    switch (SkaterState) {
+        case SKATER_BOOST:
+        case SKATER_AIR:
+        case SKATER_WALLDROP: rotationTime = airRotationTime; break;
+        case SKATER_TRANSFER: rotationTime = transferRotationTime; break;
+        default: rotationTime = groundRotationTime; break;
+    }
+}
+
+void CSkater::updateOrientation() {
+    if (atRotation) return;
+    currentRotationLerpTime += stepSeconds();
+    if (currentRotationLerpTime > rotationTime) {
+        atRotation = true;
+        transform().SetRotation(endRotation);
+        return;
+    }
+    const float t = rotationTime > 0.0f ? currentRotationLerpTime / rotationTime : 1.0f;
+    // Normalised linear blend, taking the short way round.
+    Quaternion end = endRotation;
+    if (glm::dot(startRotation, end) < 0.0f) end = -end;
+    transform().SetRotation(glm::normalize(glm::lerp(startRotation, end, t)));
+}
+
+void CSkater::UpdateScaleX() {
+    // The yaw the spin left behind, kept as a number: read back from a
+    // rotation, 180 can come out as -180 or 179.99998.
+    const bool facingForward = currentYaw == 0.0f;
+    const bool facingBack = currentYaw == 180.0f;
+    const bool mirrored = (horizontalDirection < 0 && facingForward) || (horizontalDirection >= 1 && facingBack);
+    const Vector3 scale{mirrored ? -1.0f : 1.0f, 1.0f, 1.0f};
+    if (playerOrientationScale) playerOrientationScale->SetLocalScale(scale);
+    if (boardOrientationScale) boardOrientationScale->SetLocalScale(scale);
+}
+
+void CSkater::VisualizeStance(bool visualize) {
+    if (!roll) return;
+    roll->SetLocalScale(visualize && Stance != REGULAR ? Vector3{1.0f, 1.0f, -1.0f} : engine::math::kOne);
+}
+
+void CSkater::changeDirection() {
+    horizontalDirection = -horizontalDirection;
+    if (cameraManager) {
+        const bool exitVert = SkaterState == SKATER_VERT || PreviousSkaterState == SKATER_WALLDROP;
+        cameraManager->SetState(exitVert ? CCameraManager::CAM_EXITVERT : cameraManager->CameraState, -1.0f, false);
+    }
+    UpdateScaleX();
+}
+
+bool CSkater::inVertTransferWindow() const {
+    if (verticalSpeed > 0.0f) return true;
+    return now() - apexTime < vertDescentTransferWindow;
+}
+
+bool CSkater::transferTriggerAvailable() const {
+    const CTriggerTransfer* trigger = TransferTrigger.get();
+    if (!trigger) return false;
+    if (horizontalDirection >= 1) return trigger->RightLanding && trigger->RightLandingType != CTriggerTransfer::NONE;
+    return trigger->LeftLanding && trigger->LeftLandingType != CTriggerTransfer::NONE;
+}
+
+void CSkater::handleFailsafe() {
+    HitFailsafeTrigger = false;
+    if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
+    SetState(game && game->RespawnPoint ? SKATER_CONTINUE : SKATER_START);
+}
+
+void CSkater::HandleFailsafeInRagdoll() {
+    if (SkaterState == SKATER_BAIL && cameraManager) cameraManager->FreezeCamera();
+}
+
+bool CSkater::checkFallingFailsafeTime() const {
+    switch (SkaterState) {
+        case SKATER_TRANSFER:
+        case SKATER_AIR:
+        case SKATER_VERT:
+        case SKATER_WALLDROP: break;
+        default: return false;
+    }
+    return verticalSpeed < 0.0f && now() - fallStartTime > kFallFailsafeSeconds;
+}
+
+}  // namespace zandrel

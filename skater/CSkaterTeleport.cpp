@@ -1,0 +1,129 @@
+// Placement of the skater (start, continue, teleport) with the full reset
+// of what a run, a fall or a flight left behind, and the two volume hooks
+// that hand bail and teleport contacts to the next physics step.
+#include "skater/CSkater.h"
+
+#include "core/CGame.h"
+#include "engine/World.h"
+#include "presentation/CCameraManager.h"
+#include "progression/CCareerManager.h"
+#include "skater/CScoreManager.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuManager.h"
+#include "world/CCheckpoint.h"
+#include "world/CTriggerBail.h"
+#include "world/CTriggerTeleport.h"
+
+namespace zandrel {
+
+using Action = CSkaterActionManager;
+
+void CSkater::Teleport(const Vector3& position, int direction) {
+    const eSkaterState s = SkaterState;
+
+    toggleSlowTime(false);
+    loadPause = false;
+    timePaused = false;
+    resetBoardCollider();
+
+    horizontalDirection = direction;
+    grindZ = 0.0f;
+    skaterZ = position.z;
+    transform().SetPositionAndRotation(position, engine::math::kIdentity);
+
+    horizontalSpeed = minSpeed();
+    verticalSpeed = 0.0f;
+    verticalAcceleration = 0.0f;
+    Velocity = engine::math::kZero;
+
+    airTrickEndTime = -100.0f;
+    airTrickQueue.clear();
+    if (skaterActionManager) skaterActionManager->Reset();
+    if (game && game->ScoreManager) game->ScoreManager->ClearBalanceCounters();
+
+    float cameraTime = -1.0f;
+    switch (s) {
+        case SKATER_START: cameraTime = 0.0f; break;
+        case SKATER_TELEPORT:
+            if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_LAND);
+            break;
+        case SKATER_CONTINUE:
+            if (cameraManager) cameraManager->OnContinue();
+            if (inPractice()) {
+                if (game && game->ScoreManager) game->ScoreManager->ClearCombo();
+            } else if (skaterActionManager) {
+                skaterActionManager->DoAction(Action::ACTION_LAND);
+            }
+            break;
+        default: break;
+    }
+    if (s != SKATER_CONTINUE && cameraManager) {
+        cameraManager->ChangeProfile(CCameraManager::NORMAL, static_cast<CCameraManager::eCameraState>(cameraTier()),
+                                     cameraTime, false);
+    }
+
+    if (game) {
+        if (game->RespawnPoint) lastCheckpoint = game->RespawnPoint;
+        game->RespawnPoint.reset();
+    }
+
+    endBalance();
+    grabHeld = false;
+    atRotation = true;
+
+    totalSpin = 0;
+    spin180 = 0.0f;
+    targetSpin = 0;
+    currentYaw = 0.0f;
+    if (yaw) yaw->SetLocalRotation(engine::math::kIdentity);
+    targetFlips = {};
+    currentPitch = 0.0f;
+    if (pitch) pitch->SetLocalRotation(engine::math::kIdentity);
+    targetRolls = {};
+    currentRoll = 0.0f;
+    if (roll) roll->SetLocalRotation(engine::math::kIdentity);
+
+    UpdateScaleX();
+    VisualizeStance(true);
+    if (game && game->MenuManager && game->MenuManager->menuHud) game->MenuManager->menuHud->UpdateSpin(0);
+
+    vertLandDuration = 0.0f;
+    vertLandTime = 0.0f;
+    lateJumpCutoff = 0.0f;
+    rollOffCutoff = 0.0f;
+    turnAroundCooldownTime = -1.0f;
+
+    transferPressed = false;
+    transferedThisAir = false;
+    crouchPressed = false;
+    crouchReleased = false;
+    _crouchOnLand = false;
+    hitBailTrigger = false;
+    HitFailsafeTrigger = false;
+    TransferTrigger.reset();
+    wallplantCount = 0;
+
+    if (s == SKATER_START && game && game->GameMode() == CGame::MODE_ENDLESS) {
+        SetState(SKATER_RUNSTART);
+    } else if (s == SKATER_TELEPORT) {
+        SetState(SKATER_ROLLING);
+    }
+}
+
+void CSkater::HitBailTrigger(CTriggerBail* bailTrigger) {
+    if (SkaterState == SKATER_RUNSTART) return;
+    hitBailTrigger = true;
+    if (game) game->BailTrigger = bailTrigger;
+}
+
+void CSkater::OnEnterTeleportTrigger(CTriggerTeleport* trigger) {
+    switch (SkaterState) {
+        case SKATER_MENU:
+        case SKATER_START:
+        case SKATER_RUNSTART:
+        case SKATER_BAIL: return;
+        default: teleportTrigger = trigger; break;
+    }
+}
+
+}  // namespace zandrel
