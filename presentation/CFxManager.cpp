@@ -1,5 +1,7 @@
 #include "presentation/CFxManager.h"
 
+#include <string>
+
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 
@@ -22,6 +24,8 @@ void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*
 
 void CFxManager::StopBoardEffects() {}
 
-void CFxManager::DoSkaterEffect(eSkaterEffect /*effect*/) {}
+void CFxManager::DoSkaterEffect(eSkaterEffect effect) {
+    engine::TraceCall(*this, "CFxManager::DoSkaterEffect(" + std::to_string(effect) + ")");
+}
 
 }  // namespace zandrel

@@ -1,5 +1,7 @@
 #include "presentation/CSoundManager.h"
 
+#include <string>
+
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 
@@ -21,6 +23,8 @@ void CSoundManager::OnEndRun() {}
 namespace zandrel {
 
 // The clips arrive with the sound set-up; until then events play nothing.
-void CSoundManager::SoundEvent(eSoundEvent /*soundEvent*/) {}
+void CSoundManager::SoundEvent(eSoundEvent soundEvent) {
+    engine::TraceCall(*this, "CSoundManager::SoundEvent(" + std::to_string(soundEvent) + ")");
+}
 
 }  // namespace zandrel
