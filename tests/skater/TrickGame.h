@@ -13,6 +13,7 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
+#include "skater/DActions.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuHudAction.h"
 
