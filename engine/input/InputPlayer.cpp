@@ -114,7 +114,7 @@ void InputPlayer::Raise(const std::vector<std::pair<int, bool>>& events) {
             if (d.action == action && d.type == type && !(d.hasOwner && d.owner.expired())) run.emplace_back(d.id, d.handler);
         }
         for (auto& [delegateId, handler] : run) {
-            const int id = delegateId;  // older clang cannot capture a structured binding
+            const int id = delegateId;  // clang 14 cannot capture a structured binding
             const bool stillThere = std::any_of(delegates_.begin(), delegates_.end(), [id](const Delegate& d) { return d.id == id; });
             if (!stillThere) continue;
             try {
