@@ -29,6 +29,7 @@ class CCameraManager;
 class CSkyboxManager;
 class CAmbienceManager;
 class CXmlManager;
+class CMenuSplash;
 
 // The root of the game's one scene: holds every manager, the game mode and
 // state, the run flags and the scene references the managers need.
@@ -76,6 +77,9 @@ public:
     CAmbienceManager* AmbienceManager = nullptr;
     CXmlManager* XmlManager = nullptr;
 
+    // The splash screen, created at launch.
+    engine::Ref<CMenuSplash> menuSplash;
+
     eGameMode GameMode() const { return gameMode; }
     void SetGameMode(eGameMode mode) { gameMode = mode; }
     eGameState GameState() const { return gameState; }
@@ -85,12 +89,18 @@ public:
     // Called by the save manager when the save record is ready: arms the next loading step.
     void doInitContinue(bool forceGarbageCollect);
 
+    // Starts the game-services sign-in; with `blockForCloudLoad` its answer
+    // goes on to the save manager's cloud load.
+    void DoSocialLogin(bool blockForCloudLoad);
+    void OnSocialLoginResponse(bool success);
+
     ~CGame() override;
 
     eGameMode gameMode = MODE_ENDLESS;
     eGameState gameState = GAME_LOAD;
     eGameState gameStatePrevious = GAME_LOAD;
     eContinueContext continueContext = NONE;
+    bool blockForCloudLoad = false;
 };
 
 }  // namespace zandrel

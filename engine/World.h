@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +91,15 @@ public:
         systemIndex_[std::type_index(typeid(T))] = owned.get();
         systems_.push_back(std::move(owned));
         return ref;
+    }
+    // Registers an implementation under its interface as well, so that
+    // GetSystem<Interface>() finds it (the platform service stand-ins).
+    template <class Interface, class Impl, class... Args>
+        requires std::is_base_of_v<Interface, Impl>
+    Impl& AddSystemAs(Args&&... args) {
+        Impl& impl = AddSystem<Impl>(std::forward<Args>(args)...);
+        systemIndex_[std::type_index(typeid(Interface))] = &impl;
+        return impl;
     }
     template <class T>
     T* GetSystem() const {

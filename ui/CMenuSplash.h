@@ -7,6 +7,7 @@
 
 namespace engine {
 class SceneObject;
+class UiButton;
 class UiText;
 }  // namespace engine
 
@@ -25,6 +26,16 @@ public:
     engine::Ref<engine::SceneObject> DCDaySoon;
     engine::Ref<engine::SceneObject> DCDayToday;
 
+    // The popup's parts: its texts, the panels of its three uses, and the
+    // cloud-save buttons (create-new and load).
+    engine::Ref<engine::UiText> PopupHeaderText;
+    engine::Ref<engine::UiText> PopupDescriptionText;
+    engine::Ref<engine::SceneObject> RequirementsPanel;
+    engine::Ref<engine::SceneObject> PrivacyPanel;
+    engine::Ref<engine::SceneObject> CloudSavePanel;
+    engine::Ref<engine::UiButton> CreateNewSaveButton;
+    engine::Ref<engine::UiButton> LoadCloudSaveButton;
+
     void Initialize(CGame& game);
     void ShowCloudLoadPopup();
     void UpdateCloudLoadPopup(const std::string& status, bool showNew, bool showLoad);
@@ -35,6 +46,10 @@ public:
     void btnLoadCloudSave();
 
     CGame* game = nullptr;
+
+private:
+    void wireCloudButtons();
+    bool cloudButtonsWired = false;
 };
 
 }  // namespace zandrel

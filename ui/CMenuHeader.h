@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class SceneObject;
+class UiImage;
+}  // namespace engine
+
+namespace zandrel {
+
+// The header page over the front end and the HUD. So far: the cloud-save
+// indicator.
+class CMenuHeader : public engine::Component {
+public:
+    enum eCloudActivity { OFF = 0, SAVING = 1, SUCCESS = 2, FAILED = 3 };
+
+    engine::Ref<engine::SceneObject> CloudActivityPanel;
+    engine::Ref<engine::UiImage> CloudActivityImage;
+    engine::Vector4 CloudSavingColor{1.0f, 0.85f, 0.2f, 1.0f};
+    engine::Vector4 CloudSuccessColor{0.3f, 0.9f, 0.3f, 1.0f};
+    engine::Vector4 CloudFailedColor{0.95f, 0.25f, 0.2f, 1.0f};
+
+    // OFF hides the indicator; the others tint it with their colour and show it.
+    void UpdateCloudActivity(eCloudActivity activity);
+    eCloudActivity CloudActivity() const { return cloudActivity; }
+
+private:
+    eCloudActivity cloudActivity = OFF;
+};
+
+}  // namespace zandrel
