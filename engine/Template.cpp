@@ -124,7 +124,7 @@ private:
     }
 
     std::string_view rest_;
-    const std::string& source_;
+    [[maybe_unused]] const std::string& source_;
     int line_;
     std::string error_;
 };
