@@ -2,12 +2,17 @@
 
 #include <cstdlib>
 
+#include "core/CResourceManager.h"
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ScriptPlayer.h"
+#include "engine/services/LocalServices.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/input/InputMapping.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel {
@@ -42,7 +47,11 @@ bool App::Setup() {
     if (options_.seed) wo.seed = *options_.seed;
     world_ = std::make_unique<engine::World>(wo);
     world_->AddSystem<engine::Input>();
+    world_->AddSystem<engine::InputMapping>(*world_);
     world_->AddSystem<engine::UiSystem>();
+    engine::AddLocalServices(*world_);
+    world_->AddSystem<engine::PhysicsSystem>();
+    world_->AddSystem<engine::AnimationSystem>();
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);
         if (!script) return false;
@@ -76,11 +85,20 @@ void App::WriteReport() {
     }
 }
 
+int App::ParseEndless() {
+    engine::World::Options wo;
+    wo.dataDir = options_.dataDir;
+    engine::World world(wo);
+    const std::string out = world.DataPath(CResourceManager::kOutputName);
+    return CResourceManager().ParseEndless(world.resources(), out) ? 0 : 1;
+}
+
 int App::Run() {
     if (options_.help) {
         std::fputs(AppOptions::Usage(), stdout);
         return 0;
     }
+    if (options_.parseEndless) return ParseEndless();
     if (!options_.headless && !HaveDisplay()) {
         std::fputs("zandrel: no display found; run with --headless, or start a desktop session\n", stderr);
         return 2;

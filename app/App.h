@@ -21,6 +21,7 @@ private:
     void RunHeadless();
     bool ShouldStop() const;
     void WriteReport();
+    int ParseEndless();
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;

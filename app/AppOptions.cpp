@@ -24,6 +24,8 @@ const char* AppOptions::Usage() {
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --data-dir DIR      where saves, preferences and logs live\n"
            "  --test-piece PATH   start a run on a template at once (development)\n"
+           "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
+           "                      data folder, then exit (development)\n"
            "  --screenshot FILE   write a PNG of the last frame drawn\n"
            "  --size WxH          window size (default 1280x720)\n"
            "  --fullscreen        fill the screen\n";
@@ -54,6 +56,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--parse-endless") {
+            o.parseEndless = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--frames") {

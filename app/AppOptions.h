@@ -16,6 +16,7 @@ struct AppOptions {
     std::string scriptPath;
     std::string reportPath;
     std::string testPiece;
+    bool parseEndless = false;
     std::string screenshotPath;
     bool fullscreen = false;
     int width = 1280;

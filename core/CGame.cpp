@@ -1,38 +1,1162 @@
 #include "core/CGame.h"
 
+#include <cstdio>
+
+#include "core/CNewsManager.h"
 #include "core/CSaveManager.h"
+#include "core/CTermLookup.h"
+#include "core/CXmlManager.h"
+#include "core/DLoadingSteps.h"
+#include "economy/CCasManager.h"
+#include "economy/CCasModel.h"
+#include "economy/CInventoryManager.h"
+#include "economy/CPerksManager.h"
+#include "economy/CShopManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/services/AdMediation.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Attribution.h"
+#include "engine/services/Browser.h"
 #include "engine/services/GameServices.h"
+#include "engine/services/LocalNotifications.h"
+#include "engine/services/SocialSdk.h"
+#include "engine/ui/UiCanvasScaler.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiToggle.h"
+#include "presentation/CAmbienceManager.h"
+#include "presentation/CFxManager.h"
+#include "presentation/CMusicManager.h"
+#include "presentation/CSkyboxManager.h"
+#include "presentation/CSoundManager.h"
+#include "progression/CCareerManager.h"
+#include "progression/CGoalManager.h"
+#include "progression/CProgressionManager.h"
+#include "progression/CRewardManager.h"
+#include "screens/CMenuCrate.h"
+#include "screens/CMenuCrateObject.h"
+#include "screens/CMenuSettings.h"
+#include "screens/VantorCrossPromo.h"
+#include "skater/CScoreManager.h"
+#include "skater/CSkater.h"
+#include "skater/CTouchController.h"
+#include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
+#include "world/CCheckpoint.h"
+#include "world/CContainer.h"
+#include "world/CEndlessManager.h"
+#include "world/CEndlessPiece.h"
+#include "world/CSpecialPickup.h"
+#include "world/CTriggerBail.h"
 
 namespace zandrel {
 
 CGame* CGame::Instance = nullptr;
 
+namespace {
+
+using engine::Log;
+using Params = nlohmann::ordered_json;
+
+constexpr int kMinimumMemoryMB = 1000;
+constexpr int kTargetFrameRate = 60;
+constexpr double kNoAdYet = -999.0;
+constexpr double kShopSettleSeconds = 1.0;
+constexpr double kOpenMinuteSeconds = 60.0;
+constexpr double kHeapUseToCollect = 0.75;
+constexpr double kWideAspect = 2.0;
+constexpr int kEndlessRunsCounted = 20;
+constexpr float kPracticeContinueSeconds = 3.0f;
+constexpr int kDoubleCoinNotificationId = 8;
+constexpr double kDoubleCoinSoonHours = 72.0;
+constexpr const char* kOfferwallPlacement = "offerwall";
+constexpr const char* kRewardedVideoPlacement = "rewarded-video";
+
+// In eBailReason order.
+constexpr std::array<const char*, CGame::kBailReasons> kBailReasonTerms = {
+    "ScriptMisc/You Hit Something Gnarly!",  "ScriptMisc/You Landed Sideways!",
+    "ScriptMisc/You Landed Upsidedown!",     "ScriptMisc/You Lost Your Balance!",
+    "ScriptMisc/You Didn't Finish the Trick!", "ScriptMisc/You Didn't Release Grab!",
+    "ScriptMisc/You Didn't Clear the Stairs!",
+};
+
+const char* StateName(CGame::eGameState state) {
+    switch (state) {
+        case CGame::GAME_LOAD: return "GAME_LOAD";
+        case CGame::GAME_MENU: return "GAME_MENU";
+        case CGame::GAME_PLAY: return "GAME_PLAY";
+    }
+    return "?";
+}
+
+void LogAnalyticsEvent(engine::World& world, std::string_view name, const Params& params = Params::object()) {
+    if (auto* analytics = world.GetSystem<engine::Analytics>()) analytics->LogEvent(name, params);
+}
+
+// "yyyy-MM-dd HH:mm", local time without a zone.
+std::optional<engine::DateTime> ParseLocalDateTime(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    char tail = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5) {
+        return std::nullopt;
+    }
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > engine::DateTime::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        return std::nullopt;
+    }
+    return engine::DateTime(year, month, day, hour, minute, 0, 0, engine::DateTime::Kind::Unspecified);
+}
+
+void SetShown(engine::SceneObject* object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+CGame::CGame() : loadingSteps(std::make_unique<DLoadingSteps>()) {}
+
 CGame::~CGame() {
     if (Instance == this) Instance = nullptr;
 }
 
-void CGame::doInitContinue(bool /*forceGarbageCollect*/) {}
+double CGame::now() const { return world().clock().preciseTime(); }
+
+CSave* CGame::save() const { return SaveManager && SaveManager->Save ? SaveManager->Save.get() : nullptr; }
+
+CMenuHud* CGame::hud() const { return MenuManager ? MenuManager->menuHud.get() : nullptr; }
+
+CMenuHeader* CGame::header() const { return MenuManager ? MenuManager->menuHeader.get() : nullptr; }
+
+CMenuSettings* CGame::settingsPage() const { return MenuManager ? MenuManager->menuSettings.get() : nullptr; }
+
+bool CGame::inPractice() const { return CareerManager && CareerManager->InPractice(); }
+
+// ---------------------------------------------------------------------------
+// Creation and the two launch gates
+
+void CGame::Awake() { Instance = this; }
+
+void CGame::Start() {
+    Instance = this;
+    world().SetTargetFrameRate(kTargetFrameRate);
+    // A seed given on the command line keeps runs repeatable.
+    if (!world().options().seed) world().random().Seed(engine::Random::TickCountMs());
+    lastAdTime = kNoAdYet;
+    readSponsorLinks();
+    createSplash();
+    if (!passesMemoryGate()) return;
+    engine::Prefs& prefs = world().prefs();
+    if (prefs.HasKey("AgreedPrivacy") && prefs.GetInt("AgreedPrivacy", 0) == 1) {
+        runStartupSetup();
+        return;
+    }
+    world().report()["launch"] = "privacy popup";
+    if (menuSplash) menuSplash->ShowPrivacyPopup();
+    SetShown(CanvasObject.get(), true);
+    gameObject().SetActive(false);
+}
+
+void CGame::createSplash() {
+    engine::SceneObject* splash =
+        pfbSplash && xFormSplash ? CMenuManager::CreateMenu(world(), *pfbSplash, *xFormSplash) : nullptr;
+    menuSplash = splash ? splash->GetComponent<CMenuSplash>() : nullptr;
+    if (!menuSplash) {
+        Log::Error("# # # CAN'T INSTANTIATE: splash !!!");
+        return;
+    }
+    menuSplash->Initialize(*this);
+    if (menuSplash->BuildVersionText) menuSplash->BuildVersionText->SetText("");
+    if (menuSplash->PopupPanel) menuSplash->PopupPanel->SetActive(false);
+}
+
+bool CGame::passesMemoryGate() {
+    const int memoryMB = world().device().systemMemoryMB();
+    if (memoryMB >= kMinimumMemoryMB) return true;
+    memoryGateFailed = true;
+    world().report()["launch"] = "requirements popup";
+    if (menuSplash) menuSplash->ShowRequirmentsPopup();
+    SetShown(CanvasObject.get(), true);
+    if (auto* analytics = world().GetSystem<engine::Analytics>()) {
+        analytics->CustomEvent("systemReqNotMet", {{"systemMemorySize", memoryMB}});
+    }
+    gameObject().SetActive(false);
+    return false;
+}
+
+void CGame::AgreedPrivacy() {
+    if (memoryGateFailed || startupSetupDone) return;
+    world().prefs().SetInt("AgreedPrivacy", 1);
+    if (!world().prefs().Save()) Log::Error("AgreedPrivacy(): the consent could not be stored");
+    gameObject().SetActive(true);
+    runStartupSetup();
+}
+
+void CGame::readSponsorLinks() {
+    const engine::Settings& settings = world().settings();
+    SponsorLinks.clear();
+    for (int i = 0;; ++i) {
+        const std::string key = "sponsor.link." + std::to_string(i);
+        if (!settings.Has(key)) break;
+        SponsorLinks.push_back(settings.GetString(key));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The start-up set-up, once per launch
+
+void CGame::runStartupSetup() {
+    if (startupSetupDone || memoryGateFailed || !gameObject().activeInHierarchy()) return;
+    startupSetupDone = true;
+    world().report()["launch"] = "started";
+    attachCrossPromoHooks();
+    matchWideCanvases();
+    startGameServices();
+    startLocalNotifications();
+    startOfferwall();
+    startSocialSdk();
+    SetBailReasonText();
+    SetShown(CanvasObject.get(), true);
+    sendLaunchEvents();
+    startCompleted = true;
+    SetState(GAME_LOAD);
+}
+
+void CGame::attachCrossPromoHooks() {
+    engine::SceneObject* top = &gameObject();
+    while (top->parent()) top = top->parent();
+    VantorCrossPromo* promo = top->GetComponentInChildren<VantorCrossPromo>(true);
+    if (!promo) {
+        Log::Error("# # # CAN'T FIND: VantorCrossPromo !!!");
+        return;
+    }
+    const Ref<CGame> self = this;
+    auto plain = [self](const char* name) -> VantorCrossPromo::Callback {
+        return [self, name] {
+            if (self) LogAnalyticsEvent(self->world(), name);
+        };
+    };
+    auto text = [&plain](const char* name) -> VantorCrossPromo::TextCallback {
+        return [send = plain(name)](const std::string&) { send(); };
+    };
+    auto withId = [self](const char* name) -> VantorCrossPromo::TextCallback {
+        return [self, name](const std::string& id) {
+            if (self) LogAnalyticsEvent(self->world(), name, {{"game_id", id}});
+        };
+    };
+    promo->crosspromo_interstitial_available = text("crosspromo_interstitial_available");
+    promo->crosspromo_interstitial_shown = text("crosspromo_interstitial_shown");
+    promo->crosspromo_interstitial_clicked = text("crosspromo_interstitial_clicked");
+    promo->crosspromo_interstitial_closed = text("crosspromo_interstitial_closed");
+    promo->crosspromo_single_requested = plain("crosspromo_single_requested");
+    promo->crosspromo_single_shown = text("crosspromo_single_shown");
+    promo->crosspromo_single_clicked = text("crosspromo_single_clicked");
+    promo->crosspromo_single_closed = plain("crosspromo_single_closed");
+    promo->crosspromo_drawer_requested = plain("crosspromo_drawer_requested");
+    promo->crosspromo_drawer_shown = [send = plain("crosspromo_drawer_shown")](int) { send(); };
+    promo->crosspromo_drawer_clicked = withId("crosspromo_drawer_clicked");
+    promo->crosspromo_drawer_moregamesclicked = plain("crosspromo_drawer_moregamesclicked");
+    promo->crosspromo_drawer_closed = plain("crosspromo_drawer_closed");
+    promo->crosspromo_moregames_requested = plain("crosspromo_moregames_requested");
+    promo->crosspromo_moregames_shown = plain("crosspromo_moregames_shown");
+    promo->crosspromo_moregames_clicked = withId("crosspromo_moregames_clicked");
+    promo->crosspromo_moregames_closed = plain("crosspromo_moregames_closed");
+}
+
+void CGame::matchWideCanvases() {
+    const engine::Device& device = world().device();
+    const int width = device.screenWidth();
+    const int height = device.screenHeight();
+    const double aspect = height > 0 ? static_cast<double>(width) / height : 0.0;
+    swapCanvasScaleMatch =
+        aspect >= kWideAspect || (width == 2960 && height == 1440) || (width == 1440 && height == 2960);
+    if (!swapCanvasScaleMatch) return;
+    for (const auto& scaler : CanvasScalars) {
+        if (scaler) scaler->matchWidthOrHeight = 1.0f;
+    }
+}
+
+void CGame::startGameServices() {
+    auto* services = world().GetSystem<engine::GameServices>();
+    if (!services) return;
+    services->Initialize({.savedGames = true, .debugLog = false});
+    services->Activate();
+}
+
+void CGame::startLocalNotifications() {
+    if (auto* notifications = world().GetSystem<engine::LocalNotifications>()) {
+        notifications->Initialize(false, 0, false);
+    }
+}
+
+void CGame::startOfferwall() {
+    auto* offerwall = world().GetSystem<engine::Offerwall>();
+    if (!offerwall) return;
+    const Ref<CGame> self = this;
+    offerwall->SetConnectHandler([self] {
+        if (self) self->HandleTapJoyConnected();
+    });
+    offerwall->SetContentDismissedHandler([self](const engine::OfferwallPlacement& placement) {
+        if (self) self->OnOfferWallClose(placement);
+    });
+    offerwall->Connect(world().settings().GetString("offerwall.sdkKey"));
+}
+
+void CGame::startSocialSdk() {
+    auto* social = world().GetSystem<engine::SocialSdk>();
+    if (!social) return;
+    if (social->IsInitialized()) {
+        social->ActivateApp();
+        return;
+    }
+    const Ref<CGame> self = this;
+    social->Init(
+        world().settings().GetString("social.appId"),
+        [self] {
+            if (self) self->OnInitializeFacebook();
+        },
+        [self](bool isGameShown) {
+            if (self) self->OnHideGame(isGameShown);
+        });
+}
+
+void CGame::sendLaunchEvents() {
+    const engine::Device& device = world().device();
+    LogAnalyticsEvent(world(), "app_launch", {{"app_version", device.appVersion()}, {"platform", device.platformName()}});
+    if (auto* attribution = world().GetSystem<engine::Attribution>()) {
+        attribution->TrackEvent(world().settings().GetString("attribution.gameStartToken"));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The loading chain
+
+void CGame::updateLoadingChain() {
+    for (const DLoadingSteps::Step& step : loadingSteps->Steps()) {
+        if (this->*step.flag) continue;
+        const bool ready =
+            step.arm == DLoadingSteps::Arm::BySaveManager ? startCompleted : initContinue && now() > transitionTime;
+        if (!ready) return;
+        this->*step.flag = true;
+        initContinue = false;
+        writeSplash(step.text);
+        auto& steps = world().report()["loading"];
+        steps.push_back({{"text", step.text}, {"time", world().clock().preciseTime()}});
+        (this->*step.run)();
+        if (step.arm == DLoadingSteps::Arm::AfterDelay) {
+            doInitContinue(step.collect == DLoadingSteps::Collect::Forced);
+        } else if (step.arm == DLoadingSteps::Arm::AfterShop) {
+            DoGarbageCollect(true);
+            initContinue = true;
+            transitionTime = now() + kShopSettleSeconds;
+        }
+        return;
+    }
+}
+
+void CGame::doInitContinue(bool forceGarbageCollect) {
+    DoGarbageCollect(forceGarbageCollect);
+    initContinue = true;
+    transitionTime = now() + initDelay;
+}
+
+void CGame::writeSplash(const char* text) {
+    if (menuSplash && menuSplash->SplashText) menuSplash->SplashText->SetText(text);
+}
+
+template <class T>
+bool CGame::bind(Ref<T>& field, engine::SceneObject* holder, const char* holderName, const char* type) {
+    if (!holder) {
+        Log::Errorf("# # # CAN'T FIND: {} !!! ({} not loaded)", holderName, type);
+        return false;
+    }
+    field = holder->GetComponent<T>();
+    if (!field) Log::Errorf("# # # CAN'T FIND: {} on {} !!!", type, holderName);
+    return static_cast<bool>(field);
+}
+
+template <class T>
+bool CGame::have(const Ref<T>& field, const char* type, const char* step) {
+    if (!field) Log::Errorf("# # # CAN'T FIND: {} !!! ({} skipped)", type, step);
+    return static_cast<bool>(field);
+}
+
+void CGame::initSave() {
+    if (bind(SaveManager, &gameObject(), "root", "CSaveManager")) {
+        SaveManager->Initialize(*this);
+    } else {
+        doInitContinue(true);  // without a save manager nobody else would arm the chain
+    }
+}
+
+void CGame::initColors() {
+    if (bind(MenuManager, CanvasObject.get(), "CanvasObject", "CMenuManager")) MenuManager->InitColorProfiles(*this);
+}
+
+void CGame::initEndless() {
+    if (bind(EndlessManager, &gameObject(), "root", "CEndlessManager")) EndlessManager->Initialize(*this);
+}
+
+void CGame::initInventory() {
+    if (bind(InventoryManager, &gameObject(), "root", "CInventoryManager")) InventoryManager->Initialize(*this);
+}
+
+void CGame::initTouch() {
+    if (bind(TouchController, &gameObject(), "root", "CTouchController")) TouchController->Initialize(*this);
+}
+
+void CGame::initNews() {
+    if (bind(NewsManager, &gameObject(), "root", "CNewsManager")) NewsManager->Initialize(*this);
+}
+
+void CGame::initGoals() {
+    if (bind(GoalManager, &gameObject(), "root", "CGoalManager")) GoalManager->Initialize(*this);
+}
+
+void CGame::initCareer() {
+    if (bind(CareerManager, &gameObject(), "root", "CCareerManager")) CareerManager->Initialize(*this);
+}
+
+void CGame::initDailyChallenge() {
+    if (bind(RewardManager, &gameObject(), "root", "CRewardManager")) RewardManager->Initialize(*this);
+}
+
+void CGame::initPerks() {
+    if (bind(PerksManager, &gameObject(), "root", "CPerksManager")) PerksManager->Initialize(*this);
+}
+
+void CGame::initCas() {
+    if (bind(CasManager, &gameObject(), "root", "CCasManager")) CasManager->Initialize(*this);
+}
+
+void CGame::initShop() {
+    if (bind(ShopManager, &gameObject(), "root", "CShopManager")) ShopManager->Initialize(*this);
+}
+
+void CGame::initMenus() {
+    if (have(MenuManager, "CMenuManager", "Initializing: MENUS")) {
+        MenuManager->Initialize(*this, menuSplash ? &menuSplash->gameObject() : nullptr);
+    }
+}
+
+void CGame::initScore() {
+    if (bind(ScoreManager, &gameObject(), "root", "CScoreManager")) ScoreManager->Initialize(*this);
+}
+
+void CGame::initSkaterActions() {
+    if (bind(SkaterActionManager, &gameObject(), "root", "CSkaterActionManager")) {
+        SkaterActionManager->Initialize(*this);
+    }
+}
+
+void CGame::initMusic() {
+    if (bind(MusicManager, &gameObject(), "root", "CMusicManager")) MusicManager->Initialize(*this);
+}
+
+void CGame::initSound() {
+    if (bind(SoundManager, &gameObject(), "root", "CSoundManager")) SoundManager->Initialize(*this);
+}
+
+void CGame::initFx() {
+    if (!bind(FxManager, &gameObject(), "root", "CFxManager")) return;
+    FxManager->game = this;
+    FxManager->loadEffects();
+}
+
+void CGame::initSkater() {
+    if (bind(skater, SkaterObject.get(), "SkaterObject", "CSkater")) skater->Initialize(*this);
+}
+
+void CGame::initCamera() {
+    if (bind(CameraManager, CameraObject.get(), "CameraObject", "CCameraManager")) CameraManager->Initialize(*this);
+}
+
+void CGame::initSkybox() {
+    if (bind(SkyboxManager, &gameObject(), "root", "CSkyboxManager")) SkyboxManager->Initialize(*this);
+}
+
+void CGame::initAmbience() {
+    if (bind(AmbienceManager, AmbienceObject.get(), "AmbienceObject", "CAmbienceManager")) {
+        AmbienceManager->Initialize(*this);
+    }
+}
+
+void CGame::initProgression() {
+    if (bind(ProgressionManager, &gameObject(), "root", "CProgressionManager")) ProgressionManager->Initialize(*this);
+}
+
+void CGame::postSkaterActions() {
+    if (have(SkaterActionManager, "CSkaterActionManager", "Post Initializing: TRICKS")) {
+        SkaterActionManager->PostInitialize();
+    }
+}
+
+void CGame::postSkater() {
+    if (have(skater, "CSkater", "Post Initializing: SKATER")) skater->PostInitialize();
+}
+
+void CGame::postCas() {
+    if (have(CasManager, "CCasManager", "Post Initializing: CREATE A SKATER")) CasManager->PostInitialize();
+}
+
+void CGame::postScore() {
+    if (have(ScoreManager, "CScoreManager", "Post Initializing: SCORE")) ScoreManager->PostInitialize();
+}
+
+void CGame::postSkybox() {
+    if (have(SkyboxManager, "CSkyboxManager", "Post Initializing: SKYBOX")) SkyboxManager->PostInitialize();
+    if (have(FxManager, "CFxManager", "Post Initializing: SKYBOX")) FxManager->PostInitialize();
+}
+
+void CGame::postSound() {
+    if (have(SoundManager, "CSoundManager", "Post Initializing: SOUND")) SoundManager->PostInitialize();
+}
+
+void CGame::postShop() {
+    if (have(ShopManager, "CShopManager", "Post Initializing: SHOP")) ShopManager->PostInitialize();
+}
+
+void CGame::postMusic() {
+    if (have(MusicManager, "CMusicManager", "Post Initializing: MUSIC")) MusicManager->PostInitialize();
+}
+
+void CGame::postInventory() {
+    if (have(InventoryManager, "CInventoryManager", "Post Initializing: INVENTORY")) InventoryManager->PostInitialize();
+}
+
+void CGame::postCareer() {
+    if (have(CareerManager, "CCareerManager", "Post Initializing: CAREER")) CareerManager->PostInitialize();
+}
+
+void CGame::postEndless() {
+    if (have(EndlessManager, "CEndlessManager", "Post Initializing: ENDLESS")) EndlessManager->PostInitialize();
+}
+
+void CGame::postMenus() {
+    if (have(MenuManager, "CMenuManager", "Post Initializing: MENUS")) MenuManager->PostInitialize();
+    if (have(GoalManager, "CGoalManager", "Post Initializing: MENUS")) GoalManager->SetEndlessGoals();
+}
+
+void CGame::loadSkateshop() {
+    setSettings();
+    setGameElements();
+    loadSkateshopScenery();
+    createCrateDisplays();
+    initEndlessSpecialPickups();
+    doBootAnalytics();
+    if (SaveManager) SaveManager->SaveGame();
+}
+
+void CGame::finishLoading() {
+    DoGarbageCollect(true);
+    if (SaveManager) {
+        world().report()["DataState"] =
+            SaveManager->DataState == CSaveManager::IN_SAVEFILE ? "IN_SAVEFILE" : "NEW_SAVEFILE";
+    }
+    SetState(GAME_MENU);
+}
+
+void CGame::loadSkateshopScenery() {
+    if (!SkateshopObject) {
+        Log::Error("# # # CAN'T FIND: SkateshopObject !!!");
+        return;
+    }
+    CEndlessPiece* piece = SkateshopObject->GetComponent<CEndlessPiece>();
+    if (piece) {
+        piece->isStreetsSkateshop = true;
+        piece->Initialize(*this);
+    } else {
+        Log::Error("# # # CAN'T FIND: CEndlessPiece on SkateshopObject !!!");
+    }
+    if (CContainer* container = SkateshopObject->GetComponent<CContainer>()) {
+        container->Load(true, piece);
+    } else {
+        Log::Error("# # # CAN'T FIND: CContainer on SkateshopObject !!!");
+    }
+}
+
+void CGame::createCrateDisplays() {
+    CratesParent = CrateNode ? &CrateNode->gameObject() : nullptr;
+    CrateMenuObjects.assign(kCrateTypes, nullptr);
+    auto effect = [](const Effects& effects, int type) {
+        return type < static_cast<int>(effects.size()) ? effects[type] : Ref<engine::SceneObject>();
+    };
+    for (int type = 0; type < kCrateTypes; ++type) {
+        const bool pack = type < CMenuCrate::CrateTypeOrderCratePackThreshold;
+        engine::Transform* parent = pack ? ContainerNode.get() : CrateNode.get();
+        const auto& prefab = type < static_cast<int>(CrateMenuTypePrefabs.size()) ? CrateMenuTypePrefabs[type] : nullptr;
+        engine::SceneObject* display = prefab && parent ? world().resources().Instantiate(*prefab, parent) : nullptr;
+        CMenuCrateObject* crate = display ? display->GetComponent<CMenuCrateObject>() : nullptr;
+        if (!crate) {
+            Log::Errorf("# # # CAN'T INSTANTIATE: crate display {} !!!", type);
+            continue;
+        }
+        CrateMenuObjects[type] = crate;
+        crate->Initialize(*this, type, effect(CrateEntering, type), effect(CrateIdle, type),
+                          effect(CrateOpening, type), effect(CrateOpen, type), effect(CrateTake, type));
+    }
+    SetShown(CratesParent.get(), false);
+}
+
+void CGame::initEndlessSpecialPickups() {
+    for (int slot = 0; slot < CTriggerPickup::NUM_PICKUPTYPES; ++slot) {
+        CSpecialPickup* pickup =
+            slot < static_cast<int>(EndlessSpecialPickups.size()) ? EndlessSpecialPickups[slot].get() : nullptr;
+        if (!pickup) {
+            Log::Errorf("# # # CAN'T FIND: special pickup slot {} !!!", slot);
+            continue;
+        }
+        // The large coin and the career token have no endless look of their own.
+        const bool coin = slot == CTriggerPickup::LARGECOIN || slot == CTriggerPickup::CAREER;
+        pickup->Initialize(coin ? CTriggerPickup::COIN : static_cast<CTriggerPickup::ePickupType>(slot), true);
+    }
+}
+
+void CGame::doBootAnalytics() {
+    incrementOpenTime = now() + kOpenMinuteSeconds;
+    CSave* record = save();
+    if (!record) return;
+    openTime = record->OpenTime;
+    ++record->BootTimes;
+    if (!record->MoreGamesClicked) ++record->MoreGamesTimesOpened;
+}
+
+int CGame::QualityForMemory(int systemMemoryMB) {
+    if (systemMemoryMB > 4400) return 3;
+    if (systemMemoryMB > 3400) return 2;
+    if (systemMemoryMB > 2400) return 1;
+    return 0;
+}
+
+void CGame::setSettings() {
+    CSave* record = save();
+    if (!record) return;
+    if (record->Quality < 0) {
+        const int quality = QualityForMemory(world().device().systemMemoryMB());
+        record->Quality = quality;
+        record->PedsOn = quality >= 1;
+        record->PropsOn = quality >= 1;
+        record->VehiclesOn = quality >= 1;
+        record->ShadowsOn = quality >= 2;
+    }
+    if (CMenuSettings* page = settingsPage()) page->btnSetQuality(record->Quality);
+}
+
+void CGame::setGameElements() {
+    CSave* record = save();
+    if (!record) return;
+    CMenuSettings* page = settingsPage();
+    auto show = [page](Ref<engine::UiToggle> CMenuSettings::*toggle, bool on) {
+        if (page && page->*toggle) (page->*toggle)->SetIsOn(on, false);
+    };
+    if (CasManager) CasManager->TogglePedestrians(record->PedsOn);
+    show(&CMenuSettings::pedsToggle, record->PedsOn);
+    CreateProps = record->PropsOn;
+    show(&CMenuSettings::propsToggle, record->PropsOn);
+    CreateVehicles = record->VehiclesOn;
+    show(&CMenuSettings::vehiclesToggle, record->VehiclesOn);
+    if (FxManager) FxManager->ToggleEffects(true);
+    if (CameraManager) CameraManager->ToggleShadows(record->ShadowsOn);
+    show(&CMenuSettings::shadowsToggle, record->ShadowsOn);
+    if (AmbienceManager) AmbienceManager->TogglePostProcessing(false);
+}
+
+void CGame::ToggleGameElement(eElementType element, bool elementState) {
+    switch (element) {
+        case PEDS:
+            if (CasManager) CasManager->TogglePedestrians(elementState);
+            break;
+        case PROPS:
+            CreateProps = elementState;
+            break;
+        case VEHICLES:
+            CreateVehicles = elementState;
+            break;
+        case SHADOWS:
+            if (CameraManager) CameraManager->ToggleShadows(elementState);
+            break;
+        case BUILDINGS:
+        case FX:
+        case POSTPROCESSING:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Memory collection
+
+void CGame::DoGarbageCollect(bool force) {
+    if (!ambienceInitialized) return;
+    if (!force && collectTime >= 0.0) {
+        if (!(now() - collectTime > collectDelay)) return;
+        const engine::Device& device = world().device();
+        const auto reserved = static_cast<double>(device.heapReservedBytes());
+        const auto used = static_cast<double>(device.heapUsedBytes());
+        if (reserved <= 0.0 || !(used > kHeapUseToCollect * reserved)) return;
+    }
+    collectNow();
+}
+
+void CGame::collectNow() {
+    collectTime = now();
+    // Cached templates that nothing uses any more go, and the heap shrinks back.
+    world().resources().ReleaseUnused();
+    world().device().TrimHeap();
+}
+
+// ---------------------------------------------------------------------------
+// Special pickups
+
+void CGame::DeactivateEndlessSpecialPickups() {
+    for (const auto& slot : EndlessSpecialPickups) {
+        if (!slot) continue;
+        slot->Deactivate();
+        slot->transform().SetPositionAndRotation(engine::math::kZero, engine::math::kIdentity);
+    }
+}
+
+void CGame::ActivateEndlessSpecialPickup(CTriggerPickup::ePickupType type, const engine::Transform& location) {
+    if (type < 0 || type >= static_cast<int>(EndlessSpecialPickups.size()) || !EndlessSpecialPickups[type]) {
+        Log::Errorf("# # # CAN'T FIND: special pickup slot {} !!!", static_cast<int>(type));
+        return;
+    }
+    CSpecialPickup& slot = *EndlessSpecialPickups[type];
+    slot.transform().SetPositionAndRotation(location.position(), location.rotation());
+    slot.Activate();
+}
+
+// ---------------------------------------------------------------------------
+// Game states
+
+void CGame::SetState(eGameState newState) {
+    gameStatePrevious = gameState;
+    gameState = newState;
+    world().report()["gameState"] = StateName(newState);
+    switch (newState) {
+        case GAME_LOAD:
+            enterLoad();
+            break;
+        case GAME_MENU:
+            if (gameStatePrevious == GAME_LOAD) {
+                if (MenuManager) MenuManager->SetState(CMenuManager::MENU_FRONTEND);
+            } else if (CSave* record = save()) {
+                record->OpenTime = openTime;
+            }
+            if (skater) skater->SetState(CSkater::SKATER_MENU);
+            break;
+        case GAME_PLAY:
+            if (!MenuManager || !skater) break;
+            switch (MenuManager->MenuStatePrevious()) {
+                case CMenuManager::MENU_ENTRY:
+                    skater->SetState(gameMode == MODE_ENDLESS ? CSkater::SKATER_START : CSkater::SKATER_RUNSTART);
+                    break;
+                case CMenuManager::MENU_END:
+                    skater->SetState(CSkater::SKATER_CONTINUE);
+                    break;
+                case CMenuManager::MENU_PAUSE:
+                    skater->RestorePrePauseState();
+                    break;
+                default:
+                    break;
+            }
+            break;
+    }
+}
+
+void CGame::enterLoad() {
+    initContinue = false;
+    if (bind(XmlManager, &gameObject(), "root", "CXmlManager")) XmlManager->Initialize(*this);
+    setDcDays();
+    if (doDcDay && world().device().Now() < dcDaysStart) SetDCDaysNotification();
+    showDcDayPanel();
+}
+
+void CGame::SetBailReasonText() {
+    const CTermLookup terms(world().resources());
+    for (int reason = 0; reason < kBailReasons; ++reason) BailReasonText[reason] = terms.Get(kBailReasonTerms[reason]);
+}
+
+void CGame::Update() {
+    if (gameState == GAME_LOAD) updateLoadingChain();
+    updateCareerTimer();
+    updateOpenTime();
+}
+
+void CGame::updateCareerTimer() {
+    if (gameState != GAME_PLAY || gameMode != MODE_CAREER || !skater) return;
+    const CSkater::eSkaterState state = skater->SkaterState;
+    if (state == CSkater::SKATER_RUNSTART || state == CSkater::SKATER_CONTINUE || state == CSkater::SKATER_FINISH) {
+        return;
+    }
+    timeRemaining -= world().clock().deltaTime();
+    if (timeRemaining > 0.0f) return;
+    timeEnded = true;
+    timeRemaining = 0.0f;
+    // With a combo pending or in the air, the landing ends the run.
+    const bool comboPending = ScoreManager && ScoreManager->BaseScore() != 0;
+    if (!comboPending && (state == CSkater::SKATER_ROLLING || state == CSkater::SKATER_CROUCHED)) OutOfTime();
+}
+
+void CGame::updateOpenTime() {
+    if (gameState != GAME_MENU && gameState != GAME_PLAY) return;
+    if (!(now() > incrementOpenTime)) return;
+    ++openTime;
+    incrementOpenTime = now() + kOpenMinuteSeconds;
+    if (CSave* record = save()) record->OpenTime = openTime;
+}
+
+void CGame::FixedUpdate() {
+    if ((gameState == GAME_MENU || gameState == GAME_PLAY) && CameraManager) CameraManager->UpdateCamera();
+}
+
+void CGame::OnApplicationPause(bool paused) {
+    if (!SaveManager || gameState == GAME_LOAD) return;
+    if (paused) {
+        SaveManager->SaveGame();
+    } else if (CMenuHud* page = hud()) {
+        page->Pause();
+    }
+    if (auto* ads = world().GetSystem<engine::AdMediation>()) ads->SetPaused(paused);
+}
+
+void CGame::OnApplicationQuit() {
+    // A closed window is the desktop's way of leaving; keep the run's progress as a pause would.
+    if (!SaveManager || gameState == GAME_LOAD) return;
+    SaveManager->SaveGame();
+}
+
+// ---------------------------------------------------------------------------
+// The run life cycle
+
+void CGame::OnBeginRun() {
+    finished = false;
+    timeEnded = false;
+    if (CareerManager) CareerManager->OnBeginRun();
+    if (EndlessManager) EndlessManager->OnBeginRun();
+    if (InventoryManager) InventoryManager->OnBeginRun();
+    if (RewardManager) RewardManager->OnBeginRun();
+    if (PerksManager) PerksManager->OnBeginRun();
+    if (ScoreManager) ScoreManager->OnBeginRun();
+    if (GoalManager) GoalManager->OnBeginRun();
+    if (skater) skater->OnBeginRun();
+    if (InventoryManager) InventoryManager->updateDrinkHud();
+    DeactivateEndlessSpecialPickups();
+    if (const CSave* record = save()) {
+        preRunEarnedCrates = record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
+    }
+}
+
+void CGame::LoadLevel() {
+    if (skater && SkateshopMainNode) {
+        skater->transform().SetPositionAndRotation(SkateshopMainNode->position(), engine::math::kIdentity);
+    }
+    if (RewardManager) RewardManager->UpdateReturnRewards();
+    if (gameMode == MODE_CAREER) {
+        if (CareerManager) CareerManager->LoadLevel();
+    } else if (gameMode == MODE_ENDLESS) {
+        if (EndlessManager) EndlessManager->LoadLevel();
+        CSave* record = save();
+        if (record && record->EndlessRuns < kEndlessRunsCounted) ++record->EndlessRuns;
+    }
+}
+
+void CGame::Bail(eBailReason reason, const engine::Vector3& hitNormal) {
+    if (skater) skater->RestoreTime();
+    BailReason = reason;
+    BailHitNormal = hitNormal;
+    if (skater) skater->SetState(CSkater::SKATER_BAIL);
+    if (GoalManager) GoalManager->OnBail();
+    if (CMenuHud* page = hud()) page->SetState(CMenuHud::HUD_BAIL);
+    if (CMenuHeader* bar = header()) bar->SetState(CMenuHeader::HEADER_OFF);
+}
+
+void CGame::OutOfTime() {
+    if (!skater) return;
+    skater->RestoreTime();
+    skater->SetState(CSkater::SKATER_FINISH);
+}
+
+void CGame::FinishLevel() {
+    if (finished) return;
+    finished = true;
+    const bool hitFinishLine = CareerManager && CareerManager->HitFinishLine();
+    if (hitFinishLine && TouchController) TouchController->ClearAll();
+    if (CMenuHud* page = hud()) page->Finish(hitFinishLine);
+}
+
+void CGame::OnEndRun() {
+    const bool runGoesOn = continueContext == DRINK || continueContext == AD;
+    const bool runEnds = continueContext == NONE || continueContext == RETRY;
+    if (!runGoesOn) DeactivateEndlessSpecialPickups();
+    if (ScoreManager) ScoreManager->OnEndRun();
+    if (InventoryManager) InventoryManager->OnEndRun();
+    if (RewardManager) RewardManager->OnEndRun();
+    if (GoalManager) GoalManager->OnEndRun();
+    if (gameMode == MODE_ENDLESS && EndlessManager) {
+        EndlessManager->OnEndRun();
+        if (runEnds) EndlessManager->UnloadLevel();
+    } else if (gameMode == MODE_CAREER && CareerManager) {
+        CareerManager->OnEndRun();
+        if (!CareerManager->InPractice() && runEnds) CareerManager->UnloadLevel();
+    }
+    if (RewardManager) RewardManager->UpdateAchievements();
+}
+
+void CGame::OnContinue() {
+    const bool practice = inPractice();
+    if (continueContext != GETREWARDS && !practice) {
+        finished = false;
+        timeEnded = false;
+    }
+    if (gameMode == MODE_ENDLESS) {
+        if (EndlessManager) EndlessManager->ResetUnlocksUnlockedThisRun();
+        if (CasManager) CasManager->RandomizePedestrians();
+    } else if (gameMode == MODE_CAREER && CareerManager) {
+        if (practice) {
+            if (timeRemaining > 0.0f) timeRemaining += kPracticeContinueSeconds;
+        } else if (continueContext != GETREWARDS) {
+            CareerManager->OnContinue();
+        }
+        CareerManager->ResetUnlocksUnlockedThisRun();
+    }
+    if (RewardManager) {
+        RewardManager->ResetGotAllLettersThisRun();
+        RewardManager->ResetCratesPickedUp();
+    }
+    if (GoalManager) GoalManager->OnBeginRun();
+}
+
+void CGame::OnEndUnlocks() {
+    if (inPractice()) return;
+    const CSave* record = save();
+    if (!record || !RewardManager) return;
+    const int earned = record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
+    if (earned > preRunEarnedCrates) RewardManager->ReportSocialLeaderboard(CRewardManager::CRATES, earned);
+}
+
+void CGame::SetSkateshopState(engine::Transform* node, CSkaterActionManager::eSkaterAction action,
+                              CCameraManager::eCameraState camera, float cameraTransitionTime, bool visualizeStance) {
+    CCasModel* model = CasManager ? CasManager->skateshopCasModel.get() : nullptr;
+    if (model) {
+        engine::Transform& pose = model->transform();
+        if (node) {
+            pose.SetPositionAndRotation(node->position(), node->rotation());
+            pose.SetParent(node, true);
+        }
+        const bool mirrored = visualizeStance && skater && skater->Stance == CSkater::GOOFY;
+        pose.SetLocalScale(mirrored ? engine::Vector3(1.0f, 1.0f, -1.0f) : engine::math::kOne);
+        if (mirrored && (camera == CCameraManager::CAM_MAINMENU || camera == CCameraManager::CAM_SHOPOUTFITS)) {
+            pose.Rotate({0.0f, 180.0f, 0.0f});
+        }
+        // The pose itself plays once the shop model has its animators.
+        if (action != CSkaterActionManager::ACTION_NONE && model->BlobShadow) {
+            engine::SceneObject& blob = model->BlobShadow->gameObject();
+            const bool realShadows = CameraManager && CameraManager->ShadowsOn();
+            if (!realShadows) {
+                blob.SetActive(camera != CCameraManager::CAM_SHOPTRICKS);
+            } else if (blob.activeSelf()) {
+                blob.SetActive(false);
+            }
+        }
+    }
+    if (CameraManager) CameraManager->MenuCamera(camera, cameraTransitionTime);
+}
+
+void CGame::ReturnToSkateshop(bool forCrate) {
+    if (LevelRoot) LevelRoot->gameObject().SetActive(false);
+    SetShown(SkateshopObject.get(), true);
+    if (forCrate) {
+        if (AmbienceManager) preCrateAmbienceProfileIndex = AmbienceManager->profileIndex;
+    } else if (CasManager && CasManager->skateshopCasModel) {
+        CasManager->skateshopCasModel->gameObject().SetActive(true);
+    }
+    if (AmbienceManager) AmbienceManager->SetProfile(0);
+}
+
+void CGame::ReturnToSkating(bool fromCrate) {
+    if (LevelRoot) LevelRoot->gameObject().SetActive(true);
+    if (gameMode == MODE_ENDLESS) {
+        SetShown(SkateshopObject.get(), EndlessManager && EndlessManager->CurrentLayer == CEndlessManager::STREETS);
+    } else if (gameMode == MODE_CAREER && !inPractice()) {
+        SetShown(SkateshopObject.get(), false);
+    }
+    if (fromCrate) {
+        if (AmbienceManager) AmbienceManager->SetProfile(preCrateAmbienceProfileIndex);
+    } else if (CasManager && CasManager->skateshopCasModel) {
+        CasManager->skateshopCasModel->gameObject().SetActive(false);
+    }
+}
+
+std::string CGame::stripName(const std::string& name) {
+    std::string out = name.substr(0, name.find(' '));
+    return out.substr(0, out.find('('));
+}
+
+// ---------------------------------------------------------------------------
+// Advert rules and double-coin days
+
+void CGame::SetAdSettings(int tip, int chanceThreshold, float chanceBeforeThresholdPercent, int minimumSinceAd,
+                          int sponsorRewardTime, const std::string& contactUsLink) {
+    tipThreshold = tip;
+    chanceAdThreshold = chanceThreshold;
+    chanceOfAdBeforeChanceOfAdThreshold = chanceBeforeThresholdPercent / 100.0f;
+    minimumTimeSinceAd = static_cast<float>(minimumSinceAd);
+    sponsorAdRewardTime = sponsorRewardTime;
+    sponsorContactUsLink = contactUsLink;
+}
+
+bool CGame::IsPlayerOverAdThreshold() {
+    const CSave* record = save();
+    const int epicCrates = record ? record->EarnedEpicCrates : 0;
+    if (epicCrates < tipThreshold) return false;
+    if (epicCrates >= chanceAdThreshold) return true;
+    return world().random().Value() < chanceOfAdBeforeChanceOfAdThreshold;
+}
+
+bool CGame::PastRecentAdWindow() const { return now() - lastAdTime >= minimumTimeSinceAd; }
+
+void CGame::GoToSponsorLink(int sponsorIndex) {
+    if (sponsorIndex < 0 || sponsorIndex >= static_cast<int>(SponsorLinks.size())) {
+        Log::Errorf("GoToSponsorLink(): no sponsor {}; nothing opened", sponsorIndex);
+        return;
+    }
+    if (auto* browser = world().GetSystem<engine::Browser>()) browser->OpenUrl(SponsorLinks[sponsorIndex]);
+}
+
+void CGame::setDcDays() {
+    const engine::Settings& settings = world().settings();
+    doDcDay = settings.GetBool("doubleCoin.enabled", true);
+    const auto start = ParseLocalDateTime(settings.GetString("doubleCoin.start"));
+    const auto end = ParseLocalDateTime(settings.GetString("doubleCoin.end"));
+    if (!start || !end) {
+        Log::Error("# # # SETTINGS ERROR: the double-coin window is not two dates (yyyy-MM-dd HH:mm); no event !!!");
+        doDcDay = false;
+        return;
+    }
+    dcDaysStart = *start;
+    dcDaysEnd = *end;
+}
+
+bool CGame::IsDCDayToday() const {
+    if (!doDcDay) return false;
+    const engine::DateTime today = world().device().Now();
+    return today >= dcDaysStart && today <= dcDaysEnd;
+}
+
+bool CGame::IsDCDaySoon() const {
+    if (!doDcDay) return false;
+    const engine::DateTime today = world().device().Now();
+    return today < dcDaysStart && today > dcDaysStart - engine::TimeSpan::FromHours(kDoubleCoinSoonHours);
+}
+
+void CGame::SetDCDaysNotification() {
+    if (!doDcDay || !(world().device().Now() < dcDaysStart)) return;
+    auto* notifications = world().GetSystem<engine::LocalNotifications>();
+    if (!notifications) return;
+    const CTermLookup terms(world().resources());
+    engine::LocalNotification notification;
+    notification.id = kDoubleCoinNotificationId;
+    notification.fireTime = dcDaysStart;
+    notification.title = terms.Get("Notifications/Free Double Coins!");
+    notification.text = terms.Get("Notifications/Double Coin Event has started, play now for free double coins!");
+    notification.badgeNumber = -1;
+    notifications->Schedule(notification);
+}
+
+void CGame::showDcDayPanel() {
+    if (!menuSplash) return;
+    const bool soon = IsDCDaySoon();
+    const bool today = !soon && IsDCDayToday();
+    SetShown(menuSplash->DCDaySoon.get(), soon);
+    SetShown(menuSplash->DCDayToday.get(), today);
+    SetShown(menuSplash->DCDayPanel.get(), soon || today);
+}
+
+// ---------------------------------------------------------------------------
+// Platform service hooks
+
+void CGame::HandleTapJoyConnected() {
+    if (auto* ads = world().GetSystem<engine::AdMediation>()) {
+        const Ref<CGame> self = this;
+        ads->SetConfigLoadedHandler([self] {
+            if (self) self->HandleTapDaqConnected();
+        });
+        using Status = engine::AdMediation::Status;
+        ads->Init({.subjectToGdpr = Status::Yes, .consentGiven = Status::No, .ageRestricted = Status::Undetermined});
+    }
+    auto* offerwall = world().GetSystem<engine::Offerwall>();
+    if (offerwallPlacement || !offerwall) return;
+    offerwallPlacement = offerwall->CreatePlacement(kOfferwallPlacement);
+    offerwall->RequestContent(*offerwallPlacement);
+}
+
+void CGame::HandleTapDaqConnected() {
+    if (auto* ads = world().GetSystem<engine::AdMediation>()) ads->LoadVideo(kRewardedVideoPlacement);
+}
+
+void CGame::OnOfferWallClose(const engine::OfferwallPlacement& placement) {
+    if (placement.name != kOfferwallPlacement) return;
+    LogAnalyticsEvent(world(), "offerwall_close");
+    if (auto* offerwall = world().GetSystem<engine::Offerwall>()) offerwall->GetCurrencyBalance();
+}
+
+void CGame::OnInitializeFacebook() {
+    auto* social = world().GetSystem<engine::SocialSdk>();
+    if (social && social->IsInitialized()) {
+        social->ActivateApp();
+    } else {
+        Log::Error("Failed to Initialize the Facebook SDK");
+    }
+}
+
+void CGame::OnHideGame(bool isGameShown) {
+    engine::Clock& clock = world().clock();
+    if (!isGameShown) {
+        // Only the first hide remembers: a second one would store the frozen 0.
+        if (hideGamePreviousTimeScale < 0.0f) hideGamePreviousTimeScale = clock.timeScale();
+        clock.SetTimeScale(0.0f);
+        return;
+    }
+    clock.SetTimeScale(hideGamePreviousTimeScale > -1.0f ? hideGamePreviousTimeScale : 1.0f);
+    hideGamePreviousTimeScale = -1.0f;
+}
+
+void CGame::FacebookEvent(eAppEvents eventType) {
+    auto* social = world().GetSystem<engine::SocialSdk>();
+    if (!social) return;
+    if (!social->IsInitialized()) {
+        startSocialSdk();
+        return;
+    }
+    if (eventType != TUTORIAL) return;
+    static constexpr std::array<const char*, 3> kTrainingSpots = {"_basic", "_intermediate", "_advanced"};
+    const int spot = CareerManager ? CareerManager->CurrentSpotIndex : -1;
+    std::string contentId = "tutorial_";
+    if (spot >= 0 && spot < static_cast<int>(kTrainingSpots.size())) contentId += kTrainingSpots[spot];
+    social->LogAppEvent("fb_mobile_tutorial_completion", std::nullopt,
+                        {{"fb_content_id", contentId}, {"fb_description", "Completed " + contentId}, {"fb_success", "1"}});
+}
 
 void CGame::DoSocialLogin(bool block) {
-    engine::Log::Infof("DoSocialLogin({})", block ? "True" : "False");
+    Log::Infof("DoSocialLogin({})", block ? "True" : "False");
     blockForCloudLoad = block;
     auto* services = world().GetSystem<engine::GameServices>();
     if (!services) {
+        Log::Error("# # # CAN'T FIND: game services !!!");
         OnSocialLoginResponse(false);
         return;
     }
-    engine::Ref<CGame> self(this);
+    const Ref<CGame> self = this;
     services->SignIn([self](bool success) {
-        if (auto* g = self.get()) g->OnSocialLoginResponse(success);
+        if (self) self->OnSocialLoginResponse(success);
     });
 }
 
 void CGame::OnSocialLoginResponse(bool success) {
-    engine::Log::Infof("OnSocialLoginResponse({})", success ? "True" : "False");
+    Log::Infof("OnSocialLoginResponse({})", success ? "True" : "False");
     if (blockForCloudLoad && SaveManager) SaveManager->LoginResponse(success);
 }
+
 
 }  // namespace zandrel

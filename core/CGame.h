@@ -1,8 +1,27 @@
 #pragma once
 
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "engine/services/Offerwall.h"
+#include "skater/CSkaterActionManager.h"
+#include "presentation/CCameraManager.h"
+#include "world/CTriggerPickup.h"
+
+namespace engine {
+class SceneObject;
+class Template;
+class Transform;
+class UiCanvasScaler;
+}  // namespace engine
 
 namespace zandrel {
 
@@ -20,19 +39,28 @@ class CShopManager;
 class CNewsManager;
 class CMenuManager;
 class CScoreManager;
-class CSkaterActionManager;
 class CMusicManager;
 class CSoundManager;
 class CFxManager;
 class CSkater;
-class CCameraManager;
 class CSkyboxManager;
 class CAmbienceManager;
 class CXmlManager;
+class CCheckpoint;
+class CContainer;
+class CMenuCrateObject;
+class CMenuHeader;
+class CMenuHud;
+class CMenuSettings;
 class CMenuSplash;
+class CSpecialPickup;
+class CTriggerBail;
+class DLoadingSteps;
+struct CSave;
 
 // The root of the game's one scene: holds every manager, the game mode and
-// state, the run flags and the scene references the managers need.
+// state, the run flags and the scene references the managers need; runs the
+// launch, the loading chain, the game states and the run life cycle.
 class CGame : public engine::Component {
 public:
     enum eGameMode { MODE_CAREER = 0, MODE_ENDLESS = 1, MODE_MULTIPLAYER = 2 };
@@ -50,57 +78,328 @@ public:
     enum eAppEvents { TUTORIAL = 0, CAREERLEVEL = 1, ENDLESSRUN = 2 };
     enum eElementType { PEDS = 0, PROPS = 1, VEHICLES = 2, BUILDINGS = 3, FX = 4, SHADOWS = 5, POSTPROCESSING = 6 };
 
+    template <class T>
+    using Ref = engine::Ref<T>;
+    using Effects = std::vector<Ref<engine::SceneObject>>;
+
+    static constexpr int kCrateTypes = 6;
+    static constexpr int kBailReasons = 7;
+
     // The single game root; set first thing at creation.
     static CGame* Instance;
 
-    CSaveManager* SaveManager = nullptr;
-    CInventoryManager* InventoryManager = nullptr;
-    CProgressionManager* ProgressionManager = nullptr;
-    CTouchController* TouchController = nullptr;
-    CCareerManager* CareerManager = nullptr;
-    CEndlessManager* EndlessManager = nullptr;
-    CRewardManager* RewardManager = nullptr;
-    CPerksManager* PerksManager = nullptr;
-    CGoalManager* GoalManager = nullptr;
-    CCasManager* CasManager = nullptr;
-    CShopManager* ShopManager = nullptr;
-    CNewsManager* NewsManager = nullptr;
-    CMenuManager* MenuManager = nullptr;
-    CScoreManager* ScoreManager = nullptr;
-    CSkaterActionManager* SkaterActionManager = nullptr;
-    CMusicManager* MusicManager = nullptr;
-    CSoundManager* SoundManager = nullptr;
-    CFxManager* FxManager = nullptr;
-    CSkater* skater = nullptr;
-    CCameraManager* CameraManager = nullptr;
-    CSkyboxManager* SkyboxManager = nullptr;
-    CAmbienceManager* AmbienceManager = nullptr;
-    CXmlManager* XmlManager = nullptr;
+    CGame();
+    ~CGame() override;
 
-    // The splash screen, created at launch.
-    engine::Ref<CMenuSplash> menuSplash;
+    // --- scene references and settings (Part of the data model, in its order) ---
+    bool CreateProps = true;
+    bool CreateVehicles = true;
+    std::vector<std::string> SponsorSprites;
+    // Web addresses opened by GoToSponsorLink, from the settings file.
+    std::vector<std::string> SponsorLinks;
+    Ref<engine::SceneObject> SkateshopObject;
+    Ref<engine::Transform> SkateshopMainNode;
+    Ref<engine::Transform> SkateshopOutfitsNode;
+    Ref<engine::Transform> SkateshopTricksNode;
+    Ref<engine::Transform> SkateshopInfoNode;
+    Ref<engine::Transform> SkateshopRecordsNode;
+    Ref<engine::Transform> SkateshopPracticeNode;
+    Ref<engine::SceneObject> TricksPropsParent;
+    Ref<CContainer> TricksPropRailContainer;
+    Ref<CContainer> TricksPropPlatformContainer;
+    Ref<CContainer> TricksPropFanContainer;
+    Ref<engine::Transform> CrateNode;
+    Ref<engine::Transform> ContainerNode;
+    std::vector<std::shared_ptr<const engine::Template>> CrateMenuTypePrefabs;
+    Effects CrateEntering;
+    Effects CrateIdle;
+    Effects CrateOpening;
+    Effects CrateOpen;
+    Effects CrateTake;
+    Ref<engine::SceneObject> CratesParent;
+    std::vector<Ref<CMenuCrateObject>> CrateMenuObjects;
+    std::vector<Ref<CSpecialPickup>> EndlessSpecialPickups;
+    Ref<engine::SceneObject> AmbienceObject;
+    Ref<engine::SceneObject> CameraObject;
+    Ref<engine::SceneObject> CanvasObject;
+    Ref<engine::SceneObject> SkaterObject;
+    std::vector<Ref<engine::UiCanvasScaler>> CanvasScalars;
+    Ref<engine::Transform> xFormSplash;
+    std::shared_ptr<const engine::Template> pfbSplash;
+    Ref<engine::Transform> LevelRoot;
+    Ref<engine::Transform> TestPieceRoot;
+    bool BypassEntryMenus = false;
+    std::optional<engine::OfferwallPlacement> offerwallPlacement;
 
+    // --- advert tuning ---
+    int tipThreshold = 0;
+    int chanceAdThreshold = 0;
+    float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;
+    float minimumTimeSinceAd = 0.0f;
+    int sponsorAdRewardTime = 0;
+    std::string sponsorContactUsLink;
+    // Game-clock times are kept in double, as the clock itself counts.
+    double lastAdTime = 0.0;
+
+    // --- mode, state and run ---
+    eGameMode gameMode = MODE_ENDLESS;
+    eGameState gameState = GAME_LOAD;
+    eGameState gameStatePrevious = GAME_LOAD;
+    eBailReason BailReason = BAIL_CRASHED;
+    engine::Vector3 BailHitNormal{0.0f};
+    Ref<CTriggerBail> BailTrigger;
+    std::array<std::string, kBailReasons> BailReasonText;
+    eContinueContext continueContext = NONE;
+    float timeRemaining = 0.0f;
+    bool finished = false;
+    bool timeEnded = false;
+
+    // --- managers, each set by its loading step ---
+    Ref<CSaveManager> SaveManager;
+    Ref<CInventoryManager> InventoryManager;
+    Ref<CProgressionManager> ProgressionManager;
+    Ref<CTouchController> TouchController;
+    Ref<CCareerManager> CareerManager;
+    Ref<CEndlessManager> EndlessManager;
+    Ref<CRewardManager> RewardManager;
+    Ref<CPerksManager> PerksManager;
+    Ref<CGoalManager> GoalManager;
+    Ref<CCasManager> CasManager;
+    Ref<CShopManager> ShopManager;
+    Ref<CNewsManager> NewsManager;
+    Ref<CMenuManager> MenuManager;
+    Ref<CScoreManager> ScoreManager;
+    Ref<CSkaterActionManager> SkaterActionManager;
+    Ref<CMusicManager> MusicManager;
+    Ref<CSoundManager> SoundManager;
+    Ref<CFxManager> FxManager;
+    Ref<CSkater> skater;
+    Ref<CCameraManager> CameraManager;
+    Ref<CSkyboxManager> SkyboxManager;
+    Ref<CAmbienceManager> AmbienceManager;
+    Ref<CXmlManager> XmlManager;
+
+    Ref<CCheckpoint> RespawnPoint;
+    std::map<std::string, std::map<std::string, engine::Vector4>> ColorProfiles;
+
+    // --- the loading chain: one flag per step, set in step order ---
+    bool startCompleted = false;
+    bool saveInitialized = false;
+    bool colorsInitialized = false;
+    bool endlessInitialized = false;
+    bool inventoryInitialized = false;
+    bool touchInitialized = false;
+    bool newsInitialized = false;
+    bool goalInitialized = false;
+    bool careerInitialized = false;
+    bool dailyChallengeInitialized = false;
+    bool perksInitialized = false;
+    bool casInitialized = false;
+    bool shopInitialized = false;
+    bool menuInitialized = false;
+    bool scoreInitialized = false;
+    bool skaterActionInitialized = false;
+    bool musicInitialized = false;
+    bool soundInitialized = false;
+    bool fxInitialized = false;
+    bool skaterInitialized = false;
+    bool cameraInitialized = false;
+    bool skyboxInitialized = false;
+    bool ambienceInitialized = false;
+    bool progressionInitialized = false;
+    bool skaterActionPostInitialized = false;
+    bool skaterPostInitialized = false;
+    bool casPostInitialized = false;
+    bool scorePostInitialized = false;
+    bool skyboxPostInitialized = false;
+    bool soundPostInitialized = false;
+    bool shopPostInitialized = false;
+    bool musicPostInitialized = false;
+    bool inventoryPostInitialized = false;
+    bool careerPostInitialized = false;
+    bool endlessPostInitialized = false;
+    bool menuPostInitialized = false;
+    bool skateshopLoaded = false;
+    bool loadingFinished = false;
+    double transitionTime = 0.0;
+
+    int preRunEarnedCrates = 0;
+    Ref<CMenuSplash> menuSplash;
+    bool swapCanvasScaleMatch = false;
+    engine::DateTime dcDaysStart;
+    engine::DateTime dcDaysEnd;
+    bool doDcDay = true;
+    float hideGamePreviousTimeScale = -1.0f;
+    bool blockForCloudLoad = false;
+    int preCrateAmbienceProfileIndex = 0;
+    double collectTime = -1.0;
+    float collectDelay = 10.0f;
+    float initDelay = 0.1f;
+    bool initContinue = false;
+    double incrementOpenTime = 0.0;
+    int openTime = 0;
+
+    // --- properties ---
     eGameMode GameMode() const { return gameMode; }
     void SetGameMode(eGameMode mode) { gameMode = mode; }
     eGameState GameState() const { return gameState; }
     eGameState GameStatePrevious() const { return gameStatePrevious; }
     eContinueContext ContinueContext() const { return continueContext; }
+    void SetContinueContext(eContinueContext context) { continueContext = context; }
+    float TimeRemaining() const { return timeRemaining; }
+    void SetTimeRemaining(float seconds) { timeRemaining = seconds; }
+    bool Finished() const { return finished; }
+    bool TimeEnded() const { return timeEnded; }
+    int SponsorAdRewardTime() const { return sponsorAdRewardTime; }
+    const std::string& SponsorContactUsLink() const { return sponsorContactUsLink; }
 
-    // Called by the save manager when the save record is ready: arms the next loading step.
+    // --- launch and loading ---
+    // The splash's continue button, after the player consented.
+    void AgreedPrivacy();
+    // Arms the next loading step; the save manager calls it when the record is ready.
     void doInitContinue(bool forceGarbageCollect);
+    // The memory-collection policy.
+    void DoGarbageCollect(bool force);
+    void ToggleGameElement(eElementType element, bool elementState);
+    void DeactivateEndlessSpecialPickups();
+    void ActivateEndlessSpecialPickup(CTriggerPickup::ePickupType type, const engine::Transform& location);
+    // The SKATESHOP step's settings: a first-run quality from the device memory.
+    void setSettings();
+    void setGameElements();
+    // The quality a new record gets on a device with this much memory.
+    static int QualityForMemory(int systemMemoryMB);
 
-    // Starts the game-services sign-in; with `blockForCloudLoad` its answer
-    // goes on to the save manager's cloud load.
+    // --- game states and the run ---
+    void SetState(eGameState newState);
+    void SetBailReasonText();
+    void OnBeginRun();
+    void LoadLevel();
+    void Bail(eBailReason reason, const engine::Vector3& hitNormal);
+    void OutOfTime();
+    void FinishLevel();
+    void OnEndRun();
+    void OnContinue();
+    void OnEndUnlocks();
+    void SetSkateshopState(engine::Transform* node, CSkaterActionManager::eSkaterAction action,
+                           CCameraManager::eCameraState camera, float transitionTime, bool visualizeStance);
+    void ReturnToSkateshop(bool forCrate);
+    void ReturnToSkating(bool fromCrate);
+    static std::string stripName(const std::string& name);
+
+    // --- adverts and double-coin days ---
+    void SetAdSettings(int tipThreshold, int chanceAdThreshold, float chanceOfAdBeforeChanceOfAdThreshold,
+                       int minimumTimeSinceAd, int sponsorAdRewardTime, const std::string& sponsorContactUsLink);
+    bool IsPlayerOverAdThreshold();
+    bool PastRecentAdWindow() const;
+    void SetLastAdTime(double time) { lastAdTime = time; }
+    void GoToSponsorLink(int sponsorIndex);
+    bool IsDCDayToday() const;
+    bool IsDCDaySoon() const;
+    void SetDCDaysNotification();
+
+    // --- platform service hooks ---
+    void HandleTapJoyConnected();
+    void OnOfferWallClose(const engine::OfferwallPlacement& placement);
+    void HandleTapDaqConnected();
+    void OnInitializeFacebook();
+    void OnHideGame(bool isGameShown);
+    void FacebookEvent(eAppEvents eventType);
     void DoSocialLogin(bool blockForCloudLoad);
     void OnSocialLoginResponse(bool success);
 
-    ~CGame() override;
+    // --- engine callbacks ---
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
 
-    eGameMode gameMode = MODE_ENDLESS;
-    eGameState gameState = GAME_LOAD;
-    eGameState gameStatePrevious = GAME_LOAD;
-    eContinueContext continueContext = NONE;
-    bool blockForCloudLoad = false;
+private:
+    friend class DLoadingSteps;
+
+    // launch
+    void createSplash();
+    bool passesMemoryGate();
+    void runStartupSetup();
+    void attachCrossPromoHooks();
+    void matchWideCanvases();
+    void startGameServices();
+    void startLocalNotifications();
+    void startOfferwall();
+    void startSocialSdk();
+    void sendLaunchEvents();
+    void readSponsorLinks();
+
+    // loading chain
+    void updateLoadingChain();
+    void collectNow();
+    void writeSplash(const char* text);
+    template <class T>
+    bool bind(Ref<T>& field, engine::SceneObject* holder, const char* holderName, const char* type);
+    template <class T>
+    bool have(const Ref<T>& field, const char* type, const char* step);
+    void initSave();
+    void initColors();
+    void initEndless();
+    void initInventory();
+    void initTouch();
+    void initNews();
+    void initGoals();
+    void initCareer();
+    void initDailyChallenge();
+    void initPerks();
+    void initCas();
+    void initShop();
+    void initMenus();
+    void initScore();
+    void initSkaterActions();
+    void initMusic();
+    void initSound();
+    void initFx();
+    void initSkater();
+    void initCamera();
+    void initSkybox();
+    void initAmbience();
+    void initProgression();
+    void postSkaterActions();
+    void postSkater();
+    void postCas();
+    void postScore();
+    void postSkybox();
+    void postSound();
+    void postShop();
+    void postMusic();
+    void postInventory();
+    void postCareer();
+    void postEndless();
+    void postMenus();
+    void loadSkateshop();
+    void finishLoading();
+    void loadSkateshopScenery();
+    void createCrateDisplays();
+    void initEndlessSpecialPickups();
+    void doBootAnalytics();
+
+    // states and run
+    void enterLoad();
+    void updateCareerTimer();
+    void updateOpenTime();
+    void saveOnLeaving();
+    CSave* save() const;
+    double now() const;
+    CMenuHud* hud() const;
+    CMenuHeader* header() const;
+    CMenuSettings* settingsPage() const;
+    bool inPractice() const;
+
+    // double-coin days
+    void setDcDays();
+    void showDcDayPanel();
+
+    std::unique_ptr<DLoadingSteps> loadingSteps;
+    bool memoryGateFailed = false;
+    bool startupSetupDone = false;
 };
 
 }  // namespace zandrel

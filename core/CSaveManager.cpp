@@ -1,6 +1,7 @@
 #include "core/CSaveManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "ui/CMenuManager.h"
@@ -12,6 +13,7 @@ namespace {
 using engine::Log;
 using engine::SavedGameStatus;
 
+constexpr const char* kCloudPrompt = "Zandrel 2 backs up your Game Save to the Cloud";
 constexpr const char* kLoggingIn = "Logging into Google Play...";
 constexpr const char* kLookingForSave = "Looking for Cloud Save...";
 constexpr const char* kLoginFailed = "Google Play Login Failed.";
@@ -36,6 +38,7 @@ engine::TimeSpan PlayedTime(const CSave& save) {
 
 void CSaveManager::Initialize(CGame& g) {
     game = &g;
+    engine::TraceCall(*this, "CSaveManager::Initialize");
     saveFile = world().DataPath(kSaveFileName);
     Save.reset();
     const std::string key = world().settings().GetString(kSaveKeySetting);
@@ -54,6 +57,7 @@ void CSaveManager::Initialize(CGame& g) {
         return;
     }
     cloudStep = CloudStep::Prompt;
+    setCloudStatus(kCloudPrompt);
     if (auto* s = splash()) s->ShowCloudLoadPopup();
 }
 
@@ -76,6 +80,7 @@ bool CSaveManager::loadGame() {
 }
 
 bool CSaveManager::SaveGame() {
+    engine::TraceCall(*this, "CSaveManager::SaveGame");
     if (!Save || !file) {
         Log::Error("# # # SAVE ERROR: SaveGame before the record exists; nothing written");
         return false;
@@ -129,6 +134,7 @@ void CSaveManager::CloudPromptResponseCreateNew() {
 }
 
 void CSaveManager::LoginResponse(bool success) {
+    engine::TraceCall(*this, success ? "CSaveManager::LoginResponse(true)" : "CSaveManager::LoginResponse(false)");
     if (cloudStep != CloudStep::SigningIn) {
         Log::Infof("LoginResponse({}) after the cloud flow moved on; ignored",
                    success ? "True" : "False");
@@ -277,7 +283,7 @@ void CSaveManager::SavedGameSaved(SavedGameStatus status,
 void CSaveManager::showCloudStep(CloudStep step, const std::string& status,
                                  const char* giveUpStatus) {
     cloudStep = step;
-    cloudStatus = status;
+    setCloudStatus(status);
     if (auto* s = splash()) s->UpdateCloudLoadPopup(status, false, false);
     if (giveUpStatus) {
         StopRoutine(cloudGiveUpRoutine);
@@ -288,7 +294,7 @@ void CSaveManager::showCloudStep(CloudStep step, const std::string& status,
 void CSaveManager::showCloudFailure(const std::string& status) {
     StopRoutine(cloudGiveUpRoutine);
     cloudStep = CloudStep::Failed;
-    cloudStatus = status;
+    setCloudStatus(status);
     Log::Info(status);
     if (auto* s = splash()) s->UpdateCloudLoadPopup(status, true, false);
 }
@@ -298,6 +304,12 @@ engine::Routine CSaveManager::giveUpCloudStep(std::string status) {
     cloudGiveUpRoutine.reset();
     Log::Warningf("The cloud save gave no answer in {:.0f} seconds", kCloudStepTimeoutSeconds);
     showCloudFailure(status);
+}
+
+// The run's report keeps the popup's last text.
+void CSaveManager::setCloudStatus(const std::string& status) {
+    cloudStatus = status;
+    world().report()["cloudPopup"] = status;
 }
 
 // ---- the header's cloud indicator ----

@@ -85,6 +85,7 @@ private:
     engine::Routine hideCloudActivity();
     void showCloudStep(CloudStep step, const std::string& status, const char* giveUpStatus);
     void showCloudFailure(const std::string& status);
+    void setCloudStatus(const std::string& status);
     engine::Routine giveUpCloudStep(std::string status);
     engine::GameServices* services() const;
     CMenuSplash* splash() const;

@@ -1,15 +1,21 @@
 #include "economy/CInventoryManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
-void CInventoryManager::Initialize(CGame& g) { game = &g; }
+void CInventoryManager::Initialize(CGame& g) {
+    game = &g;
+    engine::TraceCall(*this, "CInventoryManager::Initialize");
+}
 
-void CInventoryManager::PostInitialize() {}
+void CInventoryManager::PostInitialize() { engine::TraceCall(*this, "CInventoryManager::PostInitialize"); }
 
-void CInventoryManager::OnBeginRun() {}
+void CInventoryManager::OnBeginRun() { engine::TraceCall(*this, "CInventoryManager::OnBeginRun"); }
 
-void CInventoryManager::OnEndRun() {}
+void CInventoryManager::OnEndRun() { engine::TraceCall(*this, "CInventoryManager::OnEndRun"); }
+
+void CInventoryManager::updateDrinkHud() { engine::TraceCall(*this, "CInventoryManager::updateDrinkHud"); }
 
 }  // namespace zandrel

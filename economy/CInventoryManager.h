@@ -15,6 +15,8 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    // Refreshes the header's drink count and the HUD's drink indicator.
+    void updateDrinkHud();
 };
 
 }  // namespace zandrel

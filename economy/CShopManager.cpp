@@ -1,14 +1,18 @@
 #include "economy/CShopManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
-void CShopManager::Initialize(CGame& g) { game = &g; }
+void CShopManager::Initialize(CGame& g) {
+    game = &g;
+    engine::TraceCall(*this, "CShopManager::Initialize");
+}
 
-void CShopManager::PostInitialize() {}
+void CShopManager::PostInitialize() { engine::TraceCall(*this, "CShopManager::PostInitialize"); }
 
-void CShopManager::OnBeginRun() {}
+void CShopManager::OnBeginRun() { engine::TraceCall(*this, "CShopManager::OnBeginRun"); }
 
 void CShopManager::OnEndRun() {}
 

@@ -5,6 +5,7 @@
 #include "economy/CInventoryManager.h"
 #include "economy/CPerksManager.h"
 #include "economy/CCasManager.h"
+#include "economy/CCasModel.h"
 #include "economy/CShopManager.h"
 
 namespace zandrel {
@@ -12,9 +13,15 @@ namespace zandrel {
 void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<CInventoryManager>("CInventoryManager");
     registry.Register<CPerksManager>("CPerksManager");
-    registry.Register<CCasManager>("CCasManager");
+    registry.Register<CCasManager>("CCasManager", [](CCasManager& m, engine::Fields& f) {
+        f.Get("skateshopCasModel", m.skateshopCasModel);
+    });
+    registry.Register<CCasModel>("CCasModel", [](CCasModel& m, engine::Fields& f) {
+        f.Get("BlobShadow", m.BlobShadow);
+        f.Get("SkaterAnimator", m.SkaterAnimator);
+        f.Get("BoardAnimator", m.BoardAnimator);
+    });
     registry.Register<CShopManager>("CShopManager");
-    (void)registry;
 }
 
 }  // namespace zandrel

@@ -40,7 +40,9 @@ World::World(Options options) : options_(std::move(options)) {
     }
     if (!options_.dataDir.empty()) files::CreateDirectories(options_.dataDir);
     resources_ = std::make_unique<Resources>(*this, options_.assetsDir);
+    if (!options_.generatedAssetsDir.empty()) resources_->AddRoot(options_.generatedAssetsDir);
     prefs_ = std::make_unique<Prefs>(DataPath("prefs.json"));
+    localization_ = std::make_unique<Localization>(*resources_, *prefs_);
     settings_.Load(*resources_);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
+#include "engine/Localization.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
@@ -31,6 +32,9 @@ class World {
 public:
     struct Options {
         std::string assetsDir = ZANDREL_ASSETS_DIR;
+        // What the build makes from the authored assets (the stored data
+        // documents); searched before assetsDir. Empty: none.
+        std::string generatedAssetsDir = ZANDREL_GENERATED_ASSETS_DIR;
         std::string dataDir;                  // player data folder; created if missing
         std::optional<std::uint32_t> seed;    // none: seeded from the millisecond tick count
         bool headless = true;
@@ -52,6 +56,8 @@ public:
     RoutineScheduler& routines() { return routines_; }
     Resources& resources() { return *resources_; }
     Prefs& prefs() { return *prefs_; }
+    // The term translations and the current language.
+    Localization& localization() { return *localization_; }
     Random& random() { return random_; }
     Device& device() { return device_; }
     // The settings file, read when the world is made.
@@ -134,6 +140,7 @@ private:
     Settings settings_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<Prefs> prefs_;
+    std::unique_ptr<Localization> localization_;
     nlohmann::ordered_json report_ = nlohmann::ordered_json::object();
 
     std::vector<std::unique_ptr<SceneObject>> roots_;

@@ -6,15 +6,20 @@ namespace zandrel {
 
 class CGame;
 
-// Lighting, ambient colours and ambience sound per area profile.
+// Per-area lighting, ambient colours, shadow distance, ambience sound and sky.
 class CAmbienceManager : public engine::Component {
 public:
     CGame* game = nullptr;
+    // The active area profile; 0 is the skateshop's.
+    int profileIndex = 0;
 
     void Initialize(CGame& game);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    void SetProfile(int index);
+    // Post-processing is always off; kept for the settings that call it.
+    void TogglePostProcessing(bool on);
 };
 
 }  // namespace zandrel

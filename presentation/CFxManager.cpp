@@ -1,15 +1,27 @@
 #include "presentation/CFxManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
 void CFxManager::Initialize(CGame& g) { game = &g; }
 
-void CFxManager::PostInitialize() {}
+void CFxManager::PostInitialize() { engine::TraceCall(*this, "CFxManager::PostInitialize"); }
 
 void CFxManager::OnBeginRun() {}
 
 void CFxManager::OnEndRun() {}
+
+void CFxManager::loadEffects() { engine::TraceCall(*this, "CFxManager::loadEffects"); }
+
+void CFxManager::ToggleEffects(bool on) { effectsEnabled = on; }
+// The particle systems arrive with the effects loading step; until then
+// there is nothing to start or stop.
+void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*action*/) { StopBoardEffects(); }
+
+void CFxManager::StopBoardEffects() {}
+
+void CFxManager::DoSkaterEffect(eSkaterEffect /*effect*/) {}
 
 }  // namespace zandrel

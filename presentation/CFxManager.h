@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "skater/CSkaterActionManager.h"
 
 namespace zandrel {
 
@@ -9,12 +10,34 @@ class CGame;
 // Particle and trail effects on the skater and the board.
 class CFxManager : public engine::Component {
 public:
+    enum eSkaterEffect {
+        NONE = -1,
+        SPEED_UP = 0,
+        SLOW_DOWN = 1,
+        MAX_OLLIEREADY = 2,
+        MAX_OLLIE = 3,
+        LAND_COMBO = 4,
+        LAND_BIGCOMBO = 5,
+        BAIL = 6,
+        NUM_EFFECTS = 7
+    };
+
     CGame* game = nullptr;
+    // Set by the game root before loadEffects.
+    bool effectsEnabled = false;
 
     void Initialize(CGame& game);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    // Creates the skater, board and environment effects by resource path.
+    void loadEffects();
+    void ToggleEffects(bool on);
+
+    // Stops the grind sparks, then starts those of a grind or slide action.
+    void SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction action);
+    void StopBoardEffects();
+    void DoSkaterEffect(eSkaterEffect effect);
 };
 
 }  // namespace zandrel

@@ -1,12 +1,16 @@
 #include "presentation/CMusicManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
-void CMusicManager::Initialize(CGame& g) { game = &g; }
+void CMusicManager::Initialize(CGame& g) {
+    game = &g;
+    engine::TraceCall(*this, "CMusicManager::Initialize");
+}
 
-void CMusicManager::PostInitialize() {}
+void CMusicManager::PostInitialize() { engine::TraceCall(*this, "CMusicManager::PostInitialize"); }
 
 void CMusicManager::OnBeginRun() {}
 

@@ -1,12 +1,16 @@
 #include "presentation/CSkyboxManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
-void CSkyboxManager::Initialize(CGame& g) { game = &g; }
+void CSkyboxManager::Initialize(CGame& g) {
+    game = &g;
+    engine::TraceCall(*this, "CSkyboxManager::Initialize");
+}
 
-void CSkyboxManager::PostInitialize() {}
+void CSkyboxManager::PostInitialize() { engine::TraceCall(*this, "CSkyboxManager::PostInitialize"); }
 
 void CSkyboxManager::OnBeginRun() {}
 

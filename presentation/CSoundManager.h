@@ -9,12 +9,75 @@ class CGame;
 // The pooled sound-effect player and its event vocabularies.
 class CSoundManager : public engine::Component {
 public:
+    enum eSoundEvent {
+        NONE = 0,
+        PAUSE = 1,
+        UNPAUSE = 2,
+        RUNSTART = 3,
+        CONTINUE = 4,
+        BAIL = 5,
+        POSTBAIL = 6,
+        POSTBAILVO = 7,
+        POWERSLIDE = 8,
+        BOARDDROP = 9,
+        OLLIE_READY = 10,
+        OLLIE = 11,
+        ROLLOFF = 12,
+        LAND = 13,
+        FLIPTRICK = 14,
+        STARTGRAB = 15,
+        RELEASEGRAB = 16,
+        WALLPLANT = 17,
+        WALLSLIDE = 18,
+        SPIN = 19,
+        LANDCOMBO01 = 20,
+        LANDCOMBO02 = 21,
+        LANDCOMBO03 = 22,
+        LANDCOMBO04 = 23,
+        LANDCOMBO05 = 24,
+        GOALCOMPLETE01 = 25,
+        GOALCOMPLETE02 = 26,
+        GOALCOMPLETE03 = 27,
+        GOALCOMPLETE04 = 28,
+        GOALCOMPLETE05 = 29,
+        GOALPROGRESS = 30,
+        CLEARGAP = 31,
+        LOSEBALANCE = 32,
+        EMOTE_HIGH01 = 33,
+        EMOTE_HIGH02 = 34,
+        EMOTE_HIGH03 = 35,
+        EMOTE_WIN = 36,
+        ROLL_BRICK = 37,
+        ROLL_CONCRETE = 38,
+        ROLL_SIDEWALK = 39,
+        ROLL_WOOD = 40,
+        ROLL_METAL = 41,
+        GRIND_CONCRETE = 42,
+        GRIND_METAL = 43,
+        GRIND_ELECTRICWIRE = 44,
+        GRIND_RUBBERWIRE = 45,
+        AMB_SHOP = 46,
+        AMB_STREETS = 47,
+        AMB_CLOUDS = 48,
+        AMB_SUBWAYS = 49,
+        AMB_ROOFTOPS = 50,
+        OVERRIDE_BRICK = 51,
+        OVERRIDE_CONCRETE = 52,
+        OVERRIDE_SIDEWALK = 53,
+        OVERRIDE_WOOD = 54,
+        OVERRIDE_METAL = 55,
+        OVERRIDE_EXIT = 56
+    };
+
     CGame* game = nullptr;
 
     void Initialize(CGame& game);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+
+    // Plays the skater or game sound of the event.
+    void SoundEvent(eSoundEvent soundEvent);
 };
 
 }  // namespace zandrel

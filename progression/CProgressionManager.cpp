@@ -1,10 +1,14 @@
 #include "progression/CProgressionManager.h"
 
 #include "core/CGame.h"
+#include "engine/CallTrace.h"
 
 namespace zandrel {
 
-void CProgressionManager::Initialize(CGame& g) { game = &g; }
+void CProgressionManager::Initialize(CGame& g) {
+    game = &g;
+    engine::TraceCall(*this, "CProgressionManager::Initialize");
+}
 
 void CProgressionManager::PostInitialize() {}
 

@@ -6,6 +6,7 @@
 #include "progression/CCareerManager.h"
 #include "progression/CRewardManager.h"
 #include "progression/CGoalManager.h"
+#include "progression/CLevel.h"
 
 namespace zandrel {
 
@@ -14,6 +15,7 @@ void RegisterProgressionComponents(engine::ComponentRegistry& registry) {
     registry.Register<CCareerManager>("CCareerManager");
     registry.Register<CRewardManager>("CRewardManager");
     registry.Register<CGoalManager>("CGoalManager");
+    registry.Register<CLevel>("CLevel");
     (void)registry;
 }
 

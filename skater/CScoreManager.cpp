@@ -1,15 +1,452 @@
 #include "skater/CScoreManager.h"
 
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
 #include "core/CGame.h"
+#include "core/CSaveManager.h"
+#include "engine/CallTrace.h"
+#include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/ui/UiText.h"
+#include "progression/CCareerManager.h"
+#include "progression/CGoalManager.h"
+#include "progression/CRewardManager.h"
+#include "screens/CMenuMain.h"
+#include "skater/CSkater.h"
+#include "skater/CSkaterAction.h"
+#include "skater/DActions.h"
+#include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuHudAction.h"
+#include "ui/CMenuHudTraining.h"
+#include "ui/CMenuManager.h"
+#include "world/CEndlessManager.h"
 
 namespace zandrel {
 
-void CScoreManager::Initialize(CGame& g) { game = &g; }
+namespace {
+using A = CSkaterActionManager;
+using Training = CMenuHudTraining;
 
-void CScoreManager::PostInitialize() {}
+constexpr const char* kTextWhite = "<#FFFFFF>";
 
-void CScoreManager::OnBeginRun() {}
+void setText(const engine::Ref<engine::UiText>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
 
-void CScoreManager::OnEndRun() {}
+// The trick's own score scaled by its bought level, in single precision.
+float upgradeFactor(const CSkaterAction& action, const CGame* game) {
+    if (action.UpgradePurchasedIndex() == CSkaterAction::kNoUpgrade || !game || !game->SkaterActionManager) return 1.0f;
+    return game->SkaterActionManager->Data().UpgradeScoreFactor(action.UpgradePurchasedIndex());
+}
+}  // namespace
+
+CScoreManager::CScoreManager() = default;
+
+CScoreManager::Grade CScoreManager::GradeForMultiplier(int n) {
+    if (n <= 1) return {"", CSoundManager::LANDCOMBO01, CFxManager::NONE};
+    if (n < 14) return {"", CSoundManager::LANDCOMBO02, CFxManager::LAND_COMBO};
+    if (n < 24) return {"Good ", CSoundManager::LANDCOMBO03, CFxManager::LAND_COMBO};
+    if (n < 99) return {"Great ", CSoundManager::LANDCOMBO04, CFxManager::LAND_BIGCOMBO};
+    return {"Epic ", CSoundManager::LANDCOMBO05, CFxManager::LAND_BIGCOMBO};
+}
+
+// --- life cycle ---
+
+void CScoreManager::Initialize(CGame& g) {
+    game = &g;
+    if (game->MenuManager) {
+        hud = game->MenuManager->menuHud;
+        header = game->MenuManager->menuHeader;
+    }
+}
+
+void CScoreManager::SetScoreSettings(int _grindSlideScorePerMeter, float _grabScoreDelay, int _grabScorePerDelay,
+                                     float _healTime, float _healthFactor0, float _healthFactor1,
+                                     float _healthFactor2, float _healthFactor3, float _healthFactor4) {
+    grindSlideScorePerMeter = _grindSlideScorePerMeter;
+    grabScoreDelay = _grabScoreDelay;
+    grabScorePerDelay = _grabScorePerDelay;
+    healTime = _healTime;
+    healthFactors = {_healthFactor0, _healthFactor1, _healthFactor2, _healthFactor3, _healthFactor4};
+    healingTrickScores.assign(kTrickSlots, CTrickScore(healTime));
+    initialized = true;
+}
+
+void CScoreManager::PostInitialize() {
+    if (!game) return;
+    if (game->MenuManager) hud = game->MenuManager->menuHud;
+    if (game->skater) skaterXForm = game->skater->transform();
+    const CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) {
+        engine::Log::Error("CScoreManager::PostInitialize(), no save record: records start at 0");
+        return;
+    }
+    recordScore = save->RecordScore;
+    recordCombo = save->RecordCombo;
+    recordDistance = save->RecordDistance;
+}
+
+void CScoreManager::OnBeginRun() {
+    engine::TraceCall(*this, "CScoreManager::OnBeginRun");
+    scoreBuffMultiplier = 1.0f;
+    startMultiplier = 1;
+    usedStartMultiplier = false;
+    highRunCombo = 0;
+}
+
+void CScoreManager::OnEndRun() {
+    engine::TraceCall(*this, "CScoreManager::OnEndRun");
+    const CGame::eContinueContext context = game ? game->ContinueContext() : CGame::NONE;
+    if (context == CGame::GETREWARDS || context == CGame::AD || context == CGame::DRINK) return;
+
+    const int pending = baseScore * multiplier;
+    highRunCombo = std::max(highRunCombo, pending);
+    score += pending;
+    // Banked now: a run that starts without the HUD's clear must not land it again.
+    ClearCombo();
+
+    if (!game) return;
+    if (game->GameMode() != CGame::MODE_CAREER) {
+        endlessRecords();
+    } else if (game->CareerManager) {
+        game->CareerManager->UpdateSpotRecords(score, highRunCombo);
+    }
+}
+
+void CScoreManager::endlessRecords() {
+    CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    CEndlessManager* endless = game->EndlessManager ? &*game->EndlessManager : nullptr;
+    const auto unlock = [&](CUnlock::eUnlockType type, int record) {
+        if (endless) endless->AddUnlockUnlockedThisRun(std::make_shared<CUnlock>(type, engine::format::Thousands(record)));
+    };
+    if (score > recordScore) {
+        recordScore = score;
+        if (save) save->RecordScore = score;
+        unlock(CUnlock::UNLOCK_HIGHSCORE, recordScore);
+    }
+    if (highRunCombo > recordCombo) {
+        recordCombo = highRunCombo;
+        if (save) save->RecordCombo = highRunCombo;
+        unlock(CUnlock::UNLOCK_HIGHCOMBO, recordCombo);
+    }
+    if (save && highRunCombo > save->RecordOverallCombo) {
+        save->RecordOverallCombo = highRunCombo;
+        if (game->MenuManager && game->MenuManager->menuMain) {
+            game->MenuManager->menuMain->UpdateOverallHighCombo(highRunCombo);
+        }
+    }
+    if (game->RewardManager) game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, highRunCombo);
+    if (distance > recordDistance) {
+        recordDistance = distance;
+        if (save) save->RecordDistance = distance;
+        unlock(CUnlock::UNLOCK_HIGHDISTANCE, recordDistance);
+    }
+}
+
+// --- scoring ---
+
+void CScoreManager::AddTrick(const CSkaterAction& skaterAction) {
+    const A::eSkaterAction action = skaterAction.SkaterActionEnum;
+    const bool spin = A::IsSpin(action);
+    if (comboRunning()) {
+        if (!spin) SetMultiplier(multiplier + 1);
+    } else if (!spin && !usedStartMultiplier) {
+        SetMultiplier(startMultiplier);
+        usedStartMultiplier = true;
+    }
+    CCareerManager* career = game && game->CareerManager ? &*game->CareerManager : nullptr;
+    CMenuHudTraining* training = hud ? hud->menuHudTraining.get() : nullptr;
+    if (spin && career && training && career->InTrainingStreet()) training->TrackAction(Training::SPIN);
+
+    SetActiveTrick(classify(skaterAction));
+
+    const A::eSkaterAction key = A::GetNonAirVariant(action);
+    float health = 1.0f;
+    if (CTrickScore* slot = slotFor(key)) {
+        if (slot->SkaterActionEnum == key) {
+            slot->Degrade(now());
+        } else {
+            slot->SkaterActionEnum = key;
+            slot->Reset(now());
+        }
+        health = healthFactors[slot->HealthIndex];
+    }
+    const float points = scoreBuffMultiplier * static_cast<float>(skaterAction.Score()) * health;
+    SetBaseScore(baseScore + std::max(1, static_cast<int>(points)));
+
+    if (!spin && game && game->GoalManager) game->GoalManager->OnTrick(skaterAction);
+}
+
+std::string CScoreManager::classify(const CSkaterAction& row) {
+    const A::eSkaterAction action = row.SkaterActionEnum;
+    CCareerManager* career = game && game->CareerManager ? &*game->CareerManager : nullptr;
+    CRewardManager* rewards = game && game->RewardManager ? &*game->RewardManager : nullptr;
+    CMenuHudTraining* training = hud ? hud->menuHudTraining.get() : nullptr;
+    const auto track = [&](bool inSpot, Training::eState state) {
+        if (inSpot && training) training->TrackAction(state);
+    };
+    const auto count = [&](CAchievement::eType type) {
+        if (rewards) rewards->IncrementAchievement(type);
+    };
+    const bool basics = career && career->InTrainingBasics();
+    const bool street = career && career->InTrainingStreet();
+    const bool airs = career && career->InTrainingAirs();
+
+    if (A::IsFlipTrick(action)) {
+        track(basics, Training::KICKFLIP);
+        count(CAchievement::FLIPTRICKS);
+        return row.DisplayName;
+    }
+    if (A::IsManualTrick(action)) {
+        track(street, Training::MANUAL);
+        count(action == A::ACTION_MANUAL ? CAchievement::MANUALS : CAchievement::NOSEMANUALS);
+        ++numManuals;
+        previousSkaterPos = skaterPosition();
+        return row.DisplayName;
+    }
+    if (action >= A::ACTION_5050 && action <= A::ACTION_FSCASPERSLIDE) {
+        const bool grind = A::IsGrindTrick(action);
+        track(basics, Training::GRIND);
+        track(street, grind ? Training::NOSEGRIND : Training::BOARDSLIDE);
+        count(grind ? CAchievement::GRINDS : CAchievement::SLIDES);
+        ++numGrinds;
+        previousSkaterPos = skaterPosition();
+        const bool frontside = game && game->skater && game->skater->IsFrontside();
+        return (frontside ? "FS " : "BS ") + row.DisplayName;
+    }
+    if (A::IsFlip(action) || A::IsRoll(action)) {
+        if (airs && training) training->SetFlip(row.DisplayName);
+        count(A::IsFlip(action) ? CAchievement::FLIPS : CAchievement::ROLLS);
+        return row.DisplayName;
+    }
+    if (A::IsGrabTrick(action)) {
+        track(airs, Training::GRAB);
+        count(CAchievement::GRABS);
+        previousGrabScoreTime = 0.0f;
+        return row.DisplayName;
+    }
+    return row.DisplayName;
+}
+
+CTrickScore* CScoreManager::slotFor(A::eSkaterAction key) {
+    if (healingTrickScores.empty()) return nullptr;
+    CTrickScore* firstFree = nullptr;
+    for (CTrickScore& slot : healingTrickScores) {
+        if (slot.SkaterActionEnum == key) return &slot;
+        if (!firstFree && slot.Free()) firstFree = &slot;
+    }
+    if (firstFree) return firstFree;
+    // All busy: the most repeated trick goes first, the latest slot among equals.
+    CTrickScore* weakest = &healingTrickScores.front();
+    for (CTrickScore& slot : healingTrickScores) {
+        if (slot.HealthIndex <= weakest->HealthIndex) weakest = &slot;
+    }
+    return weakest;
+}
+
+const CTrickScore* CScoreManager::heldSlot(A::eSkaterAction key) const {
+    for (const CTrickScore& slot : healingTrickScores) {
+        if (slot.SkaterActionEnum == key) return &slot;
+    }
+    return nullptr;
+}
+
+void CScoreManager::IncrementTrick(const CSkaterAction& action) {
+    const bool grab = A::IsGrabTrick(action.SkaterActionEnum);
+    const engine::Vector3 position = skaterPosition();
+    if (grab) {
+        previousGrabScoreTime += world().clock().deltaTime();
+        if (!(previousGrabScoreTime > grabScoreDelay)) return;
+    } else {
+        const engine::Vector3 moved = position - previousSkaterPos;
+        if (!(glm::dot(moved, moved) > 1.0f)) return;
+    }
+    previousGrabScoreTime = 0.0f;
+    previousSkaterPos = position;
+
+    const A::eSkaterAction key = grab ? A::GetGrab(action.SkaterActionEnum) : action.SkaterActionEnum;
+    const CTrickScore* slot = heldSlot(key);
+    const float health = slot ? healthFactors[slot->HealthIndex] : 1.0f;
+    const float per = static_cast<float>(grab ? grabScorePerDelay : grindSlideScorePerMeter);
+    const float points = health * ((upgradeFactor(action, game) * per) * scoreBuffMultiplier);
+    SetBaseScore(baseScore + std::max(1, static_cast<int>(points)));
+}
+
+void CScoreManager::AddGap(const std::string& gapName, int gapScore, bool isInteraction) {
+    if (!isInteraction && game && game->RewardManager) game->RewardManager->GotGap(gapName);
+    if (comboRunning()) {
+        SetMultiplier(multiplier + 1);
+    } else if (!usedStartMultiplier) {
+        SetMultiplier(startMultiplier);
+        usedStartMultiplier = true;
+    }
+    CSkaterActionManager* tricks = game && game->SkaterActionManager ? &*game->SkaterActionManager : nullptr;
+    const float average = tricks ? tricks->AverageTrickUpgrade() : 1.0f;
+    const int value = (static_cast<int>(average * static_cast<float>(gapScore)) + 25) / 50 * 50;
+
+    std::string color = "<#00FFFFFF>";
+    if (tricks) color = isInteraction ? tricks->InteractionTextColor() : tricks->GapTextColor();
+    SetActiveTrick(color + gapName + kTextWhite);
+
+    if (hud && hud->GameplayPanelActive()) {
+        if (CMenuHudAction* slot = hud->GetHudAction()) {
+            setText(slot->GapSmashText, activeTrick);
+            if (slot->GapSmash) slot->GapSmash->SetActive(true);
+            slot->Play();
+        }
+    }
+    SetBaseScore(baseScore + static_cast<int>(scoreBuffMultiplier * static_cast<float>(value)));
+}
+
+void CScoreManager::Land() {
+    const int combo = baseScore * multiplier;
+    if (combo > 0) {
+        const Grade grade = GradeForMultiplier(multiplier);
+        const std::string gradeText =
+            multiplier == 1 ? activeTrick : grade.prefix + std::to_string(multiplier) + "x Combo!";
+        if (hud && hud->GameplayPanelActive()) {
+            if (CMenuHudAction* slot = hud->GetHudAction()) {
+                setText(slot->LandedScoreText, engine::format::Thousands(combo));
+                setText(slot->LandedGradeText, gradeText);
+                if (slot->Landed) slot->Landed->SetActive(true);
+                slot->Play();
+            }
+        }
+        if (grade.effect != CFxManager::NONE && game && game->FxManager) game->FxManager->DoSkaterEffect(grade.effect);
+        if (game && game->SoundManager) game->SoundManager->SoundEvent(grade.sound);
+        highRunCombo = std::max(highRunCombo, combo);
+    }
+    SetScore(score + combo);
+    ClearCombo();
+    if (!game) return;
+    if (game->GoalManager) game->GoalManager->OnEndCombo(combo, score);
+    if (game->GameMode() == CGame::MODE_CAREER && game->TimeEnded() && game->skater &&
+        game->skater->SkaterState != CSkater::SKATER_FINISH) {
+        game->OutOfTime();
+    }
+}
+
+void CScoreManager::ClearCombo() {
+    SetMultiplier(1);
+    SetBaseScore(0);
+    ClearBalanceCounters();
+    clearActiveTrick();
+    SetTrickLog("");
+}
+
+void CScoreManager::ClearBalanceCounters() {
+    numManuals = 0;
+    numGrinds = 0;
+}
+
+void CScoreManager::ClearAll() {
+    SetScore(0);
+    SetMultiplier(1);
+    SetBaseScore(0);
+    ClearBalanceCounters();
+    careerEndPos = engine::Vector3{-std::numeric_limits<float>::infinity()};
+    previousSkaterPos = skaterPosition();
+    previousGrabScoreTime = 0.0f;
+
+    const CGame::eGameMode mode = game ? game->GameMode() : CGame::MODE_ENDLESS;
+    CCareerManager* career = game && game->CareerManager ? &*game->CareerManager : nullptr;
+    const CSpot* spot = career ? career->CurrentSpot() : nullptr;
+    const CLevel* level = career ? career->currentCLevel.get() : nullptr;
+    const bool finishLine = mode == CGame::MODE_CAREER && level && spot && spot->LevelType == CSpot::FINISHLINE;
+    if (mode == CGame::MODE_ENDLESS) {
+        SetDistance(0);
+        actualDistance = 0.0f;
+        if (hud) hud->ToggleDistance(true);
+    } else if (finishLine && !level->checkpoints.empty() && level->checkpoints.back()) {
+        careerEndPos = level->checkpoints.back()->transform().position();
+        // Measured along x from the start, as every later step measures it.
+        actualDistance = careerEndPos.x - skaterPosition().x;
+        SetDistance(static_cast<int>(actualDistance));
+        if (hud) hud->ToggleDistance(true);
+    } else {
+        if (finishLine) engine::Log::Error("ClearAll(), the career level has no finish checkpoint");
+        if (hud) hud->ToggleDistance(false);
+    }
+
+    clearActiveTrick();
+    SetTrickLog("");
+    for (CTrickScore& slot : healingTrickScores) slot.SkaterActionEnum = A::ACTION_NONE;
+    if (hud) hud->ClearHudActions();
+}
+
+void CScoreManager::UpdateDistance(float xPos) {
+    if (!game) return;
+    if (game->GameMode() == CGame::MODE_ENDLESS) {
+        if (!(xPos > actualDistance)) return;
+        actualDistance = xPos;
+        if (static_cast<int>(actualDistance) != distance) SetDistance(static_cast<int>(actualDistance));
+    } else if (game->GameMode() == CGame::MODE_CAREER && hasCareerEnd()) {
+        actualDistance = careerEndPos.x - xPos;
+        if (static_cast<int>(actualDistance) != distance) SetDistance(static_cast<int>(actualDistance));
+    }
+}
+
+void CScoreManager::Update() {
+    if (!initialized || !game || game->GameState() != CGame::GAME_PLAY) return;
+    const float time = now();
+    for (CTrickScore& slot : healingTrickScores) {
+        if (slot.Free() || !(slot.HealTime < time)) continue;
+        if (slot.Heal(time)) slot.SkaterActionEnum = A::ACTION_NONE;
+    }
+}
+
+int CScoreManager::round(int i, int nearest) { return CSkaterActionManager::round(i, nearest); }
+
+// --- properties ---
+
+void CScoreManager::SetScore(int value) {
+    score = value;
+    if (header) setText(header->Score, value == 0 ? "0" : engine::format::Thousands(value));
+}
+
+void CScoreManager::SetDistance(int value) {
+    distance = value;
+    if (header) setText(header->Distance, value == 0 ? "0 m" : engine::format::Thousands(value) + " m");
+}
+
+void CScoreManager::SetMultiplier(int value) {
+    multiplier = value;
+    if (!hud) return;
+    if (hud->MultiplierX) hud->MultiplierX->SetActive(value > 1);
+    setText(hud->Multiplier, value > 1 ? std::to_string(value) : "");
+}
+
+void CScoreManager::SetBaseScore(int value) {
+    baseScore = value;
+    if (hud) setText(hud->BaseScore, value == 0 ? "" : engine::format::Thousands(value));
+}
+
+void CScoreManager::SetActiveTrick(const std::string& value) {
+    if (!activeTrick.empty()) SetTrickLog(" + " + activeTrick + trickLog);
+    activeTrick = value;
+    if (hud) setText(hud->ActiveTrick, activeTrick);
+}
+
+void CScoreManager::SetTrickLog(const std::string& value) {
+    trickLog = value;
+    if (hud) setText(hud->TrickLog, trickLog);
+}
+
+void CScoreManager::clearActiveTrick() {
+    activeTrick.clear();
+    if (hud) setText(hud->ActiveTrick, "");
+}
+
+engine::Vector3 CScoreManager::skaterPosition() const {
+    return skaterXForm ? skaterXForm->position() : engine::Vector3{0.0f};
+}
+
+float CScoreManager::now() const { return world().clock().time(); }
 
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "skater/ActionAnimator.h"
 #include "skater/CSkater.h"
 #include "skater/CTouchController.h"
 #include "skater/CScoreManager.h"
@@ -14,6 +15,7 @@ void RegisterSkaterComponents(engine::ComponentRegistry& registry) {
     registry.Register<CTouchController>("CTouchController");
     registry.Register<CScoreManager>("CScoreManager");
     registry.Register<CSkaterActionManager>("CSkaterActionManager");
+    registry.Register<ActionAnimator>("ActionAnimator");
     (void)registry;
 }
 

@@ -1,9 +1,25 @@
 #include "ui/CMenuHeader.h"
 
+#include <string>
+
+#include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiImage.h"
 
 namespace zandrel {
+
+void CMenuHeader::Initialize(CGame& g) {
+    game = &g;
+    SetState(HEADER_OFF);
+}
+
+void CMenuHeader::SetState(eHeaderState state) {
+    HeaderStatePrevious = HeaderState;
+    // No open and close animations yet: opening is on and closing is off at once.
+    HeaderState = state == HEADER_OPENING ? HEADER_ON : state == HEADER_CLOSING ? HEADER_OFF : state;
+    gameObject().SetActive(HeaderState == HEADER_ON);
+    engine::TraceCall(*this, "CMenuHeader::SetState(" + std::to_string(state) + ")");
+}
 
 void CMenuHeader::UpdateCloudActivity(eCloudActivity activity) {
     cloudActivity = activity;

@@ -7,15 +7,30 @@
 namespace engine {
 class SceneObject;
 class UiImage;
+class UiText;
 }  // namespace engine
 
 namespace zandrel {
 
-// The header page over the front end and the HUD. So far: the cloud-save
-// indicator.
+class CGame;
+
+// The header bar over the pages: title, currencies, score and distance, pause
+// and back buttons, and the cloud-save indicator.
 class CMenuHeader : public engine::Component {
 public:
+    enum eHeaderState { HEADER_OPENING = 0, HEADER_ON = 1, HEADER_CLOSING = 2, HEADER_OFF = 3 };
     enum eCloudActivity { OFF = 0, SAVING = 1, SUCCESS = 2, FAILED = 3 };
+
+    CGame* game = nullptr;
+    eHeaderState HeaderState = HEADER_OFF;
+    eHeaderState HeaderStatePrevious = HEADER_OFF;
+
+    void Initialize(CGame& game);
+    void SetState(eHeaderState state);
+
+    // The run's score and distance, written by the scorer.
+    engine::Ref<engine::UiText> Score;
+    engine::Ref<engine::UiText> Distance;
 
     engine::Ref<engine::SceneObject> CloudActivityPanel;
     engine::Ref<engine::UiImage> CloudActivityImage;

@@ -5,29 +5,46 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "engine/ui/UiToggle.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
+#include "ui/CMenuHudAction.h"
+#include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
 
 namespace zandrel {
 
 void RegisterUiComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CMenuManager>("CMenuManager");
+    registry.Register<CMenuManager>("CMenuManager", [](CMenuManager& m, engine::Fields& f) {
+        f.Get("xFormHud", m.xFormHud);
+        f.Get("pfbHud", m.pfbHud);
+        f.Get("xFormHeader", m.xFormHeader);
+        f.Get("pfbHeader", m.pfbHeader);
+        f.Get("xFormSettings", m.xFormSettings);
+        f.Get("pfbSettings", m.pfbSettings);
+    });
     registry.Register<CMenuSplash>("CMenuSplash", [](CMenuSplash& s, engine::Fields& f) {
         f.Get("SplashText", s.SplashText);
         f.Get("BuildVersionText", s.BuildVersionText);
-        f.Get("PopupPanel", s.PopupPanel);
         f.Get("DCDayPanel", s.DCDayPanel);
         f.Get("DCDaySoon", s.DCDaySoon);
         f.Get("DCDayToday", s.DCDayToday);
+        f.Get("PopupPanel", s.PopupPanel);
         f.Get("PopupHeaderText", s.PopupHeaderText);
         f.Get("PopupDescriptionText", s.PopupDescriptionText);
         f.Get("RequirementsPanel", s.RequirementsPanel);
+        f.Get("QuitButton", s.QuitButton);
+        f.Get("GetZandrel1Button", s.GetZandrel1Button);
         f.Get("PrivacyPanel", s.PrivacyPanel);
+        f.Get("PrivacyToggle", s.PrivacyToggle);
+        f.Get("PrivacyContinueButton", s.PrivacyContinueButton);
+        f.Get("PrivacyContinueImage", s.PrivacyContinueImage);
+        f.Get("PrivacyContinueColor", s.PrivacyContinueColor);
+        f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
         f.Get("CloudSavePanel", s.CloudSavePanel);
-        f.Get("CreateNewSaveButton", s.CreateNewSaveButton);
-        f.Get("LoadCloudSaveButton", s.LoadCloudSaveButton);
+        f.Get("CloudSaveLoadButton", s.CloudSaveLoadButton);
+        f.Get("CloudSaveNewButton", s.CloudSaveNewButton);
     });
     registry.Register<CMenuHud>("CMenuHud");
     registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
@@ -37,7 +54,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("CloudSuccessColor", h.CloudSuccessColor);
         f.Get("CloudFailedColor", h.CloudFailedColor);
     });
-    (void)registry;
+    registry.Register<CMenuHudAction>("CMenuHudAction");
+    registry.Register<CMenuHudTraining>("CMenuHudTraining");
 }
 
 }  // namespace zandrel

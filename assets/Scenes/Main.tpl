@@ -1,7 +1,149 @@
-# The game's one scene: the root with its managers and the holder objects.
+# The game's one scene: the root with its managers, the holder objects of the
+# canvas, camera, ambience and skater, the skateshop scenery with its nodes,
+# the crate displays' parents and effects, the endless special-pickup slots,
+# and the roots of levels and test pieces.
 object Main
   object Root
-  object CanvasObject
+    component CGame
+      SkateshopObject=@Skateshop
+      SkateshopMainNode=@Skateshop/Nodes/Main
+      SkateshopOutfitsNode=@Skateshop/Nodes/Outfits
+      SkateshopTricksNode=@Skateshop/Nodes/Tricks
+      SkateshopInfoNode=@Skateshop/Nodes/Info
+      SkateshopRecordsNode=@Skateshop/Nodes/Records
+      SkateshopPracticeNode=@Skateshop/Nodes/Practice
+      TricksPropsParent=@TricksProps
+      TricksPropRailContainer=@TricksProps/Rail
+      TricksPropPlatformContainer=@TricksProps/Platform
+      TricksPropFanContainer=@TricksProps/Fan
+      CrateNode=@Crates
+      ContainerNode=@Crates/Containers
+      CrateMenuTypePrefabs=[Prefabs/Crates/CratePackEpic Prefabs/Crates/CratePackRare Prefabs/Crates/CratePackCommon Prefabs/Crates/CrateEpic Prefabs/Crates/CrateRare Prefabs/Crates/CrateCommon]
+      CrateEntering=[@CrateEffects/Entering0 @CrateEffects/Entering1 @CrateEffects/Entering2 @CrateEffects/Entering3 @CrateEffects/Entering4 @CrateEffects/Entering5]
+      CrateIdle=[@CrateEffects/Idle0 @CrateEffects/Idle1 @CrateEffects/Idle2 @CrateEffects/Idle3 @CrateEffects/Idle4 @CrateEffects/Idle5]
+      CrateOpening=[@CrateEffects/Opening0 @CrateEffects/Opening1 @CrateEffects/Opening2 @CrateEffects/Opening3 @CrateEffects/Opening4 @CrateEffects/Opening5]
+      CrateOpen=[@CrateEffects/Open0 @CrateEffects/Open1 @CrateEffects/Open2 @CrateEffects/Open3 @CrateEffects/Open4 @CrateEffects/Open5]
+      CrateTake=[@CrateEffects/Take0 @CrateEffects/Take1 @CrateEffects/Take2 @CrateEffects/Take3 @CrateEffects/Take4 @CrateEffects/Take5]
+      EndlessSpecialPickups=[@SpecialPickups/Coin @SpecialPickups/LargeCoin @SpecialPickups/Drink @SpecialPickups/LetterS @SpecialPickups/LetterK @SpecialPickups/LetterA @SpecialPickups/LetterT @SpecialPickups/LetterE @SpecialPickups/CrateCommon @SpecialPickups/CrateRare @SpecialPickups/Career @SpecialPickups/CrateEpic]
+      AmbienceObject=@AmbienceObject
+      CameraObject=@CameraObject
+      CanvasObject=@CanvasObject
+      SkaterObject=@SkaterObject
+      CanvasScalars=[@CanvasObject]
+      xFormSplash=@CanvasObject/Splash
+      pfbSplash=Prefabs/Menus/Splash
+      LevelRoot=@LevelRoot
+      TestPieceRoot=@TestPieceRoot
+    component CSaveManager
+    component CXmlManager
+    component CEndlessManager
+    component CInventoryManager
+    component CTouchController
+    component CNewsManager
+    component CGoalManager
+    component CCareerManager
+    component CRewardManager
+    component CPerksManager
+    component CCasManager skateshopCasModel=@Skateshop/SkateshopCasModel
+    component CShopManager
+    component CScoreManager
+    component CSkaterActionManager
+    component CMusicManager
+    component CSoundManager
+    component CFxManager
+    component CSkyboxManager
+    component CProgressionManager
+  object CanvasObject active=false
+    component RectTransform anchorMin=0,0 anchorMax=1,1
+    component UiCanvasScaler referenceResolution=1280,720 matchWidthOrHeight=0
+    component CMenuManager
+      xFormHud=@CanvasObject/Hud
+      pfbHud=Prefabs/Menus/Hud
+      xFormHeader=@CanvasObject/Header
+      pfbHeader=Prefabs/Menus/Header
+      xFormSettings=@CanvasObject/Settings
+      pfbSettings=Prefabs/Menus/Settings
+    object Hud
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+    object Settings
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+    object Header
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+    object Splash
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+    object CrossPromo
+      component VantorCrossPromo
   object CameraObject
+    component CCameraManager
   object AmbienceObject
+    component CAmbienceManager
   object SkaterObject
+    component CSkater
+  object Skateshop
+    component CEndlessPiece
+    component CContainer
+    object Nodes
+      object Main position=0,0,0
+      object Outfits position=1,0,0
+      object Tricks position=2,0,0
+      object Info position=3,0,0
+      object Records position=4,0,0
+      object Practice position=5,0,0
+    object SkateshopCasModel
+      component CCasModel BlobShadow=@Skateshop/SkateshopCasModel/BlobShadow
+      object BlobShadow
+  object TricksProps active=false
+    object Rail
+      component CContainer
+    object Platform
+      component CContainer
+    object Fan
+      component CContainer
+  object Crates
+    object Containers
+  object CrateEffects
+    object Entering0
+    object Entering1
+    object Entering2
+    object Entering3
+    object Entering4
+    object Entering5
+    object Idle0
+    object Idle1
+    object Idle2
+    object Idle3
+    object Idle4
+    object Idle5
+    object Opening0
+    object Opening1
+    object Opening2
+    object Opening3
+    object Opening4
+    object Opening5
+    object Open0
+    object Open1
+    object Open2
+    object Open3
+    object Open4
+    object Open5
+    object Take0
+    object Take1
+    object Take2
+    object Take3
+    object Take4
+    object Take5
+  object SpecialPickups
+    template Prefabs/Items/SpecialPickupSlot name=Coin
+    template Prefabs/Items/SpecialPickupSlot name=LargeCoin
+    template Prefabs/Items/SpecialPickupSlot name=Drink
+    template Prefabs/Items/SpecialPickupSlot name=LetterS
+    template Prefabs/Items/SpecialPickupSlot name=LetterK
+    template Prefabs/Items/SpecialPickupSlot name=LetterA
+    template Prefabs/Items/SpecialPickupSlot name=LetterT
+    template Prefabs/Items/SpecialPickupSlot name=LetterE
+    template Prefabs/Items/SpecialPickupSlot name=CrateCommon
+    template Prefabs/Items/SpecialPickupSlot name=CrateRare
+    template Prefabs/Items/SpecialPickupSlot name=Career
+    template Prefabs/Items/SpecialPickupSlot name=CrateEpic
+  object LevelRoot
+  object TestPieceRoot

@@ -41,25 +41,28 @@ SavedGameMetadata MetadataOf(const std::string& name, const LocalGameServices::C
 
 }  // namespace
 
-LocalGameServices::LocalGameServices(std::string recordFile) {
+LocalGameServices::LocalGameServices(std::string recordFile) : record_(recordFile) {
     if (!recordFile.empty()) folder_ = files::Join(files::Parent(recordFile), "savedgames");
 }
 
 void LocalGameServices::Initialize(const GameServicesConfig& config) {
     config_ = config;
+    record_.Append({{"call", "initialize"}, {"savedGames", config.savedGames}});
 }
 
 void LocalGameServices::Activate() {
     active_ = true;
+    record_.Append({{"call", "activate"}});
 }
 
 void LocalGameServices::SignIn(std::function<void(bool)> answer) {
     ++signIns_;
+    record_.Append({{"call", "signIn"}});
     const Outcome outcome = OutcomeOf(Step::SignIn);
     if (outcome == Outcome::NoAnswer) return;
     const bool succeeds = outcome != Outcome::Fail;
     answers_.Post([this, answer = std::move(answer), succeeds] {
-        signedIn_ = signedIn_ || succeeds;
+        signedIn_ = succeeds;
         if (answer) answer(succeeds);
     });
 }
@@ -75,6 +78,7 @@ bool LocalGameServices::IsValidName(std::string_view name) {
 void LocalGameServices::OpenWithAutomaticConflictResolution(const std::string& name,
                                                             SavedGameSource /*source*/,
                                                             OpenAnswer answer) {
+    record_.Append({{"call", "open"}, {"name", name}});
     const Outcome outcome = OutcomeOf(Step::Open);
     if (outcome == Outcome::NoAnswer) return;
     auto post = [this, &answer](SavedGameStatus status, SavedGameMetadata meta) {
@@ -101,6 +105,7 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(const std::string& n
 }
 
 void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game, ReadAnswer answer) {
+    record_.Append({{"call", "read"}, {"name", game.name}});
     const Outcome outcome = OutcomeOf(Step::Read);
     if (outcome == Outcome::NoAnswer) return;
     auto post = [this, &answer](SavedGameStatus status, std::optional<std::string> data) {
@@ -120,6 +125,7 @@ void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game, ReadAnswer
 
 void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
                                      std::string data, CommitAnswer answer) {
+    record_.Append({{"call", "commit"}, {"name", game.name}, {"bytes", data.size()}});
     const Outcome outcome = OutcomeOf(Step::Commit);
     if (outcome == Outcome::NoAnswer) return;
     auto post = [this, &answer](SavedGameStatus status, SavedGameMetadata meta) {

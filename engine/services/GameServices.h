@@ -10,6 +10,7 @@
 #include "engine/DateTime.h"
 #include "engine/WorldSystem.h"
 #include "engine/services/AnswerQueue.h"
+#include "engine/services/ServiceRecord.h"
 
 namespace engine {
 
@@ -69,9 +70,9 @@ public:
                               std::string data, CommitAnswer answer) = 0;
 };
 
-// The stand-in: saved games are files in a folder of the data directory
-// (in memory only without one). Tests can make any step fail, answer without
-// data, or never answer.
+// The stand-in: what it is told goes to a record file; saved games are files
+// in a folder of the data directory (in memory only without one). Tests can
+// make any step fail, answer without data, or never answer.
 class LocalGameServices : public GameServices {
 public:
     enum class Step { SignIn, Open, Read, Commit };
@@ -97,6 +98,7 @@ public:
 
     // --- for tests ---
     void SetOutcome(Step step, Outcome outcome) { outcomes_[static_cast<int>(step)] = outcome; }
+    void SetSignInSucceeds(bool succeeds) { SetOutcome(Step::SignIn, succeeds ? Outcome::Normal : Outcome::Fail); }
     void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
     // Adds a copy of `name` as another device would have written it; the
     // next open resolves the conflict.
@@ -121,6 +123,7 @@ private:
     bool Store(const std::string& name, const std::vector<Copy>& copies);
     std::string PathOf(const std::string& name) const;
 
+    ServiceRecord record_;
     std::string folder_;
     AnswerQueue answers_{"Game services"};
     GameServicesConfig config_;

@@ -70,8 +70,11 @@ private:
         services = &world.AddSystemAs<engine::GameServices, engine::LocalGameServices>(
             world.DataPath("gameservices.jsonl"));
 
+        // The game root stays inactive: its own launch is not under test here.
+        auto& gameObject = world.CreateObject("Game");
+        gameObject.SetActive(false);
+        game = &gameObject.AddComponent<CGame>();
         auto& root = world.CreateObject("Root");
-        game = &root.AddComponent<CGame>();
         manager = &root.AddComponent<CSaveManager>();
         auto& menus = root.AddComponent<CMenuManager>();
         game->SaveManager = manager;
@@ -96,8 +99,8 @@ private:
         splash->RequirementsPanel = &requirements;
         splash->PrivacyPanel = &privacy;
         splash->CloudSavePanel = cloudPanel;
-        splash->CreateNewSaveButton = createNew;
-        splash->LoadCloudSaveButton = load;
+        splash->CloudSaveNewButton = &createNew->gameObject();
+        splash->CloudSaveLoadButton = &load->gameObject();
         popup->SetActive(false);
         splash->Initialize(*game);
         game->menuSplash = splash;

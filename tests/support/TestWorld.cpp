@@ -5,6 +5,10 @@
 #include <stdexcept>
 
 #include "engine/Input.h"
+#include "engine/services/LocalServices.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/input/InputMapping.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel::testing {
@@ -51,7 +55,11 @@ void TestWorld::Restart() {
     options.headless = true;
     world_ = std::make_unique<engine::World>(options);
     world_->AddSystem<engine::Input>();
+    world_->AddSystem<engine::InputMapping>(*world_);
     world_->AddSystem<engine::UiSystem>();
+    engine::AddLocalServices(*world_);
+    world_->AddSystem<engine::PhysicsSystem>();
+    world_->AddSystem<engine::AnimationSystem>();
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {

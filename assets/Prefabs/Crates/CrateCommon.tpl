@@ -1,0 +1,3 @@
+# A crate display of the crate screens; the model comes with the crate screens.
+object CrateCommon
+  component CMenuCrateObject

@@ -1,0 +1,21 @@
+#include "engine/CallTrace.h"
+
+#include "engine/Component.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+std::vector<std::string> CallTrace::Matching(std::string_view prefix) const {
+    std::vector<std::string> out;
+    for (const std::string& call : calls_) {
+        if (call.starts_with(prefix)) out.push_back(call);
+    }
+    return out;
+}
+
+void TraceCall(const Component& component, std::string_view call) {
+    if (CallTrace* trace = component.world().GetSystem<CallTrace>()) trace->Record(call);
+}
+
+}  // namespace engine

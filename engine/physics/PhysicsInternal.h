@@ -1,0 +1,85 @@
+#pragma once
+
+// Bullet-side records of the physics components; only engine/physics/*.cpp
+// include this, so the game never sees Bullet.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/Math.h"
+
+class btTriangleInfoMap;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class Joint;
+class PhysicsSystem;
+struct BodyEntry;
+
+struct PhysicsEntry {
+    enum class Type { Collider, Body };
+    explicit PhysicsEntry(Type t) : type(t) {}
+    Type type;
+    std::uint64_t id = 0;  // order of addition: the order events are delivered in
+};
+
+// The vertices of a baked mesh, which Bullet's mesh shapes point into.
+struct MeshStore {
+    std::vector<btScalar> vertices;
+    std::vector<int> indices;
+    std::unique_ptr<btTriangleIndexVertexArray> array;
+    std::unique_ptr<btTriangleInfoMap> edgeInfo;
+    ~MeshStore();
+};
+
+struct ColliderEntry : PhysicsEntry {
+    ColliderEntry() : PhysicsEntry(Type::Collider) {}
+    ~ColliderEntry();
+    Collider* collider = nullptr;
+    BodyEntry* body = nullptr;   // the body of the collider's object, if any
+    bool partOfBody = false;     // a solid part of the body's compound
+    bool trigger = false;
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<MeshStore> mesh;
+    std::unique_ptr<btCollisionObject> object;  // own object: static solid or trigger
+    bool inWorld = false;
+    Matrix4 pose{0.0f};
+    Vector3 scale{0.0f};
+    int layer = -1;
+};
+
+struct BodyEntry : PhysicsEntry {
+    BodyEntry() : PhysicsEntry(Type::Body) {}
+    ~BodyEntry();
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;  // none while the body has no solid part
+    std::vector<ColliderEntry*> parts;  // compound children, in order
+    bool inWorld = false;
+    Vector3 position{0.0f};  // the pose last seen on or written to the object
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 scale{1.0f};
+    int layer = -1;
+    Vector3 freeVelocity{0.0f};  // a body without solid parts moves by itself
+    bool dynamic() const;
+};
+
+struct JointEntry {
+    Joint* joint = nullptr;
+    BodyEntry* a = nullptr;
+    BodyEntry* b = nullptr;
+    std::unique_ptr<btTypedConstraint> constraint;
+};
+
+inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
+inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
+inline Quaternion FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+
+}  // namespace engine

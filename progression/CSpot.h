@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace zandrel {
+
+class CSaveSpot;
+
+// One career spot (a level with its timer and goals), and its city.
+class CSpot {
+public:
+    // Same values as CCareerManager::eLevelType.
+    enum eLevelType { FINISHLINE = 0, SESSION = 1 };
+
+    std::string LevelName;
+    eLevelType LevelType = FINISHLINE;
+    int HighScore = 0;
+    int HighCombo = 0;
+    // The spot's entry in CSave.Spots, keyed by LevelName.
+    CSaveSpot* SaveSpot = nullptr;
+};
+
+class CCity {
+public:
+    std::vector<CSpot> Spots;
+};
+
+}  // namespace zandrel

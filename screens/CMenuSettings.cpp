@@ -1,0 +1,20 @@
+#include "screens/CMenuSettings.h"
+
+#include <string>
+
+#include "core/CGame.h"
+#include "core/CSaveManager.h"
+#include "engine/CallTrace.h"
+
+namespace zandrel {
+
+void CMenuSettings::Initialize(CGame& g) { game = &g; }
+
+void CMenuSettings::btnSetQuality(int quality) {
+    engine::TraceCall(*this, "CMenuSettings::btnSetQuality(" + std::to_string(quality) + ")");
+    if (!game || !game->SaveManager || !game->SaveManager->Save) return;
+    game->SaveManager->Save->Quality = quality;
+    game->SaveManager->SaveGame();
+}
+
+}  // namespace zandrel

@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Files.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using zandrel::testing::TempDir;
+
+int RunGame(const std::string& arguments) {
+    const std::string command = std::string(ZANDREL_BINARY_DIR) + "/app/zandrel " + arguments + " 2>/dev/null";
+    return std::system(command.c_str());
+}
+
+TEST(HeadlessBoot, ReachesTheFrontEndAndReportsTheLoadingSteps) {
+    TempDir data;
+    ASSERT_TRUE(engine::files::WriteAll(data.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+    const std::string script = data.File("new.txt");
+    ASSERT_TRUE(engine::files::WriteAll(script, "1.0 press CreateNewSave\n"));
+    const std::string report = data.File("r.json");
+    ASSERT_EQ(RunGame("--headless --seconds 20 --script " + script + " --report " + report + " --data-dir " +
+                      data.path()),
+              0);
+    const auto doc = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
+    EXPECT_EQ(doc["gameState"], "GAME_MENU");
+    EXPECT_EQ(doc["launch"], "started");
+    ASSERT_EQ(doc["loading"].size(), 37u);
+    EXPECT_EQ(doc["loading"][0]["text"], "Initializing:\n\tSAVE");
+    EXPECT_EQ(doc["loading"][36]["text"], "Loading:\n\tFINISHED");
+    for (std::size_t i = 1; i < 37; ++i) {
+        const double gap = doc["loading"][i]["time"].get<double>() - doc["loading"][i - 1]["time"].get<double>();
+        EXPECT_GE(gap, i == 36 ? 1.0 : 0.1) << i;
+    }
+    EXPECT_TRUE(doc.contains("DataState"));
+}
+
+TEST(HeadlessBoot, WithoutConsentItWaitsAtThePrivacyPopupUntilAScriptAgrees) {
+    TempDir data;
+    const std::string script = data.File("agree.txt");
+    ASSERT_TRUE(engine::files::WriteAll(script, "0.5 press PrivacyToggle\n0.6 press PrivacyContinue\n1.5 press CreateNewSave\n"));
+    const std::string report = data.File("r.json");
+    ASSERT_EQ(RunGame("--headless --seconds 10 --script " + script + " --report " + report + " --data-dir " +
+                      data.path()),
+              0);
+    const auto doc = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
+    EXPECT_EQ(doc["gameState"], "GAME_MENU");
+    EXPECT_GE(doc["loading"][0]["time"].get<double>(), 0.6);
+
+    TempDir idle;
+    const std::string idleReport = idle.File("r.json");
+    ASSERT_EQ(RunGame("--headless --seconds 3 --report " + idleReport + " --data-dir " + idle.path()), 0);
+    const auto waiting = nlohmann::json::parse(engine::files::ReadAll(idleReport).value_or("{}"));
+    EXPECT_EQ(waiting["launch"], "privacy popup");
+    EXPECT_FALSE(waiting.contains("loading"));
+}
+
+}  // namespace

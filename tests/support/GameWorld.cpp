@@ -1,0 +1,65 @@
+#include "support/GameWorld.h"
+
+#include <stdexcept>
+
+#include "core/GameComponents.h"
+#include "engine/EngineComponents.h"
+#include "engine/World.h"
+#include "engine/WorldSystem.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiToggle.h"
+
+namespace zandrel::testing {
+namespace {
+
+// Presses the cloud popup's create-new button whenever it is shown.
+class CloudPopupAnswer : public engine::WorldSystem {
+public:
+    void AfterUpdate(engine::World& world) override {
+        engine::SceneObject* object = world.Find("CreateNewSave");
+        auto* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
+        if (button) button->Click();
+    }
+};
+
+}  // namespace
+
+GameWorld::GameWorld() : GameWorld(Setup{}) {}
+
+GameWorld::GameWorld(Setup setup) : w_(setup.world) {
+    engine::World& wd = w_.world();
+    trace_ = &wd.AddSystem<engine::CallTrace>();
+    if (setup.answerCloudPopup) wd.AddSystem<CloudPopupAnswer>();
+    engine::RegisterEngineComponents(wd.resources().registry());
+    RegisterGameComponents(wd.resources().registry());
+    wd.device().SetSystemMemoryMB(setup.memoryMB);
+    wd.device().SetScreenSize(setup.screenWidth, setup.screenHeight);
+    if (setup.consent) wd.prefs().SetInt("AgreedPrivacy", 1);
+    engine::SceneObject* scene = wd.resources().LoadScene("Scenes/Main");
+    engine::SceneObject* root = scene ? scene->Find("Root") : nullptr;
+    game_ = root ? root->GetComponent<CGame>() : nullptr;
+    if (!game_) throw std::runtime_error("the main scene has no game root");
+}
+
+bool GameWorld::RunUntil(CGame::eGameState state, double maxSeconds) {
+    return RunUntil([&] { return game_->GameState() == state; }, maxSeconds);
+}
+
+bool GameWorld::Boot(double maxSeconds) {
+    return RunUntil(
+        [&] {
+            Press("CreateNewSave");
+            return game_->GameState() == CGame::GAME_MENU;
+        },
+        maxSeconds);
+}
+
+bool GameWorld::Press(const std::string& name) {
+    engine::SceneObject* object = world().Find(name);
+    if (!object) return false;
+    if (auto* button = object->GetComponent<engine::UiButton>()) return button->Click();
+    if (auto* toggle = object->GetComponent<engine::UiToggle>()) return toggle->Click();
+    return false;
+}
+
+}  // namespace zandrel::testing

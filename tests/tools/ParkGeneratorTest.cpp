@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "engine/Files.h"
+#include "tools/ParkGenerator.h"
+
+namespace {
+const std::string kDir = std::string(ZANDREL_SOURCE_DIR) + "/assets/Prefabs/Test/";
+}
+
+TEST(ParkGenerator, TheCommittedParkMatchesItsDescription) {
+    const auto description = engine::files::ReadAll(kDir + "Park.park");
+    const auto committed = engine::files::ReadAll(kDir + "Park.tpl");
+    ASSERT_TRUE(description && committed);
+    const auto result = zandrel::tools::GeneratePark(*description, "Park.park");
+    EXPECT_TRUE(result.problems.empty()) << result.problems.front();
+    EXPECT_EQ(result.templateText, *committed) << "run build/dev/tools/park_gen after editing Park.park";
+}
+
+TEST(ParkGenerator, BadLinesAreReportedAndSkipped) {
+    const auto result = zandrel::tools::GeneratePark(
+        "ground Deck 0 10 0\n"
+        "hill Bump 1 2\n"
+        "wall Short 1 2\n"
+        "wall Tall 1 x 0.2 3\n"
+        "volume Zone boost 1 1 1 1\n",
+        "test.park");
+    ASSERT_EQ(result.problems.size(), 3u);
+    EXPECT_EQ(result.problems[0], "test.park:2: unknown piece kind \"hill\"");
+    EXPECT_NE(result.problems[1].find("test.park:3:"), std::string::npos);
+    EXPECT_NE(result.templateText.find("object Deck tag=ground layer=9"), std::string::npos);
+    EXPECT_NE(result.templateText.find("object Zone tag=boost"), std::string::npos);
+    EXPECT_EQ(result.templateText.find("Tall"), std::string::npos);
+}
