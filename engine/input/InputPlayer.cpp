@@ -114,7 +114,7 @@ void InputPlayer::Raise(const std::vector<std::pair<int, bool>>& events) {
             if (d.action == action && d.type == type && !(d.hasOwner && d.owner.expired())) run.emplace_back(d.id, d.handler);
         }
         for (auto& [id, handler] : run) {
-            const bool stillThere = std::any_of(delegates_.begin(), delegates_.end(), [id](const Delegate& d) { return d.id == id; });
+            const bool stillThere = std::any_of(delegates_.begin(), delegates_.end(), [wanted = id](const Delegate& d) { return d.id == wanted; });
             if (!stillThere) continue;
             try {
                 handler(e);
