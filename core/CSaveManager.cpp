@@ -4,6 +4,8 @@
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/Attribution.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
 
@@ -267,6 +269,7 @@ void CSaveManager::cloudInitDone() {
     } else {
         Save = std::make_unique<CSave>(world().device().Now());
         DataState = NEW_SAVEFILE;
+        reportNewSave();
     }
     if (auto* s = splash()) s->HideCloudLoadPopup();
     game->doInitContinue(true);
@@ -304,6 +307,13 @@ engine::Routine CSaveManager::giveUpCloudStep(std::string status) {
     cloudGiveUpRoutine.reset();
     Log::Warningf("The cloud save gave no answer in {:.0f} seconds", kCloudStepTimeoutSeconds);
     showCloudFailure(status);
+}
+
+void CSaveManager::reportNewSave() {
+    if (auto* attribution = world().GetSystem<engine::Attribution>()) {
+        attribution->TrackEvent(world().settings().GetString(kNewSaveTokenSetting));
+    }
+    if (auto* analytics = world().GetSystem<engine::Analytics>()) analytics->LogEvent("tutorial_start");
 }
 
 // The run's report keeps the popup's last text.

@@ -26,6 +26,8 @@ public:
 
     // Settings file key of the 32-character save key.
     static constexpr const char* kSaveKeySetting = "SaveFileKey";
+    // Settings file key of the attribution event token of a new record.
+    static constexpr const char* kNewSaveTokenSetting = "attribution.newSaveToken";
     static constexpr const char* kSaveFileName = "ini.qkv";
     // A cloud step that shows no button gives up after this many real seconds.
     static constexpr double kCloudStepTimeoutSeconds = 20.0;
@@ -86,6 +88,7 @@ private:
     void showCloudStep(CloudStep step, const std::string& status, const char* giveUpStatus);
     void showCloudFailure(const std::string& status);
     void setCloudStatus(const std::string& status);
+    void reportNewSave();
     engine::Routine giveUpCloudStep(std::string status);
     engine::GameServices* services() const;
     CMenuSplash* splash() const;
