@@ -216,8 +216,8 @@ TEST(StartupSetup, NoKeyTokenOrAddressIsLoggedOrWrittenDownInTheClear) {
     g.game().GoToSponsorLink(99);
     const std::string key = g->settings().GetString("offerwall.sdkKey");
     ASSERT_EQ(key.size(), 60u);
-    for (const char* setting : {"offerwall.sdkKey", "social.appId", "attribution.gameStartToken", "sponsor.link.0",
-                                "sponsor.contactUsLink", "doubleCoin.start"}) {
+    for (const char* setting : {"offerwall.sdkKey", "social.appId", "attribution.gameStartToken", "SaveFileKey",
+                                "sponsor.link.0", "sponsor.contactUsLink", "doubleCoin.start"}) {
         for (const std::string& line : logs.Lines()) {
             EXPECT_EQ(line.find(g->settings().GetString(setting)), std::string::npos) << setting << ": " << line;
         }
