@@ -2,7 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
-#include "skater/ActionAnimator.h"
 #include "skater/CRagdollContact.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterColliderBoard.h"
@@ -22,7 +21,6 @@ void RegisterSkaterComponents(engine::ComponentRegistry& registry) {
     registry.Register<CTouchController>("CTouchController");
     registry.Register<CScoreManager>("CScoreManager");
     registry.Register<CSkaterActionManager>("CSkaterActionManager");
-    registry.Register<ActionAnimator>("ActionAnimator");
     registry.Register<CSkaterColliderBoard>("CSkaterColliderBoard");
     registry.Register<CSkaterColliderPickups>("CSkaterColliderPickups");
     registry.Register<CRagdollContact>("CRagdollContact");

@@ -44,6 +44,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
         f.Get("CloudSavePanel", s.CloudSavePanel);
         f.Get("CloudSaveLoadButton", s.CloudSaveLoadButton);
+        f.Get("CloudSaveNewButton", s.CloudSaveNewButton);
     });
     registry.Register<CMenuHud>("CMenuHud", [](CMenuHud& h, engine::Fields& f) {
         f.Get("BalanceMeterPanel", h.BalanceMeterPanel);
@@ -55,7 +56,13 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("BalanceCurrentTouch", h.BalanceCurrentTouch);
         f.Get("OllieBar", h.OllieBar);
     });
-    registry.Register<CMenuHeader>("CMenuHeader");
+    registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
+        f.Get("CloudActivityPanel", h.CloudActivityPanel);
+        f.Get("CloudActivityImage", h.CloudActivityImage);
+        f.Get("CloudSavingColor", h.CloudSavingColor);
+        f.Get("CloudSuccessColor", h.CloudSuccessColor);
+        f.Get("CloudFailedColor", h.CloudFailedColor);
+    });
     registry.Register<CMenuHudAction>("CMenuHudAction");
     registry.Register<CMenuHudTraining>("CMenuHudTraining");
 }

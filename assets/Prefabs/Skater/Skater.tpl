@@ -17,14 +17,12 @@ object Skater
       object Pitch
         object Roll
           object Body
-            component ActionAnimator
             component Animator controller=Skater defaultState=Idle
             object Torso position=0,1.1,0 scale=0.4,0.7,0.25
             object Head position=0,1.65,0 scale=0.25,0.25,0.25
             object LegL position=-0.1,0.45,0 scale=0.15,0.8,0.15
             object LegR position=0.1,0.45,0 scale=0.15,0.8,0.15
           object Board position=0,0.08,0
-            component ActionAnimator
             component Animator controller=Board
             object Deck scale=0.8,0.03,0.22
   object BoardCollider tag=Player position=0,0.15,0
