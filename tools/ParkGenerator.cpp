@@ -82,9 +82,12 @@ const std::map<std::string, Kind>& Kinds() {
                                    Out::V(Mid(a[0], a[1]), a[2], a[3]), Out::V(len, 0.1f, 0.1f));
              o.text += "    component MeshCollider mesh=cylinder\n";
              o.text += "    component MeshRenderer mesh=cylinder color=#d0d0d0\n";
-             // Two touching triggers of one rail group.
+             // Two touching triggers of one rail group, pulling the skater to the rail's lane.
+             const std::string grind = fmt::format("    component CTriggerGrind zOffset={} Group={}\n", Out::N(a[3]), n);
              o.Volume(n + "GrindA", "grindTrigger", a[0] + len / 4, a[2], len / 2, 0.8f);
+             o.text += grind;
              o.Volume(n + "GrindB", "grindTrigger", a[0] + 3 * len / 4, a[2], len / 2, 0.8f);
+             o.text += grind;
          }}},
         {"stairs", {4, 0, [](Out& o, const std::string& n, const auto&, const Args& a) {
              const float base = std::min(a[1], a[3]), h = std::fabs(a[3] - a[1]), len = a[2] - a[0];
@@ -114,6 +117,19 @@ const std::map<std::string, Kind>& Kinds() {
         {"teleport", {4, 0, [](Out& o, const std::string& n, const auto&, const Args& a) {
              o.Volume(n, "teleport", a[0], a[1] + 1.5f, 1, 3);
              o.text += fmt::format("    object TeleportNode position={}\n", Out::V(a[2] - a[0], a[3] - (a[1] + 1.5f), 0));
+         }}},
+        {"transfer", {7, 0, [](Out& o, const std::string& n, const auto&, const Args& a) {
+             // A volume offering a transfer to the right, onto a landing of the given type.
+             o.Volume(n, "transfer", a[0], a[1], a[2], a[3]);
+             o.text += fmt::format("    component CTriggerTransfer RightLanding=@RightLanding RightLandingType={}\n",
+                                   Out::N(a[6]));
+             o.text += fmt::format("    object RightLanding position={}\n", Out::V(a[4] - a[0], a[5] - a[1], 0));
+         }}},
+        {"pickup", {3, 0, [](Out& o, const std::string& n, const auto&, const Args& a) {
+             // x y type: a collectable on layer 0 for the skater's pickup collider.
+             o.text += fmt::format("  object {} tag=pickup position={}\n", n, Out::V(a[0], a[1], 0));
+             o.text += "    component SphereCollider isTrigger=true radius=0.5\n";
+             o.text += fmt::format("    component CTriggerPickup Type={}\n", Out::N(a[2]));
          }}},
         {"breakable", {4, 0, [](Out& o, const std::string& n, const auto&, const Args& a) {
              o.Solid(n, "wall", "box", "box", a[0] + a[2] / 2, a[1] + a[3] / 2, 0, a[2], a[3], 4, "#c0392b");

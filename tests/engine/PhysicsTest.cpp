@@ -88,7 +88,7 @@ TEST(Physics, ParkRaysReturnTagNormalAndObject) {
         {"manual pad", {21, 2, 0}, down, 4, "ManualPad", "ground", {0, 1, 0}, 1.7f},
         {"low wall face", {27, 0.1f, 0}, {1, 0, 0}, 3, "LowWall", "wall", {-1, 0, 0}, 1},
         {"high wall face", {80, -1, 0}, {1, 0, 0}, 10, "HighWall", "wall", {-1, 0, 0}, 4},
-        {"rail top", {34, 2, 0}, down, 4, "Rail", "grindCollision", {0, 1, 0}, 1.35f},
+        {"rail top", {34, 2, -1}, down, 4, "Rail", "grindCollision", {0, 1, 0}, 1.35f},
         {"ceiling underside", {115, 1, 0}, {0, 1, 0}, 4, "Ceiling", "ceiling", {0, -1, 0}, 2},
         {"layer surface", {133, 2, 0}, down, 5, "LayerBoundary", "layer", {0, 1, 0}, 2.95f},
         {"lower deck", {140, 0, 0}, down, 5, "LowerDeck", "ground", {0, 1, 0}, 2},
@@ -129,7 +129,7 @@ TEST(Physics, RaysMissWhatTheMaskOrTheirLengthExcludes) {
     EXPECT_EQ(hit.gameObject().parent()->name(), "Checkpoint") << "its data sits on the parent";
 
     std::vector<engine::RaycastHit> all;
-    ASSERT_EQ(p.physics.RaycastAll({34, 2, 0}, {0, -1, 0}, 4, ~0u, all, engine::QueryTriggers::Collide), 3);
+    ASSERT_EQ(p.physics.RaycastAll({34, 2, -1}, {0, -1, 0}, 4, ~0u, all, engine::QueryTriggers::Collide), 3);
     EXPECT_EQ(all[0].gameObject().name(), "RailGrindA");
     EXPECT_EQ(all[1].gameObject().name(), "Rail");
     EXPECT_EQ(all[2].gameObject().name(), "StartDeck");

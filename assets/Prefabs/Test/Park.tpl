@@ -19,13 +19,15 @@ object Park
   object LowWall tag=wall layer=9 position=28.2,0.1,0 scale=0.4,0.2,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#b5651d
-  object Rail tag=grindCollision layer=9 position=35,0.6,0 scale=6,0.1,0.1
+  object Rail tag=grindCollision layer=9 position=35,0.6,-1 scale=6,0.1,0.1
     component MeshCollider mesh=cylinder
     component MeshRenderer mesh=cylinder color=#d0d0d0
   object RailGrindA tag=grindTrigger position=33.5,0.6,0
     component BoxCollider isTrigger=true size=3,0.8,8
+    component CTriggerGrind zOffset=-1 Group=Rail
   object RailGrindB tag=grindTrigger position=36.5,0.6,0
     component BoxCollider isTrigger=true size=3,0.8,8
+    component CTriggerGrind zOffset=-1 Group=Rail
   object DropIn tag=ground layer=9 position=50,-1,0 rotation=0,-90,0 scale=8,2,10
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#8c8c8c
@@ -82,5 +84,21 @@ object Park
   object QuarterPipeDeck tag=ground layer=9 position=187,1.5,0 scale=6,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
-  object Failsafe tag=failsafe position=85,-12,0
-    component BoxCollider isTrigger=true size=230,4,8
+  object TransferDeck tag=ground layer=9 position=207.5,-2.5,0 scale=15,1,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#8c8c8c
+  object TransferKicker tag=ground layer=9 position=211.5,-1.5,0 rotation=0,90,0 scale=2,1,3
+    component MeshCollider mesh=wedge
+    component MeshRenderer mesh=wedge color=#a0a0a0
+  object Transfer tag=transfer position=217,0,0
+    component BoxCollider isTrigger=true size=6,6,8
+    component CTriggerTransfer RightLanding=@RightLanding RightLandingType=2
+    object RightLanding position=23,-2,0
+  object FarDeck tag=ground layer=9 position=252.5,-2.5,0 scale=35,1,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#8c8c8c
+  object Coin tag=pickup position=250,-1,0
+    component SphereCollider isTrigger=true radius=0.5
+    component CTriggerPickup Type=0
+  object Failsafe tag=failsafe position=120,-12,0
+    component BoxCollider isTrigger=true size=300,4,8
