@@ -17,6 +17,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "presentation/CCameraManager.h"
+#include "skater/CSkaterColliderBoard.h"
+#include "skater/CSkaterColliderPickups.h"
 #include "progression/CCareerManager.h"
 #include "economy/CInventoryManager.h"
 #include "ui/CMenuHud.h"
@@ -82,6 +84,8 @@ void CSkater::Initialize(CGame& g) {
     } else {
         engine::Log::Error("CSkater::Initialize(), no CCasModel on the skater");
     }
+    if (boardCollider) boardCollider->Initialize(*this);
+    if (pickupCollider) pickupCollider->Initialize(*this);
     airTrickQueue.clear();
     if (CMenuHud* hud = g.MenuManager ? g.MenuManager->menuHud.get() : nullptr) bindHudElements(*hud);
     if (auto* mapping = world().GetSystem<engine::InputMapping>()) player = mapping->GetPlayer(0);

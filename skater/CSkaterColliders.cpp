@@ -1,8 +1,12 @@
 #include "skater/CSkater.h"
 
+#include "skater/CSkaterColliderBoard.h"
+
 namespace zandrel {
 
-// Minimal until the board collider keeps state of its own.
-void CSkater::resetBoardCollider() {}
+// Every placement starts without a timed slow motion pending.
+void CSkater::resetBoardCollider() {
+    if (boardCollider) boardCollider->OnBeginRun();
+}
 
 }  // namespace zandrel

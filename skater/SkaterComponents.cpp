@@ -17,6 +17,8 @@ void RegisterSkaterComponents(engine::ComponentRegistry& registry) {
         f.Get("pitch", s.pitch);
         f.Get("yaw", s.yaw);
         f.Get("roll", s.roll);
+        f.Get("boardCollider", s.boardCollider);
+        f.Get("pickupCollider", s.pickupCollider);
     });
     registry.Register<CTouchController>("CTouchController");
     registry.Register<CScoreManager>("CScoreManager");

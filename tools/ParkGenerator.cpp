@@ -121,7 +121,8 @@ const std::map<std::string, Kind>& Kinds() {
         {"transfer", {7, 0, [](Out& o, const std::string& n, const auto&, const Args& a) {
              // A volume offering a transfer to the right, onto a landing of the given type.
              o.Volume(n, "transfer", a[0], a[1], a[2], a[3]);
-             o.text += fmt::format("    component CTriggerTransfer RightLanding=@RightLanding RightLandingType={}\n",
+             // References are paths from the template's root.
+             o.text += fmt::format("    component CTriggerTransfer RightLanding=@{}/RightLanding RightLandingType={}\n", n,
                                    Out::N(a[6]));
              o.text += fmt::format("    object RightLanding position={}\n", Out::V(a[4] - a[0], a[5] - a[1], 0));
          }}},

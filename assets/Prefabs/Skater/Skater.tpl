@@ -5,7 +5,7 @@
 # The ragdoll stays off until a bail; its limbs are joined at the hips. The
 # model's parts are plain boxes, to be drawn once meshes are rendered.
 object Skater
-  component CSkater pitch=@Rig/Yaw/Pitch yaw=@Rig/Yaw roll=@Rig/Yaw/Pitch/Roll
+  component CSkater pitch=@Rig/Yaw/Pitch yaw=@Rig/Yaw roll=@Rig/Yaw/Pitch/Roll boardCollider=@BoardCollider pickupCollider=@PickupCollider
   component CCasModel
     SkaterRoot=@Rig/Yaw/Pitch/Roll/Body
     BoardRoot=@Rig/Yaw/Pitch/Roll/Board
@@ -28,27 +28,34 @@ object Skater
   object BoardCollider tag=Player position=0,0.15,0
     component BoxCollider isTrigger=true size=0.8,0.3,0.3
     component Rigidbody isKinematic=true useGravity=false
+    component CSkaterColliderBoard
   object PickupCollider tag=Player position=0,0.9,0
     component SphereCollider isTrigger=true radius=0.6
     component Rigidbody isKinematic=true useGravity=false
+    component CSkaterColliderPickups
   object BlobShadow position=0,0.01,0 scale=0.9,0.01,0.4
   object Ragdoll active=false
     object Hips position=0,0.9,0
       component CapsuleCollider radius=0.15 height=0.4
+      component CRagdollContact
       component Rigidbody mass=12 drag=0.1
     object Torso position=0,1.3,0
       component CapsuleCollider radius=0.15 height=0.5
+      component CRagdollContact
       component Rigidbody mass=15 drag=0.1
       component ConeTwistJoint connectedBody=@Ragdoll/Hips anchor=0,-0.2,0 swingSpan1=30 swingSpan2=30 twistSpan=20
     object Head position=0,1.7,0
       component SphereCollider radius=0.13
+      component CRagdollContact
       component Rigidbody mass=5 drag=0.1
       component ConeTwistJoint connectedBody=@Ragdoll/Torso anchor=0,-0.15,0 swingSpan1=40 swingSpan2=40 twistSpan=40
     object LegL position=-0.1,0.45,0
       component CapsuleCollider radius=0.08 height=0.8
+      component CRagdollContact
       component Rigidbody mass=8 drag=0.1
       component ConeTwistJoint connectedBody=@Ragdoll/Hips anchor=0,0.4,0 swingSpan1=60 swingSpan2=30 twistSpan=10
     object LegR position=0.1,0.45,0
       component CapsuleCollider radius=0.08 height=0.8
+      component CRagdollContact
       component Rigidbody mass=8 drag=0.1
       component ConeTwistJoint connectedBody=@Ragdoll/Hips anchor=0,0.4,0 swingSpan1=60 swingSpan2=30 twistSpan=10

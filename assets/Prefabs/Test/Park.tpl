@@ -87,18 +87,27 @@ object Park
   object TransferDeck tag=ground layer=9 position=207.5,-2.5,0 scale=15,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
-  object TransferKicker tag=ground layer=9 position=211.5,-1.5,0 rotation=0,90,0 scale=2,1,3
+  object TransferKicker tag=ground layer=9 position=211.5,-1.25,0 rotation=0,90,0 scale=2,1.5,3
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#a0a0a0
-  object Transfer tag=transfer position=217,0,0
-    component BoxCollider isTrigger=true size=6,6,8
-    component CTriggerTransfer RightLanding=@RightLanding RightLandingType=2
-    object RightLanding position=23,-2,0
-  object FarDeck tag=ground layer=9 position=252.5,-2.5,0 scale=35,1,8
+  object Transfer tag=transfer position=216,0,0
+    component BoxCollider isTrigger=true size=6,8,8
+    component CTriggerTransfer RightLanding=@Transfer/RightLanding RightLandingType=2
+    object RightLanding position=8,-4,0
+  object FarDeck tag=ground layer=9 position=276,-4.5,0 scale=108,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
-  object Coin tag=pickup position=250,-1,0
+  object Coin tag=pickup position=250,-3,0
     component SphereCollider isTrigger=true radius=0.5
     component CTriggerPickup Type=0
-  object Failsafe tag=failsafe position=120,-12,0
-    component BoxCollider isTrigger=true size=300,4,8
+  object LongRail tag=grindCollision layer=9 position=292,-3.4,-1 scale=60,0.1,0.1
+    component MeshCollider mesh=cylinder
+    component MeshRenderer mesh=cylinder color=#d0d0d0
+  object LongRailGrindA tag=grindTrigger position=277,-3.4,0
+    component BoxCollider isTrigger=true size=30,0.8,8
+    component CTriggerGrind zOffset=-1 Group=LongRail
+  object LongRailGrindB tag=grindTrigger position=307,-3.4,0
+    component BoxCollider isTrigger=true size=30,0.8,8
+    component CTriggerGrind zOffset=-1 Group=LongRail
+  object Failsafe tag=failsafe position=155,-12,0
+    component BoxCollider isTrigger=true size=370,4,8

@@ -1,0 +1,198 @@
+// The skater in the air and at landing, moved only by its real fixed step on
+// the test park; input arrives through the action handlers the input map calls.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/CGame.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "skater/CScoreManager.h"
+#include "skater/CSkater.h"
+#include "skater/CSkaterActionManager.h"
+#include "support/GameWorld.h"
+
+namespace {
+
+using zandrel::CGame;
+using zandrel::CSkater;
+using zandrel::testing::GameWorld;
+using engine::Vector3;
+using A = zandrel::CSkaterActionManager;
+
+class FlightOnPark : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(g.Boot());
+        park = g->resources().Instantiate("Prefabs/Test/Park");
+        ASSERT_NE(park, nullptr);
+        g->GetSystem<engine::PhysicsSystem>()->SyncTransforms();
+        g.trace().Clear();
+    }
+    CGame& game() { return g.game(); }
+    CSkater& skater() { return *g.game().skater; }
+    A& tricks() { return *g.game().skater->skaterActionManager; }
+    Vector3 pos() { return skater().transform().position(); }
+    // Exactly n fixed steps: short frames never hold two.
+    void Steps(int n) {
+        const auto target = g->clock().fixedStepCount() + n;
+        while (g->clock().fixedStepCount() < target) g.test().Frames(1, 0.004);
+    }
+    // Steps until `done` holds (true) or `limit` steps pass (false).
+    bool StepUntil(const std::function<bool()>& done, int limit = 400) {
+        for (int i = 0; i < limit; ++i) {
+            if (done()) return true;
+            Steps(1);
+        }
+        return done();
+    }
+    void RollFrom(const Vector3& p) {
+        skater().transform().SetPosition(p);
+        skater().SetState(CSkater::SKATER_TELEPORT);
+        ASSERT_EQ(skater().SkaterState, CSkater::SKATER_ROLLING);
+    }
+    void Ollie() {
+        skater().OnOllieButtonDown();
+        Steps(1);
+        skater().OnOllieButtonUp();
+        Steps(1);
+    }
+    bool In(CSkater::eSkaterState s) { return skater().SkaterState == s; }
+    std::size_t Count(const std::string& call) { return g.trace().Matching(call).size(); }
+
+    GameWorld g;
+    engine::SceneObject* park = nullptr;
+};
+
+TEST_F(FlightOnPark, AnOllieOnTheFlatLandsBackRolling) {
+    RollFrom({-10.0f, 0.0f, 0.0f});
+    Ollie();
+    ASSERT_TRUE(In(CSkater::SKATER_AIR));
+    float apex = 0.0f;
+    ASSERT_TRUE(StepUntil([&] {
+        apex = std::max(apex, pos().y);
+        return !In(CSkater::SKATER_AIR);
+    }));
+    EXPECT_TRUE(In(CSkater::SKATER_ROLLING));
+    EXPECT_NEAR(pos().y, 0.0f, 1e-3f) << "back on the deck";
+    EXPECT_GT(apex, 1.0f);
+    EXPECT_GT(skater().Airtime, 0.5f);
+    EXPECT_EQ(Count("CGoalManager::OnEndJump"), 1u);
+    EXPECT_EQ(Count("CGame::Bail"), 0u);
+}
+
+TEST_F(FlightOnPark, AKickflipScoresWhenItStartsAndEndsBeforeTheLanding) {
+    RollFrom({-10.0f, 0.0f, 0.0f});
+    Ollie();
+    skater().OnTrickEastButtonUp();  // the kickflip slot
+    Steps(2);
+    ASSERT_TRUE(In(CSkater::SKATER_AIR));
+    EXPECT_EQ(tricks().currentSkaterActionEnum, A::ACTION_KICKFLIP_AIR);
+    EXPECT_GT(game().ScoreManager->BaseScore(), 0) << "scored in the air, as it starts";
+    ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_AIR); }));
+    EXPECT_TRUE(In(CSkater::SKATER_ROLLING)) << "the flip ended before the landing";
+}
+
+TEST_F(FlightOnPark, AVertFaceSnapsWithinThreeTenthsOfASecondAndIsAWallLater) {
+    // Take-off right at the quarter pipe: the face comes within 0.3 s.
+    RollFrom({181.7f, -2.0f, 0.0f});
+    Ollie();
+    ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_AIR); }));
+    EXPECT_TRUE(In(CSkater::SKATER_VERT));
+    EXPECT_LT(skater().Airtime, 0.3f);
+
+    // Take-off far back: the face comes after 0.3 s, a wall plant.
+    RollFrom({176.0f, -2.0f, 0.0f});
+    Steps(2);
+    Ollie();
+    ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_AIR); }));
+    EXPECT_TRUE(In(CSkater::SKATER_WALLPLANT));
+    EXPECT_GT(skater().Airtime, 0.3f);
+}
+
+TEST_F(FlightOnPark, TheTransferCourseLandsOnItsFarSide) {
+    struct Case {
+        bool press;
+        bool farSide;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.press);
+        RollFrom({205.0f, -2.0f, 0.0f});
+        ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_AIR) && pos().x > 214.3f; }));
+        if (c.press) skater().OnTransferButtonDown();
+        Steps(1);
+        EXPECT_EQ(In(CSkater::SKATER_TRANSFER), c.press);
+        ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_TRANSFER) && !In(CSkater::SKATER_AIR); }));
+        if (c.farSide) {
+            EXPECT_TRUE(In(CSkater::SKATER_ROLLING));
+            EXPECT_GE(pos().x, 222.0f);
+            EXPECT_NEAR(pos().y, -4.0f, 0.2f) << "on the far deck";
+        } else {
+            EXPECT_FALSE(In(CSkater::SKATER_ROLLING)) << "down the pit into the failsafe";
+            EXPECT_LT(pos().x, 100.0f) << "back at the start";
+        }
+    }
+}
+
+TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {
+    struct Case {
+        Vector3 start;
+        float railTop;
+        bool pushed;
+    };
+    // The short rail ends long before the peg tips; the long one does not.
+    const Case cases[] = {{{27.0f, 0.0f, 0.0f}, 0.65f, false}, {{257.0f, -4.0f, 0.0f}, -3.35f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pushed);
+        game().BailReason = CGame::BAIL_CRASHED;
+        RollFrom(c.start);
+        Ollie();
+        ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_AIR); }));
+        ASSERT_TRUE(In(CSkater::SKATER_ROLLING));
+        EXPECT_NEAR(pos().y, c.railTop, 0.01f) << "on the rail's top";
+        EXPECT_FLOAT_EQ(pos().z, -1.0f) << "in the rail's lane";
+        EXPECT_TRUE(tricks().IsGrinding());
+        EXPECT_TRUE(skater().balanceMeterObj && skater().balanceMeterObj->activeSelf());
+        // A finger held far to one side of where the balance began tips the peg over.
+        if (c.pushed) skater().balanceStartPos = 0.9f;
+        const float railEnd = c.start.x + 11.0f + (c.pushed ? 54.0f : 0.0f);
+        ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_ROLLING) && !In(CSkater::SKATER_CROUCHED); }));
+        if (c.pushed) {
+            EXPECT_TRUE(In(CSkater::SKATER_BAIL));
+            EXPECT_EQ(game().BailReason, CGame::BAIL_BALANCE);
+            EXPECT_LT(pos().x, railEnd) << "off the rail before its end";
+        } else {
+            EXPECT_TRUE(In(CSkater::SKATER_AIR)) << "off the rail's end";
+            EXPECT_GT(pos().x, railEnd);
+            ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_ROLLING); }));
+            EXPECT_NEAR(pos().y, 0.0f, 1e-3f) << "landed on the deck beyond";
+            EXPECT_FALSE(skater().balanceMeterObj->activeSelf());
+            EXPECT_EQ(game().BailReason, CGame::BAIL_CRASHED) << "no bail";
+        }
+    }
+}
+
+TEST_F(FlightOnPark, AGrabHeldIntoTheLandingBails) {
+    RollFrom({-10.0f, 0.0f, 0.0f});
+    Ollie();
+    skater().OnGrabButtonDown();
+    skater().OnTrickNorthButtonUp();  // with Grab held: the slot's grab
+    ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_AIR); }));
+    EXPECT_TRUE(In(CSkater::SKATER_BAIL));
+    EXPECT_EQ(game().BailReason, CGame::BAIL_GRAB);
+}
+
+TEST_F(FlightOnPark, ACoinOnTheFarDeckPlaysItsSoundAndCounts) {
+    game().gameState = CGame::GAME_PLAY;
+    RollFrom({247.0f, -4.0f, 0.0f});
+    engine::SceneObject* coin = park->Find("Coin");
+    ASSERT_NE(coin, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return pos().x > 251.0f; }));
+    EXPECT_EQ(Count("CSoundManager::PlaySound(pickupCoin)"), 1u);
+    EXPECT_EQ(Count("CInventoryManager::GetRunCoin(NORMAL)"), 1u);
+    EXPECT_FALSE(coin->activeSelf());
+}
+
+}  // namespace
