@@ -14,10 +14,15 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/ScriptPlayer.h"
-#include "engine/services/LocalServices.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputMapping.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/FramePacer.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel {
@@ -25,6 +30,8 @@ namespace zandrel {
 namespace {
 constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr const char* kMainScene = "Scenes/Main";
+// Shown in a window while the game's own scene has nothing to look at.
+constexpr const char* kTestScene = "Scenes/Test/Showcase";
 
 bool HaveDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -36,8 +43,19 @@ bool HaveDisplay() {
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
+    // GL objects go while the window's context still exists.
+    if (render_) render_->SetBackend(nullptr);
     world_.reset();
     engine::Log::CloseFile();
+}
+
+bool App::OpenWindow() {
+    engine::Window::Options wo;
+    wo.width = options_.width;
+    wo.height = options_.height;
+    wo.fullscreen = options_.fullscreen;
+    window_ = &world_->AddSystem<engine::Window>(*world_, wo);
+    return window_->ok();
 }
 
 bool App::Setup() {
@@ -51,12 +69,22 @@ bool App::Setup() {
     wo.headless = options_.headless;
     if (options_.seed) wo.seed = *options_.seed;
     world_ = std::make_unique<engine::World>(wo);
-    world_->AddSystem<engine::Input>();
+    // The window first: its events must reach Input before Input reads them.
+    if (!options_.headless && !OpenWindow()) return false;
+    engine::Input& input = world_->AddSystem<engine::Input>();
+    if (window_) input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
     world_->AddSystem<engine::InputMapping>(*world_);
     world_->AddSystem<engine::UiSystem>();
     engine::AddLocalServices(*world_);
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
+    render_ = &world_->AddSystem<engine::RenderSystem>();
+    world_->AddSystem<engine::AudioSystem>(!options_.headless);
+    if (window_) {
+        auto backend = engine::CreateGlRenderer();
+        if (!backend) return false;
+        render_->SetBackend(std::move(backend));
+    }
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);
         if (!script) return false;
@@ -64,7 +92,18 @@ bool App::Setup() {
     }
     engine::RegisterEngineComponents(world_->resources().registry());
     RegisterGameComponents(world_->resources().registry());
-    return world_->resources().LoadScene(kMainScene) != nullptr;
+    return LoadScene();
+}
+
+bool App::LoadScene() {
+    engine::Resources& resources = world_->resources();
+    if (!options_.scenePath.empty()) return resources.LoadScene(options_.scenePath) != nullptr;
+    if (!resources.LoadScene(kMainScene)) return false;
+    if (window_ && render_->cameras().empty()) {
+        engine::Log::Infof("{} has no camera yet: showing {}", kMainScene, kTestScene);
+        resources.LoadScene(kTestScene);
+    }
+    return true;
 }
 
 bool App::ShouldStop() const {
@@ -114,6 +153,23 @@ void App::ReportSkater() {
                                   {"speedIndex", skater.SpeedIndex()}};
 }
 
+void App::RunWindowed() {
+    engine::FramePacer pacer;
+    // A screenshot run steps a fixed 1/60 s per frame, so the picture repeats.
+    const bool fixedSteps = !options_.screenshotPath.empty();
+    pacer.Tick();
+    while (!ShouldStop()) {
+        const double seconds = pacer.Tick();
+        window_->SetSwapInterval(render_->quality().vSyncCount);
+        world_->RunFrame(fixedSteps ? kHeadlessFrameSeconds : seconds);
+        if (ShouldStop() && !options_.screenshotPath.empty() && !render_->SaveScreenshot(options_.screenshotPath)) {
+            screenshotFailed_ = true;
+        }
+        window_->Present();
+        pacer.Wait(world_->targetFrameRate());
+    }
+}
+
 void App::WriteReport() {
     if (options_.reportPath.empty()) return;
     nlohmann::ordered_json report;
@@ -145,15 +201,15 @@ int App::Run() {
         return 2;
     }
     if (!Setup()) return 1;
-    if (!options_.headless) {
-        engine::Log::Error("zandrel: this build has no window yet; run with --headless");
-        return 2;
+    if (window_) {
+        RunWindowed();
+    } else {
+        RunHeadless();
     }
-    RunHeadless();
     world_->SendApplicationQuit();
     ReportSkater();
     WriteReport();
-    return 0;
+    return screenshotFailed_ ? 1 : 0;
 }
 
 }  // namespace zandrel

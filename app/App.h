@@ -5,6 +5,11 @@
 #include "app/AppOptions.h"
 #include "engine/World.h"
 
+namespace engine {
+class Window;
+class RenderSystem;
+}  // namespace engine
+
 namespace zandrel {
 
 // The program around the world: builds it, runs its loop headless or in a
@@ -18,7 +23,10 @@ public:
 
 private:
     bool Setup();
+    bool OpenWindow();
+    bool LoadScene();
     void RunHeadless();
+    void RunWindowed();
     bool ShouldStop() const;
     void WriteReport();
     // Development: once the front end is up, a run on the --test-piece template.
@@ -29,6 +37,9 @@ private:
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
+    engine::Window* window_ = nullptr;
+    engine::RenderSystem* render_ = nullptr;
+    bool screenshotFailed_ = false;  // the run fails, so a test never checks an old file
 };
 
 }  // namespace zandrel

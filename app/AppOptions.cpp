@@ -26,7 +26,8 @@ const char* AppOptions::Usage() {
            "  --test-piece PATH   start a run on a template at once (development)\n"
            "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
            "                      data folder, then exit (development)\n"
-           "  --screenshot FILE   write a PNG of the last frame drawn\n"
+           "  --scene PATH        start this scene instead of the game's (development)\n"
+           "  --screenshot FILE   write a PNG of the last frame drawn (frames are 1/60 s)\n"
            "  --size WxH          window size (default 1280x720)\n"
            "  --fullscreen        fill the screen\n";
 }
@@ -106,10 +107,16 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.testPiece)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotPath)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scenePath)) return std::nullopt;
         } else {
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (o.headless && !o.screenshotPath.empty()) {
+        error = "--screenshot draws in a window; leave out --headless";
+        return std::nullopt;
     }
     return o;
 }

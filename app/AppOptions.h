@@ -18,6 +18,7 @@ struct AppOptions {
     std::string testPiece;
     bool parseEndless = false;
     std::string screenshotPath;
+    std::string scenePath;  // empty: the game's own scene
     bool fullscreen = false;
     int width = 1280;
     int height = 720;

@@ -56,7 +56,7 @@ class CMenuSplash;
 class CSpecialPickup;
 class CTriggerBail;
 class DLoadingSteps;
-struct CSave;
+class CSave;
 
 // The root of the game's one scene: holds every manager, the game mode and
 // state, the run flags and the scene references the managers need; runs the

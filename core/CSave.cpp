@@ -33,11 +33,14 @@ Json ToValue(const std::string& v) {
 template <class T>
 Json ToValue(const std::vector<T>& list);
 
+// Members in visiting order; the names are unique, so no lookup is needed.
 template <class Record>
 Json RecordToJson(const Record& record) {
     Json out = Json::object();
-    Record::Fields(record,
-                   [&](const char* name, const auto& field) { out[name] = ToValue(field); });
+    auto& members = out.get_ref<Json::object_t&>();
+    Record::Fields(record, [&](const char* name, const auto& field) {
+        members.emplace_back(name, ToValue(field));
+    });
     return out;
 }
 
@@ -301,9 +304,7 @@ void CSave::PostLoad() {
 }
 
 nlohmann::ordered_json CSave::ToJson() const {
-    Json out = Json::object();
-    Fields(*this, [&](const char* name, const auto& field) { out[name] = ToValue(field); });
-    return out;
+    return RecordToJson(*this);
 }
 
 std::string CSave::ToJsonText() const {

@@ -3,16 +3,16 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
-#include "skater/ActionAnimator.h"
+#include "engine/anim/Animator.h"
 
 namespace zandrel {
 
 // A dressed skater model: the player's skater, the shop's copy or a pedestrian.
 class CCasModel : public engine::Component {
 public:
-    // The trick manager starts the actions' states on both.
-    engine::Ref<ActionAnimator> SkaterAnimator;
-    engine::Ref<ActionAnimator> BoardAnimator;
+    // The trick manager starts the actions' states on both, by state hash.
+    engine::Ref<engine::Animator> SkaterAnimator;
+    engine::Ref<engine::Animator> BoardAnimator;
     // Shown exactly when real shadows are off.
     engine::Ref<engine::Transform> BlobShadow;
     // Roots of the body and of the board, mirrored for the travel direction.

@@ -80,6 +80,26 @@ bool WriteAtomic(const std::string& path, std::string_view data) {
     return true;
 }
 
+bool WriteAtomicKeepingBackup(const std::string& path, std::string_view data,
+                              const std::string& backupPath) {
+    if (Exists(path)) {
+        // A second link to the current file replaces the backup in one rename;
+        // where links are not possible, a copy is written the same safe way.
+        const std::string temp = backupPath + ".tmp";
+        ::unlink(temp.c_str());
+        const bool linked = ::link(path.c_str(), temp.c_str()) == 0 &&
+                            ::rename(temp.c_str(), backupPath.c_str()) == 0;
+        if (!linked) {
+            ::unlink(temp.c_str());
+            const auto current = ReadAll(path);
+            if (!current || !WriteAtomic(backupPath, *current)) {
+                Log::Warningf("Could not keep a backup of {}", path);
+            }
+        }
+    }
+    return WriteAtomic(path, data);
+}
+
 bool Exists(const std::string& path) {
     std::error_code ec;
     return fs::exists(path, ec);

@@ -12,6 +12,10 @@ bool WriteAll(const std::string& path, std::string_view data);
 // Never leaves a half-written file: writes a temporary file in the same
 // folder, flushes and fsyncs it, renames it over `path`, fsyncs the folder.
 bool WriteAtomic(const std::string& path, std::string_view data);
+// The same, first turning the file now at `path` (if any) into `backupPath`,
+// so that either name always holds a whole earlier or newer version.
+bool WriteAtomicKeepingBackup(const std::string& path, std::string_view data,
+                              const std::string& backupPath);
 bool Exists(const std::string& path);
 bool Remove(const std::string& path);
 bool Rename(const std::string& from, const std::string& to);

@@ -48,6 +48,21 @@ std::optional<std::string> Resources::ResolveFile(std::string_view path) const {
     return std::nullopt;
 }
 
+std::optional<std::string> Resources::ResolveFile(std::string_view path,
+                                                  std::initializer_list<const char*> extensions) const {
+    if (!IsSafePath(path)) return std::nullopt;
+    for (const std::string& root : roots_) {
+        const std::string base = files::Join(root, path);
+        std::error_code ec;
+        if (fs::is_regular_file(base, ec)) return base;
+        for (const char* ext : extensions) {
+            std::string file = base + ext;
+            if (fs::is_regular_file(file, ec)) return file;
+        }
+    }
+    return std::nullopt;
+}
+
 bool Resources::Exists(std::string_view path) const { return ResolveFile(path).has_value(); }
 
 std::optional<std::string> Resources::LoadText(std::string_view path, bool logMissing) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,6 +37,9 @@ public:
     bool Exists(std::string_view path) const;
     // The file behind a resource path, if any.
     std::optional<std::string> ResolveFile(std::string_view path) const;
+    // The same with the extensions of one kind of file (".wav", ".png"),
+    // tried after the path as given.
+    std::optional<std::string> ResolveFile(std::string_view path, std::initializer_list<const char*> extensions) const;
 
     std::shared_ptr<const Template> LoadTemplate(std::string_view path, bool logMissing = true);
     // Copies get the template's name plus " (Clone)". Logs

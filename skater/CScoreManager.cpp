@@ -242,7 +242,7 @@ CTrickScore* CScoreManager::slotFor(A::eSkaterAction key) {
         if (!firstFree && slot.Free()) firstFree = &slot;
     }
     if (firstFree) return firstFree;
-    // All busy: the most repeated trick goes first, the latest slot among equals.
+    // All busy: the least repeated trick gives way, the latest slot among equals.
     CTrickScore* weakest = &healingTrickScores.front();
     for (CTrickScore& slot : healingTrickScores) {
         if (slot.HealthIndex <= weakest->HealthIndex) weakest = &slot;

@@ -202,8 +202,8 @@ float CSkater::runDrinkCost() const {
 }
 
 bool CSkater::animatorIdle() const {
-    const ActionAnimator* animator = CasModel ? CasModel->SkaterAnimator.get() : nullptr;
-    return animator && animator->IsPlaying(ActionAnimator::StringToHash("Idle"));
+    const engine::Animator* animator = CasModel ? CasModel->SkaterAnimator.get() : nullptr;
+    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle");
 }
 
 }  // namespace zandrel

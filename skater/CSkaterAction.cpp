@@ -6,7 +6,7 @@
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
-#include "skater/ActionAnimator.h"
+#include "engine/anim/Animator.h"
 #include "skater/DActions.h"
 
 namespace zandrel {
@@ -26,7 +26,7 @@ CSkaterAction::CSkaterAction(CGame& g, DActions& table, eSkaterAction skaterActi
                              std::string displayName, int baseScore, int cost, eUnlockGroup group, float minDuration,
                              float maxDuration)
     : SkaterActionEnum(skaterActionEnum),
-      AnimStateHash(ActionAnimator::StringToHash(animStateName)),
+      AnimStateHash(engine::Animator::StringToHash(animStateName)),
       AnimStateName(std::move(animStateName)),
       DisplayName(std::move(displayName)),
       score(baseScore),
@@ -57,7 +57,7 @@ CSkaterAction::CSkaterAction(CGame& g, DActions& table, eSkaterAction skaterActi
     }
     airTrickDuration = durationMax;
     flipRollSpeed = static_cast<float>(data->FlipRollSpeedMin());
-    if (upgradePurchasedIndex != kNoUpgrade) applyLevel(level());
+    if (level() != kNoUpgrade) applyLevel(level());
 }
 
 void CSkaterAction::bindSaveEntry() {
@@ -72,7 +72,7 @@ void CSkaterAction::bindSaveEntry() {
     saveTrick = &save->Tricks.Set(AnimStateName, CSaveTrick{});
 }
 
-int CSkaterAction::level() const { return std::clamp(upgradePurchasedIndex, kNoUpgrade, kMaxUpgrade); }
+int CSkaterAction::clampLevel(int atLevel) { return std::clamp(atLevel, kNoUpgrade, kMaxUpgrade); }
 
 int CSkaterAction::scoreAtLevel(int atLevel) const {
     if (score == 0 || atLevel == kNoUpgrade) return score;

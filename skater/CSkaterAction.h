@@ -41,10 +41,10 @@ public:
     bool Unlocked() const { return unlocked; }
     bool Purchased() const { return purchased; }
     int PurchaseCost() const { return purchaseCost; }
-    int TotalUpgradesUnlocked() const { return upgradeUnlockedIndex + 1; }
-    int UpgradeUnlockedIndex() const { return upgradeUnlockedIndex; }
-    int TotalUpgradesPurchased() const { return upgradePurchasedIndex + 1; }
-    int UpgradePurchasedIndex() const { return upgradePurchasedIndex; }
+    int TotalUpgradesUnlocked() const { return UpgradeUnlockedIndex() + 1; }
+    int UpgradeUnlockedIndex() const { return clampLevel(upgradeUnlockedIndex); }
+    int TotalUpgradesPurchased() const { return level() + 1; }
+    int UpgradePurchasedIndex() const { return level(); }
     // Price of the next level; the last price once the level is 9.
     int UpgradePurchaseCost() const;
     float FlipRollSpeed() const { return flipRollSpeed; }
@@ -70,7 +70,9 @@ public:
 private:
     friend class DActions;
 
-    int level() const;
+    static int clampLevel(int level);
+    // The bought level, read within -1..9 whatever a damaged record holds.
+    int level() const { return clampLevel(upgradePurchasedIndex); }
     int scoreAtLevel(int level) const;
     void bindSaveEntry();
     void applyLevel(int level);

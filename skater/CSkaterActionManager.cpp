@@ -1,5 +1,6 @@
 #include "skater/CSkaterActionManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/CGame.h"
@@ -9,7 +10,7 @@
 #include "engine/World.h"
 #include "presentation/CFxManager.h"
 #include "presentation/CSoundManager.h"
-#include "skater/ActionAnimator.h"
+#include "engine/anim/Animator.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/DActions.h"
@@ -122,11 +123,11 @@ void CSkaterActionManager::PlayCurrentActionAnim() {
 
 void CSkaterActionManager::playState(int stateHash, bool airFlip) {
     if (!casModel) return;
-    for (ActionAnimator* animator : {casModel->SkaterAnimator.get(), casModel->BoardAnimator.get()}) {
+    for (engine::Animator* animator : {casModel->SkaterAnimator.get(), casModel->BoardAnimator.get()}) {
         if (!animator) continue;
         if (airFlip) {
             // The air version skips the first part of the flip, which the pop would have shown.
-            animator->Play(stateHash, ActionAnimator::kDefaultLayer, data->AirFlipTrickAnimOffset());
+            animator->Play(stateHash, -1, data->AirFlipTrickAnimOffset());
         } else {
             animator->Play(stateHash);
         }
@@ -245,8 +246,8 @@ void CSkaterActionManager::UpdateAverageTrickUpgrade() {
     int count = 0;
     for (const CSkaterAction& row : data->Rows()) {
         if (!row.IsUnlockable()) continue;
-        // A level outside -1..9 from a damaged record counts as the nearest end.
-        sum += std::clamp(row.UpgradePurchasedIndex(), CSkaterAction::kNoUpgrade, CSkaterAction::kMaxUpgrade) + 2;
+        // The getter reads a level outside -1..9 from a damaged record as the nearest end.
+        sum += row.UpgradePurchasedIndex() + 2;
         ++count;
     }
     averageTrickUpgrade = count > 0 ? static_cast<float>(sum / count) : 1.0f;

@@ -2,7 +2,6 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
-#include "skater/ActionAnimator.h"
 #include "skater/CSkater.h"
 #include "skater/CTouchController.h"
 #include "skater/CScoreManager.h"
@@ -19,7 +18,6 @@ void RegisterSkaterComponents(engine::ComponentRegistry& registry) {
     registry.Register<CTouchController>("CTouchController");
     registry.Register<CScoreManager>("CScoreManager");
     registry.Register<CSkaterActionManager>("CSkaterActionManager");
-    registry.Register<ActionAnimator>("ActionAnimator");
     (void)registry;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UiImage.h"
 
 namespace zandrel {
 
@@ -18,6 +19,18 @@ void CMenuHeader::SetState(eHeaderState state) {
     HeaderState = state == HEADER_OPENING ? HEADER_ON : state == HEADER_CLOSING ? HEADER_OFF : state;
     gameObject().SetActive(HeaderState == HEADER_ON);
     engine::TraceCall(*this, "CMenuHeader::SetState(" + std::to_string(state) + ")");
+}
+
+void CMenuHeader::UpdateCloudActivity(eCloudActivity activity) {
+    cloudActivity = activity;
+    if (activity != OFF) {
+        if (auto* image = CloudActivityImage.get()) {
+            image->color = activity == SAVING    ? CloudSavingColor
+                           : activity == SUCCESS ? CloudSuccessColor
+                                                 : CloudFailedColor;
+        }
+    }
+    if (auto* panel = CloudActivityPanel.get()) panel->SetActive(activity != OFF);
 }
 
 }  // namespace zandrel

@@ -50,7 +50,11 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
     menuSettings = createPage<CMenuSettings>(pfbSettings, xFormSettings, "settings");
     if (menuSettings) menuSettings->Initialize(g);
     menuHud = createPage<CMenuHud>(pfbHud, xFormHud, "HUD");
-    if (menuHud) menuHud->Initialize(g);
+    if (menuHud) {
+        // The HUD shows and hides the header's distance.
+        menuHud->menuHeader = menuHeader;
+        menuHud->Initialize(g);
+    }
     Initialized = true;
     SetState(MENU_LOADING);
     engine::TraceCall(*this, "CMenuManager::Initialize");

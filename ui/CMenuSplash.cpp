@@ -1,6 +1,7 @@
 #include "ui/CMenuSplash.h"
 
 #include "core/CGame.h"
+#include "core/CSaveManager.h"
 #include "engine/World.h"
 #include "engine/services/Browser.h"
 #include "engine/ui/UiButton.h"
@@ -31,6 +32,11 @@ void CMenuSplash::Initialize(CGame& g) {
     wire(GetZandrel1Button, &CMenuSplash::btnGetZandrel1);
     wire(PrivacyContinueButton, &CMenuSplash::btnContinue);
     wire(PrivacyPolicyButton, &CMenuSplash::btnPrivacyPolicy);
+    auto buttonOf = [](const engine::Ref<engine::SceneObject>& object) {
+        return engine::Ref<engine::UiButton>(object ? object->GetComponent<engine::UiButton>() : nullptr);
+    };
+    wire(buttonOf(CloudSaveNewButton), &CMenuSplash::btnCreateNewSave);
+    wire(buttonOf(CloudSaveLoadButton), &CMenuSplash::btnLoadCloudSave);
     if (PrivacyToggle) {
         PrivacyToggle->AddListener([self](bool on) {
             if (self) self->btnConsent(on);
@@ -46,11 +52,21 @@ void CMenuSplash::showPopup(const char* header, const char* body, const engine::
     SetShown(CloudSavePanel, panel == CloudSavePanel);
 }
 
-void CMenuSplash::ShowCloudLoadPopup() {}
+void CMenuSplash::ShowCloudLoadPopup() {
+    showPopup("Check for Cloud Save?", "Zandrel 2 backs up your Game Save to the Cloud", CloudSavePanel);
+    SetShown(CloudSaveNewButton, true);
+    SetShown(CloudSaveLoadButton, true);
+    SetShown(PopupPanel, true);
+}
 
-void CMenuSplash::UpdateCloudLoadPopup(const std::string& /*status*/, bool /*showNew*/, bool /*showLoad*/) {}
+void CMenuSplash::UpdateCloudLoadPopup(const std::string& status, bool showNew, bool showLoad) {
+    if (PopupDescriptionText) PopupDescriptionText->SetText(status);
+    SetShown(CloudSavePanel, showNew || showLoad);
+    SetShown(CloudSaveNewButton, showNew);
+    SetShown(CloudSaveLoadButton, showLoad);
+}
 
-void CMenuSplash::HideCloudLoadPopup() {}
+void CMenuSplash::HideCloudLoadPopup() { SetShown(PopupPanel, false); }
 
 void CMenuSplash::ShowPrivacyPopup() {
     showPopup("Privacy Policy", "Our Privacy Policy has updated.  Please read and consent to continue.", PrivacyPanel);
@@ -82,9 +98,15 @@ void CMenuSplash::btnContinue() {
 
 void CMenuSplash::btnPrivacyPolicy() { openConfiguredAddress("privacy.policyPage"); }
 
-void CMenuSplash::btnCreateNewSave() {}
+void CMenuSplash::btnCreateNewSave() {
+    HideCloudLoadPopup();
+    if (game && game->SaveManager) game->SaveManager->CloudPromptResponseCreateNew();
+}
 
-void CMenuSplash::btnLoadCloudSave() {}
+void CMenuSplash::btnLoadCloudSave() {
+    UpdateCloudLoadPopup("Logging into Google Play...", false, false);
+    if (game && game->SaveManager) game->SaveManager->CloudPromptResponseUseSaved();
+}
 
 void CMenuSplash::openConfiguredAddress(const char* settingKey) {
     if (auto* browser = world().GetSystem<engine::Browser>()) browser->OpenUrl(world().settings().GetString(settingKey));

@@ -41,6 +41,7 @@ public:
     engine::Ref<engine::UiButton> PrivacyPolicyButton;
     engine::Ref<engine::SceneObject> CloudSavePanel;
     engine::Ref<engine::SceneObject> CloudSaveLoadButton;
+    engine::Ref<engine::SceneObject> CloudSaveNewButton;
 
     // Keeps the game and wires the popups' buttons.
     void Initialize(CGame& game);

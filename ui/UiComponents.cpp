@@ -44,9 +44,16 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
         f.Get("CloudSavePanel", s.CloudSavePanel);
         f.Get("CloudSaveLoadButton", s.CloudSaveLoadButton);
+        f.Get("CloudSaveNewButton", s.CloudSaveNewButton);
     });
     registry.Register<CMenuHud>("CMenuHud");
-    registry.Register<CMenuHeader>("CMenuHeader");
+    registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
+        f.Get("CloudActivityPanel", h.CloudActivityPanel);
+        f.Get("CloudActivityImage", h.CloudActivityImage);
+        f.Get("CloudSavingColor", h.CloudSavingColor);
+        f.Get("CloudSuccessColor", h.CloudSuccessColor);
+        f.Get("CloudFailedColor", h.CloudFailedColor);
+    });
     registry.Register<CMenuHudAction>("CMenuHudAction");
     registry.Register<CMenuHudTraining>("CMenuHudTraining");
 }

@@ -58,7 +58,7 @@ const AnimatorController::State* Animator::Resolve(int hash) {
     return s;
 }
 
-void Animator::Start(int stateHash, int layer, float normalizedTime, float fadeSeconds) {
+void Animator::StartState(int stateHash, int layer, float normalizedTime, float fadeSeconds) {
     if (layer < 0) layer = 0;
     if (layer >= kLayers) {
         Log::Errorf("Animator on {}: no layer {}", gameObject().name(), layer);
@@ -82,7 +82,7 @@ void Animator::Start(int stateHash, int layer, float normalizedTime, float fadeS
     l.current.time = normalizedTime == kKeepTime ? 0.0f : normalizedTime;
 }
 
-void Animator::Play(int stateHash, int layer, float normalizedTime) { Start(stateHash, layer, normalizedTime, 0); }
+void Animator::Play(int stateHash, int layer, float normalizedTime) { StartState(stateHash, layer, normalizedTime, 0); }
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     Play(StringToHash(stateName), layer, normalizedTime);
@@ -91,11 +91,11 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
 void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer, float normalizedTime) {
     const Layer& l = layers_[static_cast<std::size_t>(std::clamp(layer, 0, kLayers - 1))];
     const float base = l.current.state ? l.current.state->length : 0.0f;
-    Start(stateHash, layer, normalizedTime, std::max(0.0f, normalizedTransitionDuration) * base);
+    StartState(stateHash, layer, normalizedTime, std::max(0.0f, normalizedTransitionDuration) * base);
 }
 
 void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, float normalizedTime) {
-    Start(stateHash, layer, normalizedTime, std::max(0.0f, seconds));
+    StartState(stateHash, layer, normalizedTime, std::max(0.0f, seconds));
 }
 
 AnimatorStateInfo Animator::Info(const Playing& p) {

@@ -78,7 +78,7 @@ private:
         float fadeSeconds = 0.0f, fadeElapsed = 0.0f;
     };
     const AnimatorController::State* Resolve(int hash);
-    void Start(int stateHash, int layer, float normalizedTime, float fadeSeconds);
+    void StartState(int stateHash, int layer, float normalizedTime, float fadeSeconds);
     static AnimatorStateInfo Info(const Playing& p);
     void CaptureRestPose();
 

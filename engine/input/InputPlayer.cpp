@@ -113,7 +113,8 @@ void InputPlayer::Raise(const std::vector<std::pair<int, bool>>& events) {
         for (const Delegate& d : delegates_) {
             if (d.action == action && d.type == type && !(d.hasOwner && d.owner.expired())) run.emplace_back(d.id, d.handler);
         }
-        for (auto& [id, handler] : run) {
+        for (auto& [delegateId, handler] : run) {
+            const int id = delegateId;  // clang 14 cannot capture a structured binding
             const bool stillThere = std::any_of(delegates_.begin(), delegates_.end(), [id](const Delegate& d) { return d.id == id; });
             if (!stillThere) continue;
             try {

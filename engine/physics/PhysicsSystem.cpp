@@ -86,6 +86,12 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
     const btCollisionObject* first = nullptr;
     bool touching = false;
     std::vector<int> childrenOfSecond;
+    // The trigger's own group and mask, so the test never widens its pairs.
+    explicit TouchTest(const btCollisionObject& trigger) : first(&trigger) {
+        const btBroadphaseProxy* proxy = trigger.getBroadphaseHandle();
+        m_collisionFilterGroup = proxy ? proxy->m_collisionFilterGroup : 0;
+        m_collisionFilterMask = proxy ? proxy->m_collisionFilterMask : 0;
+    }
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper*, int, int index1) override {
         if (cp.getDistance() > 0) return 0;
@@ -812,15 +818,13 @@ void PhysicsSystem::FindTriggerPairs() {
             if (pe->type == PhysicsEntry::Type::Collider) {
                 auto* oe = const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(pe));
                 if (oe->trigger && oe->id < e->id) continue;  // tested from the other side
-                TouchTest test;
-                test.first = ghost;
+                TouchTest test(*ghost);
                 im.world.contactPairTest(ghost, other, test);
                 if (test.touching) im.triggerPairs.push_back(MakePair(*e, *oe));
                 continue;
             }
             const auto* be = static_cast<const BodyEntry*>(pe);
-            TouchTest test;
-            test.first = ghost;
+            TouchTest test(*ghost);
             im.world.contactPairTest(ghost, other, test);
             if (!test.touching) continue;
             for (int child : test.childrenOfSecond) {

@@ -1,6 +1,49 @@
 #include "engine/services/GameServices.h"
 
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
 namespace engine {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::size_t kMaxNameLength = 100;
+
+std::vector<LocalGameServices::Copy>::const_iterator Longest(
+    const std::vector<LocalGameServices::Copy>& copies) {
+    return std::max_element(copies.begin(), copies.end(), [](const auto& a, const auto& b) {
+        if (a.playedTime != b.playedTime) return a.playedTime < b.playedTime;
+        return a.modifiedUtc < b.modifiedUtc;
+    });
+}
+
+std::int64_t NumberOr0(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+}
+
+SavedGameMetadata Closed(const std::string& name) {
+    SavedGameMetadata meta;
+    meta.name = name;
+    return meta;
+}
+
+SavedGameMetadata MetadataOf(const std::string& name, const LocalGameServices::Copy& copy,
+                             bool open) {
+    return SavedGameMetadata{name, open, copy.playedTime, copy.modifiedUtc};
+}
+
+}  // namespace
+
+LocalGameServices::LocalGameServices(std::string recordFile) : record_(recordFile) {
+    if (!recordFile.empty()) folder_ = files::Join(files::Parent(recordFile), "savedgames");
+}
 
 void LocalGameServices::Initialize(const GameServicesConfig& config) {
     config_ = config;
@@ -15,10 +58,167 @@ void LocalGameServices::Activate() {
 void LocalGameServices::SignIn(std::function<void(bool)> answer) {
     ++signIns_;
     record_.Append({{"call", "signIn"}});
-    answers_.Post([this, answer = std::move(answer), succeeds = signInSucceeds_] {
+    const Outcome outcome = OutcomeOf(Step::SignIn);
+    if (outcome == Outcome::NoAnswer) return;
+    const bool succeeds = outcome != Outcome::Fail;
+    answers_.Post([this, answer = std::move(answer), succeeds] {
         signedIn_ = succeeds;
         if (answer) answer(succeeds);
     });
+}
+
+bool LocalGameServices::IsValidName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxNameLength || name.front() == '.') return false;
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+               c == '.' || c == '_' || c == '-';
+    });
+}
+
+void LocalGameServices::OpenWithAutomaticConflictResolution(const std::string& name,
+                                                            SavedGameSource /*source*/,
+                                                            OpenAnswer answer) {
+    record_.Append({{"call", "open"}, {"name", name}});
+    const Outcome outcome = OutcomeOf(Step::Open);
+    if (outcome == Outcome::NoAnswer) return;
+    auto post = [this, &answer](SavedGameStatus status, SavedGameMetadata meta) {
+        answers_.Post([answer = std::move(answer), status, meta = std::move(meta)] {
+            if (answer) answer(status, meta);
+        });
+    };
+    if (!signedIn_) return post(SavedGameStatus::AuthenticationError, Closed(name));
+    if (!IsValidName(name)) return post(SavedGameStatus::BadInputError, Closed(name));
+    if (outcome == Outcome::Fail) return post(SavedGameStatus::InternalError, Closed(name));
+
+    std::vector<Copy> copies = Load(name).value_or(std::vector<Copy>{});
+    if (copies.empty()) {
+        // A new saved game exists from its first open, with empty data.
+        copies.push_back(Copy{std::string(), TimeSpan(), DateTime::SystemUtcNow()});
+    }
+    const Copy winner = *Longest(copies);
+    if (copies.size() > 1) {
+        Log::Infof("Game services: {} had {} copies; kept the one played {:.0f} minutes", name,
+                   copies.size(), winner.playedTime.TotalMinutes());
+    }
+    if (!Store(name, {winner})) return post(SavedGameStatus::InternalError, Closed(name));
+    post(SavedGameStatus::Success, MetadataOf(name, winner, true));
+}
+
+void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game, ReadAnswer answer) {
+    record_.Append({{"call", "read"}, {"name", game.name}});
+    const Outcome outcome = OutcomeOf(Step::Read);
+    if (outcome == Outcome::NoAnswer) return;
+    auto post = [this, &answer](SavedGameStatus status, std::optional<std::string> data) {
+        answers_.Post([answer = std::move(answer), status, data = std::move(data)] {
+            if (answer) answer(status, data);
+        });
+    };
+    if (!signedIn_) return post(SavedGameStatus::AuthenticationError, std::nullopt);
+    if (!game.isOpen || !IsValidName(game.name))
+        return post(SavedGameStatus::BadInputError, std::nullopt);
+    if (outcome == Outcome::Fail) return post(SavedGameStatus::InternalError, std::nullopt);
+    if (outcome == Outcome::NoData) return post(SavedGameStatus::Success, std::nullopt);
+    const auto copies = Load(game.name);
+    if (!copies || copies->empty()) return post(SavedGameStatus::InternalError, std::nullopt);
+    post(SavedGameStatus::Success, Longest(*copies)->data);
+}
+
+void LocalGameServices::CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
+                                     std::string data, CommitAnswer answer) {
+    record_.Append({{"call", "commit"}, {"name", game.name}, {"bytes", data.size()}});
+    const Outcome outcome = OutcomeOf(Step::Commit);
+    if (outcome == Outcome::NoAnswer) return;
+    auto post = [this, &answer](SavedGameStatus status, SavedGameMetadata meta) {
+        answers_.Post([answer = std::move(answer), status, meta = std::move(meta)] {
+            if (answer) answer(status, meta);
+        });
+    };
+    if (!signedIn_) return post(SavedGameStatus::AuthenticationError, game);
+    if (!game.isOpen || !IsValidName(game.name)) return post(SavedGameStatus::BadInputError, game);
+    if (outcome == Outcome::Fail) return post(SavedGameStatus::InternalError, game);
+    const auto old = Load(game.name);
+    Copy copy;
+    copy.data = std::move(data);
+    copy.playedTime =
+        update.playedTime.value_or(old && !old->empty() ? Longest(*old)->playedTime : TimeSpan());
+    copy.modifiedUtc = DateTime::SystemUtcNow();
+    if (!Store(game.name, {copy})) return post(SavedGameStatus::InternalError, game);
+    ++commits_;
+    post(SavedGameStatus::Success, MetadataOf(game.name, copy, false));
+}
+
+void LocalGameServices::AddCopy(const std::string& name, std::optional<std::string> data,
+                                TimeSpan playedTime) {
+    if (!IsValidName(name)) return;
+    std::vector<Copy> copies = Load(name).value_or(std::vector<Copy>{});
+    copies.push_back(Copy{std::move(data), playedTime, DateTime::SystemUtcNow()});
+    Store(name, copies);
+}
+
+std::vector<LocalGameServices::Copy> LocalGameServices::Copies(const std::string& name) const {
+    return Load(name).value_or(std::vector<Copy>{});
+}
+
+std::string LocalGameServices::PathOf(const std::string& name) const {
+    return files::Join(folder_, name + ".json");
+}
+
+// None when the saved game does not exist; a damaged file reads as none too.
+std::optional<std::vector<LocalGameServices::Copy>> LocalGameServices::Load(
+    const std::string& name) const {
+    if (folder_.empty()) {
+        for (const auto& [key, copies] : memory_) {
+            if (key == name) return copies;
+        }
+        return std::nullopt;
+    }
+    const auto text = files::ReadAll(PathOf(name));
+    if (!text) return std::nullopt;
+    const Json doc = Json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("copies") ||
+        !doc["copies"].is_array()) {
+        Log::Warningf("Game services: the saved game {} is damaged; it reads as new", name);
+        return std::nullopt;
+    }
+    std::vector<Copy> copies;
+    for (const auto& c : doc["copies"]) {
+        if (!c.is_object()) continue;
+        Copy copy;
+        if (c.contains("data") && c["data"].is_string()) {
+            copy.data = crypto::Base64Decode(c["data"].get<std::string>());
+        }
+        copy.playedTime = TimeSpan(NumberOr0(c, "playedTicks"));
+        copy.modifiedUtc = DateTime::FromFileTimeUtc(NumberOr0(c, "modifiedFileTime"));
+        copies.push_back(std::move(copy));
+    }
+    return copies;
+}
+
+bool LocalGameServices::Store(const std::string& name, const std::vector<Copy>& copies) {
+    if (folder_.empty()) {
+        for (auto& [key, stored] : memory_) {
+            if (key == name) {
+                stored = copies;
+                return true;
+            }
+        }
+        memory_.emplace_back(name, copies);
+        return true;
+    }
+    Json list = Json::array();
+    for (const auto& copy : copies) {
+        Json c = Json::object();
+        c["data"] = copy.data ? Json(crypto::Base64Encode(*copy.data)) : Json(nullptr);
+        c["playedTicks"] = copy.playedTime.ticks();
+        c["modifiedFileTime"] = copy.modifiedUtc.ToFileTimeUtc();
+        list.push_back(std::move(c));
+    }
+    if (!files::CreateDirectories(folder_) ||
+        !files::WriteAtomic(PathOf(name), Json{{"copies", list}}.dump())) {
+        Log::Errorf("Game services: could not store the saved game {}", name);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

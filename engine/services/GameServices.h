@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/DateTime.h"
 #include "engine/WorldSystem.h"
 #include "engine/services/AnswerQueue.h"
 #include "engine/services/ServiceRecord.h"
@@ -14,42 +19,122 @@ struct GameServicesConfig {
     bool debugLog = false;
 };
 
-// The game-services SDK as far as the launch needs it: configuration,
-// becoming the active social platform, and the local user's sign-in. The
-// saved games come with the save file.
+// How a saved-game request ended; everything but Success is a failure.
+enum class SavedGameStatus {
+    Success,
+    AuthenticationError,
+    BadInputError,
+    InternalError,
+    TimeoutError
+};
+
+// What the service knows of one saved game. An open game (from an open
+// answer) is what reads and commits take.
+struct SavedGameMetadata {
+    std::string name;
+    bool isOpen = false;
+    TimeSpan totalTimePlayed;
+    DateTime lastModifiedUtc;
+};
+
+// A commit's metadata change: the played time, left alone when not given.
+struct SavedGameUpdate {
+    std::optional<TimeSpan> playedTime;
+};
+
+// Where an open may take a saved game's data from.
+enum class SavedGameSource { CacheOrNetwork, NetworkOnly };
+
+// The game-services SDK as far as the game needs it: configuration, becoming
+// the active social platform, the local user's sign-in and the saved games.
+// Every answer comes later, on the main thread.
 class GameServices : public WorldSystem {
 public:
+    using OpenAnswer = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
+    using ReadAnswer = std::function<void(SavedGameStatus, const std::optional<std::string>& data)>;
+    using CommitAnswer = std::function<void(SavedGameStatus, const SavedGameMetadata&)>;
+
     virtual void Initialize(const GameServicesConfig& config) = 0;
     virtual void Activate() = 0;
     virtual bool IsSignedIn() const = 0;
-    // The answer (success or not) comes later on the main thread.
     virtual void SignIn(std::function<void(bool success)> answer) = 0;
+
+    // Opens (or creates) the saved game `name`. When copies disagree the one
+    // with the longest played time wins and the others are dropped.
+    virtual void OpenWithAutomaticConflictResolution(const std::string& name,
+                                                     SavedGameSource source, OpenAnswer answer) = 0;
+    // The open game's data; none when it holds no data at all.
+    virtual void ReadBinaryData(const SavedGameMetadata& game, ReadAnswer answer) = 0;
+    // Replaces the open game's data and applies `update`; the game is closed afterwards.
+    virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
+                              std::string data, CommitAnswer answer) = 0;
 };
 
+// The stand-in: what it is told goes to a record file; saved games are files
+// in a folder of the data directory (in memory only without one). Tests can
+// make any step fail, answer without data, or never answer.
 class LocalGameServices : public GameServices {
 public:
-    explicit LocalGameServices(std::string filePath) : record_(std::move(filePath)) {}
+    enum class Step { SignIn, Open, Read, Commit };
+    enum class Outcome { Normal, Fail, NoData, NoAnswer };
+
+    // `recordFile` names a file of the data folder (empty: memory only); the
+    // saved games live in the folder "savedgames" beside it.
+    explicit LocalGameServices(std::string recordFile);
 
     void Initialize(const GameServicesConfig& config) override;
     void Activate() override;
     bool IsSignedIn() const override { return signedIn_; }
     void SignIn(std::function<void(bool)> answer) override;
+    void OpenWithAutomaticConflictResolution(const std::string& name, SavedGameSource source,
+                                             OpenAnswer answer) override;
+    void ReadBinaryData(const SavedGameMetadata& game, ReadAnswer answer) override;
+    void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
+                      std::string data, CommitAnswer answer) override;
     void BeginFrame(World&) override { answers_.Deliver(); }
 
+    // Names the stand-in accepts: 1 to 100 of A-Z a-z 0-9 . _ -, not starting with a dot.
+    static bool IsValidName(std::string_view name);
+
     // --- for tests ---
-    void SetSignInSucceeds(bool succeeds) { signInSucceeds_ = succeeds; }
+    void SetOutcome(Step step, Outcome outcome) { outcomes_[static_cast<int>(step)] = outcome; }
+    void SetSignInSucceeds(bool succeeds) { SetOutcome(Step::SignIn, succeeds ? Outcome::Normal : Outcome::Fail); }
+    void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
+    // Adds a copy of `name` as another device would have written it; the
+    // next open resolves the conflict.
+    void AddCopy(const std::string& name, std::optional<std::string> data, TimeSpan playedTime);
+    // The copies the service holds for `name` (none when it does not exist).
+    struct Copy {
+        std::optional<std::string> data;
+        TimeSpan playedTime;
+        DateTime modifiedUtc;
+    };
+    std::vector<Copy> Copies(const std::string& name) const;
     const GameServicesConfig& config() const { return config_; }
     bool active() const { return active_; }
     int signIns() const { return signIns_; }
+    int commits() const { return commits_; }
+    bool idle() const { return answers_.empty(); }
+    const std::string& folder() const { return folder_; }
 
 private:
+    Outcome OutcomeOf(Step step) const { return outcomes_[static_cast<int>(step)]; }
+    std::optional<std::vector<Copy>> Load(const std::string& name) const;
+    bool Store(const std::string& name, const std::vector<Copy>& copies);
+    std::string PathOf(const std::string& name) const;
+
     ServiceRecord record_;
+    std::string folder_;
     AnswerQueue answers_{"Game services"};
     GameServicesConfig config_;
+    std::array<Outcome, 4> outcomes_{Outcome::Normal, Outcome::Normal, Outcome::Normal,
+                                     Outcome::Normal};
     bool active_ = false;
     bool signedIn_ = false;
-    bool signInSucceeds_ = true;
     int signIns_ = 0;
+    int commits_ = 0;
+    // Saved games when there is no folder.
+    std::vector<std::pair<std::string, std::vector<Copy>>> memory_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UiImage.h"
 
 namespace engine {
 
@@ -17,6 +18,16 @@ bool UiButton::Click() {
         }
     }
     return true;
+}
+
+UiButton::State UiButton::state() const {
+    if (!interactable) return State::Disabled;
+    return pressed_ ? State::Pressed : State::Normal;
+}
+
+UiImage* UiButton::graphic() const {
+    if (UiImage* g = targetGraphic.get()) return g;
+    return GetComponent<UiImage>();
 }
 
 }  // namespace engine

@@ -5,12 +5,21 @@
 
 namespace engine {
 
-// How a canvas scales with the screen: against a reference resolution,
-// matching the width (0), the height (1) or a blend.
+// How big a canvas unit is on the screen. ScaleWithScreenSize fits a
+// `referenceResolution` layout to the screen: by width (match 0), by height
+// (match 1) or a blend between them, averaged in log space so a screen
+// twice as wide and half as high comes out unscaled at match 0.5.
 class UiCanvasScaler : public Component {
 public:
+    enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+
+    ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
+    float scaleFactor = 1.0f;                    // ConstantPixelSize
     Vector2 referenceResolution{1280.0f, 720.0f};
-    float matchWidthOrHeight = 0.0f;
+    float matchWidthOrHeight = 0.0f;             // 0 width, 1 height
+
+    // Screen pixels per canvas unit on a screen of `screenPx`.
+    float ScaleFor(const Vector2& screenPx) const;
 };
 
 }  // namespace engine

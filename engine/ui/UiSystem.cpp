@@ -1,7 +1,489 @@
 #include "engine/ui/UiSystem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiScrollRect.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiToggle.h"
+
 namespace engine {
 
-bool UiSystem::IsPointerOverControl(const Vector2& /*screenPx*/) const { return false; }
+namespace {
+
+constexpr const char* kDefaultFont = "DejaVuSans";
+
+Vector2 Apply(const glm::mat3& m, const Vector2& p) {
+    const Vector3 r = m * Vector3(p, 1.0f);
+    return {r.x, r.y};
+}
+
+// The 2D part of an object's local transform: offset, rotation seen straight
+// on (a turn about x or y squashes the element) and scale.
+glm::mat3 LocalMatrix(const Transform& t, const Vector2& pivotPos) {
+    const glm::mat3 r = glm::mat3_cast(t.localRotation());
+    const Vector3 s = t.localScale();
+    const Vector3 p = t.localPosition();
+    glm::mat3 m(1.0f);
+    m[0] = Vector3(r[0].x * s.x, r[0].y * s.x, 0.0f);
+    m[1] = Vector3(r[1].x * s.y, r[1].y * s.y, 0.0f);
+    m[2] = Vector3(pivotPos.x + p.x, pivotPos.y + p.y, 1.0f);
+    return m;
+}
+
+Vector4 Bounds(const glm::mat3& m, const Vector4& rect) {
+    const Vector2 corners[4] = {Apply(m, {rect.x, rect.y}), Apply(m, {rect.x + rect.z, rect.y}),
+                                Apply(m, {rect.x + rect.z, rect.y + rect.w}), Apply(m, {rect.x, rect.y + rect.w})};
+    Vector2 lo = corners[0], hi = corners[0];
+    for (const Vector2& c : corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+Vector4 Intersect(const Vector4& a, const Vector4& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.z, b.x + b.z), y1 = std::min(a.y + a.w, b.y + b.w);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+bool Inside(const Vector4& r, const Vector2& p) { return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.z && p.y <= r.y + r.w; }
+
+// Where a ray from the rectangle's centre at `radians` leaves it.
+Vector2 EdgePoint(const Vector2& centre, const Vector2& half, float radians) {
+    const Vector2 d{std::cos(radians), std::sin(radians)};
+    float t = 1e30f;
+    if (std::abs(d.x) > 1e-6f) t = std::min(t, half.x / std::abs(d.x));
+    if (std::abs(d.y) > 1e-6f) t = std::min(t, half.y / std::abs(d.y));
+    return centre + d * t;
+}
+
+bool IsInteractable(const Component* c) {
+    if (const auto* b = dynamic_cast<const UiButton*>(c)) return b->interactable && b->isActiveAndEnabled();
+    if (const auto* t = dynamic_cast<const UiToggle*>(c)) return t->interactable && t->isActiveAndEnabled();
+    return false;
+}
+
+void SetPressedLook(Component* c, bool pressed) {
+    if (auto* b = dynamic_cast<UiButton*>(c)) b->SetPressed(pressed);
+    if (auto* t = dynamic_cast<UiToggle*>(c)) t->SetPressed(pressed);
+}
+
+}  // namespace
+
+// How the controls change their graphics this frame.
+struct UiSystem::Looks {
+    struct Look {
+        Vector4 tint{1.0f};
+        const std::string* sprite = nullptr;
+        bool hidden = false;
+    };
+    std::unordered_map<const UiImage*, Look> byImage;
+
+    void Tint(const UiImage* image, bool interactable, bool pressed, const UiColorBlock& colors) {
+        if (!image) return;
+        Look& look = byImage[image];
+        if (!interactable) {
+            look.tint = colors.disabledColor;
+            if (!colors.disabledSprite.empty()) look.sprite = &colors.disabledSprite;
+        } else if (pressed) {
+            look.tint = colors.pressedColor;
+            if (!colors.pressedSprite.empty()) look.sprite = &colors.pressedSprite;
+        } else {
+            look.tint = colors.normalColor;
+        }
+    }
+};
+
+UiSystem::UiSystem() = default;
+UiSystem::~UiSystem() = default;
+
+void UiSystem::Add(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+}
+
+void UiSystem::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+
+void UiSystem::OnComponentDestroyed(Component& component) {
+    if (auto* c = dynamic_cast<Canvas*>(&component)) Remove(*c);
+}
+
+// --- layout ---
+
+void UiSystem::Layout(std::vector<Node>& out) const {
+    out.clear();
+    std::vector<Canvas*> roots;
+    for (Canvas* c : canvases_) {
+        if (!c->isActiveAndEnabled()) continue;
+        const SceneObject* parent = c->gameObject().parent();
+        const Canvas* outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+        if (outer && outer->isActiveAndEnabled()) continue;  // drawn as part of the outer canvas
+        roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : roots) LayoutCanvas(*c, out);
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas, std::vector<Node>& out) const {
+    const Vector4 px = canvas.pixelRect();
+    const float scale = canvas.scaleFactor();
+    const Vector2 size = canvas.size();
+
+    std::unordered_set<const SceneObject*> viewports;
+    for (const UiScrollRect* s : canvas.gameObject().GetComponentsInChildren<UiScrollRect>()) {
+        if (!s->enabled()) continue;
+        if (const RectTransform* v = s->viewRect()) viewports.insert(&v->gameObject());
+    }
+
+    glm::mat3 root(1.0f);
+    root[0] = Vector3(scale, 0.0f, 0.0f);
+    root[1] = Vector3(0.0f, scale, 0.0f);
+    root[2] = Vector3(px.x, px.y, 1.0f);
+
+    struct Item {
+        SceneObject* object;
+        glm::mat3 parentMatrix;
+        Vector4 parentRect;
+        bool clipped;
+        Vector4 clip;
+    };
+    // Depth-first in child order, parents before children: the draw order.
+    std::vector<Item> stack;
+    stack.push_back({&canvas.gameObject(), root, Vector4(0.0f, 0.0f, size.x, size.y), false, Vector4(0.0f)});
+    while (!stack.empty()) {
+        Item item = stack.back();
+        stack.pop_back();
+        SceneObject& o = *item.object;
+        Node node;
+        node.object = &o;
+        node.canvas = &canvas;
+        node.clipped = item.clipped;
+        node.clip = item.clip;
+        if (&o == &canvas.gameObject()) {
+            node.toScreen = item.parentMatrix;
+            node.rect = item.parentRect;
+        } else if (const RectTransform* r = o.GetComponent<RectTransform>()) {
+            const Vector2 parentMin{item.parentRect.x, item.parentRect.y};
+            const Vector2 parentSize{item.parentRect.z, item.parentRect.w};
+            const Vector2 sz = r->SizeIn(parentSize);
+            node.toScreen = item.parentMatrix * LocalMatrix(o.transform(), r->PivotIn(parentMin, parentSize));
+            node.rect = {-r->pivot.x * sz.x, -r->pivot.y * sz.y, sz.x, sz.y};
+        } else {
+            node.toScreen = item.parentMatrix;  // no rectangle of its own: the parent's
+            node.rect = item.parentRect;
+        }
+        out.push_back(node);
+
+        bool childClipped = node.clipped;
+        Vector4 childClip = node.clip;
+        if (viewports.count(&o)) {
+            const Vector4 mine = Bounds(node.toScreen, node.rect);
+            childClip = childClipped ? Intersect(childClip, mine) : mine;
+            childClipped = true;
+        }
+        const auto& children = o.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if ((*it)->activeSelf() && !(*it)->destroyPending()) {
+                stack.push_back({it->get(), node.toScreen, node.rect, childClipped, childClip});
+            }
+        }
+    }
+}
+
+// --- hit testing ---
+
+void UiSystem::Raycast(const Vector2& p, std::vector<UiRaycastHit>& results) const {
+    results.clear();
+    Layout(nodes_);
+    for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
+        const Node& n = *it;
+        const UiImage* image = n.object->GetComponent<UiImage>();
+        const UiText* label = n.object->GetComponent<UiText>();
+        const bool target = (image && image->enabled() && image->raycastTarget) ||
+                            (label && label->enabled() && label->raycastTarget);
+        if (!target) continue;
+        if (n.clipped && !Inside(n.clip, p)) continue;
+        if (std::abs(glm::determinant(n.toScreen)) < 1e-12f) continue;  // scaled to nothing
+        const Vector2 local = Apply(glm::inverse(n.toScreen), p);
+        if (!Inside(n.rect, local)) continue;
+        results.push_back({n.object, n.canvas});
+    }
+}
+
+Component* UiSystem::ControlAt(const Vector2& p, UiScrollRect** scroll) const {
+    std::vector<UiRaycastHit> hits;
+    Raycast(p, hits);
+    *scroll = nullptr;
+    if (hits.empty()) return nullptr;
+    Component* control = nullptr;
+    const SceneObject* top = &hits.front().canvas->gameObject();
+    for (SceneObject* o = hits.front().object; o; o = o->parent()) {
+        if (!control) {
+            if (auto* b = o->GetComponent<UiButton>(); b && b->isActiveAndEnabled()) control = b;
+            else if (auto* t = o->GetComponent<UiToggle>(); t && t->isActiveAndEnabled()) control = t;
+        }
+        if (auto* s = o->GetComponent<UiScrollRect>(); s && s->isActiveAndEnabled()) {
+            *scroll = s;
+            break;
+        }
+        if (o == top) break;
+    }
+    return control;
+}
+
+bool UiSystem::IsPointerOverControl(const Vector2& screenPx) const {
+    UiScrollRect* scroll = nullptr;
+    const Component* control = ControlAt(screenPx, &scroll);
+    return IsInteractable(control) || scroll != nullptr;
+}
+
+bool UiSystem::IsPointerOverUi(const Vector2& screenPx) const {
+    std::vector<UiRaycastHit> hits;
+    Raycast(screenPx, hits);
+    return !hits.empty();
+}
+
+bool UiSystem::ScreenRect(const RectTransform& rect, Vector4& out) const {
+    Layout(nodes_);
+    for (const Node& n : nodes_) {
+        if (n.object != &rect.gameObject()) continue;
+        out = Bounds(n.toScreen, n.rect);
+        return true;
+    }
+    return false;
+}
+
+void UiSystem::Scroll(const Vector2& screenPx, const Vector2& deltaPx) {
+    UiScrollRect* scroll = nullptr;
+    ControlAt(screenPx, &scroll);
+    if (!scroll) return;
+    const Canvas* canvas = scroll->GetComponent<RectTransform>() ? scroll->GetComponent<RectTransform>()->canvas() : nullptr;
+    scroll->ScrollBy(deltaPx / (canvas ? canvas->scaleFactor() : 1.0f));
+}
+
+// --- pointer ---
+
+void UiSystem::BeginFrame(World& world) { HandlePointers(world); }
+
+void UiSystem::HandlePointers(World& world) {
+    const Input* input = world.GetSystem<Input>();
+    if (!input) return;
+    for (const Touch& t : input->touches()) {
+        if (t.phase == TouchPhase::Began) {
+            if (auto old = pointers_.find(t.fingerId); old != pointers_.end()) {
+                SetPressedLook(old->second.control.get(), false);
+                pointers_.erase(old);
+            }
+            UiScrollRect* scroll = nullptr;
+            Component* control = ControlAt(t.position, &scroll);
+            Pointer p;
+            p.start = p.last = t.position;
+            if (IsInteractable(control)) {
+                p.control = control;
+                SetPressedLook(control, true);
+            }
+            p.scroll = scroll;
+            if (p.control || p.scroll) pointers_[t.fingerId] = p;
+            continue;
+        }
+        auto it = pointers_.find(t.fingerId);
+        if (it == pointers_.end()) continue;
+        Pointer& p = it->second;
+        if (t.phase == TouchPhase::Canceled) {
+            SetPressedLook(p.control.get(), false);
+            pointers_.erase(it);
+            continue;
+        }
+        UiScrollRect* scrollHere = nullptr;
+        Component* here = ControlAt(t.position, &scrollHere);
+        if (!p.dragging && p.scroll && glm::distance(t.position, p.start) > kDragThresholdPx) {
+            p.dragging = true;
+            SetPressedLook(p.control.get(), false);
+            p.control.reset();
+        }
+        if (p.dragging && p.scroll) {
+            const RectTransform* r = p.scroll->GetComponent<RectTransform>();
+            const Canvas* canvas = r ? r->canvas() : nullptr;
+            p.scroll->ScrollBy((t.position - p.last) / (canvas ? canvas->scaleFactor() : 1.0f));
+        }
+        p.last = t.position;
+        Component* control = p.control.get();
+        if (t.phase == TouchPhase::Ended) {
+            SetPressedLook(control, false);
+            pointers_.erase(it);
+            // A click needs the finger to come up on the control it went down on.
+            if (control && here == control) {
+                if (auto* b = dynamic_cast<UiButton*>(control)) b->Click();
+                if (auto* tg = dynamic_cast<UiToggle*>(control)) tg->Click();
+            }
+            continue;
+        }
+        SetPressedLook(control, control && here == control);
+    }
+}
+
+// --- drawing ---
+
+std::shared_ptr<const Font> UiSystem::LoadFont(const Resources& resources, std::string_view name) {
+    if (name.empty()) name = kDefaultFont;
+    if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+    std::optional<std::string> file = resources.ResolveFile("Fonts/" + std::string(name), {".ttf"});
+    if (!file) file = std::string(ZANDREL_FONT_DIR) + "/" + std::string(name) + ".ttf";
+    auto font = Font::Load(*file);
+    fonts_.emplace(std::string(name), font);  // a failure is kept too, so it logs once
+    return font;
+}
+
+Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth) {
+    const auto font = LoadFont(label.world().resources(), label.font);
+    if (!font) return Vector2(0.0f);
+    text::Style style;
+    style.fontSize = label.fontSize;
+    style.wrap = label.wrap && maxWidth > 0;
+    style.richText = label.richText;
+    style.lineSpacing = label.lineSpacing;
+    return text::Arrange(*font, label.text(), style, {0.0f, 0.0f, maxWidth, 0.0f}).size;
+}
+
+std::shared_ptr<const Texture> UiSystem::Sprite(World& world, const std::string& path) {
+    if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
+    RenderSystem* render = world.GetSystem<RenderSystem>();
+    auto texture = render ? render->LoadTexture(world.resources(), path)
+                          : RenderSystem::FindTexture(world.resources(), path);
+    sprites_.emplace(path, texture);
+    return texture;
+}
+
+const UiDrawList& UiSystem::BuildDrawList(World& world) {
+    drawList_.Clear();
+    Layout(nodes_);
+    Looks looks;
+    std::unordered_set<const Canvas*> seen;
+    for (const Node& n : nodes_) {
+        if (!seen.insert(n.canvas).second) continue;
+        const SceneObject& root = n.canvas->gameObject();
+        for (const UiButton* b : root.GetComponentsInChildren<UiButton>()) {
+            looks.Tint(b->graphic(), b->interactable, b->state() == UiButton::State::Pressed, b->colors);
+        }
+        for (const UiToggle* t : root.GetComponentsInChildren<UiToggle>()) {
+            looks.Tint(t->tintGraphic(), t->interactable, t->pressed(), t->colors);
+            if (const UiImage* mark = t->graphic.get()) looks.byImage[mark].hidden = !t->isOn();
+        }
+    }
+    for (const Node& n : nodes_) DrawNode(world, n, looks);
+    return drawList_;
+}
+
+void UiSystem::DrawNode(World& world, const Node& node, const Looks& looks) {
+    if (node.clipped && (node.clip.z <= 0 || node.clip.w <= 0)) return;
+    DrawImage(world, node, looks);
+    DrawText(world, node);
+}
+
+void UiSystem::DrawImage(World& world, const Node& node, const Looks& looks) {
+    const UiImage* image = node.object->GetComponent<UiImage>();
+    if (!image || !image->enabled()) return;
+    Vector4 color = image->color;
+    const std::string* spritePath = &image->sprite;
+    if (auto it = looks.byImage.find(image); it != looks.byImage.end()) {
+        if (it->second.hidden) return;
+        color *= it->second.tint;
+        if (it->second.sprite) spritePath = it->second.sprite;
+    }
+    if (color.a <= 0.0f) return;
+    std::shared_ptr<const Texture> texture;
+    if (!spritePath->empty()) {
+        texture = Sprite(world, *spritePath);
+        if (!texture) return;  // logged once by the cache
+    }
+    drawList_.Use(texture, node.clipped, node.clip);
+
+    const Vector4& r = node.rect;
+    auto vertex = [&](const Vector2& local) {
+        const Vector2 uv{r.z != 0 ? (local.x - r.x) / r.z : 0.0f, r.w != 0 ? (local.y - r.y) / r.w : 0.0f};
+        return UiDrawList::Vertex{Apply(node.toScreen, local), uv, color};
+    };
+    const float amount = std::clamp(image->fillAmount, 0.0f, 1.0f);
+    Vector2 lo{r.x, r.y}, hi{r.x + r.z, r.y + r.w};
+    switch (image->fillMethod) {
+        case UiImage::FillMethod::None: break;
+        case UiImage::FillMethod::Horizontal:
+            if (image->fillOrigin == 1) lo.x = hi.x - r.z * amount;
+            else hi.x = lo.x + r.z * amount;
+            break;
+        case UiImage::FillMethod::Vertical:
+            if (image->fillOrigin == 1) lo.y = hi.y - r.w * amount;
+            else hi.y = lo.y + r.w * amount;
+            break;
+        case UiImage::FillMethod::Radial: {
+            if (amount <= 0.0f) return;
+            const Vector2 centre{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+            const Vector2 half{r.z * 0.5f, r.w * 0.5f};
+            constexpr float kStarts[] = {90.0f, 0.0f, -90.0f, 180.0f};  // top, right, bottom, left
+            const float start = kStarts[std::clamp(image->fillOrigin, 0, 3)] * math::kDeg2Rad;
+            const float dir = image->fillClockwise ? -1.0f : 1.0f;
+            const float sweep = amount * 2.0f * math::kPi;
+            // The fan's edge points: start, the corners passed, end.
+            std::vector<float> along{0.0f, sweep};
+            for (int k = 0; k < 4; ++k) {
+                const float cx = (k == 0 || k == 3) ? half.x : -half.x;
+                const float cy = (k < 2) ? half.y : -half.y;
+                float d = (std::atan2(cy, cx) - start) * dir;
+                d = std::fmod(d + 4.0f * math::kPi, 2.0f * math::kPi);
+                if (d > 0.0f && d < sweep) along.push_back(d);
+            }
+            std::sort(along.begin(), along.end());
+            for (std::size_t i = 0; i + 1 < along.size(); ++i) {
+                const Vector2 a = EdgePoint(centre, half, start + dir * along[i]);
+                const Vector2 b = EdgePoint(centre, half, start + dir * along[i + 1]);
+                if (dir < 0) drawList_.Triangle(vertex(centre), vertex(b), vertex(a));
+                else drawList_.Triangle(vertex(centre), vertex(a), vertex(b));
+            }
+            return;
+        }
+    }
+    if (hi.x <= lo.x || hi.y <= lo.y) return;
+    drawList_.Quad(vertex(lo), vertex({hi.x, lo.y}), vertex(hi), vertex({lo.x, hi.y}));
+}
+
+void UiSystem::DrawText(World& world, const Node& node) {
+    const UiText* label = node.object->GetComponent<UiText>();
+    if (!label || !label->enabled() || label->text().empty() || label->color.a <= 0.0f) return;
+    const auto font = LoadFont(world.resources(), label->font);
+    if (!font) return;
+    text::Style style;
+    style.fontSize = label->fontSize;
+    style.color = label->color;
+    style.alignment = label->alignment;
+    style.verticalAlignment = label->verticalAlignment;
+    style.wrap = label->wrap;
+    style.richText = label->richText;
+    style.lineSpacing = label->lineSpacing;
+    const text::Layout layout = text::Arrange(*font, label->text(), style, node.rect);
+    if (layout.quads.empty()) return;
+    drawList_.Use(font->atlas(), node.clipped, node.clip);
+    for (const text::Quad& q : layout.quads) {
+        auto v = [&](float x, float y, float u, float w) {
+            return UiDrawList::Vertex{Apply(node.toScreen, {x, y}), {u, w}, q.color};
+        };
+        drawList_.Quad(v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y), v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
+                       v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y), v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
+    }
+}
 
 }  // namespace engine

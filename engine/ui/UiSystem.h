@@ -1,15 +1,116 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/WorldSystem.h"
+#include "engine/ui/UiDrawList.h"
 
 namespace engine {
 
-// The UI canvas service: which controls lie under a screen point.
+class Canvas;
+class Font;
+class RectTransform;
+class Resources;
+class SceneObject;
+class Texture;
+class UiScrollRect;
+class UiText;
+
+// One UI element under a screen point.
+struct UiRaycastHit {
+    SceneObject* object = nullptr;
+    Canvas* canvas = nullptr;
+};
+
+// The UI canvas service: layout of every active canvas, the pointer (touches
+// and the mouse as finger 0) pressing buttons, flipping toggles and dragging
+// scroll areas, hit tests for the game's touch code, and the frame's draw
+// list for the renderer. Layout is computed fresh for each question, so it
+// always reflects the scene as it is; nothing here needs a window.
 class UiSystem : public WorldSystem {
 public:
-    // True when an active, interactable UI control covers the point (pixels, y up).
+    // A finger that moves further than this from where it went down drags
+    // the scroll area under it instead of clicking.
+    static constexpr float kDragThresholdPx = 12.0f;
+
+    UiSystem();
+    ~UiSystem() override;
+
+    // True when an active, interactable UI control (button, toggle or scroll
+    // area) is the topmost thing under the point (pixels, y up).
     bool IsPointerOverControl(const Vector2& screenPx) const;
+    // True when any UI element that takes touches is under the point.
+    bool IsPointerOverUi(const Vector2& screenPx) const;
+    // Every element under the point that takes touches, topmost first.
+    // `results` is cleared and refilled, so a caller can keep one list.
+    void Raycast(const Vector2& screenPx, std::vector<UiRaycastHit>& results) const;
+    // The screen rectangle (x, y, width, height in pixels) that bounds a UI
+    // object as laid out now; false when it is not on an active canvas.
+    bool ScreenRect(const RectTransform& rect, Vector4& out) const;
+    // A mouse wheel over a scroll area (delta in pixels, y up).
+    void Scroll(const Vector2& screenPx, const Vector2& deltaPx);
+
+    // The size a label's text needs, in canvas units, wrapped at `maxWidth`
+    // (0: no wrapping). Zero when its font cannot be loaded.
+    Vector2 MeasureText(const UiText& label, float maxWidth);
+    // A font by file name ("DejaVuSans"), from Fonts/ under the assets or
+    // the packaged fonts; empty names the default. Cached; none when missing.
+    std::shared_ptr<const Font> LoadFont(const Resources& resources, std::string_view name);
+
+    // The draw list of every active canvas, lowest sorting order first.
+    const UiDrawList& BuildDrawList(World& world);
+    const UiDrawList& drawList() const { return drawList_; }
+
+    // Registration, called by canvases as they are enabled and disabled.
+    void Add(Canvas& canvas);
+    void Remove(Canvas& canvas);
+
+    void BeginFrame(World& world) override;
+    void OnComponentDestroyed(Component& component) override;
+
+private:
+    // One laid-out object: its rectangle in its own space and the matrix
+    // from that space to screen pixels.
+    struct Node {
+        SceneObject* object = nullptr;
+        Canvas* canvas = nullptr;
+        glm::mat3 toScreen{1.0f};
+        Vector4 rect{0.0f};       // lower-left corner and size
+        bool clipped = false;
+        Vector4 clip{0.0f};       // screen pixels
+    };
+    // A finger on the UI, from going down to coming up.
+    struct Pointer {
+        Ref<Component> control;   // the button or toggle it went down on
+        Ref<UiScrollRect> scroll; // the scroll area it may drag
+        Vector2 start{0.0f};
+        Vector2 last{0.0f};
+        bool dragging = false;
+    };
+    struct Looks;
+
+    void Layout(std::vector<Node>& out) const;
+    void LayoutCanvas(Canvas& canvas, std::vector<Node>& out) const;
+    // The topmost control under the point: a button, toggle or scroll area.
+    Component* ControlAt(const Vector2& screenPx, UiScrollRect** scroll) const;
+    void HandlePointers(World& world);
+    void DrawNode(World& world, const Node& node, const Looks& looks);
+    void DrawImage(World& world, const Node& node, const Looks& looks);
+    void DrawText(World& world, const Node& node);
+    std::shared_ptr<const Texture> Sprite(World& world, const std::string& path);
+
+    std::vector<Canvas*> canvases_;
+    mutable std::vector<Node> nodes_;
+    std::map<int, Pointer> pointers_;
+    UiDrawList drawList_;
+    std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> sprites_;
 };
 
 }  // namespace engine

@@ -4,12 +4,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/CSaveFile.h"
+#include "core/CSaveManager.h"
 #include "engine/Files.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using zandrel::testing::TempDir;
+using zandrel::testing::TestWorld;
 
 int RunGame(const std::string& arguments) {
     const std::string command = std::string(ZANDREL_BINARY_DIR) + "/app/zandrel " + arguments + " 2>/dev/null";
@@ -19,8 +22,12 @@ int RunGame(const std::string& arguments) {
 TEST(HeadlessBoot, ReachesTheFrontEndAndReportsTheLoadingSteps) {
     TempDir data;
     ASSERT_TRUE(engine::files::WriteAll(data.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+    const std::string script = data.File("new.txt");
+    ASSERT_TRUE(engine::files::WriteAll(script, "1.0 press CreateNewSave\n"));
     const std::string report = data.File("r.json");
-    ASSERT_EQ(RunGame("--headless --seconds 20 --report " + report + " --data-dir " + data.path()), 0);
+    ASSERT_EQ(RunGame("--headless --seconds 20 --script " + script + " --report " + report + " --data-dir " +
+                      data.path()),
+              0);
     const auto doc = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
     EXPECT_EQ(doc["gameState"], "GAME_MENU");
     EXPECT_EQ(doc["launch"], "started");
@@ -37,7 +44,7 @@ TEST(HeadlessBoot, ReachesTheFrontEndAndReportsTheLoadingSteps) {
 TEST(HeadlessBoot, WithoutConsentItWaitsAtThePrivacyPopupUntilAScriptAgrees) {
     TempDir data;
     const std::string script = data.File("agree.txt");
-    ASSERT_TRUE(engine::files::WriteAll(script, "0.5 press PrivacyToggle\n0.6 press PrivacyContinue\n"));
+    ASSERT_TRUE(engine::files::WriteAll(script, "0.5 press PrivacyToggle\n0.6 press PrivacyContinue\n1.5 press CreateNewSave\n"));
     const std::string report = data.File("r.json");
     ASSERT_EQ(RunGame("--headless --seconds 10 --script " + script + " --report " + report + " --data-dir " +
                       data.path()),
@@ -52,6 +59,42 @@ TEST(HeadlessBoot, WithoutConsentItWaitsAtThePrivacyPopupUntilAScriptAgrees) {
     const auto waiting = nlohmann::json::parse(engine::files::ReadAll(idleReport).value_or("{}"));
     EXPECT_EQ(waiting["launch"], "privacy popup");
     EXPECT_FALSE(waiting.contains("loading"));
+}
+
+// A first launch on an empty folder: the script agrees at the privacy popup,
+// then answers the cloud popup with create-new; the next launch loads that file.
+TEST(HeadlessBoot, ANewPlayerLeavesASaveFileThatTheNextLaunchLoads) {
+    TempDir data;
+    const std::string script = data.File("new.txt");
+    ASSERT_TRUE(engine::files::WriteAll(
+        script, "0.5 press PrivacyToggle\n0.6 press PrivacyContinue\n1.5 press CreateNewSave\n"));
+    const std::string report = data.File("r.json");
+    const std::string run = " --report " + report + " --data-dir " + data.path();
+    ASSERT_EQ(RunGame("--headless --seconds 10 --script " + script + run), 0);
+    const auto first = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
+    EXPECT_EQ(first["gameState"], "GAME_MENU");
+    EXPECT_EQ(first.value("DataState", ""), "NEW_SAVEFILE");
+    EXPECT_EQ(first.value("cloudPopup", ""), "Zandrel 2 backs up your Game Save to the Cloud");
+    EXPECT_GE(first["loading"][1]["time"].get<double>(), 1.5) << "the chain waited at the popup";
+
+    std::unique_ptr<zandrel::CSave> saved;
+    {
+        TestWorld reader(TestWorld::Setup{.dataDir = data.path()});
+        const std::string key = reader->settings().GetString(zandrel::CSaveManager::kSaveKeySetting);
+        const zandrel::CSaveFile file(data.File(zandrel::CSaveManager::kSaveFileName), key);
+        const auto text = engine::files::ReadAll(file.path());
+        ASSERT_TRUE(text);
+        std::string error;
+        saved = file.Decode(*text, reader->device().Now(), &error);
+        ASSERT_NE(saved, nullptr) << error;
+    }
+    EXPECT_EQ(saved->BootTimes, 1);
+
+    ASSERT_EQ(RunGame("--headless --seconds 10" + run), 0);
+    const auto second = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
+    EXPECT_EQ(second["gameState"], "GAME_MENU");
+    EXPECT_EQ(second.value("DataState", ""), "IN_SAVEFILE");
+    EXPECT_FALSE(second.contains("cloudPopup"));
 }
 
 }  // namespace

@@ -196,8 +196,11 @@ TEST(StartupSetup, SetsUpEveryPlatformServiceOnce) {
     EXPECT_EQ(social.activations(), 1);
 
     auto& attribution = g.Service<engine::LocalAttribution>();
-    ASSERT_EQ(attribution.events().size(), 1u);
-    EXPECT_EQ(attribution.events()[0].token, g->settings().GetString("attribution.gameStartToken"));
+    // The launch's event first; a new record (create-new at the cloud popup) adds its own.
+    const std::string gameStart = g->settings().GetString("attribution.gameStartToken");
+    ASSERT_FALSE(attribution.events().empty());
+    EXPECT_EQ(attribution.events()[0].token, gameStart);
+    EXPECT_EQ(attribution.Count(gameStart), 1);
 
     EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_CRASHED], "You Hit Something Gnarly!");
     EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_STAIRS], "You Didn't Clear the Stairs!");
@@ -213,8 +216,8 @@ TEST(StartupSetup, NoKeyTokenOrAddressIsLoggedOrWrittenDownInTheClear) {
     g.game().GoToSponsorLink(99);
     const std::string key = g->settings().GetString("offerwall.sdkKey");
     ASSERT_EQ(key.size(), 60u);
-    for (const char* setting : {"offerwall.sdkKey", "social.appId", "attribution.gameStartToken", "sponsor.link.0",
-                                "sponsor.contactUsLink", "doubleCoin.start"}) {
+    for (const char* setting : {"offerwall.sdkKey", "social.appId", "attribution.gameStartToken", "SaveFileKey",
+                                "sponsor.link.0", "sponsor.contactUsLink", "doubleCoin.start"}) {
         for (const std::string& line : logs.Lines()) {
             EXPECT_EQ(line.find(g->settings().GetString(setting)), std::string::npos) << setting << ": " << line;
         }

@@ -123,3 +123,17 @@ TEST(Animator, ClipFilesHoldTheSameStatesForSkaterAndBoard) {
     EXPECT_FLOAT_EQ(kickflip->Sample(engine::AnimatorController::RotX, 1.0f), 360.0f) << "the deck turns over";
     EXPECT_TRUE(skater->Find("Idle")->loop);
 }
+
+TEST(Animator, LayersPlayTheirOwnStatesSideBySide) {
+    Rig r;
+    r.anim->Play("Idle", 0, 0.0f);
+    r.anim->Play(engine::Animator::StringToHash("KickFlip"), 1, 0.5f);
+    r.Seconds(0.1);
+    EXPECT_TRUE(r.anim->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    EXPECT_NEAR(r.anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-3f);
+    EXPECT_TRUE(r.anim->GetCurrentAnimatorStateInfo(1).IsName("KickFlip"));
+    EXPECT_NEAR(r.anim->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.75f, 1e-3f);
+    EXPECT_EQ(r.anim->GetCurrentAnimatorStateInfo(2).shortNameHash, 0) << "an unused layer plays nothing";
+    r.anim->Play("Crouch", engine::Animator::kLayers, 0.0f);  // no such layer: logged and ignored
+    EXPECT_TRUE(r.anim->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -159,6 +160,28 @@ TEST(InputMapping, TheGamesMapBindsTheTouchButtonsAndKeys) {
     for (const char* a : {"Spin", "Grab", "Transfer", "FrontFlip", "BackFlip", "FrontRoll", "BackRoll"}) {
         EXPECT_GE(p.ActionIndex(a), 0) << a;
     }
+    // Desktop play: every action has a key, and no key raises two actions.
+    std::map<std::string, int> keyAction;
+    for (const auto& b : p.bindings()) {
+        if (b.controller) continue;
+        const auto [it, fresh] = keyAction.emplace(b.key, b.action);
+        EXPECT_TRUE(fresh || it->second == b.action) << b.key << " is bound twice";
+    }
+    for (const std::string& a : p.actions()) {
+        bool keyed = false;
+        for (const auto& [key, action] : keyAction) keyed |= action == p.ActionIndex(a);
+        EXPECT_TRUE(keyed) << a << " has no key";
+    }
+
+    // The back key pauses, inside the fixed step.
+    int pauses = 0;
+    p.AddInputEventDelegate([&pauses](const engine::InputActionEvent&) { ++pauses; }, "Pause",
+                            engine::InputActionEventType::ButtonJustPressed);
+    w->GetSystem<engine::Input>()->FeedKey("AC Back", true);
+    w->RunFrame(0.02);
+    w->GetSystem<engine::Input>()->FeedKey("AC Back", false);
+    w->RunFrame(0.02);
+    EXPECT_EQ(pauses, 1);
 }
 
 TEST(InputMapping, AMalformedMapLeavesInputOff) {

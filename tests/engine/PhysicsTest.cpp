@@ -206,6 +206,15 @@ TEST(Physics, FallingBodyMeetsATriggerOnceAndLands) {
     EXPECT_EQ(windowLog.Count("exit Ball"), 1);
     EXPECT_EQ(ballLog.Count("enter Window"), 1);
     EXPECT_EQ(ballLog.Count("exit Window"), 1);
+    // One stay in every step between the enter and the exit, never two in one step.
+    ASSERT_GE(windowLog.events.size(), 3u);
+    EXPECT_EQ(windowLog.events.front(), "enter Ball");
+    EXPECT_EQ(windowLog.events.back(), "exit Ball");
+    const std::int64_t entered = windowLog.steps.front(), left = windowLog.steps.back();
+    EXPECT_GT(left - entered, 1);
+    EXPECT_EQ(windowLog.Count("stay Ball"), left - entered - 1);
+    for (std::size_t i = 1; i + 1 < windowLog.steps.size(); ++i) EXPECT_EQ(windowLog.steps[i], entered + static_cast<std::int64_t>(i));
+    EXPECT_EQ(ballLog.steps, windowLog.steps);
     EXPECT_GE(ballLog.collisions, 1);
     EXPECT_EQ(ballLog.lastCollisionTag, "ground");
     EXPECT_NEAR(ball.transform().position().y, 0.25f, 0.05f);
@@ -291,4 +300,76 @@ TEST(Physics, KinematicSwitchHandsTheBodyToTheSimulation) {
     rb.SetKinematic(false);
     p.w.RunFor(2.0, 0.02);
     EXPECT_NEAR(crate.transform().position().y, 0.25f, 0.05f);
+}
+
+TEST(Physics, LayersThatDoNotMeetPassThroughEachOther) {
+    Park p;
+    // A ball on layer 10 over the deck (layer 9) and inside a speed volume's
+    // path: with 9 and 10 kept apart it falls through the deck.
+    p.physics.SetLayerCollision(9, 10, false);
+    EXPECT_FALSE(p.physics.GetLayerCollision(10, 9));
+    engine::SceneObject& ball = p.w->CreateObject("Ball");
+    ball.SetLayer(10);
+    ball.transform().SetPosition({-5, 1, 0});
+    ball.AddComponent<engine::SphereCollider>().radius = 0.25f;
+    ball.AddComponent<engine::Rigidbody>();
+    auto& ballLog = ball.AddComponent<Recorder>();
+    p.w.RunFor(1.0, 0.02);
+    EXPECT_EQ(ballLog.collisions, 0);
+    EXPECT_LT(ball.transform().position().y, -1.0f);
+
+    // A kinematic probe parked in the speed volume meets it only while its layer does.
+    engine::SceneObject* speed = p.park->Find("SpeedUp");
+    ASSERT_NE(speed, nullptr);
+    engine::SceneObject& probe = p.w->CreateObject("Probe");
+    probe.SetLayer(11);
+    probe.transform().SetPosition({4, 1.5f, 0});
+    probe.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    probe.AddComponent<engine::BoxCollider>().isTrigger = true;
+    auto& probeLog = probe.AddComponent<Recorder>();
+    p.physics.SetLayerCollision(speed->layer(), 11, false);
+    p.w.RunFor(0.1, 0.02);
+    EXPECT_TRUE(probeLog.events.empty());
+    engine::RaycastHit hit;
+    EXPECT_TRUE(p.physics.Raycast({4, 3, 0}, {0, -1, 0}, 3, 1u << 11, hit, engine::QueryTriggers::Collide))
+        << "queries see every layer of their mask whatever the layer rules";
+    EXPECT_EQ(hit.gameObject().name(), "Probe");
+    p.physics.SetLayerCollision(speed->layer(), 11, true);
+    p.w.RunFor(0.04, 0.02);
+    EXPECT_EQ(probeLog.Count("enter SpeedUp"), 1);
+    EXPECT_EQ(probeLog.Count("stay SpeedUp"), 1);
+}
+
+TEST(Physics, AMovingVolumeMeetsAStillBodyOnceEach) {
+    Park p;
+    // A volume without a body, moved by code each step (a mover's sensor),
+    // passes over a kinematic box that stays put.
+    engine::SceneObject& sensor = p.w->CreateObject("Sensor");
+    sensor.SetTag("camera");
+    sensor.transform().SetPosition({-12.1f, 1.5f, 0});
+    auto& v = sensor.AddComponent<engine::BoxCollider>();
+    v.isTrigger = true;
+    v.Rebuild();
+    sensor.AddComponent<Mover>();
+    auto& sensorLog = sensor.AddComponent<Recorder>();
+
+    engine::SceneObject& crate = p.w->CreateObject("Crate");
+    crate.SetLayer(9);
+    crate.transform().SetPosition({-10, 1.5f, 0});
+    crate.AddComponent<engine::BoxCollider>().size = {0.5f, 0.5f, 0.5f};
+    crate.AddComponent<engine::Rigidbody>().SetKinematic(true);
+    auto& crateLog = crate.AddComponent<Recorder>();
+
+    p.w.RunFor(0.6, 0.02);  // x from -12.1 to -4.6: overlapping while x is in (-10.75, -9.25)
+    EXPECT_EQ(sensorLog.Count("enter Crate"), 1);
+    EXPECT_EQ(sensorLog.Count("exit Crate"), 1);
+    EXPECT_EQ(crateLog.Count("enter Sensor"), 1);
+    EXPECT_EQ(crateLog.Count("exit Sensor"), 1);
+    // Inside from x = -10.6 (step 6) to x = -9.35 (step 11): one enter and five stays.
+    EXPECT_EQ(sensorLog.Count("stay Crate"), 5);
+    ASSERT_FALSE(sensorLog.steps.empty());
+    EXPECT_EQ(sensorLog.steps.front(), 6);
+    EXPECT_EQ(sensorLog.steps.back(), 12);
+    EXPECT_EQ(crateLog.steps, sensorLog.steps);
+    EXPECT_FLOAT_EQ(crate.transform().position().x, -10.0f);
 }

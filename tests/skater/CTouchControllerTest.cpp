@@ -8,8 +8,10 @@
 #include "engine/Input.h"
 #include "engine/SceneObject.h"
 #include "engine/input/InputMapping.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "skater/CSkater.h"
 #include "skater/CTouchController.h"
@@ -279,10 +281,12 @@ TEST(CTouchController, TouchesThatGoDownOnAControlAreIgnored) {
     Touches t;
     engine::SceneObject& canvas = t.w->CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>().Stretch();
+    canvas.AddComponent<engine::Canvas>();
     engine::SceneObject& button = t.w->CreateObject("Button", &canvas.transform());
     auto& rect = button.AddComponent<engine::RectTransform>();
     rect.anchoredPosition = {0, 0};
     rect.sizeDelta = {4000, 4000};
+    button.AddComponent<engine::UiImage>();  // what the touch lands on
     button.AddComponent<engine::UiButton>();
     if (!t.w->GetSystem<engine::UiSystem>()->IsPointerOverControl({500, 500})) {
         GTEST_SKIP() << "the UI hit test does not see controls yet";

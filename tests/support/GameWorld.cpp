@@ -5,16 +5,31 @@
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/World.h"
+#include "engine/WorldSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiToggle.h"
 
 namespace zandrel::testing {
+namespace {
+
+// Presses the cloud popup's create-new button whenever it is shown.
+class CloudPopupAnswer : public engine::WorldSystem {
+public:
+    void AfterUpdate(engine::World& world) override {
+        engine::SceneObject* object = world.Find("CreateNewSave");
+        auto* button = object ? object->GetComponent<engine::UiButton>() : nullptr;
+        if (button) button->Click();
+    }
+};
+
+}  // namespace
 
 GameWorld::GameWorld() : GameWorld(Setup{}) {}
 
 GameWorld::GameWorld(Setup setup) : w_(setup.world) {
     engine::World& wd = w_.world();
     trace_ = &wd.AddSystem<engine::CallTrace>();
+    if (setup.answerCloudPopup) wd.AddSystem<CloudPopupAnswer>();
     engine::RegisterEngineComponents(wd.resources().registry());
     RegisterGameComponents(wd.resources().registry());
     wd.device().SetSystemMemoryMB(setup.memoryMB);
@@ -28,6 +43,15 @@ GameWorld::GameWorld(Setup setup) : w_(setup.world) {
 
 bool GameWorld::RunUntil(CGame::eGameState state, double maxSeconds) {
     return RunUntil([&] { return game_->GameState() == state; }, maxSeconds);
+}
+
+bool GameWorld::Boot(double maxSeconds) {
+    return RunUntil(
+        [&] {
+            Press("CreateNewSave");
+            return game_->GameState() == CGame::GAME_MENU;
+        },
+        maxSeconds);
 }
 
 bool GameWorld::Press(const std::string& name) {

@@ -19,6 +19,9 @@ public:
         int memoryMB = 4096;
         int screenWidth = 1280;
         int screenHeight = 720;
+        // A data folder without a save makes the launch ask about the cloud
+        // copy; a new player answers create-new as soon as it shows.
+        bool answerCloudPopup = true;
     };
 
     GameWorld();
@@ -42,8 +45,9 @@ public:
         }
         return true;
     }
-    // The whole launch to the front end.
-    bool Boot() { return RunUntil(CGame::GAME_MENU); }
+    // The whole launch to the front end; on a data folder without a save it
+    // answers the cloud popup with create-new, as a new player would.
+    bool Boot(double maxSeconds = 30.0);
     // Clicks the button or toggle of that name, as a player's tap would.
     bool Press(const std::string& name);
 

@@ -7,8 +7,10 @@
 #include "engine/Input.h"
 #include "engine/services/LocalServices.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputMapping.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel::testing {
@@ -60,6 +62,8 @@ void TestWorld::Restart() {
     engine::AddLocalServices(*world_);
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
+    world_->AddSystem<engine::RenderSystem>();       // no backend: keeps the books, draws nothing
+    world_->AddSystem<engine::AudioSystem>(false);   // the null device
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {

@@ -22,6 +22,7 @@ object Splash
     PrivacyPolicyButton=@Popup/PrivacyPanel/PrivacyPolicy
     CloudSavePanel=@Popup/CloudSavePanel
     CloudSaveLoadButton=@Popup/CloudSavePanel/LoadCloudSave
+    CloudSaveNewButton=@Popup/CloudSavePanel/CreateNewSave
   object SplashText
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 sizeDelta=0,120
     component UiText text="" fontSize=28

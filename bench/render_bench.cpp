@@ -1,0 +1,100 @@
+// Drawing cost in a real window at 1280 x 720: 200 lit, shadow-casting
+// objects of 100 triangles each (20,000 in all), the sky and the UI pass,
+// shown with the frame swap. Without a display it uses SDL's offscreen
+// (EGL) driver, so it needs no X server; on this machine both are Mesa's
+// software renderer.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace {
+
+constexpr int kObjects = 200;
+constexpr int kCylinderSegments = 25;  // 4 triangles a segment: 100 per object
+
+std::string TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : "/tmp";
+}
+
+void BM_DrawFrameOf200Objects(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    const std::string dir = TempDir();
+    {
+        engine::World::Options o;
+        o.dataDir = dir;
+        o.seed = 1;
+        o.headless = false;
+        engine::World w(o);
+        engine::Window::Options wo;
+        wo.width = 1280;
+        wo.height = 720;
+        wo.swapInterval = 0;  // the drawing, not the display's refresh
+        engine::Window& window = w.AddSystem<engine::Window>(w, wo);
+        w.AddSystem<engine::Input>();
+        w.AddSystem<engine::UiSystem>();
+        auto& render = w.AddSystem<engine::RenderSystem>();
+        std::unique_ptr<engine::RenderBackend> backend = window.ok() ? engine::CreateGlRenderer() : nullptr;
+        if (!backend) {
+            state.SkipWithError("no OpenGL 3.3 window");
+            return;
+        }
+        render.SetBackend(std::move(backend));
+
+        engine::SceneObject& camera = w.CreateObject("Camera");
+        camera.transform().SetPosition({0.0f, 12.0f, -30.0f});
+        camera.transform().SetEulerAngles({20.0f, 0.0f, 0.0f});
+        camera.AddComponent<engine::Camera>();
+        engine::SceneObject& sun = w.CreateObject("Sun");
+        sun.transform().SetEulerAngles({45.0f, 125.0f, 0.0f});
+        sun.AddComponent<engine::Light>();
+
+        auto mesh = std::make_shared<engine::MeshData>(engine::primitives::Cylinder(kCylinderSegments));
+        for (int i = 0; i < kObjects; ++i) {
+            engine::SceneObject& o = w.CreateObject("Pole" + std::to_string(i));
+            o.transform().SetPosition({static_cast<float>(i % 20) * 2.0f - 19.0f, 0.6f, static_cast<float>(i / 20) * 2.5f});
+            o.transform().SetEulerAngles({0.0f, static_cast<float>(i * 37 % 180), 90.0f});
+            o.transform().SetLocalScale({1.2f, 0.8f, 0.8f});
+            auto& r = o.AddComponent<engine::MeshRenderer>();
+            r.mesh = mesh;
+            r.color = {0.3f + 0.7f * static_cast<float>(i % 7) / 6.0f, 0.5f, 0.3f + 0.7f * static_cast<float>(i % 5) / 4.0f, 1.0f};
+        }
+        w.RunFrame(1.0 / 60.0);  // uploads the mesh, builds the shadow map
+        window.Present();
+        if (render.stats().renderersDrawn != kObjects) {
+            state.SkipWithError("not every object was drawn");
+            return;
+        }
+
+        for (auto _ : state) {
+            w.RunFrame(1.0 / 60.0);
+            window.Present();
+        }
+        state.counters["triangles"] = static_cast<double>(mesh->triangleCount() * kObjects);
+        state.counters["drawCalls"] = render.stats().drawCalls;
+        render.SetBackend(nullptr);  // while the context still exists
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_DrawFrameOf200Objects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,71 @@
+// The save file with a long career's record (120 tricks, 8 perks, 39 spots,
+// 200 wardrobe items, 100 gaps): SaveGame (JSON, AES, Base64, the atomic
+// write with its backup and fsync) and the load the launch does.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "core/CGame.h"
+#include "core/CSaveFile.h"
+#include "core/CSaveManager.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "support/SaveFixtures.h"
+
+namespace {
+
+constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+
+std::string TempDir() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : "/tmp";
+}
+
+engine::DateTime Now() {
+    return engine::DateTime::SystemUtcNow().ToLocalTime();
+}
+
+void BM_SaveGameOfAFullRecord(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const std::string dir = TempDir();
+    engine::World::Options o;
+    o.dataDir = dir;
+    o.seed = 1;
+    engine::World world(o);
+    world.settings().Set(zandrel::CSaveManager::kSaveKeySetting, kKey);
+    auto& root = world.CreateObject("Root");
+    auto& game = root.AddComponent<zandrel::CGame>();
+    auto& manager = root.AddComponent<zandrel::CSaveManager>();
+    game.SaveManager = &manager;
+    manager.Initialize(game);
+    manager.CloudPromptResponseCreateNew();
+    *manager.Save = zandrel::testing::FilledSave(Now());
+    for (auto _ : state) {
+        if (!manager.SaveGame()) state.SkipWithError("SaveGame failed");
+    }
+    state.SetLabel(std::to_string(manager.encryptedSaveAsJson.size()) + " bytes");
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveGameOfAFullRecord)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadOfAFullRecord(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const std::string dir = TempDir();
+    const zandrel::CSaveFile file(dir + "/ini.qkv", kKey);
+    zandrel::CSave record = zandrel::testing::FilledSave(Now());
+    record.PreSave();
+    file.Write(file.Encode(record).value());
+    for (auto _ : state) {
+        auto loaded = file.Load(Now(), engine::DateTime::SystemUtcNow());
+        if (!loaded.save) state.SkipWithError("the load failed");
+        benchmark::DoNotOptimize(loaded.save);
+    }
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_LoadOfAFullRecord)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

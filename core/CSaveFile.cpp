@@ -1,0 +1,142 @@
+#include "core/CSaveFile.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/Crypto.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace zandrel {
+namespace {
+
+using engine::DateTime;
+using engine::Log;
+namespace files = engine::files;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The file is written without a line end or a byte-order mark; an editor may
+// have added either, which changes nothing of the record.
+std::string_view Trimmed(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        text.remove_prefix(kByteOrderMark.size());
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && isSpace(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isSpace(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string FileName(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool CSaveFile::IsUsableKey(std::string_view key) {
+    return key.size() == kKeyLength &&
+           std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 127; });
+}
+
+CSaveFile::CSaveFile(std::string path, std::string key)
+    : path_(std::move(path)), key_(std::move(key)) {}
+
+std::optional<std::string> CSaveFile::Encrypt(std::string_view json) const {
+    if (!hasUsableKey()) return std::nullopt;
+    const auto cipher = engine::crypto::AesEncrypt(json, key_);
+    if (!cipher) return std::nullopt;
+    return engine::crypto::Base64Encode(*cipher);
+}
+
+std::optional<std::string> CSaveFile::Decrypt(std::string_view text) const {
+    if (!hasUsableKey()) return std::nullopt;
+    const auto cipher = engine::crypto::Base64Decode(Trimmed(text));
+    if (!cipher) return std::nullopt;
+    return engine::crypto::AesDecrypt(*cipher, key_);
+}
+
+std::optional<std::string> CSaveFile::Encode(const CSave& save) const {
+    return Encrypt(save.ToJsonText());
+}
+
+std::unique_ptr<CSave> CSaveFile::Convert(std::string_view json, const DateTime& now) {
+    auto save = std::make_unique<CSave>(now);
+    if (!save->FromJsonText(json)) return nullptr;
+    return save;
+}
+
+std::unique_ptr<CSave> CSaveFile::Decode(std::string_view text, const DateTime& now,
+                                         std::string* error) const {
+    auto fail = [error](const char* why) -> std::unique_ptr<CSave> {
+        if (error) *error = why;
+        return nullptr;
+    };
+    if (Trimmed(text).empty()) return fail("it is empty");
+    const auto json = Decrypt(text);
+    if (!json) return fail("it does not decrypt");
+    auto save = Convert(*json, now);
+    if (!save) return fail("it holds no record");
+    save->PostLoad();
+    return save;
+}
+
+bool CSaveFile::Write(std::string_view text) const {
+    return files::WriteAtomicKeepingBackup(path_, text, backupPath());
+}
+
+CSaveFile::Loaded CSaveFile::Load(const DateTime& now, const DateTime& utcNow) const {
+    Loaded loaded;
+    loaded.save = LoadOne(path_, now, utcNow, loaded.text);
+    if (loaded.save) return loaded;
+    loaded.save = LoadOne(backupPath(), now, utcNow, loaded.text);
+    if (loaded.save) {
+        loaded.fromBackup = true;
+        Log::Warningf("# # # SAVE: loaded the backup {}", FileName(backupPath()));
+    }
+    return loaded;
+}
+
+std::unique_ptr<CSave> CSaveFile::LoadOne(const std::string& path, const DateTime& now,
+                                          const DateTime& utcNow, std::string& text) const {
+    if (!files::Exists(path)) return nullptr;
+    auto read = files::ReadAll(path);
+    if (!read) {
+        // Not a damaged file but one we may not read now: leave it for next time.
+        Log::Errorf("# # # SAVE ERROR: could not read {}", path);
+        return nullptr;
+    }
+    std::string error;
+    auto save = Decode(*read, now, &error);
+    if (!save) {
+        Log::Errorf("# # # SAVE ERROR: {} cannot be loaded: {}", FileName(path), error);
+        MoveAside(path, utcNow);
+        return nullptr;
+    }
+    text = std::move(*read);
+    return save;
+}
+
+void CSaveFile::MoveAside(const std::string& path, const DateTime& utcNow) {
+    const std::string stamp =
+        fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utcNow.Year(), utcNow.Month(), utcNow.Day(),
+                    utcNow.Hour(), utcNow.Minute(), utcNow.Second());
+    std::string aside = fmt::format("{}.corrupt-{}", path, stamp);
+    for (int n = 2; files::Exists(aside); ++n)
+        aside = fmt::format("{}.corrupt-{}-{}", path, stamp, n);
+    if (files::Rename(path, aside)) {
+        Log::Errorf("# # # SAVE ERROR: kept it as {}", FileName(aside));
+    } else {
+        Log::Errorf("# # # SAVE ERROR: could not move {} aside; it stays as it is", FileName(path));
+    }
+}
+
+void CSaveFile::Delete() const {
+    files::Remove(path_);
+    files::Remove(backupPath());
+}
+
+}  // namespace zandrel

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/WorldSystem.h"
+#include "engine/mesh/MeshData.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+class ParticleSystem;
+class Resources;
+class TrailRenderer;
+
+// What the scene shows: the renderers, cameras and lights that are active
+// and enabled, the scene's render and quality settings, the mesh and texture
+// caches, and the particle and trail simulation. Headless it has no backend
+// and draws nothing; everything else works the same.
+class RenderSystem : public WorldSystem {
+public:
+    struct Stats {
+        int drawCalls = 0;
+        std::int64_t triangles = 0;
+        int renderersDrawn = 0;
+    };
+
+    RenderSystem();
+    ~RenderSystem() override;
+
+    RenderSettings& settings() { return settings_; }
+    QualitySettings& quality() { return quality_; }
+    const QualitySettings& quality() const { return quality_; }
+
+    // The camera tagged "MainCamera", else the first enabled one; none without cameras.
+    Camera* mainCamera() const;
+    // The brightest enabled directional light; none without one.
+    Light* sun() const;
+    const std::vector<MeshRenderer*>& meshRenderers() const { return meshRenderers_; }
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
+    const std::vector<TrailRenderer*>& trailRenderers() const { return trailRenderers_; }
+
+    // A primitive by name, or a mesh file by resource path; cached. Logs
+    // "# # # CAN'T FIND: <path> !!!" and returns none when there is neither.
+    std::shared_ptr<const MeshData> LoadMesh(const Resources& resources, std::string_view nameOrPath);
+    // A texture by resource path (".png", ".jpg", ".tga" implied); cached.
+    std::shared_ptr<const Texture> LoadTexture(const Resources& resources, std::string_view path);
+    // The same without a render system (tests that build objects by hand).
+    static std::shared_ptr<const MeshData> ReadMesh(const Resources& resources, std::string_view nameOrPath);
+    static std::shared_ptr<const Texture> FindTexture(const Resources& resources, std::string_view path);
+
+    // The drawing backend (the window's OpenGL); none draws nothing.
+    void SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
+    bool hasBackend() const { return backend_ != nullptr; }
+    // Writes the last frame drawn as a PNG; false (logged) without a backend.
+    bool SaveScreenshot(const std::string& path);
+    Stats& stats() { return stats_; }
+    const Stats& stats() const { return stats_; }
+
+    // Registration, called by the components as they are enabled and disabled.
+    void Add(MeshRenderer& r) { meshRenderers_.push_back(&r); }
+    void Remove(MeshRenderer& r);
+    void Add(Camera& c) { cameras_.push_back(&c); }
+    void Remove(Camera& c);
+    void Add(Light& l) { lights_.push_back(&l); }
+    void Remove(Light& l);
+    void Add(ParticleSystem& p) { particleSystems_.push_back(&p); }
+    void Remove(ParticleSystem& p);
+    void Add(TrailRenderer& t) { trailRenderers_.push_back(&t); }
+    void Remove(TrailRenderer& t);
+    // A seed for each new particle system, so runs repeat without touching the game's random numbers.
+    std::uint32_t NextParticleSeed() { return ++particleSeed_; }
+
+    void AfterUpdate(World& world) override;
+    void Render(World& world) override;
+    void OnComponentDestroyed(Component& component) override;
+
+private:
+    RenderSettings settings_;
+    QualitySettings quality_;
+    std::vector<MeshRenderer*> meshRenderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<ParticleSystem*> particleSystems_;
+    std::vector<TrailRenderer*> trailRenderers_;
+    std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> meshes_;
+    std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
+    std::unique_ptr<RenderBackend> backend_;
+    Stats stats_;
+    std::uint32_t particleSeed_ = 0x5eed;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// One linked GLSL program with its uniform locations looked up once.
+class GlProgram {
+public:
+    // Logs the compiler's words and leaves the program unusable on failure.
+    GlProgram(const char* name, const char* vertexSource, const char* fragmentSource);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    bool ok() const { return id_ != 0; }
+    void Use() const;
+    int Location(const char* uniform);
+    void Set(const char* uniform, int v);
+    void Set(const char* uniform, float v);
+    void Set(const char* uniform, const Vector2& v);
+    void Set(const char* uniform, const Vector3& v);
+    void Set(const char* uniform, const Vector4& v);
+    void Set(const char* uniform, const glm::mat3& m);
+    void Set(const char* uniform, const Matrix4& m);
+
+private:
+    unsigned id_ = 0;
+    std::map<std::string, int> locations_;
+};
+
+}  // namespace engine

@@ -1,0 +1,584 @@
+// The frame, for each camera by depth: clear, sky, shadow map of the sun
+// (fitted around the part of the view inside the shadow distance), opaque
+// meshes, blended meshes back to front, particles and trails; then the UI
+// canvases over everything.
+#include "engine/render/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlShaders.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kShadowUnit = 7;
+constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster may stand
+constexpr int kSweepEveryFrames = 300;
+
+struct Plane {
+    Vector3 n;
+    float d;
+};
+using Frustum = std::array<Plane, 6>;
+
+Frustum FrustumOf(const Matrix4& m) {
+    // Rows of the matrix combine into the six clip planes.
+    auto row = [&](int i) { return Vector4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    const Vector4 r0 = row(0), r1 = row(1), r2 = row(2), r3 = row(3);
+    const Vector4 planes[6] = {r3 + r0, r3 - r0, r3 + r1, r3 - r1, r3 + r2, r3 - r2};
+    Frustum f;
+    for (int i = 0; i < 6; ++i) {
+        const float len = glm::length(Vector3(planes[i]));
+        f[static_cast<std::size_t>(i)] = {Vector3(planes[i]) / len, planes[i].w / len};
+    }
+    return f;
+}
+
+bool Visible(const Frustum& f, const Vector3& centre, float radius) {
+    for (const Plane& p : f) {
+        if (glm::dot(p.n, centre) + p.d < -radius) return false;
+    }
+    return true;
+}
+
+float MaxScale(const Matrix4& m) {
+    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+}
+
+struct SpriteVertex {
+    Vector3 position;
+    Vector2 uv;
+    Vector4 color;
+};
+
+struct DrawItem {
+    const MeshRenderer* renderer;
+    const GlResources::Mesh* mesh;
+    Matrix4 model;
+    float distance;
+};
+
+class GlRenderer final : public RenderBackend {
+public:
+    GlRenderer()
+        : lit_("lit", glsl::kLitVertex, glsl::kLitFragment),
+          depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
+          sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
+          sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
+          ui_("ui", glsl::kUiVertex, glsl::kUiFragment) {
+        glGenVertexArrays(1, &emptyVao_);
+        MakeStream(spriteVao_, spriteVbo_, true);
+        MakeStream(uiVao_, uiVbo_, false);
+    }
+
+    ~GlRenderer() override {
+        glDeleteVertexArrays(1, &emptyVao_);
+        glDeleteVertexArrays(1, &spriteVao_);
+        glDeleteBuffers(1, &spriteVbo_);
+        glDeleteVertexArrays(1, &uiVao_);
+        glDeleteBuffers(1, &uiVbo_);
+        FreeShadowMap();
+    }
+
+    bool ok() const { return lit_.ok() && depth_.ok() && sky_.ok() && sprite_.ok() && ui_.ok(); }
+
+    void Draw(World& world, RenderSystem& render) override {
+        width_ = world.device().screenWidth();
+        height_ = world.device().screenHeight();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, width_, height_);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+        std::vector<Camera*> cameras = render.cameras();
+        std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        for (Camera* c : cameras) DrawCamera(render, *c);
+
+        glDisable(GL_SCISSOR_TEST);
+        glViewport(0, 0, width_, height_);
+        if (UiSystem* ui = world.GetSystem<UiSystem>()) DrawUi(world, render, ui->BuildDrawList(world));
+        if (++frames_ % kSweepEveryFrames == 0) resources_.Sweep();
+    }
+
+    bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override {
+        if (width_ <= 0 || height_ <= 0) return false;
+        width = width_;
+        height = height_;
+        std::vector<std::uint8_t> bottomUp(static_cast<std::size_t>(width) * height * 4);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+        rgba.resize(bottomUp.size());
+        const std::size_t row = static_cast<std::size_t>(width) * 4;
+        for (int y = 0; y < height; ++y) {
+            std::copy_n(bottomUp.data() + row * (height - 1 - y), row, rgba.data() + row * y);
+        }
+        return true;
+    }
+
+private:
+    static void MakeStream(unsigned& vao, unsigned& vbo, bool world) {
+        glGenVertexArrays(1, &vao);
+        glGenBuffers(1, &vbo);
+        glBindVertexArray(vao);
+        glBindBuffer(GL_ARRAY_BUFFER, vbo);
+        if (world) {
+            const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+        } else {
+            const auto stride = static_cast<GLsizei>(sizeof(UiDrawList::Vertex));
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, position)));
+            glEnableVertexAttribArray(1);
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, uv)));
+            glEnableVertexAttribArray(2);
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, color)));
+        }
+        glBindVertexArray(0);
+    }
+
+    void FreeShadowMap() {
+        if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
+        if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
+        shadowFbo_ = shadowTexture_ = 0;
+        shadowSize_ = 0;
+    }
+
+    void EnsureShadowMap(int size) {
+        if (size == shadowSize_ || shadowFailed_) return;
+        FreeShadowMap();
+        shadowSize_ = size;
+        glGenTextures(1, &shadowTexture_);
+        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowFbo_);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            Log::Error("Shadows are off: the shadow map framebuffer is incomplete");
+            FreeShadowMap();
+            shadowFailed_ = true;
+        }
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    // The effective shadow type: the light's, capped by the quality setting.
+    static int ShadowMode(const RenderSystem& render, const Light* sun) {
+        if (!sun || sun->shadows == Light::Shadows::None) return 0;
+        const auto q = render.quality().shadows;
+        if (q == QualitySettings::ShadowQuality::Disable) return 0;
+        if (q == QualitySettings::ShadowQuality::HardOnly || sun->shadows == Light::Shadows::Hard) return 1;
+        return 2;
+    }
+
+    void DrawCamera(RenderSystem& render, Camera& camera) {
+        const Vector4 r = camera.pixelRect();
+        const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
+        const int w = static_cast<int>(std::lround(r.z)), h = static_cast<int>(std::lround(r.w));
+        if (w <= 0 || h <= 0) return;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(x, y, w, h);
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+
+        const Matrix4 view = camera.worldToCameraMatrix();
+        const Matrix4 proj = camera.projectionMatrix();
+        const Matrix4 viewProj = proj * view;
+        const std::shared_ptr<Material> sky = camera.skybox ? camera.skybox : render.settings().skybox;
+        const Vector4& bg = camera.backgroundColor;
+        switch (camera.clearFlags) {
+            case Camera::ClearFlags::Skybox:
+            case Camera::ClearFlags::SolidColor:
+                glClearColor(bg.r, bg.g, bg.b, 1.0f);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+                break;
+            case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+            case Camera::ClearFlags::Nothing: break;
+        }
+        if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) DrawSky(render, *sky, viewProj);
+
+        // What this camera sees.
+        const Frustum frustum = FrustumOf(viewProj);
+        const Vector3 eye = camera.transform().position();
+        std::vector<DrawItem> opaque, blended, casters;
+        for (const MeshRenderer* mr : render.meshRenderers()) {
+            if (!mr->mesh || mr->mesh->indices.empty()) continue;
+            if (!(camera.cullingMask & (1u << mr->gameObject().layer()))) continue;
+            const GlResources::Mesh& mesh = resources_.Get(mr->mesh);
+            const Matrix4& model = mr->transform().localToWorldMatrix();
+            const Vector3 centre = Vector3(model * Vector4(mesh.centre, 1.0f));
+            const float radius = mesh.radius * MaxScale(model);
+            DrawItem item{mr, &mesh, model, glm::distance(centre, eye)};
+            if (mr->castShadows != MeshRenderer::ShadowCasting::Off && !mr->unlit) casters.push_back(item);
+            if (mr->castShadows == MeshRenderer::ShadowCasting::ShadowsOnly || !Visible(frustum, centre, radius)) continue;
+            (mr->color.a < 0.999f ? blended : opaque).push_back(item);
+        }
+
+        Light* sun = render.sun();
+        int shadowMode = ShadowMode(render, sun);
+        Matrix4 lightViewProj(1.0f);
+        float shadowDistance = std::min(render.quality().shadowDistance, camera.farClipPlane);
+        if (shadowMode > 0 && shadowDistance > camera.nearClipPlane) {
+            lightViewProj = ShadowPass(render, camera, *sun, shadowDistance, casters);
+            if (shadowSize_ <= 0) shadowMode = 0;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(x, y, w, h);
+        } else {
+            shadowMode = 0;
+        }
+
+        lit_.Use();
+        SetSceneUniforms(render, sun, viewProj, eye, shadowMode, lightViewProj, shadowDistance);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+        glDisable(GL_BLEND);
+        std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+        for (const DrawItem& item : opaque) DrawMesh(render, item);
+        if (!blended.empty()) {
+            std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            for (const DrawItem& item : blended) DrawMesh(render, item);
+            glDepthMask(GL_TRUE);
+        }
+        glDisable(GL_CULL_FACE);
+        DrawEffects(render, camera, viewProj);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_BLEND);
+    }
+
+    void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
+        sky_.Use();
+        sky_.Set("uInverseViewProj", glm::inverse(viewProj));
+        const bool box = sky.GetTexture("_SideTex") || sky.GetTexture("_SideTex_2");
+        sky_.Set("uBox", box ? 1 : 0);
+        if (box) {
+            const char* props[6] = {"_SideTex", "_UpTex", "_DownTex", "_SideTex_2", "_UpTex_2", "_DownTex_2"};
+            const char* samplers[6] = {"uSide1", "uUp1", "uDown1", "uSide2", "uUp2", "uDown2"};
+            for (int i = 0; i < 6; ++i) {
+                glActiveTexture(GL_TEXTURE1 + i);
+                glBindTexture(GL_TEXTURE_2D, resources_.Get(sky.GetTexture(props[i]), render.quality()));
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                sky_.Set(samplers[i], 1 + i);
+            }
+            glActiveTexture(GL_TEXTURE0);
+            sky_.Set("uBlend", sky.GetFloat("_Blend", 0.0f));
+        } else {
+            sky_.Set("uSkyColor", Vector3(sky.GetColor("_SkyColor", {0.28f, 0.5f, 0.85f, 1.0f})));
+            sky_.Set("uHorizonColor", Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})));
+            sky_.Set("uGroundColor", Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
+            sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
+        }
+        glDisable(GL_DEPTH_TEST);
+        glDepthMask(GL_FALSE);
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDepthMask(GL_TRUE);
+        ++render.stats().drawCalls;
+    }
+
+    Matrix4 ShadowPass(RenderSystem& render, const Camera& camera, const Light& sun, float distance,
+                       const std::vector<DrawItem>& casters) {
+        EnsureShadowMap(render.quality().ShadowMapSize());
+        if (shadowSize_ <= 0) return Matrix4(1.0f);
+
+        // A sphere around the view's slice up to the shadow distance, so the
+        // map does not swim as the camera turns.
+        const Matrix4 sliceProj = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(),
+                                                   std::max(camera.nearClipPlane, 1e-3f), distance);
+        const Matrix4 inv = glm::inverse(sliceProj * camera.worldToCameraMatrix());
+        Vector3 corners[8];
+        Vector3 centre(0.0f);
+        for (int i = 0; i < 8; ++i) {
+            const Vector4 p = inv * Vector4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 1.0f);
+            corners[i] = Vector3(p) / p.w;
+            centre += corners[i] / 8.0f;
+        }
+        float radius = 0;
+        for (const Vector3& c : corners) radius = std::max(radius, glm::distance(c, centre));
+        radius = std::ceil(radius);
+
+        const Vector3 dir = math::SafeNormalize(sun.transform().forward());
+        const Vector3 up = std::abs(dir.y) > 0.99f ? math::kForward : math::kUp;
+        Matrix4 lightView = glm::lookAt(centre - dir * (radius + kShadowCasterReach), centre, up);
+        // Snap the centre to whole texels so edges stay still while moving.
+        const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
+        const Vector4 origin = lightView * Vector4(centre, 1.0f);
+        const Vector2 snapped = glm::floor(Vector2(origin) / texel) * texel;
+        lightView = glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(origin), 0.0f)) * lightView;
+        const Matrix4 lightProj = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kShadowCasterReach);
+        const Matrix4 lightViewProj = lightProj * lightView;
+        shadowTexel_ = 1.0f / static_cast<float>(shadowSize_);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
+        glViewport(0, 0, shadowSize_, shadowSize_);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(1.5f, 2.0f);
+        glDisable(GL_CULL_FACE);  // thin props and open shapes cast from both sides
+        depth_.Use();
+        depth_.Set("uLightViewProj", lightViewProj);
+        const Frustum frustum = FrustumOf(lightViewProj);
+        for (const DrawItem& item : casters) {
+            const Vector3 c = Vector3(item.model * Vector4(item.mesh->centre, 1.0f));
+            if (!Visible(frustum, c, item.mesh->radius * MaxScale(item.model))) continue;
+            depth_.Set("uModel", item.model);
+            glBindVertexArray(item.mesh->vao);
+            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+            ++render.stats().drawCalls;
+            render.stats().triangles += item.mesh->indexCount / 3;
+        }
+        glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_SCISSOR_TEST);
+        return lightViewProj;
+    }
+
+    void SetSceneUniforms(RenderSystem& render, const Light* sun, const Matrix4& viewProj, const Vector3& eye,
+                          int shadowMode, const Matrix4& lightViewProj, float shadowDistance) {
+        const RenderSettings& s = render.settings();
+        lit_.Set("uViewProj", viewProj);
+        lit_.Set("uCameraPosition", eye);
+        lit_.Set("uAmbientSky", Vector3(s.ambientSkyColor));
+        lit_.Set("uAmbientEquator", Vector3(s.ambientEquatorColor));
+        lit_.Set("uAmbientGround", Vector3(s.ambientGroundColor));
+        if (sun) {
+            lit_.Set("uLightDirection", math::SafeNormalize(sun->transform().forward()));
+            lit_.Set("uLightColor", Vector3(sun->color) * sun->intensity);
+            lit_.Set("uShadowStrength", std::clamp(sun->shadowStrength, 0.0f, 1.0f));
+        } else {
+            lit_.Set("uLightDirection", Vector3(0.0f, -1.0f, 0.0f));
+            lit_.Set("uLightColor", Vector3(0.0f));
+            lit_.Set("uShadowStrength", 0.0f);
+        }
+        lit_.Set("uShadows", shadowMode);
+        lit_.Set("uLightViewProj", lightViewProj);
+        lit_.Set("uShadowTexel", shadowTexel_);
+        lit_.Set("uShadowDistance", shadowDistance);
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
+        glActiveTexture(GL_TEXTURE0);
+        lit_.Set("uShadowMap", kShadowUnit);
+        lit_.Set("uTexture", 0);
+        int fog = 0;
+        if (s.fog) {
+            fog = s.fogMode == RenderSettings::FogMode::Linear        ? 1
+                  : s.fogMode == RenderSettings::FogMode::Exponential ? 2
+                                                                      : 3;
+        }
+        lit_.Set("uFogMode", fog);
+        lit_.Set("uFogColor", Vector3(s.fogColor));
+        lit_.Set("uFogParams", Vector3(s.fogStartDistance, s.fogEndDistance, s.fogDensity));
+    }
+
+    void DrawMesh(RenderSystem& render, const DrawItem& item) {
+        const MeshRenderer& r = *item.renderer;
+        lit_.Set("uModel", item.model);
+        lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        lit_.Set("uColor", r.color);
+        lit_.Set("uTiling", r.tiling);
+        lit_.Set("uUnlit", r.unlit ? 1 : 0);
+        lit_.Set("uReceiveShadows", r.receiveShadows ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, resources_.Get(r.texture, render.quality()));
+        // The world is left-handed: outward faces wind clockwise on screen,
+        // and a mirroring scale turns them round.
+        const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
+        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        if (r.castShadows == MeshRenderer::ShadowCasting::TwoSided) glDisable(GL_CULL_FACE);
+        glBindVertexArray(item.mesh->vao);
+        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        if (r.castShadows == MeshRenderer::ShadowCasting::TwoSided) glEnable(GL_CULL_FACE);
+        ++render.stats().drawCalls;
+        ++render.stats().renderersDrawn;
+        render.stats().triangles += item.mesh->indexCount / 3;
+    }
+
+    void DrawEffects(RenderSystem& render, const Camera& camera, const Matrix4& viewProj) {
+        const Vector3 eye = camera.transform().position();
+        const Vector3 camRight = camera.transform().right();
+        const Vector3 camUp = camera.transform().up();
+        const bool facePosition = render.quality().billboardsFaceCameraPosition;
+
+        struct Batch {
+            std::shared_ptr<const Texture> texture;
+            BlendMode blend;
+            bool round;
+            float distance;
+            std::size_t first, count;
+        };
+        std::vector<Batch> batches;
+        sprites_.clear();
+        auto quad = [&](const Vector3& centre, const Vector3& right, const Vector3& up, const Vector4& color) {
+            const SpriteVertex a{centre - right - up, {0, 0}, color}, b{centre + right - up, {1, 0}, color};
+            const SpriteVertex c{centre + right + up, {1, 1}, color}, d{centre - right + up, {0, 1}, color};
+            sprites_.insert(sprites_.end(), {a, b, c, a, c, d});
+        };
+
+        for (const ParticleSystem* ps : render.particleSystems()) {
+            if (ps->particles().empty() || !(camera.cullingMask & (1u << ps->gameObject().layer()))) continue;
+            const std::size_t first = sprites_.size();
+            const bool local = ps->simulationSpace == ParticleSystem::Space::Local;
+            const Matrix4& m = ps->transform().localToWorldMatrix();
+            for (const ParticleSystem::Particle& p : ps->particles()) {
+                const Vector3 pos = local ? Vector3(m * Vector4(p.position, 1.0f)) : p.position;
+                const float t = std::min(1.0f, p.age / p.lifetime);
+                const float half = 0.5f * p.size * (1.0f + (ps->endSizeScale - 1.0f) * t);
+                Vector3 right = camRight, up = camUp;
+                if (facePosition) {
+                    const Vector3 toEye = math::SafeNormalize(eye - pos);
+                    right = math::SafeNormalize(glm::cross(camUp, toEye));
+                    up = glm::cross(toEye, right);
+                }
+                quad(pos, right * half, up * half, p.color);
+            }
+            batches.push_back({ps->texture, ps->blend, !ps->texture, glm::distance(ps->transform().position(), eye), first,
+                               sprites_.size() - first});
+        }
+        for (const TrailRenderer* tr : render.trailRenderers()) {
+            if (!(camera.cullingMask & (1u << tr->gameObject().layer()))) continue;
+            std::vector<TrailRenderer::Point> points = tr->points();
+            if (tr->emitting) points.push_back({tr->transform().position(), 0});  // the head rides on the object
+            if (points.size() < 2) continue;
+            const std::size_t first = sprites_.size();
+            const float n = static_cast<float>(points.size() - 1);
+            auto edge = [&](std::size_t i, Vector3& left, Vector3& rightOut, Vector4& color) {
+                const float t = 1.0f - static_cast<float>(i) / n;  // 0 at the head, 1 at the tail
+                const std::size_t j = i + 1 < points.size() ? i + 1 : i;
+                const std::size_t k = i > 0 ? i - 1 : i;
+                const Vector3 along = math::SafeNormalize(points[j].position - points[k].position);
+                const Vector3 side = math::SafeNormalize(glm::cross(along, eye - points[i].position)) * (0.5f * tr->WidthAt(t));
+                left = points[i].position - side;
+                rightOut = points[i].position + side;
+                color = tr->ColorAt(t);
+            };
+            for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+                Vector3 l0, r0, l1, r1;
+                Vector4 c0, c1;
+                edge(i, l0, r0, c0);
+                edge(i + 1, l1, r1, c1);
+                const float v0 = static_cast<float>(i) / n, v1 = static_cast<float>(i + 1) / n;
+                const SpriteVertex a{l0, {0, v0}, c0}, b{r0, {1, v0}, c0}, c{r1, {1, v1}, c1}, d{l1, {0, v1}, c1};
+                sprites_.insert(sprites_.end(), {a, b, c, a, c, d});
+            }
+            batches.push_back({tr->texture, tr->blend, false, glm::distance(tr->transform().position(), eye), first,
+                               sprites_.size() - first});
+        }
+        if (sprites_.empty()) return;
+
+        std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
+        sprite_.Use();
+        sprite_.Set("uViewProj", viewProj);
+        sprite_.Set("uTexture", 0);
+        glBindVertexArray(spriteVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites_.size() * sizeof(SpriteVertex)), sprites_.data(),
+                     GL_STREAM_DRAW);
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        glEnable(GL_DEPTH_TEST);
+        for (const Batch& b : batches) {
+            glBlendFunc(GL_SRC_ALPHA, b.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            sprite_.Set("uRound", b.round ? 1 : 0);
+            glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
+            glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
+            ++render.stats().drawCalls;
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    void DrawUi(World& /*world*/, RenderSystem& render, const UiDrawList& list) {
+        if (list.vertices.empty()) return;
+        ui_.Use();
+        ui_.Set("uScreen", Vector2(static_cast<float>(width_), static_cast<float>(height_)));
+        ui_.Set("uTexture", 0);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glBindVertexArray(uiVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiDrawList::Vertex)),
+                     list.vertices.data(), GL_STREAM_DRAW);
+        for (const UiDrawList::Batch& b : list.batches) {
+            if (b.count == 0) continue;
+            if (b.clipped) {
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
+                          static_cast<GLsizei>(std::ceil(b.clip.z)), static_cast<GLsizei>(std::ceil(b.clip.w)));
+            } else {
+                glDisable(GL_SCISSOR_TEST);
+            }
+            glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
+            glDrawArrays(GL_TRIANGLES, b.first, b.count);
+            ++render.stats().drawCalls;
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
+    }
+
+    GlResources resources_;
+    GlProgram lit_, depth_, sky_, sprite_, ui_;
+    unsigned emptyVao_ = 0;
+    unsigned spriteVao_ = 0, spriteVbo_ = 0;
+    unsigned uiVao_ = 0, uiVbo_ = 0;
+    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
+    int shadowSize_ = 0;
+    bool shadowFailed_ = false;
+    float shadowTexel_ = 1.0f / 1024.0f;
+    std::vector<SpriteVertex> sprites_;
+    int width_ = 0, height_ = 0;
+    long long frames_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> CreateGlRenderer() {
+    auto renderer = std::make_unique<GlRenderer>();
+    if (!renderer->ok()) return nullptr;
+    return renderer;
+}
+
+}  // namespace engine

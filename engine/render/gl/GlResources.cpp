@@ -1,0 +1,179 @@
+#include "engine/render/gl/GlResources.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <stb/stb_image.h>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+struct MeshVertex {
+    float position[3];
+    float normal[3];
+    float uv[2];
+};
+
+void Free(GlResources::Mesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+}
+
+}  // namespace
+
+GlResources::GlResources() {
+    // Decoded files then have their bottom row first, as GL expects: v runs up everywhere.
+    stbi_set_flip_vertically_on_load(1);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+GlResources::~GlResources() {
+    for (auto& [key, m] : meshes_) Free(m);
+    for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+    glDeleteTextures(1, &white_);
+}
+
+const GlResources::Mesh& GlResources::Get(const std::shared_ptr<const MeshData>& data) {
+    auto it = meshes_.find(data.get());
+    if (it != meshes_.end() && it->second.source.lock() == data) return it->second;
+    if (it != meshes_.end()) {
+        Free(it->second);  // a new mesh at a freed one's address
+        meshes_.erase(it);
+    }
+    Mesh m;
+    m.source = data;
+    std::vector<MeshVertex> vertices(data->positions.size());
+    Vector3 lo(1e30f), hi(-1e30f);
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector3& p = data->positions[i];
+        const Vector3 n = i < data->normals.size() ? data->normals[i] : Vector3(0.0f, 1.0f, 0.0f);
+        const Vector2 t = i < data->uvs.size() ? data->uvs[i] : Vector2(0.0f);
+        vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {t.x, t.y}};
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    if (!vertices.empty()) {
+        m.centre = (lo + hi) * 0.5f;
+        for (const Vector3& p : data->positions) m.radius = std::max(m.radius, glm::distance(p, m.centre));
+    }
+    glGenVertexArrays(1, &m.vao);
+    glGenBuffers(1, &m.vbo);
+    glGenBuffers(1, &m.ibo);
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
+                 GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
+                 data->indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+    m.indexCount = static_cast<int>(data->indices.size());
+    return meshes_[data.get()] = m;
+}
+
+unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture, const QualitySettings& quality) {
+    if (!texture) return white_;
+    // A changed texture limit or filtering re-uploads everything.
+    const int anisotropy = quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Disable ? 1
+                           : quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Enable ? 4
+                                                                                                          : 16;
+    if (quality.masterTextureLimit != textureLimit_ || anisotropy != anisotropy_) {
+        for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+        textures_.clear();
+        textureLimit_ = quality.masterTextureLimit;
+        anisotropy_ = anisotropy;
+    }
+    auto it = textures_.find(texture.get());
+    if (it != textures_.end() && it->second.source.lock() == texture) return it->second.id ? it->second.id : white_;
+    if (it != textures_.end()) {
+        glDeleteTextures(1, &it->second.id);
+        textures_.erase(it);
+    }
+
+    Tex t;
+    t.source = texture;
+    std::vector<std::uint8_t> flipped;
+    const std::uint8_t* pixels = nullptr;
+    stbi_uc* decoded = nullptr;
+    int channels = 4;
+    if (!texture->file().empty()) {
+        int n = 0;
+        decoded = stbi_load(texture->file().c_str(), &t.width, &t.height, &n, 4);
+        if (!decoded) Log::Errorf("# # # BAD TEXTURE: {}: {} !!!", texture->file(), stbi_failure_reason());
+        pixels = decoded;
+    } else if (!texture->pixels().empty()) {
+        t.width = texture->width();
+        t.height = texture->height();
+        channels = texture->channels() == 1 ? 1 : 4;
+        const std::size_t row = static_cast<std::size_t>(t.width) * channels;
+        flipped.resize(texture->pixels().size());
+        for (int y = 0; y < t.height; ++y) {
+            std::copy_n(texture->pixels().data() + row * y, row, flipped.data() + row * (t.height - 1 - y));
+        }
+        pixels = flipped.data();
+    }
+    if (pixels && t.width > 0 && t.height > 0) {
+        glGenTextures(1, &t.id);
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (channels == 1) {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width, t.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+            const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};  // coverage reads as alpha
+            glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        }
+        glGenerateMipmap(GL_TEXTURE_2D);
+        const bool isFile = !texture->file().empty();
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, isFile ? textureLimit_ : 0);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        const GLint wrap = texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        if (isFile && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(anisotropy_));
+        }
+    }
+    if (decoded) stbi_image_free(decoded);
+    textures_[texture.get()] = t;
+    return t.id ? t.id : white_;
+}
+
+void GlResources::Sweep() {
+    for (auto it = meshes_.begin(); it != meshes_.end();) {
+        if (it->second.source.expired()) {
+            Free(it->second);
+            it = meshes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (it->second.source.expired()) {
+            glDeleteTextures(1, &it->second.id);
+            it = textures_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/Math.h"
+#include "engine/mesh/MeshData.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// Meshes and textures on the GPU, made the first time they are drawn and
+// freed once nothing on the CPU side holds them any more.
+class GlResources {
+public:
+    struct Mesh {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0;
+        Vector3 centre{0.0f};  // bounding sphere in the mesh's space
+        float radius = 0;
+        std::weak_ptr<const MeshData> source;
+    };
+    struct Tex {
+        unsigned id = 0;
+        int width = 0, height = 0;
+        std::weak_ptr<const Texture> source;
+    };
+
+    GlResources();
+    ~GlResources();
+    GlResources(const GlResources&) = delete;
+    GlResources& operator=(const GlResources&) = delete;
+
+    const Mesh& Get(const std::shared_ptr<const MeshData>& mesh);
+    // A texture's GL name; a plain white one for none or for a file that will not decode.
+    unsigned Get(const std::shared_ptr<const Texture>& texture, const QualitySettings& quality);
+    unsigned white() const { return white_; }
+    // Frees what nothing refers to any more.
+    void Sweep();
+
+private:
+    std::unordered_map<const MeshData*, Mesh> meshes_;
+    std::unordered_map<const Texture*, Tex> textures_;
+    unsigned white_ = 0;
+    int textureLimit_ = 0;
+    int anisotropy_ = -1;
+};
+
+}  // namespace engine

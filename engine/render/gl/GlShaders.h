@@ -1,0 +1,217 @@
+#pragma once
+
+// The renderer's GLSL 3.30 programs.
+namespace engine::glsl {
+
+inline constexpr const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uLightViewProj;
+uniform vec2 uTiling;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uTiling;
+    vLight = uLightViewProj * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uUnlit;
+uniform vec3 uLightDirection;   // the way the light travels
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+uniform int uShadows;           // 0 none, 1 hard, 2 soft
+uniform int uReceiveShadows;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+uniform float uShadowStrength;
+uniform float uShadowDistance;
+uniform vec3 uCameraPosition;
+uniform int uFogMode;           // 0 off, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;        // start, end, density
+out vec4 fragColor;
+
+float Shadow(vec3 n) {
+    vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    float slope = 1.0 - abs(dot(n, -uLightDirection));
+    float bias = uShadowTexel * (1.0 + 2.0 * slope);
+    float z = p.z - bias;
+    float lit;
+    if (uShadows == 1) {
+        lit = texture(uShadowMap, vec3(p.xy, z));
+    } else {
+        lit = 0.0;
+        for (int y = -1; y <= 1; ++y)
+            for (int x = -1; x <= 1; ++x)
+                lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));
+        lit /= 9.0;
+    }
+    // Fade out towards the shadow distance instead of ending in a line.
+    float d = distance(vWorld, uCameraPosition);
+    float fade = clamp((uShadowDistance - d) / (0.1 * uShadowDistance), 0.0, 1.0);
+    return mix(1.0, lit, fade);
+}
+
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    vec3 color = base.rgb;
+    if (uUnlit == 0) {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        float up = n.y;
+        vec3 ambient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+        float direct = max(dot(n, -uLightDirection), 0.0);
+        float shadow = 1.0;
+        if (uShadows > 0 && uReceiveShadows != 0 && direct > 0.0) shadow = Shadow(n);
+        shadow = 1.0 - uShadowStrength * (1.0 - shadow);
+        color = base.rgb * (ambient + uLightColor * direct * shadow);
+    }
+    if (uFogMode != 0) {
+        float d = distance(vWorld, uCameraPosition);
+        float f;
+        if (uFogMode == 1) f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFogParams.z * d);
+        else f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
+        color = mix(uFogColor, color, f);
+    }
+    fragColor = vec4(color, base.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProj;
+void main() { gl_Position = uLightViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(#version 330 core
+void main() {}
+)";
+
+// A triangle over the whole viewport at the far plane; the view ray of each
+// pixel picks the sky's colour.
+inline constexpr const char* kSkyVertex = R"(#version 330 core
+uniform mat4 uInverseViewProj;
+out vec3 vDirection;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 330 core
+in vec3 vDirection;
+uniform int uBox;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uGroundColor;
+uniform float uExponent;
+uniform float uBlend;
+uniform sampler2D uSide1;
+uniform sampler2D uUp1;
+uniform sampler2D uDown1;
+uniform sampler2D uSide2;
+uniform sampler2D uUp2;
+uniform sampler2D uDown2;
+out vec4 fragColor;
+
+vec3 Box(vec3 d, sampler2D side, sampler2D up, sampler2D down) {
+    vec3 a = abs(d);
+    if (a.y >= a.x && a.y >= a.z) {
+        vec2 uv = vec2(d.x, -d.z * sign(d.y)) / a.y * 0.5 + 0.5;
+        return d.y > 0.0 ? texture(up, uv).rgb : texture(down, uv).rgb;
+    }
+    vec2 uv = a.x >= a.z ? vec2(-d.z * sign(d.x), d.y) / a.x : vec2(d.x * sign(d.z), d.y) / a.z;
+    return texture(side, uv * 0.5 + 0.5).rgb;
+}
+
+void main() {
+    vec3 d = normalize(vDirection);
+    if (uBox != 0) {
+        vec3 first = Box(d, uSide1, uUp1, uDown1);
+        vec3 second = Box(d, uSide2, uUp2, uDown2);
+        fragColor = vec4(mix(first, second, clamp(uBlend, 0.0, 1.0)), 1.0);
+        return;
+    }
+    float e = 1.0 / max(uExponent, 0.01);
+    vec3 c = d.y >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(d.y, e)) : mix(uHorizonColor, uGroundColor, pow(-d.y, e));
+    fragColor = vec4(c, 1.0);
+}
+)";
+
+// Particles and trails: world-space vertices built on the CPU.
+inline constexpr const char* kSpriteVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uRound;
+out vec4 fragColor;
+void main() {
+    vec4 c = vColor * texture(uTexture, vUv);
+    if (uRound != 0) c.a *= 1.0 - smoothstep(0.4, 1.0, length(vUv * 2.0 - 1.0));
+    fragColor = c;
+}
+)";
+
+inline constexpr const char* kUiVertex = R"(#version 330 core
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+}  // namespace engine::glsl

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The UI of one frame as triangles in screen pixels (y up), bottom layer
+// first, in batches that share a texture and a clip rectangle.
+struct UiDrawList {
+    struct Vertex {
+        Vector2 position;
+        Vector2 uv;      // v up
+        Vector4 color;
+    };
+    struct Batch {
+        std::shared_ptr<const Texture> texture;  // none: plain colour
+        bool clipped = false;
+        Vector4 clip{0.0f};                      // x, y, width, height in pixels
+        int first = 0;                           // vertex index; three per triangle
+        int count = 0;
+    };
+
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+
+    void Clear() {
+        vertices.clear();
+        batches.clear();
+    }
+    // Starts a new batch unless the last one has the same texture and clip.
+    void Use(const std::shared_ptr<const Texture>& texture, bool clipped, const Vector4& clip);
+    void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // a, b, c, d counter-clockwise from the lower left.
+    void Quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);
+};
+
+}  // namespace engine

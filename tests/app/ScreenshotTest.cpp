@@ -1,0 +1,156 @@
+// The game in a real window: an X server of its own (Xvfb) and Mesa's
+// software renderer draw the test scene, and the PNG it writes is checked
+// against the layout the headless UI computes for the same screen.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include <stb/stb_image.h>
+
+#include "engine/EngineComponents.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using zandrel::testing::TempDir;
+using zandrel::testing::TestWorld;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr const char* kScene = "Scenes/Test/Showcase";
+
+// An X server on a free display number it picks itself (-displayfd), so
+// parallel test runs do not race for one; stopped with the fixture.
+class XServer {
+public:
+    XServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, 1);
+            dup2(quiet, 2);
+            const std::string fd = std::to_string(fds[1]);
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+                   static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        pollfd p{fds[0], POLLIN, 0};
+        char c = 0;
+        while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~XServer() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    // Empty when the server did not start.
+    const std::string& display() const { return display_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct Image {
+    int width = 0, height = 0;
+    stbi_uc* pixels = nullptr;
+    ~Image() { stbi_image_free(pixels); }
+    // Rows from the top, as the file stores them.
+    const stbi_uc* At(int x, int yFromTop) const { return pixels + (static_cast<std::size_t>(yFromTop) * width + x) * 4; }
+};
+
+// Counts pixels inside a screen rectangle (x, y up, w, h) that pass `test`.
+template <class Test>
+int Count(const Image& image, const engine::Vector4& rect, Test test) {
+    int n = 0;
+    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.w); ++y) {
+        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.z); ++x) {
+            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
+            if (test(image.At(x, image.height - 1 - y))) ++n;
+        }
+    }
+    return n;
+}
+
+bool White(const stbi_uc* p) { return p[0] >= 245 && p[1] >= 245 && p[2] >= 245; }
+bool Near(const stbi_uc* p, int r, int g, int b) {
+    return std::abs(p[0] - r) <= 12 && std::abs(p[1] - g) <= 12 && std::abs(p[2] - b) <= 12;
+}
+
+// Where the headless UI lays out an object of the test scene on this screen.
+engine::Vector4 ScreenRectOf(const std::string& path) {
+    TestWorld w;
+    engine::RegisterEngineComponents(w->resources().registry());
+    w->device().SetScreenSize(kWidth, kHeight);
+    engine::SceneObject* scene = w->resources().LoadScene(kScene);
+    engine::Vector4 rect(0.0f);
+    engine::SceneObject* object = scene ? scene->Find(path) : nullptr;
+    const engine::RectTransform* r = object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!r || !w->GetSystem<engine::UiSystem>()->ScreenRect(*r, rect)) ADD_FAILURE() << "no layout for " << path;
+    return rect;
+}
+
+TEST(Screenshot, TheTestSceneDrawsItsWorldItsLabelAndItsButton) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    TempDir dir;
+    const std::string png = dir.File("shot.png");
+    const std::string command = "DISPLAY=" + x.display() +
+                                " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " ZANDREL_BINARY_DIR "/app/zandrel" +
+                                " --scene " + kScene + " --size " + std::to_string(kWidth) + "x" +
+                                std::to_string(kHeight) + " --frames 3 --screenshot " + png + " --data-dir " +
+                                dir.File("data") + " 2>" + dir.File("err.txt");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+
+    Image image;
+    int channels = 0;
+    image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+    ASSERT_NE(image.pixels, nullptr) << png;
+    EXPECT_EQ(image.width, kWidth);
+    EXPECT_EQ(image.height, kHeight);
+
+    // Sky, ground, lit faces and shadows: far from one flat colour.
+    std::set<std::uint32_t> colours;
+    for (int i = 0; i < image.width * image.height; i += 7) {
+        const stbi_uc* p = image.pixels + static_cast<std::size_t>(i) * 4;
+        colours.insert(static_cast<std::uint32_t>(p[0] << 16 | p[1] << 8 | p[2]));
+    }
+    EXPECT_GT(colours.size(), 200u);
+
+    // The title's white and yellow glyphs inside its rectangle, and no white just below it.
+    const engine::Vector4 title = ScreenRectOf("Canvas/Title");
+    EXPECT_GT(Count(image, title, White), 300);
+    EXPECT_GT(Count(image, title, [](const stbi_uc* p) { return Near(p, 0xFF, 0xD0, 0x40); }), 100);
+    const engine::Vector4 below{title.x, title.y - 30.0f, title.z, 25.0f};
+    EXPECT_EQ(Count(image, below, White), 0);
+
+    // The button's blue face with its white label on it.
+    const engine::Vector4 button = ScreenRectOf("Canvas/PlayButton");
+    const int area = static_cast<int>(button.z * button.w);
+    EXPECT_GT(Count(image, button, [](const stbi_uc* p) { return Near(p, 0x2E, 0x7D, 0xD1); }), area / 2);
+    // Small glyphs come out of the atlas a little soft: light, not pure white.
+    EXPECT_GT(Count(image, button, [](const stbi_uc* p) { return p[0] >= 200 && p[1] >= 200 && p[2] >= 200; }), 60);
+}
+
+}  // namespace

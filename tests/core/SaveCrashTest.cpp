@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/CSaveFile.h"
+#include "engine/Files.h"
+#include "support/SaveFixtures.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using zandrel::CSave;
+using zandrel::CSaveFile;
+
+constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
+constexpr int kKills = 200;
+
+constexpr int kVersions = 16;
+
+// Saves forever, one version after the other; never returns. The texts are
+// made beforehand so that the kills land in the writing, not the encoding.
+[[noreturn]] void SaveInALoop(const CSaveFile& file, const std::vector<std::string>& versions,
+                              int first) {
+    for (int i = first;; ++i) {
+        if (!file.Write(versions[static_cast<std::size_t>(i % kVersions)])) _exit(3);
+    }
+}
+
+// The record a file holds, or none when it does not decode to a whole one.
+std::unique_ptr<CSave> Whole(const CSaveFile& file, const std::string& path,
+                             const engine::DateTime& now) {
+    const auto text = engine::files::ReadAll(path);
+    if (!text) return nullptr;
+    auto save = file.Decode(*text, now, nullptr);
+    if (!save || save->Tricks.size() != 120 || save->Spots.size() != 39 ||
+        save->Cas.size() != 200 || save->Gaps.size() != 100) {
+        return nullptr;
+    }
+    return save;
+}
+
+// A process killed at any moment of a save leaves the file, or else its
+// backup, holding a whole record.
+TEST(SaveCrash, AKillAtAnyMomentOfASaveLeavesAWholeRecord) {
+    zandrel::testing::TempDir dir;
+    const CSaveFile file(dir.File("ini.qkv"), kKey);
+    const engine::DateTime now(2026, 3, 14, 20, 0, 0, 0, engine::DateTime::Kind::Local);
+    CSave record = zandrel::testing::FilledSave(now);
+    std::vector<std::string> versions;
+    for (int v = 0; v < kVersions; ++v) {
+        record.BootTimes = v;
+        record.PreSave();
+        versions.push_back(file.Encode(record).value());
+    }
+    ASSERT_TRUE(file.Write(versions[0]));
+
+    std::mt19937 random(20260314);
+    std::uniform_int_distribution<int> delayUs(0, 12000);
+    int fromBackup = 0;
+    std::set<int> versionsSeen;
+    for (int kill = 0; kill < kKills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) SaveInALoop(file, versions, kill);
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
+
+        auto saved = Whole(file, file.path(), now);
+        if (!saved) {
+            ++fromBackup;
+            saved = Whole(file, file.backupPath(), now);
+        }
+        ASSERT_NE(saved, nullptr) << "kill " << kill << " left neither file whole";
+        versionsSeen.insert(saved->BootTimes);
+    }
+    EXPECT_EQ(fromBackup, 0) << "the file itself is replaced in one step";
+    EXPECT_GT(versionsSeen.size(), kVersions / 2u) << "the kills landed between many saves";
+}
+
+}  // namespace

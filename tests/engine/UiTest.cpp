@@ -1,0 +1,241 @@
+// The UI canvas headless: layout through a scaler, hit testing, buttons and
+// toggles driven by touches, clipped scroll areas, rich text and drawing.
+#include <gtest/gtest.h>
+
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvasScaler.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiScrollRect.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/ui/UiText.h"
+#include "engine/ui/UiToggle.h"
+#include "engine/ui/UiToggleGroup.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector4;
+using zandrel::testing::TestWorld;
+
+// A 640 x 360 screen with a canvas laid out for 1280 x 720: half a pixel per unit.
+struct Ui {
+    TestWorld w;
+    engine::SceneObject* canvas = nullptr;
+
+    Ui() {
+        w->device().SetScreenSize(640, 360);
+        canvas = &w->CreateObject("Canvas");
+        canvas->AddComponent<engine::Canvas>();
+        auto& scaler = canvas->AddComponent<engine::UiCanvasScaler>();
+        scaler.referenceResolution = {1280, 720};
+        scaler.matchWidthOrHeight = 0.5f;
+    }
+    engine::UiSystem& ui() { return *w->GetSystem<engine::UiSystem>(); }
+    engine::Input& input() { return *w->GetSystem<engine::Input>(); }
+
+    // An image at `pos` (canvas units from the canvas centre) of `size`.
+    engine::SceneObject& Image(const std::string& name, Vector2 pos, Vector2 size, engine::SceneObject* parent = nullptr) {
+        engine::SceneObject& o = w->CreateObject(name, &(parent ? parent : canvas)->transform());
+        auto& r = o.AddComponent<engine::RectTransform>();
+        r.anchoredPosition = pos;
+        r.sizeDelta = size;
+        o.AddComponent<engine::UiImage>();
+        return o;
+    }
+    void Touch(int finger, Vector2 p, engine::TouchPhase phase) {
+        input().FeedTouch(finger, p, phase);
+        w.Frames(1);
+    }
+};
+
+TEST(UiHitTest, ControlsAreFoundThroughTheScalerAndTheTopmostWins) {
+    Ui u;
+    engine::SceneObject& back = u.Image("Back", {0, 0}, {1280, 720});  // a full-screen panel, no control
+    engine::SceneObject& button = u.Image("Button", {200, 100}, {200, 100});
+    button.AddComponent<engine::UiButton>();
+    (void)back;
+    // The button's centre: the screen centre (320, 180) plus (200, 100) units at half a pixel each.
+    EXPECT_TRUE(u.ui().IsPointerOverControl({420, 230}));
+    EXPECT_TRUE(u.ui().IsPointerOverControl({370, 206}));   // inside its lower-left corner
+    EXPECT_FALSE(u.ui().IsPointerOverControl({368, 230}));  // just left of it
+    EXPECT_FALSE(u.ui().IsPointerOverControl({100, 100}));  // the panel takes touches but is no control
+    EXPECT_TRUE(u.ui().IsPointerOverUi({100, 100}));
+
+    button.GetComponent<engine::UiButton>()->interactable = false;
+    EXPECT_FALSE(u.ui().IsPointerOverControl({420, 230}));
+    EXPECT_TRUE(u.ui().IsPointerOverUi({420, 230}));
+
+    // Something drawn over the button hides it from touches.
+    button.GetComponent<engine::UiButton>()->interactable = true;
+    u.Image("Cover", {200, 100}, {400, 200});
+    EXPECT_FALSE(u.ui().IsPointerOverControl({420, 230}));
+    std::vector<engine::UiRaycastHit> hits;
+    u.ui().Raycast({420, 230}, hits);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].object->name(), "Cover");
+    EXPECT_EQ(hits[2].object->name(), "Back");
+}
+
+TEST(UiHitTest, RotatedAndScaledElementsAreHitWhereTheyAreDrawn) {
+    Ui u;
+    engine::SceneObject& bar = u.Image("Bar", {0, 0}, {400, 40});
+    bar.AddComponent<engine::UiButton>();
+    bar.transform().SetLocalEulerAngles({0, 0, 90});  // now standing upright
+    EXPECT_TRUE(u.ui().IsPointerOverControl({320, 260}));
+    EXPECT_FALSE(u.ui().IsPointerOverControl({400, 180}));
+    bar.transform().SetLocalScale({0, 1, 1});  // scaled to nothing
+    EXPECT_FALSE(u.ui().IsPointerOverControl({320, 180}));
+
+    Vector4 rect;
+    bar.transform().SetLocalScale({1, 1, 1});
+    ASSERT_TRUE(u.ui().ScreenRect(*bar.GetComponent<engine::RectTransform>(), rect));
+    EXPECT_NEAR(rect.x, 310, 0.01);
+    EXPECT_NEAR(rect.w, 200, 0.01);
+}
+
+TEST(UiHitTest, ScrollAreasClipTheirContentForTouches) {
+    Ui u;
+    engine::SceneObject& view = u.Image("View", {0, 0}, {400, 200});  // 130..230 pixels high
+    engine::SceneObject& content = u.Image("Content", {0, -200}, {400, 600}, &view);
+    engine::SceneObject& hidden = u.Image("Hidden", {0, -100}, {400, 80}, &content);  // drawn at 10..50
+    engine::SceneObject& shown = u.Image("Shown", {0, 150}, {400, 80}, &content);     // drawn at 135..175
+    hidden.AddComponent<engine::UiButton>();
+    shown.AddComponent<engine::UiButton>();
+    auto& scroll = view.AddComponent<engine::UiScrollRect>();
+    scroll.content = content.GetComponent<engine::RectTransform>();
+
+    std::vector<engine::UiRaycastHit> hits;
+    u.ui().Raycast({320, 30}, hits);
+    EXPECT_TRUE(hits.empty());
+    u.ui().Raycast({320, 155}, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits[0].object->name(), "Shown");
+
+    // Dragging over the area scrolls it instead of clicking the row.
+    int clicks = 0;
+    shown.GetComponent<engine::UiButton>()->AddListener([&] { ++clicks; });
+    const float before = content.GetComponent<engine::RectTransform>()->anchoredPosition.y;
+    u.Touch(0, {320, 155}, engine::TouchPhase::Began);
+    u.Touch(0, {320, 185}, engine::TouchPhase::Moved);
+    u.Touch(0, {320, 185}, engine::TouchPhase::Ended);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_NEAR(content.GetComponent<engine::RectTransform>()->anchoredPosition.y - before, 60.0f, 0.01);
+}
+
+TEST(UiPointer, AButtonClicksWhenTheFingerComesUpOnIt) {
+    Ui u;
+    engine::SceneObject& o = u.Image("Button", {0, 0}, {200, 100});
+    auto& button = o.AddComponent<engine::UiButton>();
+    int clicks = 0;
+    button.AddListener([&] { ++clicks; });
+
+    u.Touch(0, {320, 180}, engine::TouchPhase::Began);
+    EXPECT_EQ(button.state(), engine::UiButton::State::Pressed);
+    u.Touch(0, {322, 181}, engine::TouchPhase::Ended);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(button.state(), engine::UiButton::State::Normal);
+
+    // Slid off before coming up: no click, and the pressed look goes as it leaves.
+    u.Touch(3, {320, 180}, engine::TouchPhase::Began);
+    u.Touch(3, {100, 40}, engine::TouchPhase::Moved);
+    EXPECT_EQ(button.state(), engine::UiButton::State::Normal);
+    u.Touch(3, {100, 40}, engine::TouchPhase::Ended);
+    EXPECT_EQ(clicks, 1);
+
+    // Cancelled (the window lost focus): no click.
+    u.Touch(0, {320, 180}, engine::TouchPhase::Began);
+    u.Touch(0, {320, 180}, engine::TouchPhase::Canceled);
+    EXPECT_EQ(clicks, 1);
+
+    button.interactable = false;
+    EXPECT_EQ(button.state(), engine::UiButton::State::Disabled);
+    u.Touch(0, {320, 180}, engine::TouchPhase::Began);
+    u.Touch(0, {320, 180}, engine::TouchPhase::Ended);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiPointer, TogglesOfAGroupKeepOneOn) {
+    Ui u;
+    auto& group = u.canvas->AddComponent<engine::UiToggleGroup>();
+    std::vector<engine::UiToggle*> toggles;
+    for (int i = 0; i < 3; ++i) {
+        engine::SceneObject& o = u.Image("Toggle" + std::to_string(i), {-300.0f + 300.0f * i, 0}, {200, 100});
+        auto& t = o.AddComponent<engine::UiToggle>();
+        t.SetGroup(&group);
+        toggles.push_back(&t);
+    }
+    auto tap = [&](float x) {
+        u.Touch(0, {x, 180}, engine::TouchPhase::Began);
+        u.Touch(0, {x, 180}, engine::TouchPhase::Ended);
+    };
+    tap(170);  // the first, at 320 - 150
+    EXPECT_TRUE(toggles[0]->isOn());
+    tap(470);
+    EXPECT_FALSE(toggles[0]->isOn());
+    EXPECT_TRUE(toggles[2]->isOn());
+    tap(470);  // the one that is on stays on
+    EXPECT_TRUE(toggles[2]->isOn());
+    group.allowSwitchOff = true;
+    tap(470);
+    EXPECT_FALSE(group.AnyTogglesOn());
+}
+
+TEST(UiText, ColourTagsColourTheirGlyphs) {
+    const Vector4 white{1.0f};
+    struct Case {
+        const char* text;
+        std::vector<Vector4> colours;
+    };
+    const Case cases[] = {
+        {"a<#FF0000>b</color>c", {white, {1, 0, 0, 1}, white}},
+        {"<#00FF0080>a<#0000FF>b</color>c</color>d", {{0, 1, 0, 128 / 255.0f}, {0, 0, 1, 1}, {0, 1, 0, 128 / 255.0f}, white}},
+        {"<#GG0000>a", {}},  // not a colour: drawn as written
+    };
+    for (const Case& c : cases) {
+        const auto chars = engine::text::Parse(c.text, white, true);
+        if (c.colours.empty()) {
+            EXPECT_EQ(chars.size(), std::string(c.text).size()) << c.text;
+            continue;
+        }
+        ASSERT_EQ(chars.size(), c.colours.size()) << c.text;
+        for (std::size_t i = 0; i < chars.size(); ++i) {
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(chars[i].color[k], c.colours[i][k], 1e-3) << c.text << " " << i;
+        }
+    }
+    EXPECT_EQ(engine::text::Strip("ZANDREL 2  <#FFD040>TEST PARK</color>"), "ZANDREL 2  TEST PARK");
+    EXPECT_EQ(engine::text::Parse("<#FF0000>a", white, false).size(), 10u);  // rich text off
+}
+
+TEST(UiDraw, LabelsAndImagesMakeQuadsInOrderWithTheirLooks) {
+    Ui u;
+    engine::SceneObject& o = u.Image("Button", {0, 0}, {200, 100});
+    o.GetComponent<engine::UiImage>()->color = {0.2f, 0.4f, 0.8f, 1.0f};
+    auto& button = o.AddComponent<engine::UiButton>();
+    engine::SceneObject& label = u.w->CreateObject("Label", &o.transform());
+    label.AddComponent<engine::RectTransform>().Stretch();
+    label.AddComponent<engine::UiText>().SetText("PLAY");
+
+    const engine::UiDrawList& list = u.ui().BuildDrawList(u.w.world());
+    ASSERT_EQ(list.vertices.size(), 6u * 5u);  // the image, then four glyphs over it
+    EXPECT_NEAR(list.vertices[0].color.b, 0.8f, 1e-4);
+    for (const auto& v : list.vertices) {
+        EXPECT_GE(v.position.x, 270.0f);
+        EXPECT_LE(v.position.x, 370.0f);
+    }
+    const float normal = list.vertices[0].color.r;
+    button.SetPressed(true);
+    const float pressed = u.ui().BuildDrawList(u.w.world()).vertices[0].color.r;
+    EXPECT_LT(pressed, normal);  // the pressed tint darkens it
+
+    o.SetActive(false);
+    EXPECT_TRUE(u.ui().BuildDrawList(u.w.world()).vertices.empty());
+}
+
+}  // namespace
