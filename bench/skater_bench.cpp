@@ -17,6 +17,7 @@
 #include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuSplash.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ void BM_SkaterGroundStep(benchmark::State& state) {
         zandrel::CGame* game = zandrel::CGame::Instance;
         for (int frame = 0; game && frame < 60 * 30 && game->GameState() != zandrel::CGame::GAME_MENU; ++frame) {
             world.RunFrame(1.0 / 60.0);
+            // A fresh data folder asks whether to start a new save.
+            if (frame == 60 && game->menuSplash) game->menuSplash->btnCreateNewSave();
         }
         if (!game || !game->skater) {
             state.SkipWithError("the boot never reached the front end");

@@ -207,7 +207,7 @@ float CSkater::runDrinkCost() const {
 
 bool CSkater::animatorIdle() const {
     const engine::Animator* animator = CasModel ? CasModel->SkaterAnimator.get() : nullptr;
-    return animator && animator->GetCurrentAnimatorStateInfo(0).shortNameHash == engine::Animator::StringToHash("Idle");
+    return animator && animator->GetCurrentAnimatorStateInfo(0).IsName("Idle");
 }
 
 }  // namespace zandrel

@@ -14,14 +14,13 @@ using zandrel::testing::TempDir;
 TEST(TestPiece, StartsARunOnTheTemplateAndReportsTheSkater) {
     TempDir data;
     ASSERT_TRUE(engine::files::WriteAll(data.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
-    // A first launch asks about the cloud copy: a new save.
-    const std::string script = data.File("new.txt");
+    // A new save first, then the run rolls along the start deck.
+    const std::string script = data.File("roll.txt");
     ASSERT_TRUE(engine::files::WriteAll(script, "1.0 press CreateNewSave\n"));
     const std::string report = data.File("r.json");
     const std::string command = std::string(ZANDREL_BINARY_DIR) +
-                                "/app/zandrel --headless --seconds 8 --script " + script +
-                                " --test-piece Prefabs/Test/Park --report " + report +
-                                " --data-dir " + data.path() + " 2>/dev/null";
+                                "/app/zandrel --headless --seconds 8 --test-piece Prefabs/Test/Park --script " + script +
+                                " --report " + report + " --data-dir " + data.path() + " 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const auto doc = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
     ASSERT_TRUE(doc.contains("skater"));

@@ -74,7 +74,7 @@ void TrickGame::StartRun(CGame::eGameMode mode) {
     game().OnBeginRun();
     game().LoadLevel();
     menus.SetState(CMenuManager::MENU_HUD);
-    // An endless roll-in hides the run pages; score as on the road after it.
+    // An endless roll-in hides the pages until the first checkpoint; these runs skip it.
     menus.menuHud->gameObject().SetActive(true);
     menus.menuHeader->gameObject().SetActive(true);
     g.trace().Clear();
