@@ -6,6 +6,7 @@
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
 #include "progression/CCareerManager.h"
+#include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuManager.h"
 #include "core/GameComponents.h"
@@ -116,7 +117,7 @@ bool App::ShouldStop() const {
 void App::RunHeadless() {
     while (!ShouldStop()) {
         world_->RunFrame(kHeadlessFrameSeconds);
-        StartTestPiece();
+        AfterFrame();
     }
 }
 
@@ -143,6 +144,13 @@ void App::StartTestPiece() {
     engine::Log::Infof("--test-piece: a run on {}", options_.testPiece);
 }
 
+void App::AfterFrame() {
+    StartTestPiece();
+    if (testPieceStarted_ && CGame::Instance && CGame::Instance->ScoreManager) {
+        comboReport_.Observe(*CGame::Instance->ScoreManager);
+    }
+}
+
 void App::ReportSkater() {
     if (!testPieceStarted_ || !CGame::Instance || !CGame::Instance->skater) return;
     const CSkater& skater = *CGame::Instance->skater;
@@ -151,6 +159,8 @@ void App::ReportSkater() {
                                   {"position", {p.x, p.y, p.z}},
                                   {"speed", skater.Speed()},
                                   {"speedIndex", skater.SpeedIndex()}};
+    if (const CScoreManager* scorer = CGame::Instance->ScoreManager.get()) world_->report()["score"] = scorer->Score();
+    world_->report()["combos"] = comboReport_.ToJson();
 }
 
 void App::RunWindowed() {
@@ -162,6 +172,7 @@ void App::RunWindowed() {
         const double seconds = pacer.Tick();
         window_->SetSwapInterval(render_->quality().vSyncCount);
         world_->RunFrame(fixedSteps ? kHeadlessFrameSeconds : seconds);
+        AfterFrame();
         if (ShouldStop() && !options_.screenshotPath.empty() && !render_->SaveScreenshot(options_.screenshotPath)) {
             screenshotFailed_ = true;
         }

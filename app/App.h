@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/ComboReport.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -32,7 +33,10 @@ private:
     // Development: once the front end is up, a run on the --test-piece template.
     void StartTestPiece();
     void ReportSkater();
+    // After every frame: the test piece's start and the combos it banks.
+    void AfterFrame();
     bool testPieceStarted_ = false;
+    ComboReport comboReport_;
     int ParseEndless();
 
     AppOptions options_;
