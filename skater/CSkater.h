@@ -279,6 +279,8 @@ public:
     // clears the game's respawn point, and a bail before that checkpoint is
     // crossed again continues from here.
     Ref<CCheckpoint> lastCheckpoint;
+    // The game's respawn point, else the checkpoint used last; none before any.
+    CCheckpoint* continuePoint() const;
 
     // --- time scale ---
     bool timeSlowed = false;

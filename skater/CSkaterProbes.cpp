@@ -124,7 +124,7 @@ bool CSkater::transferTriggerAvailable() const {
 void CSkater::handleFailsafe() {
     HitFailsafeTrigger = false;
     if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
-    SetState(game && game->RespawnPoint ? SKATER_CONTINUE : SKATER_START);
+    SetState(continuePoint() ? SKATER_CONTINUE : SKATER_START);
 }
 
 void CSkater::HandleFailsafeInRagdoll() {

@@ -131,8 +131,8 @@ void CSkater::enterStart() {
         if (practice) {
             if (game->SkateshopPracticeNode) p = game->SkateshopPracticeNode->position();
         } else {
-            p = game->RespawnPoint ? game->RespawnPoint->transform().position() - Vector3{0.1f, 0.0f, 0.0f}
-                                   : transform().position();
+            const CCheckpoint* respawn = continuePoint();
+            p = respawn ? respawn->transform().position() - Vector3{0.1f, 0.0f, 0.0f} : transform().position();
             if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_SHOPLOOP01);
         }
     }
@@ -162,6 +162,11 @@ void CSkater::enterRunStart() {
     }
 }
 
+CCheckpoint* CSkater::continuePoint() const {
+    if (game && game->RespawnPoint) return game->RespawnPoint.get();
+    return lastCheckpoint.get();
+}
+
 void CSkater::enterContinue() {
     if (!game) return;
     const bool practice = inPractice();
@@ -169,7 +174,7 @@ void CSkater::enterContinue() {
     // A checkpoint crossed since the last placement, else the one used last time:
     // the placement clears the respawn point, and a bail before the checkpoint is
     // crossed again must not find it empty.
-    CCheckpoint* respawn = game->RespawnPoint ? game->RespawnPoint.get() : lastCheckpoint.get();
+    CCheckpoint* respawn = continuePoint();
     if (!practice && !respawn) {
         engine::Log::Warning("SetState(SKATER_CONTINUE), no checkpoint to continue from: restarting the run");
         SetState(SKATER_START);

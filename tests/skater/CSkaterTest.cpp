@@ -436,7 +436,16 @@ TEST_F(SkaterOnPark, AContinueNeverMeetsAnEmptyRespawnPoint) {
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_CONTINUE);
     EXPECT_EQ(skater().transform().position(), Vector3(19.9f, 0.1f, 0.0f));
 
-    // The failsafe without a respawn point restarts the run.
+    // The failsafe falls back to that checkpoint too...
+    skater().transform().SetPosition({30.0f, 0.0f, 0.0f});
+    skater().SkaterState = CSkater::SKATER_AIR;
+    skater().HitFailsafeTrigger = true;
+    Steps(1);
+    EXPECT_EQ(skater().SkaterState, CSkater::SKATER_CONTINUE);
+    EXPECT_NEAR(skater().transform().position().x, 19.9f, 0.5f);
+
+    // ...and restarts the run only when no checkpoint was ever used.
+    skater().lastCheckpoint = nullptr;
     skater().SkaterState = CSkater::SKATER_AIR;
     skater().HitFailsafeTrigger = true;
     Steps(1);
