@@ -55,6 +55,7 @@ object Main
     component CProgressionManager
   object CanvasObject active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1
+    component Canvas sortingOrder=0
     component UiCanvasScaler referenceResolution=1280,720 matchWidthOrHeight=0
     component CMenuManager
       xFormHud=@CanvasObject/Hud
@@ -73,8 +74,18 @@ object Main
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object CrossPromo
       component VantorCrossPromo
-  object CameraObject
+  object CameraObject tag=MainCamera position=0,2,-9
     component CCameraManager
+    component Camera fieldOfView=55 nearClipPlane=0.3 farClipPlane=400
+  object Sky
+    component RenderSettings ambientSkyColor=#7A90AE ambientEquatorColor=#646C75 ambientGroundColor=#3E3B36
+      fog=true
+      fogColor=#C9D6E2
+      fogStartDistance=40
+      fogEndDistance=220
+    component Skybox skyColor=#3F7FD9 horizonColor=#CFE0EE groundColor=#6B665F exponent=1.6
+  object Sun rotation=45,125,0
+    component Light color=#FFF2DE intensity=0.85 shadows=soft shadowStrength=0.7
   object AmbienceObject
     component CAmbienceManager
   template Prefabs/Skater/Skater name=SkaterObject

@@ -13,9 +13,11 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
 #include "engine/EngineComponents.h"
+#include "engine/Files.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
@@ -151,6 +153,42 @@ TEST(Screenshot, TheTestSceneDrawsItsWorldItsLabelAndItsButton) {
     EXPECT_GT(Count(image, button, [](const stbi_uc* p) { return Near(p, 0x2E, 0x7D, 0xD1); }), area / 2);
     // Small glyphs come out of the atlas a little soft: light, not pure white.
     EXPECT_GT(Count(image, button, [](const stbi_uc* p) { return p[0] >= 200 && p[1] >= 200 && p[2] >= 200; }), 60);
+}
+
+TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    TempDir dir;
+    ASSERT_TRUE(engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+    ASSERT_TRUE(engine::files::WriteAll(dir.File("new.txt"), "1.0 press CreateNewSave\n"));
+    const std::string png = dir.File("park.png");
+    // 420 frames of 1/60 s: the loading chain is done and the run has begun.
+    const std::string command = "DISPLAY=" + x.display() +
+                                " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " ZANDREL_BINARY_DIR "/app/zandrel" +
+                                " --test-piece Prefabs/Test/Park --script " + dir.File("new.txt") + " --size " +
+                                std::to_string(kWidth) + "x" + std::to_string(kHeight) +
+                                " --frames 420 --screenshot " + png + " --report " + dir.File("r.json") + " --data-dir " + dir.path() + " 2>" +
+                                dir.File("err.txt");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    // The game's own scene, in a run: not the engine's test scene.
+    EXPECT_EQ(engine::files::ReadAll(dir.File("err.txt")).value_or("").find("Showcase"), std::string::npos);
+    const auto report = nlohmann::json::parse(engine::files::ReadAll(dir.File("r.json")).value_or("{}"));
+    EXPECT_EQ(report["gameState"], "GAME_PLAY");
+
+    Image image;
+    int channels = 0;
+    image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+    ASSERT_NE(image.pixels, nullptr) << png;
+    EXPECT_EQ(image.width, kWidth);
+    EXPECT_EQ(image.height, kHeight);
+
+    // The camera follows the skater, so the jacket's warm yellow stands in the
+    // middle of a grey park under a blue sky.
+    const auto warm = [](const stbi_uc* p) { return p[0] > p[2] + 40 && p[1] > p[2] + 20; };
+    const engine::Vector4 middle{kWidth * 0.4f, kHeight * 0.3f, kWidth * 0.2f, kHeight * 0.4f};
+    EXPECT_GT(Count(image, middle, warm), 80);
+    const engine::Vector4 sky{0.0f, kHeight * 0.8f, static_cast<float>(kWidth), kHeight * 0.2f};
+    EXPECT_GT(Count(image, sky, [](const stbi_uc* p) { return p[2] > p[0] + 30; }), kWidth * kHeight / 10);
 }
 
 }  // namespace
