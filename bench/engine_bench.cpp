@@ -2,8 +2,8 @@
 // and instantiating a 200-object template.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
+#include "support/TestWorld.h"
 #include "engine/Fields.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -28,39 +28,35 @@ std::unique_ptr<engine::World> MakeWorld(const std::string& dataDir) {
     return w;
 }
 
-std::string TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : "/tmp";
-}
-
 void BM_FrameOf10000Objects(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    const std::string dir = TempDir();
+    const zandrel::testing::TempDir tempDir;
+    const std::string dir = tempDir.path();
     auto w = MakeWorld(dir);
     for (int i = 0; i < 10000; ++i) w->CreateObject("Spinner").AddComponent<Spinner>();
     w->RunFrame(0.0);  // starts every component
     for (auto _ : state) w->RunFrame(0.0);  // no fixed step: the update pass alone
     state.SetItemsProcessed(state.iterations() * 10000);
     w.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_FrameOf10000Objects)->Unit(benchmark::kMicrosecond);
 
 void BM_OneFixedStepOf10000Objects(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    const std::string dir = TempDir();
+    const zandrel::testing::TempDir tempDir;
+    const std::string dir = tempDir.path();
     auto w = MakeWorld(dir);
     for (int i = 0; i < 10000; ++i) w->CreateObject("Spinner").AddComponent<Spinner>();
     w->RunFrame(0.0);
     for (auto _ : state) w->RunFrame(0.02);  // exactly one fixed step plus the frame
     w.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_OneFixedStepOf10000Objects)->Unit(benchmark::kMicrosecond);
 
 void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    const std::string dir = TempDir();
+    const zandrel::testing::TempDir tempDir;
+    const std::string dir = tempDir.path();
     std::string text = "object Block\n";
     for (int i = 0; i < 199; ++i) {
         text += "  object Part" + std::to_string(i) + " position=" + std::to_string(i) + ",0,0 tag=ground layer=9\n";
@@ -79,7 +75,6 @@ void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
         state.ResumeTiming();
     }
     w.reset();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_Instantiate200ObjectTemplate)->Unit(benchmark::kMicrosecond);
 

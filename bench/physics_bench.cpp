@@ -2,8 +2,8 @@
 // with 200 trigger volumes and a skater moving through them.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
+#include "support/TestWorld.h"
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -16,13 +16,9 @@ namespace {
 
 constexpr std::uint32_t kSkaterMask = 512;
 
-std::string TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : "/tmp";
-}
-
 struct ParkWorld {
-    std::string dir = TempDir();
+    zandrel::testing::TempDir tempDir;
+    std::string dir = tempDir.path();
     std::unique_ptr<engine::World> world;
     engine::PhysicsSystem* physics = nullptr;
     ParkWorld() {
@@ -38,7 +34,6 @@ struct ParkWorld {
     }
     ~ParkWorld() {
         world.reset();
-        std::filesystem::remove_all(dir);
     }
 };
 

@@ -6,9 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 
+#include "support/TestWorld.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -27,16 +27,12 @@ namespace {
 constexpr int kObjects = 200;
 constexpr int kCylinderSegments = 25;  // 4 triangles a segment: 100 per object
 
-std::string TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : "/tmp";
-}
-
 void BM_DrawFrameOf200Objects(benchmark::State& state) {
     engine::Log::SetConsole(false);
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    const std::string dir = TempDir();
+    const zandrel::testing::TempDir tempDir;
+    const std::string dir = tempDir.path();
     {
         engine::World::Options o;
         o.dataDir = dir;
@@ -91,7 +87,6 @@ void BM_DrawFrameOf200Objects(benchmark::State& state) {
         state.counters["drawCalls"] = render.stats().drawCalls;
         render.SetBackend(nullptr);  // while the context still exists
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_DrawFrameOf200Objects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 

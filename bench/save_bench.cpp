@@ -3,8 +3,8 @@
 // write with its backup and fsync) and the load the launch does.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 
+#include "support/TestWorld.h"
 #include "core/CGame.h"
 #include "core/CSaveFile.h"
 #include "core/CSaveManager.h"
@@ -17,19 +17,14 @@ namespace {
 
 constexpr const char* kKey = "0123456789abcdefghijklmnopqrstuv";
 
-std::string TempDir() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "zandrel-bench-XXXXXX").string();
-    return mkdtemp(pattern.data()) ? pattern : "/tmp";
-}
-
 engine::DateTime Now() {
     return engine::DateTime::SystemUtcNow().ToLocalTime();
 }
 
 void BM_SaveGameOfAFullRecord(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    const std::string dir = TempDir();
+    const zandrel::testing::TempDir tempDir;
+    const std::string dir = tempDir.path();
     engine::World::Options o;
     o.dataDir = dir;
     o.seed = 1;
@@ -46,13 +41,13 @@ void BM_SaveGameOfAFullRecord(benchmark::State& state) {
         if (!manager.SaveGame()) state.SkipWithError("SaveGame failed");
     }
     state.SetLabel(std::to_string(manager.encryptedSaveAsJson.size()) + " bytes");
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveGameOfAFullRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_LoadOfAFullRecord(benchmark::State& state) {
     engine::Log::SetConsole(false);
-    const std::string dir = TempDir();
+    const zandrel::testing::TempDir tempDir;
+    const std::string dir = tempDir.path();
     const zandrel::CSaveFile file(dir + "/ini.qkv", kKey);
     zandrel::CSave record = zandrel::testing::FilledSave(Now());
     record.PreSave();
@@ -62,7 +57,6 @@ void BM_LoadOfAFullRecord(benchmark::State& state) {
         if (!loaded.save) state.SkipWithError("the load failed");
         benchmark::DoNotOptimize(loaded.save);
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_LoadOfAFullRecord)->Unit(benchmark::kMicrosecond);
 
