@@ -13,6 +13,7 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"
+#include "SkaterOnParkFixture.h"
 
 namespace {
 
@@ -22,24 +23,10 @@ using zandrel::testing::GameWorld;
 using engine::Vector3;
 using A = zandrel::CSkaterActionManager;
 
-class FlightOnPark : public ::testing::Test {
+class FlightOnPark : public zandrel::testing::SkaterOnParkFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(g.Boot());
-        park = g->resources().Instantiate("Prefabs/Test/Park");
-        ASSERT_NE(park, nullptr);
-        g->GetSystem<engine::PhysicsSystem>()->SyncTransforms();
-        g.trace().Clear();
-    }
-    CGame& game() { return g.game(); }
-    CSkater& skater() { return *g.game().skater; }
     A& tricks() { return *g.game().skater->skaterActionManager; }
     Vector3 pos() { return skater().transform().position(); }
-    // Exactly n fixed steps: short frames never hold two.
-    void Steps(int n) {
-        const auto target = g->clock().fixedStepCount() + n;
-        while (g->clock().fixedStepCount() < target) g.test().Frames(1, 0.004);
-    }
     // Steps until `done` holds (true) or `limit` steps pass (false).
     bool StepUntil(const std::function<bool()>& done, int limit = 400) {
         for (int i = 0; i < limit; ++i) {
@@ -48,11 +35,6 @@ protected:
         }
         return done();
     }
-    void RollFrom(const Vector3& p) {
-        skater().transform().SetPosition(p);
-        skater().SetState(CSkater::SKATER_TELEPORT);
-        ASSERT_EQ(skater().SkaterState, CSkater::SKATER_ROLLING);
-    }
     void Ollie() {
         skater().OnOllieButtonDown();
         Steps(1);
@@ -60,10 +42,6 @@ protected:
         Steps(1);
     }
     bool In(CSkater::eSkaterState s) { return skater().SkaterState == s; }
-    std::size_t Count(const std::string& call) { return g.trace().Matching(call).size(); }
-
-    GameWorld g;
-    engine::SceneObject* park = nullptr;
 };
 
 TEST_F(FlightOnPark, AnOllieOnTheFlatLandsBackRolling) {

@@ -13,6 +13,7 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"
+#include "SkaterOnParkFixture.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "world/CCheckpoint.h"
@@ -26,38 +27,9 @@ using zandrel::testing::GameWorld;
 using engine::Vector3;
 using Action = zandrel::CSkaterActionManager;
 
-// A booted game with the test park loaded; the skater is moved by the real
-// fixed step, one step per 0.02 s frame.
-class SkaterOnPark : public ::testing::Test {
+class SkaterOnPark : public zandrel::testing::SkaterOnParkFixture {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(g.Boot());
-        park = g->resources().Instantiate("Prefabs/Test/Park");
-        ASSERT_NE(park, nullptr);
-        g->GetSystem<engine::PhysicsSystem>()->SyncTransforms();
-        g.trace().Clear();
-    }
-
-    CGame& game() { return g.game(); }
-    CSkater& skater() { return *g.game().skater; }
     float now() { return g->clock().time(); }
-    // Exactly n fixed steps: short frames never hold two.
-    void Steps(int n) {
-        const auto target = g->clock().fixedStepCount() + n;
-        while (g->clock().fixedStepCount() < target) g.test().Frames(1, 0.004);
-    }
-
-    // Placed as a teleport does, rolling right from `p`.
-    void RollFrom(const Vector3& p) {
-        skater().transform().SetPosition(p);
-        skater().SetState(CSkater::SKATER_TELEPORT);
-        ASSERT_EQ(skater().SkaterState, CSkater::SKATER_ROLLING);
-    }
-
-    std::size_t Count(const std::string& call) { return g.trace().Matching(call).size(); }
-
-    GameWorld g;
-    engine::SceneObject* park = nullptr;
 };
 
 TEST_F(SkaterOnPark, GroundSpeedSettlesAtTheTierMinimumOnFlatGround) {
