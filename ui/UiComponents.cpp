@@ -55,6 +55,11 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("BalanceInitialTouch", h.BalanceInitialTouch);
         f.Get("BalanceCurrentTouch", h.BalanceCurrentTouch);
         f.Get("OllieBar", h.OllieBar);
+        f.Get("Multiplier", h.Multiplier);
+        f.Get("MultiplierX", h.MultiplierX);
+        f.Get("BaseScore", h.BaseScore);
+        f.Get("ActiveTrick", h.ActiveTrick);
+        f.Get("TrickLog", h.TrickLog);
     });
     registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
         f.Get("CloudActivityPanel", h.CloudActivityPanel);
@@ -62,6 +67,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("CloudSavingColor", h.CloudSavingColor);
         f.Get("CloudSuccessColor", h.CloudSuccessColor);
         f.Get("CloudFailedColor", h.CloudFailedColor);
+        f.Get("Score", h.Score);
+        f.Get("Distance", h.Distance);
     });
     registry.Register<CMenuHudAction>("CMenuHudAction");
     registry.Register<CMenuHudTraining>("CMenuHudTraining");

@@ -11,6 +11,11 @@ object Hud active=false
     BalanceInitialTouch=@BalanceInitialTouch
     BalanceCurrentTouch=@BalanceCurrentTouch
     OllieBar=@OllieBar
+    Multiplier=@Combo/Multiplier
+    MultiplierX=@Combo/X
+    BaseScore=@Combo/BaseScore
+    ActiveTrick=@Combo/ActiveTrick
+    TrickLog=@Combo/TrickLog
   object BalanceMeter active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,160 sizeDelta=240,24
     object Left
@@ -33,3 +38,22 @@ object Hud active=false
   object OllieBar active=false
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 sizeDelta=0,12
     component UiImage color=#3FB8FFFF
+  # The running combo, top middle: base points x multiplier, the trick in
+  # progress and the ones before it.
+  object Combo
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-24 sizeDelta=900,150
+    object BaseScore
+      component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=1,1 anchoredPosition=-24,0 sizeDelta=0,44
+      component UiText fontSize=36 alignment=right richText=true
+    object X
+      component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 sizeDelta=48,44
+      component UiText text=x fontSize=30 alignment=center
+    object Multiplier
+      component RectTransform anchorMin=0.5,1 anchorMax=1,1 pivot=0,1 anchoredPosition=24,0 sizeDelta=0,44
+      component UiText fontSize=36 alignment=left richText=true
+    object ActiveTrick
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-48 sizeDelta=0,40
+      component UiText fontSize=30 alignment=center richText=true
+    object TrickLog
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-90 sizeDelta=0,60
+      component UiText fontSize=22 alignment=center richText=true wrap=true color=#FFFFFFC0
