@@ -31,6 +31,9 @@ using zandrel::testing::TestWorld;
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr const char* kScene = "Scenes/Test/Showcase";
+// The software renderer and the session bus under it leak at exit from code
+// LeakSanitizer cannot attribute; the headless tests keep the leak check.
+constexpr const char* kWindowEnv = " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
 
 // An X server on a free display number it picks itself (-displayfd), so
 // parallel test runs do not race for one; stopped with the fixture.
@@ -119,7 +122,7 @@ TEST(Screenshot, TheTestSceneDrawsItsWorldItsLabelAndItsButton) {
     TempDir dir;
     const std::string png = dir.File("shot.png");
     const std::string command = "DISPLAY=" + x.display() +
-                                " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " ZANDREL_BINARY_DIR "/app/zandrel" +
+                                kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
                                 " --scene " + kScene + " --size " + std::to_string(kWidth) + "x" +
                                 std::to_string(kHeight) + " --frames 3 --screenshot " + png + " --data-dir " +
                                 dir.File("data") + " 2>" + dir.File("err.txt");
@@ -164,7 +167,7 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     const std::string png = dir.File("park.png");
     // 420 frames of 1/60 s: the loading chain is done and the run has begun.
     const std::string command = "DISPLAY=" + x.display() +
-                                " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " ZANDREL_BINARY_DIR "/app/zandrel" +
+                                kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
                                 " --test-piece Prefabs/Test/Park --script " + dir.File("new.txt") + " --size " +
                                 std::to_string(kWidth) + "x" + std::to_string(kHeight) +
                                 " --frames 420 --screenshot " + png + " --report " + dir.File("r.json") + " --data-dir " + dir.path() + " 2>" +
