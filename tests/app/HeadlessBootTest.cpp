@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "GameProcess.h"
 #include "core/CSaveFile.h"
 #include "core/CSaveManager.h"
 #include "engine/Files.h"
@@ -11,13 +12,9 @@
 
 namespace {
 
+using zandrel::testing::RunGame;
 using zandrel::testing::TempDir;
 using zandrel::testing::TestWorld;
-
-int RunGame(const std::string& arguments) {
-    const std::string command = std::string(ZANDREL_BINARY_DIR) + "/app/zandrel " + arguments + " 2>/dev/null";
-    return std::system(command.c_str());
-}
 
 TEST(HeadlessBoot, ReachesTheFrontEndAndReportsTheLoadingSteps) {
     TempDir data;
@@ -28,7 +25,7 @@ TEST(HeadlessBoot, ReachesTheFrontEndAndReportsTheLoadingSteps) {
     ASSERT_EQ(RunGame("--headless --seconds 20 --script " + script + " --report " + report + " --data-dir " +
                       data.path()),
               0);
-    const auto doc = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
+    const auto doc = zandrel::testing::ReadReport(report);
     EXPECT_EQ(doc["gameState"], "GAME_MENU");
     EXPECT_EQ(doc["launch"], "started");
     ASSERT_EQ(doc["loading"].size(), 37u);
@@ -49,14 +46,14 @@ TEST(HeadlessBoot, WithoutConsentItWaitsAtThePrivacyPopupUntilAScriptAgrees) {
     ASSERT_EQ(RunGame("--headless --seconds 10 --script " + script + " --report " + report + " --data-dir " +
                       data.path()),
               0);
-    const auto doc = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
+    const auto doc = zandrel::testing::ReadReport(report);
     EXPECT_EQ(doc["gameState"], "GAME_MENU");
     EXPECT_GE(doc["loading"][0]["time"].get<double>(), 0.6);
 
     TempDir idle;
     const std::string idleReport = idle.File("r.json");
     ASSERT_EQ(RunGame("--headless --seconds 3 --report " + idleReport + " --data-dir " + idle.path()), 0);
-    const auto waiting = nlohmann::json::parse(engine::files::ReadAll(idleReport).value_or("{}"));
+    const auto waiting = zandrel::testing::ReadReport(idleReport);
     EXPECT_EQ(waiting["launch"], "privacy popup");
     EXPECT_FALSE(waiting.contains("loading"));
 }
@@ -71,7 +68,7 @@ TEST(HeadlessBoot, ANewPlayerLeavesASaveFileThatTheNextLaunchLoads) {
     const std::string report = data.File("r.json");
     const std::string run = " --report " + report + " --data-dir " + data.path();
     ASSERT_EQ(RunGame("--headless --seconds 10 --script " + script + run), 0);
-    const auto first = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
+    const auto first = zandrel::testing::ReadReport(report);
     EXPECT_EQ(first["gameState"], "GAME_MENU");
     EXPECT_EQ(first.value("DataState", ""), "NEW_SAVEFILE");
     EXPECT_EQ(first.value("cloudPopup", ""), "Zandrel 2 backs up your Game Save to the Cloud");
@@ -91,7 +88,7 @@ TEST(HeadlessBoot, ANewPlayerLeavesASaveFileThatTheNextLaunchLoads) {
     EXPECT_EQ(saved->BootTimes, 1);
 
     ASSERT_EQ(RunGame("--headless --seconds 10" + run), 0);
-    const auto second = nlohmann::json::parse(engine::files::ReadAll(report).value_or("{}"));
+    const auto second = zandrel::testing::ReadReport(report);
     EXPECT_EQ(second["gameState"], "GAME_MENU");
     EXPECT_EQ(second.value("DataState", ""), "IN_SAVEFILE");
     EXPECT_FALSE(second.contains("cloudPopup"));

@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
 
+#include "GameProcess.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/SceneObject.h"
@@ -175,7 +176,7 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     // The game's own scene, in a run: not the engine's test scene.
     EXPECT_EQ(engine::files::ReadAll(dir.File("err.txt")).value_or("").find("Showcase"), std::string::npos);
-    const auto report = nlohmann::json::parse(engine::files::ReadAll(dir.File("r.json")).value_or("{}"));
+    const auto report = zandrel::testing::ReadReport(dir.File("r.json"));
     EXPECT_EQ(report["gameState"], "GAME_PLAY");
 
     Image image;

@@ -1,0 +1,65 @@
+// Runs of the game program on the test park through --test-piece.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+#include "engine/Files.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using zandrel::testing::ReadReport;
+using zandrel::testing::RunGame;
+using zandrel::testing::TempDir;
+
+// A data folder with the player's consent, as after the first launch.
+void Consent(const TempDir& data) {
+    ASSERT_TRUE(engine::files::WriteAll(data.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+}
+
+TEST(TemplateRun, StartsARunOnTheTemplateAndReportsTheSkater) {
+    TempDir data;
+    Consent(data);
+    // A new save first, then the run rolls along the start deck.
+    const std::string script = data.File("roll.txt");
+    ASSERT_TRUE(engine::files::WriteAll(script, "1.0 press CreateNewSave\n"));
+    const std::string report = data.File("r.json");
+    ASSERT_EQ(RunGame("--headless --seconds 8 --test-piece Prefabs/Test/Park --script " + script + " --report " +
+                      report + " --data-dir " + data.path()),
+              0);
+    const auto doc = ReadReport(report);
+    ASSERT_TRUE(doc.contains("skater"));
+    EXPECT_EQ(doc["skater"]["state"], 7) << "rolling";
+    EXPECT_GT(doc["skater"]["position"][0].get<double>(), 1.0) << "along the start deck";
+    EXPECT_NEAR(doc["skater"]["position"][1].get<double>(), 0.0, 1e-3);
+    EXPECT_GT(doc["skater"]["speed"].get<double>(), 0.0);
+}
+
+// The scripted headless run on the test park: taps, keys and a swipe do an
+// ollie with a kickflip into a grind and a manual, and the landing banks it.
+TEST(ComboRun, AScriptedRunBanksAKickflipGrindAndManual) {
+    TempDir data;
+    Consent(data);
+    const std::string report = data.File("r.json");
+    ASSERT_EQ(RunGame("--headless --seconds 13 --test-piece Prefabs/Test/Park --script " +
+                      std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/combo.txt --report " + report +
+                      " --data-dir " + data.path()),
+              0);
+    const auto doc = ReadReport(report);
+    ASSERT_TRUE(doc.contains("combos"));
+    ASSERT_EQ(doc["combos"].size(), 1u) << doc.dump();
+    const auto& combo = doc["combos"][0];
+    const auto tricks = combo["tricks"].get<std::vector<std::string>>();
+    for (const std::string trick : {"KickFlip", "FS 50-50", "Manual"}) {
+        EXPECT_NE(std::find(tricks.begin(), tricks.end(), trick), tricks.end()) << trick << " in " << combo.dump();
+    }
+    EXPECT_EQ(tricks.size(), 3u);
+    EXPECT_GT(combo["points"].get<int>(), 0);
+    EXPECT_EQ(doc["score"], combo["points"]) << "the banked combo is the run's score";
+    EXPECT_EQ(doc["skater"]["state"], 7) << "rolling on after the landing";
+}
+
+}  // namespace
