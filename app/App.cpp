@@ -146,7 +146,8 @@ void App::StartTestPiece() {
 
 void App::AfterFrame() {
     StartTestPiece();
-    if (testPieceStarted_ && CGame::Instance && CGame::Instance->ScoreManager) {
+    // Only a run that writes a report needs its combos.
+    if (!options_.reportPath.empty() && testPieceStarted_ && CGame::Instance && CGame::Instance->ScoreManager) {
         comboReport_.Observe(*CGame::Instance->ScoreManager);
     }
 }

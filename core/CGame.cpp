@@ -125,9 +125,22 @@ double CGame::now() const { return world().clock().preciseTime(); }
 
 CSave* CGame::save() const { return SaveManager && SaveManager->Save ? SaveManager->Save.get() : nullptr; }
 
-CMenuHud* CGame::hud() const { return MenuManager ? MenuManager->menuHud.get() : nullptr; }
+CMenuHud* HudOf(const CGame* game) {
+    return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr;
+}
 
-CMenuHeader* CGame::header() const { return MenuManager ? MenuManager->menuHeader.get() : nullptr; }
+CMenuHeader* HeaderOf(const CGame* game) {
+    return game && game->MenuManager ? game->MenuManager->menuHeader.get() : nullptr;
+}
+
+CMenuHudTraining* HudTrainingOf(const CGame* game) {
+    CMenuHud* page = HudOf(game);
+    return page ? page->menuHudTraining.get() : nullptr;
+}
+
+CMenuHud* CGame::hud() const { return HudOf(this); }
+
+CMenuHeader* CGame::header() const { return HeaderOf(this); }
 
 CMenuSettings* CGame::settingsPage() const { return MenuManager ? MenuManager->menuSettings.get() : nullptr; }
 

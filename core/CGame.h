@@ -51,6 +51,7 @@ class CContainer;
 class CMenuCrateObject;
 class CMenuHeader;
 class CMenuHud;
+class CMenuHudTraining;
 class CMenuSettings;
 class CMenuSplash;
 class CSpecialPickup;
@@ -401,5 +402,11 @@ private:
     bool memoryGateFailed = false;
     bool startupSetupDone = false;
 };
+
+// The in-run pages of a game that may not be there yet (a component before
+// its Initialize, a test without menus); none when absent.
+CMenuHud* HudOf(const CGame* game);
+CMenuHeader* HeaderOf(const CGame* game);
+CMenuHudTraining* HudTrainingOf(const CGame* game);
 
 }  // namespace zandrel

@@ -353,8 +353,6 @@ CMenuSplash* CSaveManager::splash() const {
     return game ? game->menuSplash.get() : nullptr;
 }
 
-CMenuHeader* CSaveManager::header() const {
-    return game && game->MenuManager ? game->MenuManager->menuHeader.get() : nullptr;
-}
+CMenuHeader* CSaveManager::header() const { return HeaderOf(game); }
 
 }  // namespace zandrel

@@ -87,7 +87,7 @@ void CSkater::Initialize(CGame& g) {
     if (boardCollider) boardCollider->Initialize(*this);
     if (pickupCollider) pickupCollider->Initialize(*this);
     airTrickQueue.clear();
-    if (CMenuHud* hud = g.MenuManager ? g.MenuManager->menuHud.get() : nullptr) bindHudElements(*hud);
+    if (CMenuHud* hud = HudOf(&g)) bindHudElements(*hud);
     if (auto* mapping = world().GetSystem<engine::InputMapping>()) player = mapping->GetPlayer(0);
     registerInput();
     initialized = true;

@@ -343,6 +343,10 @@ public:
     Vector3 getGroundNormal();
     // One ray on the probe layer; false when nothing is hit.
     bool testCollision(const Vector3& pos, const Vector3& dir, float length, engine::RaycastHit& hit) const;
+    // Forward stays world +z; up follows the surface.
+    static Quaternion surfaceRotation(const Vector3& normal);
+    // A prop with a use limit counts one use of it.
+    static void useProp(const engine::RaycastHit& hit);
     void setOrientation(const Quaternion& rotation, bool instant);
     void updateOrientation();
     void UpdateScaleX();
@@ -470,7 +474,6 @@ private:
     float now() const;
     float stepSeconds() const;
     float timeScale() const;
-    bool raycast(const Vector3& origin, const Vector3& dir, float length, engine::RaycastHit& hit) const;
     // The camera tier for the current speed tier.
     int cameraTier() const;
     void registerInput();

@@ -38,9 +38,9 @@ constexpr float kTransferProbe = 0.2f;
 constexpr float kCeilingProbe = 2.0f;
 constexpr float kPreviewDepth = 12.0f;
 
-const engine::Vector3 kRight{1.0f, 0.0f, 0.0f};
-const engine::Vector3 kUp{0.0f, 1.0f, 0.0f};
-const engine::Vector3 kDown{0.0f, -1.0f, 0.0f};
+using engine::math::kRight;
+using engine::math::kUp;
+const engine::Vector3 kDown = -kUp;
 
 // A ray cast from a point on a face misses that face, so each sweep ray starts
 // a hair behind the skater: one standing on the ground and falling finds it.
@@ -52,14 +52,6 @@ bool Sweep(const CSkater& s, const engine::Vector3& origin, const engine::Vector
     return s.testCollision(origin - along * kSweepSkin, along, distance + kSweepSkin, hit);
 }
 
-void UseUp(const engine::RaycastHit& hit) {
-    if (auto* limit = hit.gameObject().GetComponent<CUseLimitCollision>()) limit->Use();
-}
-
-// Forward stays world +z; up follows the surface.
-engine::Quaternion SurfaceRotation(const engine::Vector3& normal) {
-    return engine::math::LookRotation(engine::math::kForward, normal);
-}
 
 // Lean into the slope the skater will land on.
 void PreviewLanding(CSkater& s, const engine::Vector3& position, float now) {
@@ -67,7 +59,7 @@ void PreviewLanding(CSkater& s, const engine::Vector3& position, float now) {
     if (!s.testCollision(position, kDown, kPreviewDepth, hit) || !hit.gameObject().CompareTag("ground")) return;
     const engine::Vector3 d = hit.point - position;
     if (s.verticalSpeed < 0.0f && now > s.lateJumpCutoff && glm::dot(d, d) > 0.0225f) {
-        s.setOrientation(SurfaceRotation(hit.normal), false);
+        s.setOrientation(CSkater::surfaceRotation(hit.normal), false);
     }
 }
 
@@ -195,7 +187,7 @@ bool CSkater::updateAir() {
     auto wallHit = [&](const engine::RaycastHit& h) {
         setOrientation(engine::math::kIdentity, false);
         target = engine::Vector3{h.point.x - dir * kWallBack, h.point.y, skaterZ};
-        UseUp(h);
+        useProp(h);
         outcome = Outcome::Wall;
     };
     for (int i = 0; i < rays && outcome == Outcome::None; ++i) {
@@ -204,7 +196,7 @@ bool CSkater::updateAir() {
         switch (getCollisionTypeForTag(hit.gameObject())) {
             case GROUND:
             case GRIND_COLLISION:
-                setOrientation(SurfaceRotation(hit.normal), true);
+                setOrientation(CSkater::surfaceRotation(hit.normal), true);
                 groundNormal = hit.normal;
                 target = engine::Vector3{hit.point.x, hit.point.y, skaterZ};
                 if (SkaterState == SKATER_VERT) {
@@ -213,7 +205,7 @@ bool CSkater::updateAir() {
                     } else {
                         changeDirection();
                     }
-                    UseUp(hit);
+                    useProp(hit);
                 }
                 outcome = Outcome::Landed;
                 break;
@@ -230,7 +222,7 @@ bool CSkater::updateAir() {
                 if (now - airStartTime > kVertSnapWindow) {
                     wallHit(hit);
                 } else {
-                    setOrientation(SurfaceRotation(hit.normal), false);
+                    setOrientation(CSkater::surfaceRotation(hit.normal), false);
                     target = engine::Vector3{hit.point.x - dir * kWallBack, hit.point.y, skaterZ};
                     outcome = Outcome::VertSnap;
                 }
@@ -287,7 +279,7 @@ bool CSkater::updateAir() {
                 vertLandTime = now;
                 if (turnAroundCooldownTime < 0.0f) {
                     turnAroundCooldownTime = 1.0f;
-                    if (CMenuHud* hud = game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr) {
+                    if (CMenuHud* hud = HudOf(game)) {
                         hud->TurnedAround(1.0f);
                     }
                 }
@@ -345,7 +337,7 @@ bool CSkater::updateFinish() {
             // Only ground counts: a rail is no landing here.
             if (!Sweep(*this, pos + kRight * offsets[i], along, distance, hit)) continue;
             if (getCollisionTypeForTag(hit.gameObject()) != GROUND) continue;
-            setOrientation(SurfaceRotation(hit.normal), true);
+            setOrientation(CSkater::surfaceRotation(hit.normal), true);
             groundNormal = hit.normal;
             target = engine::Vector3{hit.point.x, hit.point.y, skaterZ};
             landed = true;
@@ -389,7 +381,7 @@ bool CSkater::updateFinish() {
             engine::Vector3 target{pos.x + horizontalSpeed * dir, pos.y, skaterZ};
             if (testCollision(target + engine::Vector3{0.0f, 2.0f, 0.0f}, kDown, horizontalSpeed + 4.0f, hit) &&
                 hit.gameObject().CompareTag("ground")) {
-                setOrientation(SurfaceRotation(hit.normal), false);
+                setOrientation(CSkater::surfaceRotation(hit.normal), false);
                 groundNormal = hit.normal;
                 target.y = hit.point.y;
             }

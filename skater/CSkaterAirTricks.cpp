@@ -17,7 +17,6 @@
 namespace zandrel {
 
 namespace {
-CMenuHud* Hud(CGame* game) { return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr; }
 
 // Dequeues the next trick, performs it (a board flip scores here) and times it.
 void StartAirTrick(CSkater& s) {
@@ -57,7 +56,7 @@ void CSkater::runAirTrickQueue() {
     }
     // Held-grab points only while the HUD is open.
     const auto current = tricks.currentSkaterActionEnum;
-    const CMenuHud* hud = Hud(game);
+    const CMenuHud* hud = HudOf(game);
     if (tricks.IsGrabbing() && current == CSkaterActionManager::GetGrabIdle(current) && hud &&
         hud->HudState == CMenuHud::HUD_OPEN) {
         tricks.UpdateActionScore(current);
@@ -78,7 +77,7 @@ void CSkater::runAirRotations() {
             if (skaterActionManager && game && game->GoalManager) {
                 game->GoalManager->OnTrick(skaterActionManager->GetSpinAction(totalSpin));
             }
-            if (CMenuHud* hud = Hud(game)) hud->UpdateSpin(totalSpin);
+            if (CMenuHud* hud = HudOf(game)) hud->UpdateSpin(totalSpin);
         }
         currentYaw += d;
         if (currentYaw >= static_cast<float>(targetSpin)) {

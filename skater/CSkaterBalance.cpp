@@ -214,7 +214,7 @@ void CSkater::updateOllieUi() {
     if (now >= crouchTime + runBigOllieTime) {
         // The ready signal fires once per charge: at the first full step.
         if (maxOllieTouchXform && maxOllieTouchXform->localScale().x < 1.0f) {
-            if (CMenuHud* hud = game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr) {
+            if (CMenuHud* hud = HudOf(game)) {
                 hud->GotMaxOllie();
             }
             if (fx) fx->DoSkaterEffect(CFxManager::MAX_OLLIEREADY);

@@ -42,16 +42,6 @@ namespace {
 
 CGame* Game() { return CGame::Instance; }
 
-CMenuHud* Hud() {
-    CGame* g = Game();
-    return g && g->MenuManager ? g->MenuManager->menuHud.get() : nullptr;
-}
-
-CMenuHudTraining* Training() {
-    CMenuHud* hud = Hud();
-    return hud ? hud->menuHudTraining.get() : nullptr;
-}
-
 template <class T>
 T* On(engine::SceneObject& object) {
     return object.GetComponent<T>();
@@ -122,14 +112,14 @@ void CSkaterColliderBoard::enter(engine::SceneObject& object, std::string_view t
         const bool rising = s.VerticalDirection() >= 1;
         const bool due = (rising && t->LoadingPhase == CTriggerLayerUI::PRE_LOAD) ||
                          (!rising && t->LoadingPhase == CTriggerLayerUI::POST_LOAD);
-        if (due && Hud()) Hud()->BeginStreamLoading(t, nullptr);
+        if (due && HudOf(Game())) HudOf(Game())->BeginStreamLoading(t, nullptr);
     } else if (tag == "tierUI") {
         auto* t = On<CTriggerTierUI>(object);
         if (!t) return;
         const bool right = s.HorizontalDirection() >= 1;
         const bool due = (right && t->LoadingPhase == CTriggerTierUI::PRE_LOAD) ||
                          (!right && t->LoadingPhase == CTriggerTierUI::POST_LOAD);
-        if (due && Hud()) Hud()->BeginStreamLoading(nullptr, t);
+        if (due && HudOf(Game())) HudOf(Game())->BeginStreamLoading(nullptr, t);
     } else if (tag == "slomo") {
         auto* t = On<CTriggerSlomo>(object);
         if (!t) return;
@@ -165,7 +155,7 @@ void CSkaterColliderBoard::enter(engine::SceneObject& object, std::string_view t
     } else if (tag == "teleport") {
         if (auto* t = On<CTriggerTeleport>(object)) s.OnEnterTeleportTrigger(t);
     } else if (tag == "prompt") {
-        CMenuHudTraining* training = Training();
+        CMenuHudTraining* training = HudTrainingOf(Game());
         if (!training || !g || !g->CareerManager) return;
         if (g->CareerManager->InTrainingStreet()) {
             training->SetInGrindTrigger(true);
@@ -211,7 +201,7 @@ void CSkaterColliderBoard::exit(engine::SceneObject& object, std::string_view ta
     } else if (tag == "grindTrigger") {
         if (auto* t = On<CTriggerGrind>(object); t && t->CheckExitGroup()) s.ExitGrind();
     } else if (tag == "prompt") {
-        CMenuHudTraining* training = Training();
+        CMenuHudTraining* training = HudTrainingOf(Game());
         if (!training || !g || !g->CareerManager) return;
         if (g->CareerManager->InTrainingStreet()) {
             training->SetInGrindTrigger(false);

@@ -74,7 +74,7 @@ void CSkaterColliderPickups::collect(CTriggerPickup& pickup) {
             break;
         case CTriggerPickup::CAREER: {
             g->SetTimeRemaining(g->TimeRemaining() + 5.0f);
-            CMenuHud* hud = g->MenuManager ? g->MenuManager->menuHud.get() : nullptr;
+            CMenuHud* hud = HudOf(g);
             if (hud) hud->TimeAdded(5);
             if (goals) goals->OnCollectCareerPickup(pickup);
             if (hud) hud->GotStoken(pickup);

@@ -33,13 +33,6 @@ constexpr float kSlowTimeScale = 0.2f;
 constexpr float kPausedTimeScale = 0.00001f;
 constexpr float kManualSwipeWait = 1.5f;  // seconds after a balance before a manual swipe counts
 
-CMenuHud* Hud(CGame* game) { return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr; }
-
-CMenuHudTraining* Training(CGame* game) {
-    CMenuHud* hud = Hud(game);
-    return hud ? hud->menuHudTraining.get() : nullptr;
-}
-
 bool InTrainingStreet(CGame* game) { return game && game->CareerManager && game->CareerManager->InTrainingStreet(); }
 
 // One whole body turn, when its row is purchased and the skater flies.
@@ -58,7 +51,7 @@ void QueueTurn(CSkater& s, Action row, std::deque<int>& turns, float& headSpeed,
 
 void CSkater::OnPauseButtonDown() {
     // Desktop: the back key (Escape) pauses an open HUD in play.
-    if (CMenuHud* hud = Hud(game)) hud->Pause();
+    if (CMenuHud* hud = HudOf(game)) hud->Pause();
 }
 
 void CSkater::OnOllieButtonDown() {
@@ -72,19 +65,19 @@ void CSkater::OnOllieButtonUp() {
 }
 
 void CSkater::OnSpinButtonDown() {
-    if (CMenuHud* hud = Hud(game)) hud->PopSpinButton();
+    if (CMenuHud* hud = HudOf(game)) hud->PopSpinButton();
     Spin();
 }
 
 void CSkater::OnGrabButtonDown() {
-    if (CMenuHud* hud = Hud(game)) hud->PopGrabButton();
+    if (CMenuHud* hud = HudOf(game)) hud->PopGrabButton();
     Grab(true);
 }
 
 void CSkater::OnGrabButtonUp() { Grab(false); }
 
 void CSkater::OnTransferButtonDown() {
-    if (CMenuHud* hud = Hud(game)) hud->PopTransferButton();
+    if (CMenuHud* hud = HudOf(game)) hud->PopTransferButton();
     Transfer();
 }
 
@@ -119,7 +112,7 @@ void CSkater::Spin() {
     // On the ground the half turn is only stored; the next air turns it.
     targetSpin += 180;
     if (InTrainingStreet(game)) {
-        if (CMenuHudTraining* training = Training(game)) training->SetTriggeredSpin();
+        if (CMenuHudTraining* training = HudTrainingOf(game)) training->SetTriggeredSpin();
     }
 }
 
@@ -147,7 +140,7 @@ void CSkater::Transfer() {
     }
     transferPressed = true;
     if (InTrainingStreet(game)) {
-        if (CMenuHudTraining* training = Training(game)) training->TrackAction(CMenuHudTraining::TURNAROUND);
+        if (CMenuHudTraining* training = HudTrainingOf(game)) training->TrackAction(CMenuHudTraining::TURNAROUND);
     }
 }
 
@@ -182,7 +175,7 @@ void CSkater::queueAirTrick(int index) {
         }
     }
     airTrickQueue.push_back(trick);
-    if (CMenuHud* hud = Hud(game)) hud->SetSwipe(static_cast<float>(index) * -45.0f);
+    if (CMenuHud* hud = HudOf(game)) hud->SetSwipe(static_cast<float>(index) * -45.0f);
 }
 
 // --- manual by swipe ---
@@ -199,7 +192,7 @@ void CSkater::OnManualTrigger(int compassDir) {
                                             : CSkaterActionManager::ACTION_LANDNOSEMANUAL);
     beginBalance();
     if (soundManager) soundManager->SoundEvent(CSoundManager::BOARDDROP);
-    if (CMenuHud* hud = Hud(game)) hud->SetSwipe(static_cast<float>(slot) * -45.0f);
+    if (CMenuHud* hud = HudOf(game)) hud->SetSwipe(static_cast<float>(slot) * -45.0f);
     if (SkaterState != SKATER_CROUCHED) {
         _crouchOnLand = true;
         SetState(SKATER_CROUCHED);
@@ -268,7 +261,7 @@ bool CSkater::IsLipslide() const {
 void CSkater::SkipBail() {
     // The bail's own wait must not run out under the end page.
     transitionTime = world().clock().time() + 999.0f;
-    if (CMenuHud* hud = Hud(game)) hud->Bail();
+    if (CMenuHud* hud = HudOf(game)) hud->Bail();
 }
 
 // --- time scale ---

@@ -46,17 +46,6 @@ constexpr float kTurnaroundSpeedFactor = 0.7f;
 constexpr float kMaxGroundNormalChange = 0.9f;  // dot of two normals; about 25.8 degrees
 constexpr float kLandedProbeWindow = 2.0f;      // seconds of the long ground reach after a wall or vert landing
 
-CMenuHud* hudOf(const CGame* game) {
-    return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr;
-}
-
-engine::Quaternion surfaceRotation(const engine::Vector3& normal) {
-    return engine::math::LookRotation(engine::math::kForward, normal);
-}
-
-void useProp(const engine::RaycastHit& hit) {
-    if (CUseLimitCollision* prop = hit.gameObject().GetComponent<CUseLimitCollision>()) prop->Use();
-}
 
 }  // namespace
 
@@ -149,7 +138,7 @@ void CSkater::updateRunStart() {
 
     Vector3 newPos = applyGroundSpeed(transform().position());
     engine::RaycastHit hit;
-    if (raycast(newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f}, -kUp, horizontalSpeed + 4.0f, hit) &&
+    if (testCollision(newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f}, -kUp, horizontalSpeed + 4.0f, hit) &&
         hit.gameObject().CompareTag("ground")) {
         setOrientation(surfaceRotation(hit.normal), false);
         groundNormal = hit.normal;
@@ -187,7 +176,7 @@ void CSkater::updateBail() {
     }
     // Pushed far ahead, so the bail screen is asked for once.
     transitionTime = t + 999.0f;
-    CMenuHud* hud = hudOf(game);
+    CMenuHud* hud = HudOf(game);
     if (!hud) return;
     if (freeContinue) {
         hud->btnBailContinue();
@@ -213,7 +202,7 @@ void CSkater::updateGround() {
         Vector3 origin = pos;
         for (float w = 0.0f; w < 0.501f; w += 0.1f) {
             origin.y += w;
-            if (!raycast(origin, sweepDir, dist, hit)) continue;
+            if (!testCollision(origin, sweepDir, dist, hit)) continue;
             const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
             if (kind == WALL && w > wallSlop) {
                 setOrientation(engine::math::kIdentity, false);
@@ -238,7 +227,7 @@ void CSkater::updateGround() {
         const bool onLane = IsGrinding();
         const float reach = now() < vertLandDuration || onLane ? 4.0f : 2.0f;
         const Vector3 origin = newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f};
-        if (raycast(origin, -kUp, horizontalSpeed + reach, hit)) {
+        if (testCollision(origin, -kUp, horizontalSpeed + reach, hit)) {
             const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
             const bool counts = kind == GRIND_COLLISION ||
                                 (kind == GROUND && (!onLane || glm::dot(hit.point - origin, hit.point - origin) <= 4.0f));
@@ -293,7 +282,7 @@ void CSkater::updateGround() {
             }
             horizontalSpeed *= kTurnaroundSpeedFactor;
             turnAroundCooldownTime = kTurnaroundCooldown;
-            if (CMenuHud* hud = hudOf(game)) hud->TurnedAround(kTurnaroundCooldown);
+            if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(kTurnaroundCooldown);
             if (actions && !actions->IsBalancing()) {
                 const bool crouching = player && player->GetButton("Ollie");
                 actions->DoAction(crouching ? Action::ACTION_CROUCHTURNAROUND : Action::ACTION_TURNAROUND);
@@ -352,7 +341,7 @@ void CSkater::updateWallPlant() {
 
     const Vector3 move = newPos - pos;
     const float dist = glm::length(move);
-    if (dist > 0.0f && raycast(pos, move / dist, dist, hit) && hit.distance < dist) {
+    if (dist > 0.0f && testCollision(pos, move / dist, dist, hit) && hit.distance < dist) {
         const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
         if (kind == GROUND || kind == GRIND_COLLISION) {
             land(hit);
@@ -364,7 +353,7 @@ void CSkater::updateWallPlant() {
     }
     if (!landed) {
         const Vector3 intoWall = engine::math::kRight * static_cast<float>(horizontalDirection);
-        if (raycast(pos, intoWall, 0.2f, hit)) {
+        if (testCollision(pos, intoWall, 0.2f, hit)) {
             const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
             const Vector3 d = hit.point - pos;
             if ((kind == WALL || kind == VERT) && glm::dot(d, d) <= 0.04f) {
@@ -427,7 +416,7 @@ void CSkater::postStep() {
     hitBailTrigger = false;
     HitFailsafeTrigger = false;
 
-    CMenuHud* hud = hudOf(game);
+    CMenuHud* hud = HudOf(game);
     bool shadow = false;
     const bool offerTransfer =
         !transferedThisAir && ((SkaterState == SKATER_VERT && inVertTransferWindow()) ||

@@ -26,8 +26,6 @@ namespace {
 using Action = CSkaterActionManager::eSkaterAction;
 constexpr float kShortAir = 0.3f;  // seconds of air that forgive an unfinished trick
 
-CMenuHud* Hud(CGame* game) { return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr; }
-
 // Spins, flips and rolls are judged only when landing from the air.
 bool LandsFromAir(const CSkater& s) {
     switch (s.PreviousSkaterState) {
@@ -101,7 +99,7 @@ bool CSkater::landedSideways() {
     }
     totalSpin = 0;
     spin180 = 0.0f;
-    if (CMenuHud* hud = Hud(game)) hud->UpdateSpin(0);
+    if (CMenuHud* hud = HudOf(game)) hud->UpdateSpin(0);
     return sideways;
 }
 
@@ -146,7 +144,7 @@ void CSkater::groundLanding() {
     UpdateScaleX();
     if (!skaterActionManager) return;
     CSkaterActionManager& tricks = *skaterActionManager;
-    CMenuHud* hud = Hud(game);
+    CMenuHud* hud = HudOf(game);
 
     const bool grindFrom = from == SKATER_WALLPLANT || from == SKATER_TRANSFER || from == SKATER_AIR ||
                            from == SKATER_WALLDROP;

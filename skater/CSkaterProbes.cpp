@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "presentation/CCameraManager.h"
+#include "world/CUseLimitCollision.h"
 
 namespace zandrel {
 
@@ -29,20 +30,24 @@ CSkater::eMovementCollision CSkater::getCollisionTypeForTag(const engine::SceneO
     return NONE;
 }
 
-bool CSkater::raycast(const Vector3& origin, const Vector3& dir, float length, engine::RaycastHit& hit) const {
+bool CSkater::testCollision(const Vector3& pos, const Vector3& dir, float length, engine::RaycastHit& hit) const {
     const engine::PhysicsSystem* physics = world().GetSystem<engine::PhysicsSystem>();
     if (!physics) return false;
-    return physics->Raycast(origin, dir, length, kProbeLayerMask, hit);
+    return physics->Raycast(pos, dir, length, kProbeLayerMask, hit);
 }
 
-bool CSkater::testCollision(const Vector3& pos, const Vector3& dir, float length, engine::RaycastHit& hit) const {
-    return raycast(pos, dir, length, hit);
+CSkater::Quaternion CSkater::surfaceRotation(const Vector3& normal) {
+    return engine::math::LookRotation(engine::math::kForward, normal);
+}
+
+void CSkater::useProp(const engine::RaycastHit& hit) {
+    if (CUseLimitCollision* prop = hit.gameObject().GetComponent<CUseLimitCollision>()) prop->Use();
 }
 
 CSkater::Vector3 CSkater::getGroundNormal() {
     engine::RaycastHit hit;
     const Vector3 origin = transform().position() + Vector3{0.0f, 0.5f, 0.0f};
-    if (raycast(origin, -engine::math::kUp, 1.0f, hit)) {
+    if (testCollision(origin, -engine::math::kUp, 1.0f, hit)) {
         const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
         if (kind == GROUND || kind == GRIND_COLLISION) return hit.normal;
     }

@@ -53,23 +53,10 @@ using Action = CSkaterActionManager;
 
 namespace {
 
-CMenuHud* hudOf(const CGame* game) {
-    return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr;
-}
-
-CMenuHeader* headerOf(const CGame* game) {
-    return game && game->MenuManager ? game->MenuManager->menuHeader.get() : nullptr;
-}
-
-CMenuHudTraining* trainingOf(const CGame* game) {
-    CMenuHud* hud = hudOf(game);
-    return hud ? hud->menuHudTraining.get() : nullptr;
-}
-
 // The HUD and header pages give the screen to the roll-in.
 void hideRunPages(const CGame* game) {
-    if (CMenuHud* hud = hudOf(game)) hud->gameObject().SetActive(false);
-    if (CMenuHeader* header = headerOf(game)) header->gameObject().SetActive(false);
+    if (CMenuHud* hud = HudOf(game)) hud->gameObject().SetActive(false);
+    if (CMenuHeader* header = HeaderOf(game)) header->gameObject().SetActive(false);
 }
 
 }  // namespace
@@ -121,7 +108,7 @@ void CSkater::enterMenu() {
 
 void CSkater::enterStart() {
     teleportTrigger.reset();
-    if (CMenuHud* hud = hudOf(game); hud && hud->DevPiece) hud->DevPiece->SetText("");
+    if (CMenuHud* hud = HudOf(game); hud && hud->DevPiece) hud->DevPiece->SetText("");
     speedIndex = startSpeedIndex;
     if (!game) return;
 
@@ -293,7 +280,7 @@ void CSkater::enterFinish() {
         actions->DoAction(actions->GetGrabOut(actions->currentSkaterActionEnum));
     }
 
-    CMenuHud* hud = hudOf(game);
+    CMenuHud* hud = HudOf(game);
     const auto cameraState = cameraManager ? cameraManager->CameraState : CCameraManager::CAM_TIER1;
     if (finishLine) {
         if (cameraManager) cameraManager->ChangeProfile(CCameraManager::FINISH, cameraState, 1.0f, false);
@@ -336,7 +323,7 @@ void CSkater::enterOllie() {
     if (charged) {
         if (game && game->FxManager) game->FxManager->DoSkaterEffect(CFxManager::MAX_OLLIE);
         if (game && game->CareerManager && game->CareerManager->InTrainingBasics()) {
-            if (CMenuHudTraining* training = trainingOf(game)) training->TrackAction(CMenuHudTraining::MAXOLLIE);
+            if (CMenuHudTraining* training = HudTrainingOf(game)) training->TrackAction(CMenuHudTraining::MAXOLLIE);
         }
     }
     const float c = runBigOllieTime > 0.0f ? (t - crouchTime) / runBigOllieTime : 1.0f;
@@ -382,7 +369,7 @@ void CSkater::enterOllie() {
 void CSkater::enterBoost() {
     endBalance();
     if (game && game->CareerManager && game->CareerManager->InTrainingAirs()) {
-        if (CMenuHudTraining* training = trainingOf(game)) training->TrackAction(CMenuHudTraining::BOOST);
+        if (CMenuHudTraining* training = HudTrainingOf(game)) training->TrackAction(CMenuHudTraining::BOOST);
     }
     if (!boostTarget) {
         verticalAcceleration = boostAmount;
@@ -422,7 +409,7 @@ void CSkater::enterWallPush() {
 
 void CSkater::enterTransfer() {
     if (game && game->CareerManager && game->CareerManager->InTrainingBasics()) {
-        if (CMenuHudTraining* training = trainingOf(game)) training->TrackAction(CMenuHudTraining::TRANSFER);
+        if (CMenuHudTraining* training = HudTrainingOf(game)) training->TrackAction(CMenuHudTraining::TRANSFER);
     }
     if (game && game->RewardManager) game->RewardManager->IncrementAchievement(CAchievement::TRANSFERS);
     if (soundManager) soundManager->PlayMenuSound(CSoundManager::BTN_TRANSFER);
