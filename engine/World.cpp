@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "engine/Files.h"
+#include "engine/Guarded.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -21,18 +22,6 @@ namespace engine {
 //   5. systems' AfterUpdate (animation, particles, audio), then Render;
 //   6. destroyed objects and components are deleted; handles to them go none.
 
-namespace {
-template <class F>
-void Guarded(Component& c, const char* what, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Errorf("{} of {} failed: {}", what, c.gameObject().name(), e.what());
-    } catch (...) {
-        Log::Errorf("{} of {} failed", what, c.gameObject().name());
-    }
-}
-}  // namespace
 
 World::World(Options options) : options_(std::move(options)) {
     if (options_.seed) {

@@ -10,6 +10,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "engine/Guarded.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -171,17 +172,6 @@ Pair MakePair(ColliderEntry& x, ColliderEntry& y) {
     return {y.id, x.id, y.collider, x.collider};
 }
 
-template <class F>
-void Guarded(const char* what, SceneObject& o, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        Log::Errorf("{} of {} failed: {}", what, o.name(), e.what());
-    } catch (...) {
-        Log::Errorf("{} of {} failed", what, o.name());
-    }
-}
-
 // Calls `f` on every enabled component of the object, added ones excluded.
 template <class F>
 void ForComponents(SceneObject& o, const char* what, F&& f) {
@@ -189,7 +179,7 @@ void ForComponents(SceneObject& o, const char* what, F&& f) {
     for (std::size_t i = 0; i < n && i < o.components().size(); ++i) {
         Component& c = *o.components()[i];
         if (!c.isActiveAndEnabled()) continue;
-        Guarded(what, o, [&] { f(c); });
+        Guarded(c, what, [&] { f(c); });
     }
 }
 
@@ -484,8 +474,8 @@ void PhysicsSystem::Add(Rigidbody& rb) {
     b.freeVelocity = rb.pendingVelocity;
     rb.entry = &b;
     im.bodies[&rb] = std::move(owned);
+    // Ids only grow, so the new body is already last in id order.
     im.bodyOrder.push_back(&b);
-    std::sort(im.bodyOrder.begin(), im.bodyOrder.end(), [](auto* x, auto* y) { return x->id < y->id; });
 
     for (Collider* c : rb.gameObject().GetComponents<Collider>()) {
         if (!c->entry) continue;
@@ -762,7 +752,7 @@ void PhysicsSystem::SyncBody(BodyEntry& b) {
 }
 
 void PhysicsSystem::SyncTransforms() {
-    for (BodyEntry* b : std::vector<BodyEntry*>(impl_->bodyOrder)) SyncBody(*b);
+    for (BodyEntry* b : impl_->bodyOrder) SyncBody(*b);
     for (ColliderEntry* e : impl_->colliderOrder) SyncCollider(*e);
     if (!impl_->pendingJoints.empty()) MakePendingJoints();
 }
@@ -770,18 +760,18 @@ void PhysicsSystem::SyncTransforms() {
 void PhysicsSystem::WriteBack(float seconds) {
     Impl& im = *impl_;
     // Parents before children, so a child's local pose is taken against its parent's new one.
-    std::vector<BodyEntry*> moving;
-    for (BodyEntry* b : im.bodyOrder) {
-        if (b->dynamic()) moving.push_back(b);
-    }
     auto depth = [](BodyEntry* b) {
         int d = 0;
         for (SceneObject* o = b->rigidbody->gameObject().parent(); o; o = o->parent()) ++d;
         return d;
     };
-    std::stable_sort(moving.begin(), moving.end(), [&](auto* x, auto* y) { return depth(x) < depth(y); });
+    std::vector<std::pair<int, BodyEntry*>> moving;
+    for (BodyEntry* b : im.bodyOrder) {
+        if (b->dynamic()) moving.emplace_back(depth(b), b);
+    }
+    std::stable_sort(moving.begin(), moving.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
     bool triggersMoved = false;
-    for (BodyEntry* b : moving) {
+    for (const auto& [bodyDepth, b] : moving) {
         Transform& t = b->rigidbody->transform();
         if (b->body) {
             if (!b->body->isActive()) continue;
@@ -935,35 +925,24 @@ void PhysicsSystem::Deliver() {
     }
 }
 
-void PhysicsSystem::Step(World& world, float seconds, bool deliver) {
-    (void)world;
+void PhysicsSystem::AfterFixedUpdate(World& world) {
+    const float seconds = world.clock().fixedDeltaTime();
     SyncTransforms();
     if (seconds > 0) impl_->world.stepSimulation(seconds, 0);
     WriteBack(seconds);
     FindTriggerPairs();
     FindContacts();
-    if (deliver) {
-        Deliver();
-    } else {
-        impl_->lastTriggerPairs = impl_->triggerPairs;
-        impl_->lastContactPairs.clear();
-        for (const ContactPair& c : impl_->contacts) impl_->lastContactPairs.push_back(c.pair);
-    }
+    Deliver();
 }
-
-void PhysicsSystem::AfterFixedUpdate(World& world) { Step(world, world.clock().fixedDeltaTime(), true); }
-
-void PhysicsSystem::Simulate(World& world, float seconds) { Step(world, seconds, false); }
 
 // --- queries ----------------------------------------------------------------
 
 namespace {
-RaycastHit ToHit(const RawHit& raw, const btVector3& from, float maxDistance) {
+RaycastHit ToHit(const RawHit& raw, float maxDistance) {
     RaycastHit hit;
     ColliderEntry* e = PartOf(raw.object, raw.child);
     hit.collider = e ? e->collider : nullptr;
     hit.distance = raw.fraction * maxDistance;
-    (void)from;
     hit.normal = FromBt(raw.normal);
     return hit;
 }
@@ -982,7 +961,7 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
     cb.triggers = triggers == QueryTriggers::Collide;
     impl_->world.rayTest(from, to, cb);
     if (!cb.closest.object) return false;
-    hit = ToHit(cb.closest, from, maxDistance);
+    hit = ToHit(cb.closest, maxDistance);
     if (!hit.collider) return false;
     hit.point = origin + dir * hit.distance;
     return true;
@@ -1006,7 +985,7 @@ int PhysicsSystem::RaycastAll(const Vector3& origin, const Vector3& direction, f
     impl_->world.rayTest(from, to, cb);
     std::sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) { return a.fraction < b.fraction; });
     for (const RawHit& r : raw) {
-        RaycastHit h = ToHit(r, from, maxDistance);
+        RaycastHit h = ToHit(r, maxDistance);
         if (!h.collider) continue;
         const bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& x) { return x.collider == h.collider; });
         if (seen) continue;  // one hit per collider: its nearest

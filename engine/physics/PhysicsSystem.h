@@ -62,8 +62,6 @@ public:
     // Pushes moved objects into the simulation now (each step does it too):
     // call after placing objects when a query must see them before the next step.
     void SyncTransforms();
-    // One simulation step of `seconds` without the event delivery (tools, tests).
-    void Simulate(World& world, float seconds);
 
     std::size_t colliderCount() const;
     std::size_t bodyCount() const;
@@ -88,7 +86,6 @@ public:
     struct Impl;
 
 private:
-    void Step(World& world, float seconds, bool deliver);
     void AddOwnObject(ColliderEntry& e);
     void RemoveOwnObject(ColliderEntry& e);
     void ForgetPairs(std::uint64_t id);
