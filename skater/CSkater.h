@@ -354,6 +354,8 @@ public:
     void changeDirection();
     bool inVertTransferWindow() const;
     bool transferTriggerAvailable() const;
+    // A transfer can start from the air now: a vert in its window, or a boost or air over a transfer volume.
+    bool transferOffered() const;
     void handleFailsafe();
     void HandleFailsafeInRagdoll();
     bool checkFallingFailsafeTime() const;

@@ -81,19 +81,15 @@ bool CSkater::updateAir() {
     if (crouchReleased) _crouchOnLand = false;
 
     // 2. Transfer start, unless a ramp face is right ahead.
-    if (transferPressed && !transferedThisAir) {
-        const bool eligible = (SkaterState == SKATER_VERT && inVertTransferWindow()) ||
-                              ((SkaterState == SKATER_BOOST || SkaterState == SKATER_AIR) && transferTriggerAvailable());
-        if (eligible) {
-            bool faceAhead = false;
-            if (testCollision(pos, kRight * dir, kTransferProbe, hit)) {
-                const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-                faceAhead = kind == GROUND || kind == VERT;
-            }
-            if (!faceAhead) {
-                SetState(SKATER_TRANSFER);
-                return false;
-            }
+    if (transferPressed && transferOffered()) {
+        bool faceAhead = false;
+        if (testCollision(pos, kRight * dir, kTransferProbe, hit)) {
+            const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+            faceAhead = kind == GROUND || kind == VERT;
+        }
+        if (!faceAhead) {
+            SetState(SKATER_TRANSFER);
+            return false;
         }
     }
 

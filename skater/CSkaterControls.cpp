@@ -120,15 +120,8 @@ void CSkater::Grab(bool isGrabbing) { grabHeld = isGrabbing; }
 
 void CSkater::Transfer() {
     if (transferedThisAir) return;
-    bool accepted = false;
-    switch (SkaterState) {
-        case SKATER_VERT: accepted = inVertTransferWindow(); break;
-        case SKATER_BOOST:
-        case SKATER_AIR: accepted = transferTriggerAvailable(); break;
-        case SKATER_ROLLING:
-        case SKATER_CROUCHED: accepted = true; break;  // a turnaround
-        default: break;
-    }
+    // On the ground a transfer is a turnaround.
+    const bool accepted = SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED || transferOffered();
     if (!accepted) return;
     // A turnaround in a balance trick puts its difficulty at the maximum at once.
     if (skaterActionManager) {

@@ -418,10 +418,7 @@ void CSkater::postStep() {
 
     CMenuHud* hud = HudOf(game);
     bool shadow = false;
-    const bool offerTransfer =
-        !transferedThisAir && ((SkaterState == SKATER_VERT && inVertTransferWindow()) ||
-                               ((SkaterState == SKATER_BOOST || SkaterState == SKATER_AIR) && transferTriggerAvailable()));
-    if (offerTransfer) {
+    if (transferOffered()) {
         if (hud) hud->ToggleTransfer(true, true, false);
     } else if (SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED) {
         if (hud) hud->ToggleTransfer(true, false, true);

@@ -119,6 +119,12 @@ bool CSkater::inVertTransferWindow() const {
     return now() - apexTime < vertDescentTransferWindow;
 }
 
+bool CSkater::transferOffered() const {
+    if (transferedThisAir) return false;
+    if (SkaterState == SKATER_VERT) return inVertTransferWindow();
+    return (SkaterState == SKATER_BOOST || SkaterState == SKATER_AIR) && transferTriggerAvailable();
+}
+
 bool CSkater::transferTriggerAvailable() const {
     const CTriggerTransfer* trigger = TransferTrigger.get();
     if (!trigger) return false;
