@@ -158,15 +158,12 @@ void CTouchController::release(int id) {
     if (s < 0) return;
     CTouchData& slot = touchData[static_cast<std::size_t>(s)];
     if (slot.touching) {
-        if (flipedThisSwipe || trickedThisSwipe) {
-            Release("Screen");
-        } else if (slot.swipeDirection != NONE) {
+        // One swipe trick per gesture, released before the screen so it comes first.
+        if (!flipedThisSwipe && !trickedThisSwipe && slot.swipeDirection != NONE) {
             Release(SwipeButton(slot.swipeDirection));
-            Release("Screen");
             trickedThisSwipe = true;
-        } else {
-            Release("Screen");
         }
+        Release("Screen");
     }
     clearTouch(id);
     if (!touchData[0].touching && !touchData[1].touching) {
