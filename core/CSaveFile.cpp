@@ -37,26 +37,19 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-bool CSaveFile::IsUsableKey(std::string_view key) {
-    return key.size() == kKeyLength &&
-           std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 127; });
-}
+bool CSaveFile::IsUsableKey(std::string_view key) { return engine::crypto::IsUsableKey(key); }
 
 CSaveFile::CSaveFile(std::string path, std::string key)
     : path_(std::move(path)), key_(std::move(key)) {}
 
 std::optional<std::string> CSaveFile::Encrypt(std::string_view json) const {
     if (!hasUsableKey()) return std::nullopt;
-    const auto cipher = engine::crypto::AesEncrypt(json, key_);
-    if (!cipher) return std::nullopt;
-    return engine::crypto::Base64Encode(*cipher);
+    return engine::crypto::EncryptToBase64(json, key_);
 }
 
 std::optional<std::string> CSaveFile::Decrypt(std::string_view text) const {
     if (!hasUsableKey()) return std::nullopt;
-    const auto cipher = engine::crypto::Base64Decode(Trimmed(text));
-    if (!cipher) return std::nullopt;
-    return engine::crypto::AesDecrypt(*cipher, key_);
+    return engine::crypto::DecryptFromBase64(Trimmed(text), key_);
 }
 
 std::optional<std::string> CSaveFile::Encode(const CSave& save) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/CSave.h"
+#include "engine/Crypto.h"
 #include "engine/DateTime.h"
 
 namespace zandrel {
@@ -16,7 +17,7 @@ namespace zandrel {
 // is moved aside under a timestamped name.
 class CSaveFile {
 public:
-    static constexpr std::size_t kKeyLength = 32;
+    static constexpr std::size_t kKeyLength = engine::crypto::kKeyLength;
     // 32 printable ASCII characters.
     static bool IsUsableKey(std::string_view key);
 

@@ -25,15 +25,11 @@ std::string InnerXml(const pugi::xml_node& node) {
 }  // namespace
 
 std::optional<std::string> CXmlCodec::Encrypt(std::string_view text, std::string_view key) {
-    const auto cipher = engine::crypto::AesEncrypt(text, key);
-    if (!cipher) return std::nullopt;
-    return engine::crypto::Base64Encode(*cipher);
+    return engine::crypto::EncryptToBase64(text, key);
 }
 
 std::optional<std::string> CXmlCodec::Decrypt(std::string_view base64, std::string_view key) {
-    const auto cipher = engine::crypto::Base64Decode(base64);
-    if (!cipher) return std::nullopt;
-    return engine::crypto::AesDecrypt(*cipher, key);
+    return engine::crypto::DecryptFromBase64(base64, key);
 }
 
 bool CXmlCodec::IsStoredForm(const pugi::xml_node& root) {

@@ -2,6 +2,7 @@
 
 #include "core/CGame.h"
 #include "core/CXmlCodec.h"
+#include "engine/Crypto.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -10,7 +11,7 @@ namespace zandrel {
 namespace {
 constexpr const char* kFileNames[CXmlManager::NUM_FILES] = {"Actions", "Camera",  "Career",  "CAS",     "Endless",
                                                             "News",    "Perks",   "Presets", "Rewards", "Shop"};
-constexpr std::size_t kKeyLength = 32;
+using engine::crypto::kKeyLength;
 }  // namespace
 
 void CXmlManager::Initialize(CGame& g) { game = &g; }

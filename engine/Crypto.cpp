@@ -1,5 +1,7 @@
 #include "engine/Crypto.h"
 
+#include <algorithm>
+
 #include <openssl/evp.h>
 
 #include <array>
@@ -86,6 +88,22 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     if (n < 0) return std::nullopt;
     out.resize(static_cast<std::size_t>(n) - padding);  // DecodeBlock counts padding as zero bytes
     return out;
+}
+
+std::optional<std::string> EncryptToBase64(std::string_view plain, std::string_view key) {
+    const auto cipher = AesEncrypt(plain, key);
+    if (!cipher) return std::nullopt;
+    return Base64Encode(*cipher);
+}
+
+std::optional<std::string> DecryptFromBase64(std::string_view base64, std::string_view key) {
+    const auto cipher = Base64Decode(base64);
+    if (!cipher) return std::nullopt;
+    return AesDecrypt(*cipher, key);
+}
+
+bool IsUsableKey(std::string_view key) {
+    return key.size() == kKeyLength && std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
 }  // namespace engine::crypto

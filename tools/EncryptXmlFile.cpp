@@ -6,11 +6,13 @@
 #include <nlohmann/json.hpp>
 
 #include "core/CXmlCodec.h"
+#include "core/CXmlManager.h"
+#include "engine/Crypto.h"
 #include "engine/Files.h"
 
 namespace {
 
-constexpr const char* kKeySetting = "DataDocumentKey";
+constexpr const char* kKeySetting = zandrel::CXmlManager::kKeySetting;
 
 int Fail(const std::string& what) {
     std::fprintf(stderr, "encryptXmlFile: %s\n", what.c_str());
@@ -32,9 +34,7 @@ int main(int argc, char** argv) {
         return Fail(settingsPath + " has no text " + kKeySetting);
     }
     const std::string key = settings[kKeySetting].get<std::string>();
-    bool printable = true;
-    for (char c : key) printable = printable && c > ' ' && c < 0x7f;
-    if (key.size() != 32 || !printable) return Fail(std::string(kKeySetting) + " must be 32 printable ASCII characters");
+    if (!engine::crypto::IsUsableKey(key)) return Fail(std::string(kKeySetting) + " must be 32 printable ASCII characters");
     const auto plain = engine::files::ReadAll(plainPath);
     if (!plain) return Fail("cannot read " + plainPath);
     std::string error;
