@@ -39,11 +39,6 @@ void setText(const engine::Ref<engine::UiText>& label, const std::string& text) 
     if (label) label->SetText(text);
 }
 
-// The trick's own score scaled by its bought level, in single precision.
-float upgradeFactor(const CSkaterAction& action, const CGame* game) {
-    if (action.UpgradePurchasedIndex() == CSkaterAction::kNoUpgrade || !game || !game->SkaterActionManager) return 1.0f;
-    return game->SkaterActionManager->Data().UpgradeScoreFactor(action.UpgradePurchasedIndex());
-}
 }  // namespace
 
 CScoreManager::CScoreManager() = default;
@@ -274,7 +269,7 @@ void CScoreManager::IncrementTrick(const CSkaterAction& action) {
     const CTrickScore* slot = heldSlot(key);
     const float health = slot ? healthFactors[slot->HealthIndex] : 1.0f;
     const float per = static_cast<float>(grab ? grabScorePerDelay : grindSlideScorePerMeter);
-    const float points = health * ((upgradeFactor(action, game) * per) * scoreBuffMultiplier);
+    const float points = health * ((action.UpgradeScoreFactor() * per) * scoreBuffMultiplier);
     SetBaseScore(baseScore + std::max(1, static_cast<int>(points)));
 }
 
@@ -412,7 +407,7 @@ void CScoreManager::SetScore(int value) {
 
 void CScoreManager::SetDistance(int value) {
     distance = value;
-    if (header) setText(header->Distance, value == 0 ? "0 m" : engine::format::Thousands(value) + " m");
+    if (header) setText(header->Distance, value == 0 ? "0 m" : engine::format::Distance(value));
 }
 
 void CScoreManager::SetMultiplier(int value) {

@@ -74,6 +74,10 @@ void CSkaterAction::bindSaveEntry() {
 
 int CSkaterAction::clampLevel(int atLevel) { return std::clamp(atLevel, kNoUpgrade, kMaxUpgrade); }
 
+float CSkaterAction::UpgradeScoreFactor() const {
+    return level() == kNoUpgrade ? 1.0f : data->UpgradeScoreFactor(level());
+}
+
 int CSkaterAction::scoreAtLevel(int atLevel) const {
     if (score == 0 || atLevel == kNoUpgrade) return score;
     return static_cast<int>(static_cast<float>(score) * data->UpgradeScoreFactor(atLevel));

@@ -45,6 +45,8 @@ public:
     int UpgradeUnlockedIndex() const { return clampLevel(upgradeUnlockedIndex); }
     int TotalUpgradesPurchased() const { return level() + 1; }
     int UpgradePurchasedIndex() const { return level(); }
+    // The score factor of the bought level; 1 with none bought.
+    float UpgradeScoreFactor() const;
     // Price of the next level; the last price once the level is 9.
     int UpgradePurchaseCost() const;
     float FlipRollSpeed() const { return flipRollSpeed; }
