@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kTemplateExtension = ".tpl";
-constexpr const char* kTextExtensions[] = {"", ".txt", ".xml", ".json", ".tsv", ".bytes"};
 constexpr int kMaxNesting = 16;
 }  // namespace
 
@@ -36,16 +35,9 @@ bool Resources::IsSafePath(std::string_view path) {
     return path.find('\0') == std::string_view::npos;
 }
 
+// Text resources are named without their extension, as the game asks for them.
 std::optional<std::string> Resources::ResolveFile(std::string_view path) const {
-    if (!IsSafePath(path)) return std::nullopt;
-    for (const std::string& root : roots_) {
-        for (const char* ext : kTextExtensions) {
-            std::string file = files::Join(root, path) + ext;
-            std::error_code ec;
-            if (fs::is_regular_file(file, ec)) return file;
-        }
-    }
-    return std::nullopt;
+    return ResolveFile(path, {".txt", ".xml", ".json", ".tsv", ".bytes"});
 }
 
 std::optional<std::string> Resources::ResolveFile(std::string_view path,

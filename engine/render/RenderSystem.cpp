@@ -108,9 +108,9 @@ void RenderSystem::OnComponentDestroyed(Component& c) {
 void RenderSystem::AfterUpdate(World& world) {
     const float dt = world.clock().deltaTime();
     const float now = world.clock().time();
-    // Copies: a simulation step never adds or removes systems, but stay safe.
-    for (ParticleSystem* p : std::vector<ParticleSystem*>(particleSystems_)) p->Simulate(dt);
-    for (TrailRenderer* t : std::vector<TrailRenderer*>(trailRenderers_)) t->Sample(now);
+    // A simulation step or a sample never adds or removes systems.
+    for (ParticleSystem* p : particleSystems_) p->Simulate(dt);
+    for (TrailRenderer* t : trailRenderers_) t->Sample(now);
 }
 
 void RenderSystem::Render(World& world) {

@@ -29,7 +29,7 @@ public:
 
 private:
     unsigned id_ = 0;
-    std::map<std::string, int> locations_;
+    std::map<std::string, int, std::less<>> locations_;
 };
 
 }  // namespace engine
