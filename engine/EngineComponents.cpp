@@ -56,9 +56,7 @@ void Word(Fields& f, std::string_view key, E& out, std::initializer_list<std::pa
 std::shared_ptr<const Texture> TextureField(Component& c, Fields& f, std::string_view key) {
     std::string path;
     if (!f.Get(key, path) || path.empty()) return nullptr;
-    World& w = c.world();
-    RenderSystem* render = w.GetSystem<RenderSystem>();
-    return render ? render->LoadTexture(w.resources(), path) : RenderSystem::FindTexture(w.resources(), path);
+    return RenderSystem::TextureFor(c.world(), path);
 }
 
 void ColorBlockFields(UiColorBlock& colors, Fields& f) {

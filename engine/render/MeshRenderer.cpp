@@ -6,9 +6,7 @@
 namespace engine {
 
 bool MeshRenderer::SetMesh(std::string_view nameOrPath) {
-    RenderSystem* render = world().GetSystem<RenderSystem>();
-    auto found = render ? render->LoadMesh(world().resources(), nameOrPath)
-                        : RenderSystem::ReadMesh(world().resources(), nameOrPath);
+    auto found = RenderSystem::MeshFor(world(), nameOrPath);
     if (!found) return false;
     mesh = std::move(found);
     meshName_ = std::string(nameOrPath);
@@ -20,9 +18,7 @@ bool MeshRenderer::SetTexture(std::string_view path) {
         texture.reset();
         return true;
     }
-    RenderSystem* render = world().GetSystem<RenderSystem>();
-    auto found = render ? render->LoadTexture(world().resources(), path)
-                        : RenderSystem::FindTexture(world().resources(), path);
+    auto found = RenderSystem::TextureFor(world(), path);
     if (!found) return false;
     texture = std::move(found);
     return true;

@@ -76,6 +76,16 @@ std::shared_ptr<const Texture> RenderSystem::LoadTexture(const Resources& resour
     return texture;
 }
 
+std::shared_ptr<const MeshData> RenderSystem::MeshFor(World& world, std::string_view nameOrPath) {
+    RenderSystem* render = world.GetSystem<RenderSystem>();
+    return render ? render->LoadMesh(world.resources(), nameOrPath) : ReadMesh(world.resources(), nameOrPath);
+}
+
+std::shared_ptr<const Texture> RenderSystem::TextureFor(World& world, std::string_view path) {
+    RenderSystem* render = world.GetSystem<RenderSystem>();
+    return render ? render->LoadTexture(world.resources(), path) : FindTexture(world.resources(), path);
+}
+
 bool RenderSystem::SaveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;

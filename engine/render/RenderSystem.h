@@ -60,6 +60,9 @@ public:
     // The same without a render system (tests that build objects by hand).
     static std::shared_ptr<const MeshData> ReadMesh(const Resources& resources, std::string_view nameOrPath);
     static std::shared_ptr<const Texture> FindTexture(const Resources& resources, std::string_view path);
+    // Through the world's render system, cached, when it has one; read anew otherwise.
+    static std::shared_ptr<const MeshData> MeshFor(World& world, std::string_view nameOrPath);
+    static std::shared_ptr<const Texture> TextureFor(World& world, std::string_view path);
 
     // The drawing backend (the window's OpenGL); none draws nothing.
     void SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }

@@ -362,9 +362,7 @@ Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth) {
 
 std::shared_ptr<const Texture> UiSystem::Sprite(World& world, const std::string& path) {
     if (auto it = sprites_.find(path); it != sprites_.end()) return it->second;
-    RenderSystem* render = world.GetSystem<RenderSystem>();
-    auto texture = render ? render->LoadTexture(world.resources(), path)
-                          : RenderSystem::FindTexture(world.resources(), path);
+    auto texture = RenderSystem::TextureFor(world, path);
     sprites_.emplace(path, texture);
     return texture;
 }
