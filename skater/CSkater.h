@@ -356,6 +356,8 @@ public:
     bool transferTriggerAvailable() const;
     // A transfer can start from the air now: a vert in its window, or a boost or air over a transfer volume.
     bool transferOffered() const;
+    // A press arms a crouched landing already charged by `chargedShare` of the big ollie; a release disarms it.
+    void armCrouchedLanding(float chargedShare);
     void handleFailsafe();
     void HandleFailsafeInRagdoll();
     bool checkFallingFailsafeTime() const;

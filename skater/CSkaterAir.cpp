@@ -74,11 +74,7 @@ bool CSkater::updateAir() {
     engine::RaycastHit hit;
 
     // 1. A press in the air arms a crouched landing, a release disarms it.
-    if (crouchPressed) {
-        _crouchOnLand = true;
-        crouchTime = now;
-    }
-    if (crouchReleased) _crouchOnLand = false;
+    armCrouchedLanding(0.0f);
 
     // 2. Transfer start, unless a ramp face is right ahead.
     if (transferPressed && transferOffered()) {

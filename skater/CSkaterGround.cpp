@@ -127,11 +127,7 @@ void CSkater::updateRunStart() {
         SetState(SKATER_ROLLING);
         return;
     }
-    if (crouchPressed) {
-        _crouchOnLand = true;
-        crouchTime = now() - 0.65f * runBigOllieTime;
-    }
-    if (crouchReleased) _crouchOnLand = false;
+    armCrouchedLanding(0.65f);
     if (game->GameMode() == CGame::MODE_CAREER && !animatorIdle() && skaterActionManager) {
         skaterActionManager->DoAction(Action::ACTION_IDLE);
     }
@@ -148,13 +144,7 @@ void CSkater::updateRunStart() {
 }
 
 void CSkater::updateContinue() {
-    if (!inPractice()) {
-        if (crouchPressed) {
-            _crouchOnLand = true;
-            crouchTime = now() - 0.65f * runBigOllieTime;
-        }
-        if (crouchReleased) _crouchOnLand = false;
-    }
+    if (!inPractice()) armCrouchedLanding(0.65f);
     if (now() > transitionTime) SetState(SKATER_ROLLING);
 }
 

@@ -119,6 +119,14 @@ bool CSkater::inVertTransferWindow() const {
     return now() - apexTime < vertDescentTransferWindow;
 }
 
+void CSkater::armCrouchedLanding(float chargedShare) {
+    if (crouchPressed) {
+        _crouchOnLand = true;
+        crouchTime = now() - chargedShare * runBigOllieTime;
+    }
+    if (crouchReleased) _crouchOnLand = false;
+}
+
 bool CSkater::transferOffered() const {
     if (transferedThisAir) return false;
     if (SkaterState == SKATER_VERT) return inVertTransferWindow();
