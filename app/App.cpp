@@ -5,7 +5,7 @@
 
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
-#include "progression/CCareerManager.h"
+#include "progression/career/CCareerManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuManager.h"

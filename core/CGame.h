@@ -13,8 +13,8 @@
 #include "engine/Ref.h"
 #include "engine/services/Offerwall.h"
 #include "skater/CSkaterActionManager.h"
-#include "presentation/CCameraManager.h"
-#include "world/CTriggerPickup.h"
+#include "presentation/camera/CCameraManager.h"
+#include "world/level/CTriggerPickup.h"
 
 namespace engine {
 class SceneObject;

@@ -8,8 +8,8 @@
 #include "engine/Fields.h"
 #include "engine/ui/UiCanvasScaler.h"
 #include "screens/CMenuCrateObject.h"
-#include "world/CContainer.h"
-#include "world/CSpecialPickup.h"
+#include "world/level/CContainer.h"
+#include "world/level/CSpecialPickup.h"
 
 namespace zandrel {
 

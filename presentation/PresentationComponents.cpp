@@ -2,12 +2,12 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
-#include "presentation/CMusicManager.h"
-#include "presentation/CSoundManager.h"
-#include "presentation/CFxManager.h"
-#include "presentation/CCameraManager.h"
-#include "presentation/CSkyboxManager.h"
-#include "presentation/CAmbienceManager.h"
+#include "presentation/audio/CMusicManager.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/effects/CFxManager.h"
+#include "presentation/camera/CCameraManager.h"
+#include "presentation/effects/CSkyboxManager.h"
+#include "presentation/effects/CAmbienceManager.h"
 
 namespace zandrel {
 

@@ -2,7 +2,7 @@
 
 #include "core/CGame.h"
 #include "engine/physics/Collision.h"
-#include "presentation/CSoundManager.h"
+#include "presentation/audio/CSoundManager.h"
 
 namespace zandrel {
 

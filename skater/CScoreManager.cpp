@@ -13,9 +13,9 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
-#include "progression/CCareerManager.h"
-#include "progression/CGoalManager.h"
-#include "progression/CRewardManager.h"
+#include "progression/career/CCareerManager.h"
+#include "progression/goals/CGoalManager.h"
+#include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuMain.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
@@ -25,7 +25,7 @@
 #include "ui/CMenuHudAction.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
-#include "world/CEndlessManager.h"
+#include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 

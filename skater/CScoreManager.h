@@ -8,8 +8,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "presentation/CFxManager.h"
-#include "presentation/CSoundManager.h"
+#include "presentation/effects/CFxManager.h"
+#include "presentation/audio/CSoundManager.h"
 #include "skater/CTrickScore.h"
 
 namespace engine {

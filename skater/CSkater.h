@@ -10,7 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/physics/RaycastHit.h"
 #include "skater/CSkaterActionManager.h"
-#include "world/CTriggerTransfer.h"
+#include "world/level/CTriggerTransfer.h"
 
 namespace engine {
 class InputPlayer;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "progression/CProgressionManager.h"
+#include "progression/rewards/CProgressionManager.h"
 #include "skater/CSkaterActionManager.h"
 
 namespace zandrel {

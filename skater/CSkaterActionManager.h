@@ -6,7 +6,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "progression/CAchievement.h"
+#include "progression/achievements/CAchievement.h"
 
 namespace zandrel {
 

@@ -6,8 +6,8 @@
 
 #include "core/CGame.h"
 #include "engine/World.h"
-#include "presentation/CSoundManager.h"
-#include "progression/CGoalManager.h"
+#include "presentation/audio/CSoundManager.h"
+#include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"

@@ -3,14 +3,14 @@
 #include "core/CGame.h"
 #include "economy/CInventoryManager.h"
 #include "engine/physics/Collider.h"
-#include "presentation/CSoundManager.h"
-#include "progression/CGoalManager.h"
-#include "progression/CRewardManager.h"
+#include "presentation/audio/CSoundManager.h"
+#include "progression/goals/CGoalManager.h"
+#include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
-#include "world/CPedestrian.h"
-#include "world/CTriggerPickup.h"
+#include "world/ambient/CPedestrian.h"
+#include "world/level/CTriggerPickup.h"
 
 namespace zandrel {
 

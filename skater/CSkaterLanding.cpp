@@ -11,7 +11,7 @@
 
 #include "core/CGame.h"
 #include "engine/World.h"
-#include "presentation/CSoundManager.h"
+#include "presentation/audio/CSoundManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"

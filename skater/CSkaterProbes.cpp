@@ -11,8 +11,8 @@
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "presentation/CCameraManager.h"
-#include "world/CUseLimitCollision.h"
+#include "presentation/camera/CCameraManager.h"
+#include "world/level/CUseLimitCollision.h"
 
 namespace zandrel {
 

@@ -5,14 +5,14 @@
 
 #include "core/CGame.h"
 #include "engine/World.h"
-#include "presentation/CCameraManager.h"
-#include "progression/CCareerManager.h"
+#include "presentation/camera/CCameraManager.h"
+#include "progression/career/CCareerManager.h"
 #include "skater/CScoreManager.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
-#include "world/CCheckpoint.h"
-#include "world/CTriggerBail.h"
-#include "world/CTriggerTeleport.h"
+#include "world/level/CCheckpoint.h"
+#include "world/level/CTriggerBail.h"
+#include "world/level/CTriggerTeleport.h"
 
 namespace zandrel {
 

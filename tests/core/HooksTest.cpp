@@ -7,7 +7,7 @@
 #include "engine/services/GameServices.h"
 #include "engine/services/Offerwall.h"
 #include "engine/services/SocialSdk.h"
-#include "progression/CCareerManager.h"
+#include "progression/career/CCareerManager.h"
 #include "screens/VantorCrossPromo.h"
 #include "support/GameWorld.h"
 

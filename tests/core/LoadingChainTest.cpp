@@ -6,14 +6,14 @@
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
-#include "presentation/CCameraManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "screens/CMenuCrateObject.h"
 #include "screens/CMenuSettings.h"
 #include "skater/CSkater.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
-#include "world/CSpecialPickup.h"
+#include "world/level/CSpecialPickup.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SkaterRig.h"
-#include "world/CTriggerSpeedTransition.h"
+#include "world/level/CTriggerSpeedTransition.h"
 
 using zandrel::CSkater;
 using A = zandrel::CSkaterActionManager;

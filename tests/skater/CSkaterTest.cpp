@@ -9,15 +9,15 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "presentation/CCameraManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"
 #include "SkaterOnParkFixture.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
-#include "world/CCheckpoint.h"
-#include "world/CTriggerTeleport.h"
+#include "world/level/CCheckpoint.h"
+#include "world/level/CTriggerTeleport.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 #include "TrickGame.h"
 #include "core/CSave.h"
 #include "engine/Format.h"
-#include "progression/CAchievement.h"
+#include "progression/achievements/CAchievement.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "progression/CCareerManager.h"
-#include "progression/CLevel.h"
-#include "progression/CRewardManager.h"
+#include "progression/career/CCareerManager.h"
+#include "progression/career/CLevel.h"
+#include "progression/rewards/CRewardManager.h"
 #include "ui/CMenuManager.h"
-#include "world/CCheckpoint.h"
-#include "world/CEndlessManager.h"
+#include "world/level/CCheckpoint.h"
+#include "world/endless/CEndlessManager.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "TrickGame.h"
-#include "progression/CAchievement.h"
+#include "progression/achievements/CAchievement.h"
 #include "ui/CMenuManager.h"
 
 namespace {

@@ -1,0 +1,37 @@
+#include "presentation/effects/CFxManager.h"
+
+#include <string>
+
+#include "core/CGame.h"
+#include "engine/CallTrace.h"
+
+namespace zandrel {
+
+void CFxManager::Initialize(CGame& g) { game = &g; }
+
+void CFxManager::PostInitialize() { engine::TraceCall(*this, "CFxManager::PostInitialize"); }
+
+void CFxManager::OnBeginRun() {}
+
+void CFxManager::OnEndRun() {}
+
+void CFxManager::loadEffects() { engine::TraceCall(*this, "CFxManager::loadEffects"); }
+
+void CFxManager::ToggleEffects(bool on) { effectsEnabled = on; }
+// The particle systems arrive with the effects loading step; until then
+// there is nothing to start or stop.
+void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*action*/) { StopBoardEffects(); }
+
+void CFxManager::StopBoardEffects() {}
+
+void CFxManager::DoSkaterEffect(eSkaterEffect effect) {
+    engine::TraceCall(*this, "CFxManager::DoSkaterEffect(" + std::to_string(effect) + ")");
+}
+
+void CFxManager::StopSkaterEffect(eSkaterEffect effect) {
+    engine::TraceCall(*this, "CFxManager::StopSkaterEffect(" + std::to_string(effect) + ")");
+}
+
+void CFxManager::SetTrailsForState(int skaterState) { trailsOn = skaterState != 0; }
+
+}  // namespace zandrel

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "progression/career/CLevel.h"
+#include "progression/career/CSpot.h"
+#include "progression/career/CUnlock.h"
+
+namespace zandrel {
+
+class CGame;
+class CTriggerLayerTransition;
+
+// The career of cities and spots, career runs and their levels.
+class CCareerManager : public engine::Component {
+public:
+    using eLevelType = CSpot::eLevelType;
+    static constexpr eLevelType FINISHLINE = CSpot::FINISHLINE;
+    static constexpr eLevelType SESSION = CSpot::SESSION;
+
+    CGame* game = nullptr;
+    std::vector<CCity> Cities;
+    int CurrentCityIndex = 0;
+    int CurrentSpotIndex = 0;
+    // The loaded career level; none when no level is loaded.
+    engine::Ref<CLevel> currentCLevel;
+    // Best score and combo over the career's spots.
+    int RecordScore = 0;
+    int RecordCombo = 0;
+
+    void Initialize(CGame& game);
+    void PostInitialize();
+    void OnBeginRun();
+    void OnEndRun();
+    // A career continue adds the drink restore time to the run timer.
+    void OnContinue();
+    // Creates the current spot's level under the game's level root.
+    void LoadLevel();
+    // Destroys the created career level and clears the respawn point.
+    void UnloadLevel();
+
+    // The final checkpoint of a finish-line spot was reached in this run.
+    bool HitFinishLine() const { return hitFinishLine; }
+
+    bool hitFinishLine = false;
+
+    // The spot of the current city and spot indices; none outside the cities.
+    CSpot* CurrentSpot();
+    // Career mode with city and spot indices both -1.
+    bool InPractice() const;
+    // The career level's layer (streets, subways, rooftops).
+    void SetLayer(int layer);
+    int currentLayer = 3;
+    // Career mode in city 0 at spot 0, 1 or 2 (the training spots).
+    bool InTrainingBasics() const { return inSpot(0, 0); }
+    bool InTrainingStreet() const { return inSpot(0, 1); }
+    bool InTrainingAirs() const { return inSpot(0, 2); }
+    bool InTrainingLevel() const;
+
+    // Raises the practice or spot records, the career's own bests and the
+    // overall combo record, each only by a strictly greater value.
+    void UpdateSpotRecords(int score, int combo);
+
+    void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
+    void ResetUnlocksUnlockedThisRun();
+    const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const { return unlocksUnlockedThisRun; }
+
+    // --- world markers ---
+    void SwitchLayer(CTriggerLayerTransition& trigger);
+private:
+    bool careerMode() const;
+    bool inSpot(int city, int spot) const;
+
+    std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;
+};
+
+}  // namespace zandrel
