@@ -5,10 +5,6 @@
 
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
-#include "progression/career/CCareerManager.h"
-#include "skater/CScoreManager.h"
-#include "skater/CSkater.h"
-#include "ui/CMenuManager.h"
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
@@ -25,6 +21,10 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
+#include "progression/career/CCareerManager.h"
+#include "skater/CScoreManager.h"
+#include "skater/CSkater.h"
+#include "ui/CMenuManager.h"
 
 namespace zandrel {
 
@@ -73,7 +73,8 @@ bool App::Setup() {
     // The window first: its events must reach Input before Input reads them.
     if (!options_.headless && !OpenWindow()) return false;
     engine::Input& input = world_->AddSystem<engine::Input>();
-    if (window_) input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
+    if (window_)
+        input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
     world_->AddSystem<engine::InputMapping>(*world_);
     world_->AddSystem<engine::UiSystem>();
     engine::AddLocalServices(*world_);
@@ -110,7 +111,8 @@ bool App::LoadScene() {
 bool App::ShouldStop() const {
     if (world_->quitRequested()) return true;
     if (options_.frames && world_->clock().frameCount() >= *options_.frames) return true;
-    if (options_.seconds && world_->clock().preciseUnscaledTime() >= *options_.seconds - 1e-9) return true;
+    if (options_.seconds && world_->clock().preciseUnscaledTime() >= *options_.seconds - 1e-9)
+        return true;
     return false;
 }
 
@@ -124,7 +126,8 @@ void App::RunHeadless() {
 void App::StartTestPiece() {
     if (options_.testPiece.empty() || testPieceStarted_) return;
     CGame* game = CGame::Instance;
-    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater) return;
+    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater)
+        return;
     testPieceStarted_ = true;
     engine::Transform* root = game->TestPieceRoot.get();
     if (!world_->resources().Instantiate(options_.testPiece, root)) {
@@ -147,7 +150,8 @@ void App::StartTestPiece() {
 void App::AfterFrame() {
     StartTestPiece();
     // Only a run that writes a report needs its combos.
-    if (!options_.reportPath.empty() && testPieceStarted_ && CGame::Instance && CGame::Instance->ScoreManager) {
+    if (!options_.reportPath.empty() && testPieceStarted_ && CGame::Instance &&
+        CGame::Instance->ScoreManager) {
         comboReport_.Observe(*CGame::Instance->ScoreManager);
     }
 }
@@ -160,7 +164,8 @@ void App::ReportSkater() {
                                   {"position", {p.x, p.y, p.z}},
                                   {"speed", skater.Speed()},
                                   {"speedIndex", skater.SpeedIndex()}};
-    if (const CScoreManager* scorer = CGame::Instance->ScoreManager.get()) world_->report()["score"] = scorer->Score();
+    if (const CScoreManager* scorer = CGame::Instance->ScoreManager.get())
+        world_->report()["score"] = scorer->Score();
     world_->report()["combos"] = comboReport_.ToJson();
 }
 
@@ -174,7 +179,8 @@ void App::RunWindowed() {
         window_->SetSwapInterval(render_->quality().vSyncCount);
         world_->RunFrame(fixedSteps ? kHeadlessFrameSeconds : seconds);
         AfterFrame();
-        if (ShouldStop() && !options_.screenshotPath.empty() && !render_->SaveScreenshot(options_.screenshotPath)) {
+        if (ShouldStop() && !options_.screenshotPath.empty() &&
+            !render_->SaveScreenshot(options_.screenshotPath)) {
             screenshotFailed_ = true;
         }
         window_->Present();
@@ -188,7 +194,8 @@ void App::WriteReport() {
     report["frames"] = world_->clock().frameCount();
     report["seconds"] = world_->clock().preciseUnscaledTime();
     report["gameSeconds"] = world_->clock().preciseTime();
-    for (const auto& [key, value] : world_->report().items()) report[key] = value;
+    for (const auto& [key, value] : world_->report().items())
+        report[key] = value;
     if (!engine::files::WriteAtomic(options_.reportPath, report.dump(2) + "\n")) {
         engine::Log::Errorf("Could not write the report {}", options_.reportPath);
     }
@@ -209,7 +216,8 @@ int App::Run() {
     }
     if (options_.parseEndless) return ParseEndless();
     if (!options_.headless && !HaveDisplay()) {
-        std::fputs("zandrel: no display found; run with --headless, or start a desktop session\n", stderr);
+        std::fputs("zandrel: no display found; run with --headless, or start a desktop session\n",
+                   stderr);
         return 2;
     }
     if (!Setup()) return 1;

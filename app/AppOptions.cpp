@@ -34,12 +34,15 @@ const char* AppOptions::Usage() {
 
 std::string AppOptions::DefaultDataDir() {
     if (const char* env = std::getenv("ZANDREL_DATA_DIR"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/zandrel2";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/zandrel2";
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/zandrel2";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/zandrel2";
     return ".zandrel2";
 }
 
-std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
+std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args,
+                                            std::string& error) {
     AppOptions o;
     o.dataDir = DefaultDataDir();
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -90,8 +93,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(v)) return std::nullopt;
             const auto x = v.find('x');
             int w = 0, h = 0;
-            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
-                w < 64 || h < 64) {
+            if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) ||
+                !ParseNumber(v.substr(x + 1), h) || w < 64 || h < 64) {
                 error = "--size takes WxH, such as 1280x720";
                 return std::nullopt;
             }

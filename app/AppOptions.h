@@ -25,7 +25,8 @@ struct AppOptions {
     bool help = false;
 
     // Fills `error` and returns none on a bad command line.
-    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args,
+                                           std::string& error);
     static std::string DefaultDataDir();
     static const char* Usage();
 };

@@ -13,7 +13,8 @@ std::vector<std::string> TricksOf(const std::string& log, const std::string& act
     std::size_t from = 0;
     while (from <= log.size()) {
         const std::size_t at = log.find(separator, from);
-        const std::string part = log.substr(from, at == std::string::npos ? std::string::npos : at - from);
+        const std::string part =
+            log.substr(from, at == std::string::npos ? std::string::npos : at - from);
         if (!part.empty()) tricks.push_back(part);
         if (at == std::string::npos) break;
         from = at + separator.size();
@@ -43,7 +44,8 @@ void ComboReport::Observe(const CScoreManager& scorer) {
 
 nlohmann::json ComboReport::ToJson() const {
     nlohmann::json out = nlohmann::json::array();
-    for (const Combo& c : combos_) out.push_back({{"points", c.points}, {"tricks", c.tricks}});
+    for (const Combo& c : combos_)
+        out.push_back({{"points", c.points}, {"tricks", c.tricks}});
     return out;
 }
 

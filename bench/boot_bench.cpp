@@ -29,7 +29,8 @@ void BM_BootToMainMenu(benchmark::State& state) {
         return;
     }
     int frames = 0;
-    for (auto _ : state) frames = BootToMenu(dir.path());
+    for (auto _ : state)
+        frames = BootToMenu(dir.path());
     if (frames == 0) state.SkipWithError("the boot never reached the front end");
     state.counters["frames"] = frames;
 }

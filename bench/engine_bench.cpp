@@ -2,12 +2,11 @@
 // and instantiating a 200-object template.
 #include <benchmark/benchmark.h>
 
-
-#include "support/TestWorld.h"
 #include "engine/Fields.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -23,8 +22,8 @@ std::unique_ptr<engine::World> MakeWorld(const std::string& dataDir) {
     o.dataDir = dataDir;
     o.seed = 1;
     auto w = std::make_unique<engine::World>(o);
-    w->resources().registry().Register<Spinner>("Spinner",
-                                                [](Spinner& s, engine::Fields& f) { f.Get("speed", s.speed); });
+    w->resources().registry().Register<Spinner>(
+        "Spinner", [](Spinner& s, engine::Fields& f) { f.Get("speed", s.speed); });
     return w;
 }
 
@@ -33,9 +32,11 @@ void BM_FrameOf10000Objects(benchmark::State& state) {
     const zandrel::testing::TempDir tempDir;
     const std::string dir = tempDir.path();
     auto w = MakeWorld(dir);
-    for (int i = 0; i < 10000; ++i) w->CreateObject("Spinner").AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        w->CreateObject("Spinner").AddComponent<Spinner>();
     w->RunFrame(0.0);  // starts every component
-    for (auto _ : state) w->RunFrame(0.0);  // no fixed step: the update pass alone
+    for (auto _ : state)
+        w->RunFrame(0.0);  // no fixed step: the update pass alone
     state.SetItemsProcessed(state.iterations() * 10000);
     w.reset();
 }
@@ -46,9 +47,11 @@ void BM_OneFixedStepOf10000Objects(benchmark::State& state) {
     const zandrel::testing::TempDir tempDir;
     const std::string dir = tempDir.path();
     auto w = MakeWorld(dir);
-    for (int i = 0; i < 10000; ++i) w->CreateObject("Spinner").AddComponent<Spinner>();
+    for (int i = 0; i < 10000; ++i)
+        w->CreateObject("Spinner").AddComponent<Spinner>();
     w->RunFrame(0.0);
-    for (auto _ : state) w->RunFrame(0.02);  // exactly one fixed step plus the frame
+    for (auto _ : state)
+        w->RunFrame(0.02);  // exactly one fixed step plus the frame
     w.reset();
 }
 BENCHMARK(BM_OneFixedStepOf10000Objects)->Unit(benchmark::kMicrosecond);
@@ -59,7 +62,8 @@ void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
     const std::string dir = tempDir.path();
     std::string text = "object Block\n";
     for (int i = 0; i < 199; ++i) {
-        text += "  object Part" + std::to_string(i) + " position=" + std::to_string(i) + ",0,0 tag=ground layer=9\n";
+        text += "  object Part" + std::to_string(i) + " position=" + std::to_string(i) +
+                ",0,0 tag=ground layer=9\n";
         text += "    component Spinner speed=" + std::to_string(i % 7) + "\n";
     }
     engine::files::WriteAll(dir + "/Block.tpl", text);

@@ -2,8 +2,6 @@
 // with 200 trigger volumes and a skater moving through them.
 #include <benchmark/benchmark.h>
 
-
-#include "support/TestWorld.h"
 #include "engine/EngineComponents.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -11,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -32,9 +31,7 @@ struct ParkWorld {
         world->resources().Instantiate("Prefabs/Test/Park");
         physics->SyncTransforms();
     }
-    ~ParkWorld() {
-        world.reset();
-    }
+    ~ParkWorld() { world.reset(); }
 };
 
 // The skater's step, roughly: it moves itself, then probes like the ground
@@ -76,7 +73,8 @@ void BM_FixedStepWith200TriggersAndOneSkater(benchmark::State& state) {
         engine::SceneObject& coin = w.CreateObject("Coin" + std::to_string(i));
         coin.SetTag("pickup");
         coin.SetActive(false);
-        coin.transform().SetPosition({-15.0f + static_cast<float>(i) * 1.05f, 0.5f + static_cast<float>(i % 3), 0});
+        coin.transform().SetPosition(
+            {-15.0f + static_cast<float>(i) * 1.05f, 0.5f + static_cast<float>(i % 3), 0});
         auto& box = coin.AddComponent<engine::BoxCollider>();
         box.isTrigger = true;
         box.size = {0.5f, 0.5f, 0.5f};
@@ -92,7 +90,8 @@ void BM_FixedStepWith200TriggersAndOneSkater(benchmark::State& state) {
     skater.AddComponent<SkaterStep>().physics = park.physics;
     skater.SetActive(true);
     w.RunFrame(0.0);
-    for (auto _ : state) w.RunFrame(0.02);  // exactly one fixed step plus its frame
+    for (auto _ : state)
+        w.RunFrame(0.02);  // exactly one fixed step plus its frame
 }
 BENCHMARK(BM_FixedStepWith200TriggersAndOneSkater)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "support/TestWorld.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -21,6 +20,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "support/TestWorld.h"
 
 namespace {
 
@@ -47,7 +47,8 @@ void BM_DrawFrameOf200Objects(benchmark::State& state) {
         w.AddSystem<engine::Input>();
         w.AddSystem<engine::UiSystem>();
         auto& render = w.AddSystem<engine::RenderSystem>();
-        std::unique_ptr<engine::RenderBackend> backend = window.ok() ? engine::CreateGlRenderer() : nullptr;
+        std::unique_ptr<engine::RenderBackend> backend =
+            window.ok() ? engine::CreateGlRenderer() : nullptr;
         if (!backend) {
             state.SkipWithError("no OpenGL 3.3 window");
             return;
@@ -62,15 +63,18 @@ void BM_DrawFrameOf200Objects(benchmark::State& state) {
         sun.transform().SetEulerAngles({45.0f, 125.0f, 0.0f});
         sun.AddComponent<engine::Light>();
 
-        auto mesh = std::make_shared<engine::MeshData>(engine::primitives::Cylinder(kCylinderSegments));
+        auto mesh =
+            std::make_shared<engine::MeshData>(engine::primitives::Cylinder(kCylinderSegments));
         for (int i = 0; i < kObjects; ++i) {
             engine::SceneObject& o = w.CreateObject("Pole" + std::to_string(i));
-            o.transform().SetPosition({static_cast<float>(i % 20) * 2.0f - 19.0f, 0.6f, static_cast<float>(i / 20) * 2.5f});
+            o.transform().SetPosition({static_cast<float>(i % 20) * 2.0f - 19.0f, 0.6f,
+                                       static_cast<float>(i / 20) * 2.5f});
             o.transform().SetEulerAngles({0.0f, static_cast<float>(i * 37 % 180), 90.0f});
             o.transform().SetLocalScale({1.2f, 0.8f, 0.8f});
             auto& r = o.AddComponent<engine::MeshRenderer>();
             r.mesh = mesh;
-            r.color = {0.3f + 0.7f * static_cast<float>(i % 7) / 6.0f, 0.5f, 0.3f + 0.7f * static_cast<float>(i % 5) / 4.0f, 1.0f};
+            r.color = {0.3f + 0.7f * static_cast<float>(i % 7) / 6.0f, 0.5f,
+                       0.3f + 0.7f * static_cast<float>(i % 5) / 4.0f, 1.0f};
         }
         w.RunFrame(1.0 / 60.0);  // uploads the mesh, builds the shadow map
         window.Present();

@@ -3,8 +3,6 @@
 // write with its backup and fsync) and the load the launch does.
 #include <benchmark/benchmark.h>
 
-
-#include "support/TestWorld.h"
 #include "core/CGame.h"
 #include "core/CSaveFile.h"
 #include "core/CSaveManager.h"
@@ -12,6 +10,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "support/SaveFixtures.h"
+#include "support/TestWorld.h"
 
 namespace {
 

@@ -23,12 +23,15 @@ void BM_SkaterAirStep(benchmark::State& state) {
         };
         launch();
         skater.FixedUpdate();
-        if (skater.transform().position().y >= 20.0f) state.SkipWithError("the air step did not move the skater");
+        if (skater.transform().position().y >= 20.0f)
+            state.SkipWithError("the air step did not move the skater");
         for (auto _ : state) {
             skater.FixedUpdate();
-            if (skater.transform().position().y < 3.0f || skater.transform().position().x > 8.0f) launch();
+            if (skater.transform().position().y < 3.0f || skater.transform().position().x > 8.0f)
+                launch();
         }
-        if (skater.SkaterState != CSkater::SKATER_AIR) state.SkipWithError("the skater left the air");
+        if (skater.SkaterState != CSkater::SKATER_AIR)
+            state.SkipWithError("the skater left the air");
     });
 }
 BENCHMARK(BM_SkaterAirStep)->Unit(benchmark::kMicrosecond);
@@ -39,9 +42,11 @@ void BM_SkaterGrindStep(benchmark::State& state) {
         skater.transform().SetPosition({257.0f, -4.0f, 0.0f});
         skater.SetState(CSkater::SKATER_TELEPORT);
         skater.OnOllieButtonDown();
-        for (int i = 0; i < 2; ++i) world.RunFrame(0.02);
+        for (int i = 0; i < 2; ++i)
+            world.RunFrame(0.02);
         skater.OnOllieButtonUp();
-        for (int i = 0; i < 200 && skater.SkaterState != CSkater::SKATER_ROLLING; ++i) world.RunFrame(0.02);
+        for (int i = 0; i < 200 && skater.SkaterState != CSkater::SKATER_ROLLING; ++i)
+            world.RunFrame(0.02);
         if (!skater.skaterActionManager || !skater.skaterActionManager->IsGrinding()) {
             state.SkipWithError("the skater never reached the rail");
             return;
@@ -51,7 +56,8 @@ void BM_SkaterGrindStep(benchmark::State& state) {
             engine::Transform& t = skater.transform();
             if (t.position().x > 318.0f) {
                 t.SetPosition({264.0f, t.position().y, t.position().z});
-                if (skater.balancePegXform) skater.balancePegXform->SetLocalRotation(engine::math::kIdentity);
+                if (skater.balancePegXform)
+                    skater.balancePegXform->SetLocalRotation(engine::math::kIdentity);
             }
         }
         if (!skater.skaterActionManager->IsGrinding()) state.SkipWithError("the grind ended");

@@ -18,9 +18,11 @@ void BM_SkaterGroundStep(benchmark::State& state) {
         for (auto _ : state) {
             skater.FixedUpdate();
             // Round the start deck again before the kicker.
-            if (skater.transform().position().x > 8.0f) skater.transform().SetPosition({-15.0f, 0.0f, 0.0f});
+            if (skater.transform().position().x > 8.0f)
+                skater.transform().SetPosition({-15.0f, 0.0f, 0.0f});
         }
-        if (skater.SkaterState != CSkater::SKATER_ROLLING) state.SkipWithError("the skater left the ground");
+        if (skater.SkaterState != CSkater::SKATER_ROLLING)
+            state.SkipWithError("the skater left the ground");
     });
 }
 BENCHMARK(BM_SkaterGroundStep)->Unit(benchmark::kMicrosecond);

@@ -24,11 +24,11 @@
 #include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
+#include "presentation/audio/CMusicManager.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/effects/CAmbienceManager.h"
 #include "presentation/effects/CFxManager.h"
-#include "presentation/audio/CMusicManager.h"
 #include "presentation/effects/CSkyboxManager.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CProgressionManager.h"
@@ -44,10 +44,10 @@
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
-#include "world/level/CCheckpoint.h"
-#include "world/level/CContainer.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
+#include "world/level/CCheckpoint.h"
+#include "world/level/CContainer.h"
 #include "world/level/CSpecialPickup.h"
 #include "world/level/CTriggerBail.h"
 
@@ -76,22 +76,26 @@ constexpr const char* kRewardedVideoPlacement = "rewarded-video";
 
 // In eBailReason order.
 constexpr std::array<const char*, CGame::kBailReasons> kBailReasonTerms = {
-    "ScriptMisc/You Hit Something Gnarly!",  "ScriptMisc/You Landed Sideways!",
-    "ScriptMisc/You Landed Upsidedown!",     "ScriptMisc/You Lost Your Balance!",
+    "ScriptMisc/You Hit Something Gnarly!",    "ScriptMisc/You Landed Sideways!",
+    "ScriptMisc/You Landed Upsidedown!",       "ScriptMisc/You Lost Your Balance!",
     "ScriptMisc/You Didn't Finish the Trick!", "ScriptMisc/You Didn't Release Grab!",
     "ScriptMisc/You Didn't Clear the Stairs!",
 };
 
 const char* StateName(CGame::eGameState state) {
     switch (state) {
-        case CGame::GAME_LOAD: return "GAME_LOAD";
-        case CGame::GAME_MENU: return "GAME_MENU";
-        case CGame::GAME_PLAY: return "GAME_PLAY";
+        case CGame::GAME_LOAD:
+            return "GAME_LOAD";
+        case CGame::GAME_MENU:
+            return "GAME_MENU";
+        case CGame::GAME_PLAY:
+            return "GAME_PLAY";
     }
     return "?";
 }
 
-void LogAnalyticsEvent(engine::World& world, std::string_view name, const Params& params = Params::object()) {
+void LogAnalyticsEvent(engine::World& world, std::string_view name,
+                       const Params& params = Params::object()) {
     if (auto* analytics = world.GetSystem<engine::Analytics>()) analytics->LogEvent(name, params);
 }
 
@@ -99,14 +103,17 @@ void LogAnalyticsEvent(engine::World& world, std::string_view name, const Params
 std::optional<engine::DateTime> ParseLocalDateTime(const std::string& text) {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
     char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute, &tail) != 5) {
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute,
+                    &tail) != 5) {
         return std::nullopt;
     }
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > engine::DateTime::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+        day > engine::DateTime::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59) {
         return std::nullopt;
     }
-    return engine::DateTime(year, month, day, hour, minute, 0, 0, engine::DateTime::Kind::Unspecified);
+    return engine::DateTime(year, month, day, hour, minute, 0, 0,
+                            engine::DateTime::Kind::Unspecified);
 }
 
 void SetShown(engine::SceneObject* object, bool shown) {
@@ -121,9 +128,13 @@ CGame::~CGame() {
     if (Instance == this) Instance = nullptr;
 }
 
-double CGame::now() const { return world().clock().preciseTime(); }
+double CGame::now() const {
+    return world().clock().preciseTime();
+}
 
-CSave* CGame::save() const { return SaveManager && SaveManager->Save ? SaveManager->Save.get() : nullptr; }
+CSave* CGame::save() const {
+    return SaveManager && SaveManager->Save ? SaveManager->Save.get() : nullptr;
+}
 
 CMenuHud* HudOf(const CGame* game) {
     return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr;
@@ -138,18 +149,28 @@ CMenuHudTraining* HudTrainingOf(const CGame* game) {
     return page ? page->menuHudTraining.get() : nullptr;
 }
 
-CMenuHud* CGame::hud() const { return HudOf(this); }
+CMenuHud* CGame::hud() const {
+    return HudOf(this);
+}
 
-CMenuHeader* CGame::header() const { return HeaderOf(this); }
+CMenuHeader* CGame::header() const {
+    return HeaderOf(this);
+}
 
-CMenuSettings* CGame::settingsPage() const { return MenuManager ? MenuManager->menuSettings.get() : nullptr; }
+CMenuSettings* CGame::settingsPage() const {
+    return MenuManager ? MenuManager->menuSettings.get() : nullptr;
+}
 
-bool CGame::inPractice() const { return CareerManager && CareerManager->InPractice(); }
+bool CGame::inPractice() const {
+    return CareerManager && CareerManager->InPractice();
+}
 
 // ---------------------------------------------------------------------------
 // Creation and the two launch gates
 
-void CGame::Awake() { Instance = this; }
+void CGame::Awake() {
+    Instance = this;
+}
 
 void CGame::Start() {
     Instance = this;
@@ -172,8 +193,9 @@ void CGame::Start() {
 }
 
 void CGame::createSplash() {
-    engine::SceneObject* splash =
-        pfbSplash && xFormSplash ? CMenuManager::CreateMenu(world(), *pfbSplash, *xFormSplash) : nullptr;
+    engine::SceneObject* splash = pfbSplash && xFormSplash
+                                      ? CMenuManager::CreateMenu(world(), *pfbSplash, *xFormSplash)
+                                      : nullptr;
     menuSplash = splash ? splash->GetComponent<CMenuSplash>() : nullptr;
     if (!menuSplash) {
         Log::Error("# # # CAN'T INSTANTIATE: splash !!!");
@@ -238,7 +260,8 @@ void CGame::runStartupSetup() {
 
 void CGame::attachCrossPromoHooks() {
     engine::SceneObject* top = &gameObject();
-    while (top->parent()) top = top->parent();
+    while (top->parent())
+        top = top->parent();
     VantorCrossPromo* promo = top->GetComponentInChildren<VantorCrossPromo>(true);
     if (!promo) {
         Log::Error("# # # CAN'T FIND: VantorCrossPromo !!!");
@@ -282,8 +305,8 @@ void CGame::matchWideCanvases() {
     const int width = device.screenWidth();
     const int height = device.screenHeight();
     const double aspect = height > 0 ? static_cast<double>(width) / height : 0.0;
-    swapCanvasScaleMatch =
-        aspect >= kWideAspect || (width == 2960 && height == 1440) || (width == 1440 && height == 2960);
+    swapCanvasScaleMatch = aspect >= kWideAspect || (width == 2960 && height == 1440) ||
+                           (width == 1440 && height == 2960);
     if (!swapCanvasScaleMatch) return;
     for (const auto& scaler : CanvasScalars) {
         if (scaler) scaler->matchWidthOrHeight = 1.0f;
@@ -336,7 +359,8 @@ void CGame::startSocialSdk() {
 
 void CGame::sendLaunchEvents() {
     const engine::Device& device = world().device();
-    LogAnalyticsEvent(world(), "app_launch", {{"app_version", device.appVersion()}, {"platform", device.platformName()}});
+    LogAnalyticsEvent(world(), "app_launch",
+                      {{"app_version", device.appVersion()}, {"platform", device.platformName()}});
     if (auto* attribution = world().GetSystem<engine::Attribution>()) {
         attribution->TrackEvent(world().settings().GetString("attribution.gameStartToken"));
     }
@@ -348,8 +372,9 @@ void CGame::sendLaunchEvents() {
 void CGame::updateLoadingChain() {
     for (const DLoadingSteps::Step& step : loadingSteps->Steps()) {
         if (this->*step.flag) continue;
-        const bool ready =
-            step.arm == DLoadingSteps::Arm::BySaveManager ? startCompleted : initContinue && now() > transitionTime;
+        const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager
+                               ? startCompleted
+                               : initContinue && now() > transitionTime;
         if (!ready) return;
         this->*step.flag = true;
         initContinue = false;
@@ -379,7 +404,8 @@ void CGame::writeSplash(const char* text) {
 }
 
 template <class T>
-bool CGame::bind(Ref<T>& field, engine::SceneObject* holder, const char* holderName, const char* type) {
+bool CGame::bind(Ref<T>& field, engine::SceneObject* holder, const char* holderName,
+                 const char* type) {
     if (!holder) {
         Log::Errorf("# # # CAN'T FIND: {} !!! ({} not loaded)", holderName, type);
         return false;
@@ -404,19 +430,23 @@ void CGame::initSave() {
 }
 
 void CGame::initColors() {
-    if (bind(MenuManager, CanvasObject.get(), "CanvasObject", "CMenuManager")) MenuManager->InitColorProfiles(*this);
+    if (bind(MenuManager, CanvasObject.get(), "CanvasObject", "CMenuManager"))
+        MenuManager->InitColorProfiles(*this);
 }
 
 void CGame::initEndless() {
-    if (bind(EndlessManager, &gameObject(), "root", "CEndlessManager")) EndlessManager->Initialize(*this);
+    if (bind(EndlessManager, &gameObject(), "root", "CEndlessManager"))
+        EndlessManager->Initialize(*this);
 }
 
 void CGame::initInventory() {
-    if (bind(InventoryManager, &gameObject(), "root", "CInventoryManager")) InventoryManager->Initialize(*this);
+    if (bind(InventoryManager, &gameObject(), "root", "CInventoryManager"))
+        InventoryManager->Initialize(*this);
 }
 
 void CGame::initTouch() {
-    if (bind(TouchController, &gameObject(), "root", "CTouchController")) TouchController->Initialize(*this);
+    if (bind(TouchController, &gameObject(), "root", "CTouchController"))
+        TouchController->Initialize(*this);
 }
 
 void CGame::initNews() {
@@ -428,11 +458,13 @@ void CGame::initGoals() {
 }
 
 void CGame::initCareer() {
-    if (bind(CareerManager, &gameObject(), "root", "CCareerManager")) CareerManager->Initialize(*this);
+    if (bind(CareerManager, &gameObject(), "root", "CCareerManager"))
+        CareerManager->Initialize(*this);
 }
 
 void CGame::initDailyChallenge() {
-    if (bind(RewardManager, &gameObject(), "root", "CRewardManager")) RewardManager->Initialize(*this);
+    if (bind(RewardManager, &gameObject(), "root", "CRewardManager"))
+        RewardManager->Initialize(*this);
 }
 
 void CGame::initPerks() {
@@ -482,11 +514,13 @@ void CGame::initSkater() {
 }
 
 void CGame::initCamera() {
-    if (bind(CameraManager, CameraObject.get(), "CameraObject", "CCameraManager")) CameraManager->Initialize(*this);
+    if (bind(CameraManager, CameraObject.get(), "CameraObject", "CCameraManager"))
+        CameraManager->Initialize(*this);
 }
 
 void CGame::initSkybox() {
-    if (bind(SkyboxManager, &gameObject(), "root", "CSkyboxManager")) SkyboxManager->Initialize(*this);
+    if (bind(SkyboxManager, &gameObject(), "root", "CSkyboxManager"))
+        SkyboxManager->Initialize(*this);
 }
 
 void CGame::initAmbience() {
@@ -496,7 +530,8 @@ void CGame::initAmbience() {
 }
 
 void CGame::initProgression() {
-    if (bind(ProgressionManager, &gameObject(), "root", "CProgressionManager")) ProgressionManager->Initialize(*this);
+    if (bind(ProgressionManager, &gameObject(), "root", "CProgressionManager"))
+        ProgressionManager->Initialize(*this);
 }
 
 void CGame::postSkaterActions() {
@@ -510,20 +545,24 @@ void CGame::postSkater() {
 }
 
 void CGame::postCas() {
-    if (have(CasManager, "CCasManager", "Post Initializing: CREATE A SKATER")) CasManager->PostInitialize();
+    if (have(CasManager, "CCasManager", "Post Initializing: CREATE A SKATER"))
+        CasManager->PostInitialize();
 }
 
 void CGame::postScore() {
-    if (have(ScoreManager, "CScoreManager", "Post Initializing: SCORE")) ScoreManager->PostInitialize();
+    if (have(ScoreManager, "CScoreManager", "Post Initializing: SCORE"))
+        ScoreManager->PostInitialize();
 }
 
 void CGame::postSkybox() {
-    if (have(SkyboxManager, "CSkyboxManager", "Post Initializing: SKYBOX")) SkyboxManager->PostInitialize();
+    if (have(SkyboxManager, "CSkyboxManager", "Post Initializing: SKYBOX"))
+        SkyboxManager->PostInitialize();
     if (have(FxManager, "CFxManager", "Post Initializing: SKYBOX")) FxManager->PostInitialize();
 }
 
 void CGame::postSound() {
-    if (have(SoundManager, "CSoundManager", "Post Initializing: SOUND")) SoundManager->PostInitialize();
+    if (have(SoundManager, "CSoundManager", "Post Initializing: SOUND"))
+        SoundManager->PostInitialize();
 }
 
 void CGame::postShop() {
@@ -531,24 +570,30 @@ void CGame::postShop() {
 }
 
 void CGame::postMusic() {
-    if (have(MusicManager, "CMusicManager", "Post Initializing: MUSIC")) MusicManager->PostInitialize();
+    if (have(MusicManager, "CMusicManager", "Post Initializing: MUSIC"))
+        MusicManager->PostInitialize();
 }
 
 void CGame::postInventory() {
-    if (have(InventoryManager, "CInventoryManager", "Post Initializing: INVENTORY")) InventoryManager->PostInitialize();
+    if (have(InventoryManager, "CInventoryManager", "Post Initializing: INVENTORY"))
+        InventoryManager->PostInitialize();
 }
 
 void CGame::postCareer() {
-    if (have(CareerManager, "CCareerManager", "Post Initializing: CAREER")) CareerManager->PostInitialize();
+    if (have(CareerManager, "CCareerManager", "Post Initializing: CAREER"))
+        CareerManager->PostInitialize();
 }
 
 void CGame::postEndless() {
-    if (have(EndlessManager, "CEndlessManager", "Post Initializing: ENDLESS")) EndlessManager->PostInitialize();
+    if (have(EndlessManager, "CEndlessManager", "Post Initializing: ENDLESS"))
+        EndlessManager->PostInitialize();
 }
 
 void CGame::postMenus() {
-    if (have(MenuManager, "CMenuManager", "Post Initializing: MENUS")) MenuManager->PostInitialize();
-    if (have(GoalManager, "CGoalManager", "Post Initializing: MENUS")) GoalManager->SetEndlessGoals();
+    if (have(MenuManager, "CMenuManager", "Post Initializing: MENUS"))
+        MenuManager->PostInitialize();
+    if (have(GoalManager, "CGoalManager", "Post Initializing: MENUS"))
+        GoalManager->SetEndlessGoals();
 }
 
 void CGame::loadSkateshop() {
@@ -598,8 +643,11 @@ void CGame::createCrateDisplays() {
     for (int type = 0; type < kCrateTypes; ++type) {
         const bool pack = type < CMenuCrate::CrateTypeOrderCratePackThreshold;
         engine::Transform* parent = pack ? ContainerNode.get() : CrateNode.get();
-        const auto& prefab = type < static_cast<int>(CrateMenuTypePrefabs.size()) ? CrateMenuTypePrefabs[type] : nullptr;
-        engine::SceneObject* display = prefab && parent ? world().resources().Instantiate(*prefab, parent) : nullptr;
+        const auto& prefab = type < static_cast<int>(CrateMenuTypePrefabs.size())
+                                 ? CrateMenuTypePrefabs[type]
+                                 : nullptr;
+        engine::SceneObject* display =
+            prefab && parent ? world().resources().Instantiate(*prefab, parent) : nullptr;
         CMenuCrateObject* crate = display ? display->GetComponent<CMenuCrateObject>() : nullptr;
         if (!crate) {
             Log::Errorf("# # # CAN'T INSTANTIATE: crate display {} !!!", type);
@@ -607,22 +655,25 @@ void CGame::createCrateDisplays() {
         }
         CrateMenuObjects[type] = crate;
         crate->Initialize(*this, type, effect(CrateEntering, type), effect(CrateIdle, type),
-                          effect(CrateOpening, type), effect(CrateOpen, type), effect(CrateTake, type));
+                          effect(CrateOpening, type), effect(CrateOpen, type),
+                          effect(CrateTake, type));
     }
     SetShown(CratesParent.get(), false);
 }
 
 void CGame::initEndlessSpecialPickups() {
     for (int slot = 0; slot < CTriggerPickup::NUM_PICKUPTYPES; ++slot) {
-        CSpecialPickup* pickup =
-            slot < static_cast<int>(EndlessSpecialPickups.size()) ? EndlessSpecialPickups[slot].get() : nullptr;
+        CSpecialPickup* pickup = slot < static_cast<int>(EndlessSpecialPickups.size())
+                                     ? EndlessSpecialPickups[slot].get()
+                                     : nullptr;
         if (!pickup) {
             Log::Errorf("# # # CAN'T FIND: special pickup slot {} !!!", slot);
             continue;
         }
         // The large coin and the career token have no endless look of their own.
         const bool coin = slot == CTriggerPickup::LARGECOIN || slot == CTriggerPickup::CAREER;
-        pickup->Initialize(coin ? CTriggerPickup::COIN : static_cast<CTriggerPickup::ePickupType>(slot), true);
+        pickup->Initialize(
+            coin ? CTriggerPickup::COIN : static_cast<CTriggerPickup::ePickupType>(slot), true);
     }
 }
 
@@ -729,8 +780,10 @@ void CGame::DeactivateEndlessSpecialPickups() {
     }
 }
 
-void CGame::ActivateEndlessSpecialPickup(CTriggerPickup::ePickupType type, const engine::Transform& location) {
-    if (type < 0 || type >= static_cast<int>(EndlessSpecialPickups.size()) || !EndlessSpecialPickups[type]) {
+void CGame::ActivateEndlessSpecialPickup(CTriggerPickup::ePickupType type,
+                                         const engine::Transform& location) {
+    if (type < 0 || type >= static_cast<int>(EndlessSpecialPickups.size()) ||
+        !EndlessSpecialPickups[type]) {
         Log::Errorf("# # # CAN'T FIND: special pickup slot {} !!!", static_cast<int>(type));
         return;
     }
@@ -762,7 +815,8 @@ void CGame::SetState(eGameState newState) {
             if (!MenuManager || !skater) break;
             switch (MenuManager->MenuStatePrevious()) {
                 case CMenuManager::MENU_ENTRY:
-                    skater->SetState(gameMode == MODE_ENDLESS ? CSkater::SKATER_START : CSkater::SKATER_RUNSTART);
+                    skater->SetState(gameMode == MODE_ENDLESS ? CSkater::SKATER_START
+                                                              : CSkater::SKATER_RUNSTART);
                     break;
                 case CMenuManager::MENU_END:
                     skater->SetState(CSkater::SKATER_CONTINUE);
@@ -787,7 +841,8 @@ void CGame::enterLoad() {
 
 void CGame::SetBailReasonText() {
     const CTermLookup terms(world().resources());
-    for (int reason = 0; reason < kBailReasons; ++reason) BailReasonText[reason] = terms.Get(kBailReasonTerms[reason]);
+    for (int reason = 0; reason < kBailReasons; ++reason)
+        BailReasonText[reason] = terms.Get(kBailReasonTerms[reason]);
 }
 
 void CGame::Update() {
@@ -799,7 +854,8 @@ void CGame::Update() {
 void CGame::updateCareerTimer() {
     if (gameState != GAME_PLAY || gameMode != MODE_CAREER || !skater) return;
     const CSkater::eSkaterState state = skater->SkaterState;
-    if (state == CSkater::SKATER_RUNSTART || state == CSkater::SKATER_CONTINUE || state == CSkater::SKATER_FINISH) {
+    if (state == CSkater::SKATER_RUNSTART || state == CSkater::SKATER_CONTINUE ||
+        state == CSkater::SKATER_FINISH) {
         return;
     }
     timeRemaining -= world().clock().deltaTime();
@@ -808,7 +864,8 @@ void CGame::updateCareerTimer() {
     timeRemaining = 0.0f;
     // With a combo pending or in the air, the landing ends the run.
     const bool comboPending = ScoreManager && ScoreManager->BaseScore() != 0;
-    if (!comboPending && (state == CSkater::SKATER_ROLLING || state == CSkater::SKATER_CROUCHED)) OutOfTime();
+    if (!comboPending && (state == CSkater::SKATER_ROLLING || state == CSkater::SKATER_CROUCHED))
+        OutOfTime();
 }
 
 void CGame::updateOpenTime() {
@@ -820,7 +877,8 @@ void CGame::updateOpenTime() {
 }
 
 void CGame::FixedUpdate() {
-    if ((gameState == GAME_MENU || gameState == GAME_PLAY) && CameraManager) CameraManager->UpdateCamera();
+    if ((gameState == GAME_MENU || gameState == GAME_PLAY) && CameraManager)
+        CameraManager->UpdateCamera();
 }
 
 void CGame::OnApplicationPause(bool paused) {
@@ -856,13 +914,15 @@ void CGame::OnBeginRun() {
     if (InventoryManager) InventoryManager->updateDrinkHud();
     DeactivateEndlessSpecialPickups();
     if (const CSave* record = save()) {
-        preRunEarnedCrates = record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
+        preRunEarnedCrates =
+            record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
     }
 }
 
 void CGame::LoadLevel() {
     if (skater && SkateshopMainNode) {
-        skater->transform().SetPositionAndRotation(SkateshopMainNode->position(), engine::math::kIdentity);
+        skater->transform().SetPositionAndRotation(SkateshopMainNode->position(),
+                                                   engine::math::kIdentity);
     }
     if (RewardManager) RewardManager->UpdateReturnRewards();
     if (gameMode == MODE_CAREER) {
@@ -944,12 +1004,15 @@ void CGame::OnEndUnlocks() {
     if (inPractice()) return;
     const CSave* record = save();
     if (!record || !RewardManager) return;
-    const int earned = record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
-    if (earned > preRunEarnedCrates) RewardManager->ReportSocialLeaderboard(CRewardManager::CRATES, earned);
+    const int earned =
+        record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
+    if (earned > preRunEarnedCrates)
+        RewardManager->ReportSocialLeaderboard(CRewardManager::CRATES, earned);
 }
 
 void CGame::SetSkateshopState(engine::Transform* node, CSkaterActionManager::eSkaterAction action,
-                              CCameraManager::eCameraState camera, float cameraTransitionTime, bool visualizeStance) {
+                              CCameraManager::eCameraState camera, float cameraTransitionTime,
+                              bool visualizeStance) {
     CCasModel* model = CasManager ? CasManager->skateshopCasModel.get() : nullptr;
     if (model) {
         engine::Transform& pose = model->transform();
@@ -959,7 +1022,8 @@ void CGame::SetSkateshopState(engine::Transform* node, CSkaterActionManager::eSk
         }
         const bool mirrored = visualizeStance && skater && skater->Stance == CSkater::GOOFY;
         pose.SetLocalScale(mirrored ? engine::Vector3(1.0f, 1.0f, -1.0f) : engine::math::kOne);
-        if (mirrored && (camera == CCameraManager::CAM_MAINMENU || camera == CCameraManager::CAM_SHOPOUTFITS)) {
+        if (mirrored &&
+            (camera == CCameraManager::CAM_MAINMENU || camera == CCameraManager::CAM_SHOPOUTFITS)) {
             pose.Rotate({0.0f, 180.0f, 0.0f});
         }
         // The pose itself plays once the shop model has its animators.
@@ -990,7 +1054,8 @@ void CGame::ReturnToSkateshop(bool forCrate) {
 void CGame::ReturnToSkating(bool fromCrate) {
     if (LevelRoot) LevelRoot->gameObject().SetActive(true);
     if (gameMode == MODE_ENDLESS) {
-        SetShown(SkateshopObject.get(), EndlessManager && EndlessManager->CurrentLayer == CEndlessManager::STREETS);
+        SetShown(SkateshopObject.get(),
+                 EndlessManager && EndlessManager->CurrentLayer == CEndlessManager::STREETS);
     } else if (gameMode == MODE_CAREER && !inPractice()) {
         SetShown(SkateshopObject.get(), false);
     }
@@ -1009,8 +1074,9 @@ std::string CGame::stripName(const std::string& name) {
 // ---------------------------------------------------------------------------
 // Advert rules and double-coin days
 
-void CGame::SetAdSettings(int tip, int chanceThreshold, float chanceBeforeThresholdPercent, int minimumSinceAd,
-                          int sponsorRewardTime, const std::string& contactUsLink) {
+void CGame::SetAdSettings(int tip, int chanceThreshold, float chanceBeforeThresholdPercent,
+                          int minimumSinceAd, int sponsorRewardTime,
+                          const std::string& contactUsLink) {
     tipThreshold = tip;
     chanceAdThreshold = chanceThreshold;
     chanceOfAdBeforeChanceOfAdThreshold = chanceBeforeThresholdPercent / 100.0f;
@@ -1027,14 +1093,17 @@ bool CGame::IsPlayerOverAdThreshold() {
     return world().random().Value() < chanceOfAdBeforeChanceOfAdThreshold;
 }
 
-bool CGame::PastRecentAdWindow() const { return now() - lastAdTime >= minimumTimeSinceAd; }
+bool CGame::PastRecentAdWindow() const {
+    return now() - lastAdTime >= minimumTimeSinceAd;
+}
 
 void CGame::GoToSponsorLink(int sponsorIndex) {
     if (sponsorIndex < 0 || sponsorIndex >= static_cast<int>(SponsorLinks.size())) {
         Log::Errorf("GoToSponsorLink(): no sponsor {}; nothing opened", sponsorIndex);
         return;
     }
-    if (auto* browser = world().GetSystem<engine::Browser>()) browser->OpenUrl(SponsorLinks[sponsorIndex]);
+    if (auto* browser = world().GetSystem<engine::Browser>())
+        browser->OpenUrl(SponsorLinks[sponsorIndex]);
 }
 
 void CGame::setDcDays() {
@@ -1043,7 +1112,9 @@ void CGame::setDcDays() {
     const auto start = ParseLocalDateTime(settings.GetString("doubleCoin.start"));
     const auto end = ParseLocalDateTime(settings.GetString("doubleCoin.end"));
     if (!start || !end) {
-        Log::Error("# # # SETTINGS ERROR: the double-coin window is not two dates (yyyy-MM-dd HH:mm); no event !!!");
+        Log::Error(
+            "# # # SETTINGS ERROR: the double-coin window is not two dates (yyyy-MM-dd HH:mm); no "
+            "event !!!");
         doDcDay = false;
         return;
     }
@@ -1060,7 +1131,8 @@ bool CGame::IsDCDayToday() const {
 bool CGame::IsDCDaySoon() const {
     if (!doDcDay) return false;
     const engine::DateTime today = world().device().Now();
-    return today < dcDaysStart && today > dcDaysStart - engine::TimeSpan::FromHours(kDoubleCoinSoonHours);
+    return today < dcDaysStart &&
+           today > dcDaysStart - engine::TimeSpan::FromHours(kDoubleCoinSoonHours);
 }
 
 void CGame::SetDCDaysNotification() {
@@ -1072,7 +1144,8 @@ void CGame::SetDCDaysNotification() {
     notification.id = kDoubleCoinNotificationId;
     notification.fireTime = dcDaysStart;
     notification.title = terms.Get("Notifications/Free Double Coins!");
-    notification.text = terms.Get("Notifications/Double Coin Event has started, play now for free double coins!");
+    notification.text =
+        terms.Get("Notifications/Double Coin Event has started, play now for free double coins!");
     notification.badgeNumber = -1;
     notifications->Schedule(notification);
 }
@@ -1096,7 +1169,9 @@ void CGame::HandleTapJoyConnected() {
             if (self) self->HandleTapDaqConnected();
         });
         using Status = engine::AdMediation::Status;
-        ads->Init({.subjectToGdpr = Status::Yes, .consentGiven = Status::No, .ageRestricted = Status::Undetermined});
+        ads->Init({.subjectToGdpr = Status::Yes,
+                   .consentGiven = Status::No,
+                   .ageRestricted = Status::Undetermined});
     }
     auto* offerwall = world().GetSystem<engine::Offerwall>();
     if (offerwallPlacement || !offerwall) return;
@@ -1105,7 +1180,8 @@ void CGame::HandleTapJoyConnected() {
 }
 
 void CGame::HandleTapDaqConnected() {
-    if (auto* ads = world().GetSystem<engine::AdMediation>()) ads->LoadVideo(kRewardedVideoPlacement);
+    if (auto* ads = world().GetSystem<engine::AdMediation>())
+        ads->LoadVideo(kRewardedVideoPlacement);
 }
 
 void CGame::OnOfferWallClose(const engine::OfferwallPlacement& placement) {
@@ -1143,12 +1219,16 @@ void CGame::FacebookEvent(eAppEvents eventType) {
         return;
     }
     if (eventType != TUTORIAL) return;
-    static constexpr std::array<const char*, 3> kTrainingSpots = {"_basic", "_intermediate", "_advanced"};
+    static constexpr std::array<const char*, 3> kTrainingSpots = {"_basic", "_intermediate",
+                                                                  "_advanced"};
     const int spot = CareerManager ? CareerManager->CurrentSpotIndex : -1;
     std::string contentId = "tutorial_";
-    if (spot >= 0 && spot < static_cast<int>(kTrainingSpots.size())) contentId += kTrainingSpots[spot];
+    if (spot >= 0 && spot < static_cast<int>(kTrainingSpots.size()))
+        contentId += kTrainingSpots[spot];
     social->LogAppEvent("fb_mobile_tutorial_completion", std::nullopt,
-                        {{"fb_content_id", contentId}, {"fb_description", "Completed " + contentId}, {"fb_success", "1"}});
+                        {{"fb_content_id", contentId},
+                         {"fb_description", "Completed " + contentId},
+                         {"fb_success", "1"}});
 }
 
 void CGame::DoSocialLogin(bool block) {
@@ -1170,6 +1250,5 @@ void CGame::OnSocialLoginResponse(bool success) {
     Log::Infof("OnSocialLoginResponse({})", success ? "True" : "False");
     if (blockForCloudLoad && SaveManager) SaveManager->LoginResponse(success);
 }
-
 
 }  // namespace zandrel

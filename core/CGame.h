@@ -12,8 +12,8 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/services/Offerwall.h"
-#include "skater/CSkaterActionManager.h"
 #include "presentation/camera/CCameraManager.h"
+#include "skater/CSkaterActionManager.h"
 #include "world/level/CTriggerPickup.h"
 
 namespace engine {
@@ -77,7 +77,15 @@ public:
     };
     enum eContinueContext { NONE = 0, GETREWARDS = 1, DRINK = 2, AD = 3, RETRY = 4 };
     enum eAppEvents { TUTORIAL = 0, CAREERLEVEL = 1, ENDLESSRUN = 2 };
-    enum eElementType { PEDS = 0, PROPS = 1, VEHICLES = 2, BUILDINGS = 3, FX = 4, SHADOWS = 5, POSTPROCESSING = 6 };
+    enum eElementType {
+        PEDS = 0,
+        PROPS = 1,
+        VEHICLES = 2,
+        BUILDINGS = 3,
+        FX = 4,
+        SHADOWS = 5,
+        POSTPROCESSING = 6
+    };
 
     template <class T>
     using Ref = engine::Ref<T>;
@@ -263,7 +271,8 @@ public:
     void DoGarbageCollect(bool force);
     void ToggleGameElement(eElementType element, bool elementState);
     void DeactivateEndlessSpecialPickups();
-    void ActivateEndlessSpecialPickup(CTriggerPickup::ePickupType type, const engine::Transform& location);
+    void ActivateEndlessSpecialPickup(CTriggerPickup::ePickupType type,
+                                      const engine::Transform& location);
     // The SKATESHOP step's settings: a first-run quality from the device memory.
     void setSettings();
     void setGameElements();
@@ -282,14 +291,16 @@ public:
     void OnContinue();
     void OnEndUnlocks();
     void SetSkateshopState(engine::Transform* node, CSkaterActionManager::eSkaterAction action,
-                           CCameraManager::eCameraState camera, float transitionTime, bool visualizeStance);
+                           CCameraManager::eCameraState camera, float transitionTime,
+                           bool visualizeStance);
     void ReturnToSkateshop(bool forCrate);
     void ReturnToSkating(bool fromCrate);
     static std::string stripName(const std::string& name);
 
     // --- adverts and double-coin days ---
-    void SetAdSettings(int tipThreshold, int chanceAdThreshold, float chanceOfAdBeforeChanceOfAdThreshold,
-                       int minimumTimeSinceAd, int sponsorAdRewardTime, const std::string& sponsorContactUsLink);
+    void SetAdSettings(int tipThreshold, int chanceAdThreshold,
+                       float chanceOfAdBeforeChanceOfAdThreshold, int minimumTimeSinceAd,
+                       int sponsorAdRewardTime, const std::string& sponsorContactUsLink);
     bool IsPlayerOverAdThreshold();
     bool PastRecentAdWindow() const;
     void SetLastAdTime(double time) { lastAdTime = time; }

@@ -18,7 +18,9 @@ void CNewsManager::OnBeginRun() {}
 
 void CNewsManager::OnEndRun() {}
 
-void CNewsManager::GetDate() { todaysDate = world().device().Now(); }
+void CNewsManager::GetDate() {
+    todaysDate = world().device().Now();
+}
 
 std::string CNewsManager::GetLoadingTip() {
     if (!Data || Data->LoadingTips.empty()) return {};

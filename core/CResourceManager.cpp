@@ -10,10 +10,12 @@ namespace zandrel {
 
 namespace {
 
-constexpr const char* kLayerWords[CResourceManager::kLayerCount] = {"_Space_",   "_Clouds_",  "_Rooftops_",
-                                                                    "_Streets_", "_Subways_", "_Mines_"};
+constexpr const char* kLayerWords[CResourceManager::kLayerCount] = {
+    "_Space_", "_Clouds_", "_Rooftops_", "_Streets_", "_Subways_", "_Mines_"};
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 std::string Quoted(std::string_view text) {
     std::string out = "\"";
@@ -31,14 +33,17 @@ struct CatalogTier {
 
 }  // namespace
 
-std::string CResourceManager::TierName(int tier) { return fmt::format("TIER_{:02}", tier + 1); }
+std::string CResourceManager::TierName(int tier) {
+    return fmt::format("TIER_{:02}", tier + 1);
+}
 
-std::optional<CResourceManager::CPieceName> CResourceManager::ClassifyPiece(std::string_view name,
-                                                                            const NameSet& purchased) const {
+std::optional<CResourceManager::CPieceName> CResourceManager::ClassifyPiece(
+    std::string_view name, const NameSet& purchased) const {
     if (!Contains(name, "endless_")) return std::nullopt;
     CPieceName piece;
     int layer = 0;
-    while (layer < kLayerCount && !Contains(name, kLayerWords[layer])) ++layer;
+    while (layer < kLayerCount && !Contains(name, kLayerWords[layer]))
+        ++layer;
     if (layer == kLayerCount) return std::nullopt;
     piece.layer = layer;
 
@@ -69,7 +74,8 @@ std::optional<CResourceManager::CPieceName> CResourceManager::ClassifyPiece(std:
     return piece;
 }
 
-std::string CResourceManager::BuildCatalog(const std::vector<std::string>& names, const NameSet& purchased) const {
+std::string CResourceManager::BuildCatalog(const std::vector<std::string>& names,
+                                           const NameSet& purchased) const {
     CatalogTier catalog[kLayerCount][kMaxTiers];
     for (const std::string& name : names) {
         const auto piece = ClassifyPiece(name, purchased);
@@ -82,7 +88,8 @@ std::string CResourceManager::BuildCatalog(const std::vector<std::string>& names
         return fmt::format(
             "\t\t\tadd(CEndlessManager::eLayer::{}, CEndlessManager::ePieceTier::{}, "
             "CEndlessManager::ePieceType::{}, {}, {});\n",
-            kLayerNames[layer], TierName(tier), kTypeNames[type], locked ? "true" : "false", Quoted(name));
+            kLayerNames[layer], TierName(tier), kTypeNames[type], locked ? "true" : "false",
+            Quoted(name));
     };
     std::string out = "\t{\n";
     for (int layer = 0; layer < kLayerCount; ++layer) {
@@ -91,18 +98,21 @@ std::string CResourceManager::BuildCatalog(const std::vector<std::string>& names
             const CatalogTier& pieces = catalog[layer][tier];
             out += fmt::format("\n\t\t//TIER: {}\n", TierName(tier));
             out += "\t\t\t//TYPE: locked (always NORMAL)\n";
-            for (const std::string& name : pieces.locked) out += line(layer, tier, NORMAL, true, name);
+            for (const std::string& name : pieces.locked)
+                out += line(layer, tier, NORMAL, true, name);
             for (int type = 0; type < kTypeCount; ++type) {
                 if (tier > 0 && type == SKATESHOP) continue;
                 out += fmt::format("\t\t\t//TYPE: {}\n", kTypeNames[type]);
-                for (const std::string& name : pieces.types[type]) out += line(layer, tier, type, false, name);
+                for (const std::string& name : pieces.types[type])
+                    out += line(layer, tier, type, false, name);
             }
         }
     }
     return out + "\n\t}";
 }
 
-bool CResourceManager::ParseEndless(const engine::Resources& resources, const std::string& outputPath) const {
+bool CResourceManager::ParseEndless(const engine::Resources& resources,
+                                    const std::string& outputPath) const {
     std::vector<std::string> names;
     for (const std::string& path : resources.ListTemplates(kPieceFolder)) {
         names.push_back(path.substr(path.find_last_of('/') + 1));

@@ -25,9 +25,15 @@ public:
     static constexpr const char* kLayerNames[kLayerCount] = {"SPACE",   "CLOUDS",  "ROOFTOPS",
                                                              "STREETS", "SUBWAYS", "MINES"};
     static constexpr int kTypeCount = 5;
-    static constexpr const char* kTypeNames[kTypeCount] = {"SKATESHOP", "NORMAL", "LAYER_UP", "LAYER_DOWN",
-                                                           "TIER_TRANSITION"};
-    enum ePieceType : int { SKATESHOP = 0, NORMAL = 1, LAYER_UP = 2, LAYER_DOWN = 3, TIER_TRANSITION = 4 };
+    static constexpr const char* kTypeNames[kTypeCount] = {"SKATESHOP", "NORMAL", "LAYER_UP",
+                                                           "LAYER_DOWN", "TIER_TRANSITION"};
+    enum ePieceType : int {
+        SKATESHOP = 0,
+        NORMAL = 1,
+        LAYER_UP = 2,
+        LAYER_DOWN = 3,
+        TIER_TRANSITION = 4
+    };
 
     struct CPieceName {
         int layer = 0;
@@ -42,9 +48,11 @@ public:
 
     // Where a piece name belongs; none for a name the grammar does not take.
     // A "_Locked" name among `purchased` counts as an ordinary piece.
-    std::optional<CPieceName> ClassifyPiece(std::string_view name, const NameSet& purchased = {}) const;
+    std::optional<CPieceName> ClassifyPiece(std::string_view name,
+                                            const NameSet& purchased = {}) const;
     // The catalog text for these names, in their order.
-    std::string BuildCatalog(const std::vector<std::string>& names, const NameSet& purchased = {}) const;
+    std::string BuildCatalog(const std::vector<std::string>& names,
+                             const NameSet& purchased = {}) const;
     // Lists the piece templates and writes the catalog to `outputPath`. The
     // developer's own save is not read: its bought rewards must not turn
     // locked pieces into ordinary ones for every player.

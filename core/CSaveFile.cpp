@@ -37,7 +37,9 @@ std::string FileName(const std::string& path) {
 
 }  // namespace
 
-bool CSaveFile::IsUsableKey(std::string_view key) { return engine::crypto::IsUsableKey(key); }
+bool CSaveFile::IsUsableKey(std::string_view key) {
+    return engine::crypto::IsUsableKey(key);
+}
 
 CSaveFile::CSaveFile(std::string path, std::string key)
     : path_(std::move(path)), key_(std::move(key)) {}

@@ -136,7 +136,8 @@ void CSaveManager::CloudPromptResponseCreateNew() {
 }
 
 void CSaveManager::LoginResponse(bool success) {
-    engine::TraceCall(*this, success ? "CSaveManager::LoginResponse(true)" : "CSaveManager::LoginResponse(false)");
+    engine::TraceCall(*this, success ? "CSaveManager::LoginResponse(true)"
+                                     : "CSaveManager::LoginResponse(false)");
     if (cloudStep != CloudStep::SigningIn) {
         Log::Infof("LoginResponse({}) after the cloud flow moved on; ignored",
                    success ? "True" : "False");
@@ -313,7 +314,8 @@ void CSaveManager::reportNewSave() {
     if (auto* attribution = world().GetSystem<engine::Attribution>()) {
         attribution->TrackEvent(world().settings().GetString(kNewSaveTokenSetting));
     }
-    if (auto* analytics = world().GetSystem<engine::Analytics>()) analytics->LogEvent("tutorial_start");
+    if (auto* analytics = world().GetSystem<engine::Analytics>())
+        analytics->LogEvent("tutorial_start");
 }
 
 // The run's report keeps the popup's last text.
@@ -353,6 +355,8 @@ CMenuSplash* CSaveManager::splash() const {
     return game ? game->menuSplash.get() : nullptr;
 }
 
-CMenuHeader* CSaveManager::header() const { return HeaderOf(game); }
+CMenuHeader* CSaveManager::header() const {
+    return HeaderOf(game);
+}
 
 }  // namespace zandrel

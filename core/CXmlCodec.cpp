@@ -18,7 +18,8 @@ std::string_view TrimSpace(std::string_view text) {
 
 std::string InnerXml(const pugi::xml_node& node) {
     std::ostringstream out;
-    for (const pugi::xml_node& child : node.children()) child.print(out, "", pugi::format_raw);
+    for (const pugi::xml_node& child : node.children())
+        child.print(out, "", pugi::format_raw);
     return out.str();
 }
 
@@ -43,7 +44,8 @@ std::shared_ptr<pugi::xml_document> CXmlCodec::Read(std::string_view bytes, std:
     auto doc = std::make_shared<pugi::xml_document>();
     const pugi::xml_parse_result parsed = doc->load_buffer(bytes.data(), bytes.size());
     if (!parsed) {
-        engine::Log::Errorf("# # # CAN'T PARSE: {} ({} at byte {}) !!!", path, parsed.description(), parsed.offset);
+        engine::Log::Errorf("# # # CAN'T PARSE: {} ({} at byte {}) !!!", path, parsed.description(),
+                            parsed.offset);
         doc->reset();
         return doc;
     }
@@ -61,17 +63,20 @@ std::shared_ptr<pugi::xml_document> CXmlCodec::Read(std::string_view bytes, std:
     const pugi::xml_parse_result inner =
         root.append_buffer(plain->data(), plain->size(), pugi::parse_default, pugi::encoding_utf8);
     if (!inner) {
-        engine::Log::Errorf("# # # CAN'T PARSE: {} once decrypted ({}) !!!", path, inner.description());
+        engine::Log::Errorf("# # # CAN'T PARSE: {} once decrypted ({}) !!!", path,
+                            inner.description());
         doc->reset();
     }
     return doc;
 }
 
-std::optional<std::string> CXmlCodec::Store(std::string_view plainXml, std::string_view key, std::string& error) {
+std::optional<std::string> CXmlCodec::Store(std::string_view plainXml, std::string_view key,
+                                            std::string& error) {
     pugi::xml_document plain;
     const pugi::xml_parse_result parsed = plain.load_buffer(plainXml.data(), plainXml.size());
     if (!parsed) {
-        error = std::string("does not parse: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+        error = std::string("does not parse: ") + parsed.description() + " at byte " +
+                std::to_string(parsed.offset);
         return std::nullopt;
     }
     const pugi::xml_node root = plain.document_element();

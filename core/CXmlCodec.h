@@ -32,7 +32,8 @@ public:
     // The stored form of a plain document; none (and `error` set) when it
     // does not parse, is already stored, or has root attributes, which the
     // stored form cannot keep.
-    static std::optional<std::string> Store(std::string_view plainXml, std::string_view key, std::string& error);
+    static std::optional<std::string> Store(std::string_view plainXml, std::string_view key,
+                                            std::string& error);
 };
 
 }  // namespace zandrel

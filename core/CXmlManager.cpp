@@ -9,12 +9,14 @@
 namespace zandrel {
 
 namespace {
-constexpr const char* kFileNames[CXmlManager::NUM_FILES] = {"Actions", "Camera",  "Career",  "CAS",     "Endless",
-                                                            "News",    "Perks",   "Presets", "Rewards", "Shop"};
+constexpr const char* kFileNames[CXmlManager::NUM_FILES] = {
+    "Actions", "Camera", "Career", "CAS", "Endless", "News", "Perks", "Presets", "Rewards", "Shop"};
 using engine::crypto::kKeyLength;
 }  // namespace
 
-void CXmlManager::Initialize(CGame& g) { game = &g; }
+void CXmlManager::Initialize(CGame& g) {
+    game = &g;
+}
 
 void CXmlManager::PostInitialize() {}
 
@@ -32,8 +34,8 @@ std::string CXmlManager::Key() const {
     std::string key = world().settings().GetString(kKeySetting);
     if (key.size() != kKeyLength && !keyReported_) {
         keyReported_ = true;
-        engine::Log::Errorf("# # # DATA DOCUMENT KEY: the setting {} is not {} characters !!!", kKeySetting,
-                            kKeyLength);
+        engine::Log::Errorf("# # # DATA DOCUMENT KEY: the setting {} is not {} characters !!!",
+                            kKeySetting, kKeyLength);
     }
     return key;
 }
@@ -49,7 +51,9 @@ CXmlManager::Reader CXmlManager::GetXmlReader(eFile file) {
     return tempDoc_;
 }
 
-void CXmlManager::DisposeTempDoc() { tempDoc_.reset(); }
+void CXmlManager::DisposeTempDoc() {
+    tempDoc_.reset();
+}
 
 std::optional<std::string> CXmlManager::Encrypt(std::string_view text) const {
     return CXmlCodec::Encrypt(text, Key());

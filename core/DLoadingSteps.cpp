@@ -8,6 +8,7 @@ DLoadingSteps::DLoadingSteps() {
     using C = Collect;
     using A = Arm;
     using G = CGame;
+    // clang-format off
     steps_ = {
         {&G::saveInitialized,             "Initializing:\n\tSAVE",                  &G::initSave,           C::None,     A::BySaveManager},
         {&G::colorsInitialized,           "Initializing:\n\tCOLOR PROFILES",        &G::initColors,         C::Unforced, A::AfterDelay},
@@ -47,6 +48,7 @@ DLoadingSteps::DLoadingSteps() {
         {&G::skateshopLoaded,             "Loading:\n\tSKATESHOP",                  &G::loadSkateshop,      C::Forced,   A::AfterShop},
         {&G::loadingFinished,             "Loading:\n\tFINISHED",                   &G::finishLoading,      C::None,     A::Last},
     };
+    // clang-format on
 }
 
 }  // namespace zandrel

@@ -13,7 +13,8 @@ public:
     enum class Collect { None, Unforced, Forced };
     // How the next step gets armed.
     enum class Arm {
-        BySaveManager,  // the save manager arms it when the record is ready; runs once start-up is done
+        BySaveManager,  // the save manager arms it when the record is ready; runs once start-up is
+                        // done
         AfterDelay,     // the game's step delay
         AfterShop,      // one second, so the skateshop settles
         Last            // nothing follows

@@ -61,7 +61,8 @@ constexpr Tip kTips[] = {
 void DNews::UpdateLoadingTips() {
     std::vector<std::string> tips;
     tips.reserve(std::size(kTips));
-    for (Tip tip : kTips) tips.push_back(tip());
+    for (Tip tip : kTips)
+        tips.push_back(tip());
     LoadingTips = std::move(tips);
 }
 

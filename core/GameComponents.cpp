@@ -1,13 +1,13 @@
 #include "core/GameComponents.h"
 
 #include "core/CoreComponents.h"
-#include "skater/SkaterComponents.h"
-#include "world/WorldComponents.h"
+#include "economy/EconomyComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "progression/ProgressionComponents.h"
-#include "economy/EconomyComponents.h"
-#include "ui/UiComponents.h"
 #include "screens/ScreensComponents.h"
+#include "skater/SkaterComponents.h"
+#include "ui/UiComponents.h"
+#include "world/WorldComponents.h"
 
 namespace zandrel {
 

@@ -13,7 +13,9 @@ void CCasManager::Initialize(CGame& g) {
     engine::TraceCall(*this, "CCasManager::Initialize");
 }
 
-void CCasManager::PostInitialize() { engine::TraceCall(*this, "CCasManager::PostInitialize"); }
+void CCasManager::PostInitialize() {
+    engine::TraceCall(*this, "CCasManager::PostInitialize");
+}
 
 void CCasManager::OnBeginRun() {}
 
@@ -21,13 +23,15 @@ void CCasManager::OnEndRun() {}
 
 void CCasManager::TogglePedestrians(bool on) {
     pedestriansOn = on;
-    engine::TraceCall(*this, on ? "CCasManager::TogglePedestrians(true)" : "CCasManager::TogglePedestrians(false)");
+    engine::TraceCall(*this, on ? "CCasManager::TogglePedestrians(true)"
+                                : "CCasManager::TogglePedestrians(false)");
 }
 
 void CCasManager::ToggleRagdollSkater(bool on) {
     if (on == ragdollOn) return;
     ragdollOn = on;
-    engine::TraceCall(*this, on ? "CCasManager::ToggleRagdollSkater(true)" : "CCasManager::ToggleRagdollSkater(false)");
+    engine::TraceCall(*this, on ? "CCasManager::ToggleRagdollSkater(true)"
+                                : "CCasManager::ToggleRagdollSkater(false)");
     if (!game || !game->skater) return;
     // Found once: while it is on, the ragdoll sits at the top of the scene.
     if (!skaterRagdoll) skaterRagdoll = game->skater->gameObject().Find("Ragdoll");
@@ -49,6 +53,8 @@ void CCasManager::ToggleRagdollSkater(bool on) {
     }
 }
 
-void CCasManager::RandomizePedestrians() { engine::TraceCall(*this, "CCasManager::RandomizePedestrians"); }
+void CCasManager::RandomizePedestrians() {
+    engine::TraceCall(*this, "CCasManager::RandomizePedestrians");
+}
 
 }  // namespace zandrel

@@ -10,13 +10,21 @@ void CInventoryManager::Initialize(CGame& g) {
     engine::TraceCall(*this, "CInventoryManager::Initialize");
 }
 
-void CInventoryManager::PostInitialize() { engine::TraceCall(*this, "CInventoryManager::PostInitialize"); }
+void CInventoryManager::PostInitialize() {
+    engine::TraceCall(*this, "CInventoryManager::PostInitialize");
+}
 
-void CInventoryManager::OnBeginRun() { engine::TraceCall(*this, "CInventoryManager::OnBeginRun"); }
+void CInventoryManager::OnBeginRun() {
+    engine::TraceCall(*this, "CInventoryManager::OnBeginRun");
+}
 
-void CInventoryManager::OnEndRun() { engine::TraceCall(*this, "CInventoryManager::OnEndRun"); }
+void CInventoryManager::OnEndRun() {
+    engine::TraceCall(*this, "CInventoryManager::OnEndRun");
+}
 
-void CInventoryManager::updateDrinkHud() { engine::TraceCall(*this, "CInventoryManager::updateDrinkHud"); }
+void CInventoryManager::updateDrinkHud() {
+    engine::TraceCall(*this, "CInventoryManager::updateDrinkHud");
+}
 
 }  // namespace zandrel
 
@@ -24,7 +32,8 @@ namespace zandrel {
 
 void CInventoryManager::GetRunCoin(eCoinType type) {
     runCoins += type == EPIC ? 10 : 1;
-    engine::TraceCall(*this, type == EPIC ? "CInventoryManager::GetRunCoin(EPIC)" : "CInventoryManager::GetRunCoin(NORMAL)");
+    engine::TraceCall(*this, type == EPIC ? "CInventoryManager::GetRunCoin(EPIC)"
+                                          : "CInventoryManager::GetRunCoin(NORMAL)");
 }
 
 void CInventoryManager::GetRunDrink() {

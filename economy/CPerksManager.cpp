@@ -10,9 +10,13 @@ void CPerksManager::Initialize(CGame& g) {
     engine::TraceCall(*this, "CPerksManager::Initialize");
 }
 
-void CPerksManager::PostInitialize() { engine::TraceCall(*this, "CPerksManager::PostInitialize"); }
+void CPerksManager::PostInitialize() {
+    engine::TraceCall(*this, "CPerksManager::PostInitialize");
+}
 
-void CPerksManager::OnBeginRun() { engine::TraceCall(*this, "CPerksManager::OnBeginRun"); }
+void CPerksManager::OnBeginRun() {
+    engine::TraceCall(*this, "CPerksManager::OnBeginRun");
+}
 
 void CPerksManager::OnEndRun() {}
 

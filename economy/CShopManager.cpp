@@ -10,9 +10,13 @@ void CShopManager::Initialize(CGame& g) {
     engine::TraceCall(*this, "CShopManager::Initialize");
 }
 
-void CShopManager::PostInitialize() { engine::TraceCall(*this, "CShopManager::PostInitialize"); }
+void CShopManager::PostInitialize() {
+    engine::TraceCall(*this, "CShopManager::PostInitialize");
+}
 
-void CShopManager::OnBeginRun() { engine::TraceCall(*this, "CShopManager::OnBeginRun"); }
+void CShopManager::OnBeginRun() {
+    engine::TraceCall(*this, "CShopManager::OnBeginRun");
+}
 
 void CShopManager::OnEndRun() {}
 

@@ -1,12 +1,12 @@
 #include "economy/EconomyComponents.h"
 
-#include "engine/ComponentRegistry.h"
-#include "engine/Fields.h"
-#include "economy/CInventoryManager.h"
-#include "economy/CPerksManager.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
+#include "economy/CInventoryManager.h"
+#include "economy/CPerksManager.h"
 #include "economy/CShopManager.h"
+#include "engine/ComponentRegistry.h"
+#include "engine/Fields.h"
 
 namespace zandrel {
 

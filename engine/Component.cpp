@@ -10,9 +10,13 @@ Component::Component() : life_(std::make_shared<const Lifetime>()) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
-World& Component::world() const { return object_->world(); }
+World& Component::world() const {
+    return object_->world();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -26,7 +30,8 @@ bool Component::isActiveAndEnabled() const {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (!object_ || !object_->activeInHierarchy() || destroyPending_) {
-        Log::Warningf("Routine not started: {} is inactive", object_ ? object_->name() : "(detached)");
+        Log::Warningf("Routine not started: {} is inactive",
+                      object_ ? object_->name() : "(detached)");
         return {};
     }
     return world().routines().Start(this, std::move(routine), world().clock());

@@ -71,9 +71,8 @@ private:
     bool started_ = false;
     bool enableRaised_ = false;  // OnEnable seen without a matching OnDisable
     bool destroyPending_ = false;
-    bool deferred_ = false;      // attached by an instantiation that has not finished
-    std::size_t index_ = 0;      // slot in the world's component list
+    bool deferred_ = false;  // attached by an instantiation that has not finished
+    std::size_t index_ = 0;  // slot in the world's component list
 };
 
 }  // namespace engine
-

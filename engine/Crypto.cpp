@@ -21,14 +21,16 @@ std::optional<std::string> Run(std::string_view input, std::string_view key, boo
     CipherContext ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     if (!ctx) return std::nullopt;
     const auto* keyBytes = reinterpret_cast<const unsigned char*>(key.data());
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, keyBytes, nullptr, encrypt ? 1 : 0) != 1) {
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_ecb(), nullptr, keyBytes, nullptr,
+                          encrypt ? 1 : 0) != 1) {
         return std::nullopt;
     }
     std::string out(input.size() + kBlockBytes, '\0');
     int written = 0;
     int total = 0;
     auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(ctx.get(), outBytes, &written, reinterpret_cast<const unsigned char*>(input.data()),
+    if (EVP_CipherUpdate(ctx.get(), outBytes, &written,
+                         reinterpret_cast<const unsigned char*>(input.data()),
                          static_cast<int>(input.size())) != 1) {
         return std::nullopt;
     }
@@ -43,18 +45,23 @@ std::optional<std::string> Run(std::string_view input, std::string_view key, boo
 constexpr std::array<signed char, 256> kBase64Values = [] {
     std::array<signed char, 256> values{};
     values.fill(-1);
-    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    constexpr std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     for (std::size_t i = 0; i < alphabet.size(); ++i) {
         values[static_cast<unsigned char>(alphabet[i])] = static_cast<signed char>(i);
     }
     return values;
 }();
 
-int Base64Value(char c) { return kBase64Values[static_cast<unsigned char>(c)]; }
+int Base64Value(char c) {
+    return kBase64Values[static_cast<unsigned char>(c)];
+}
 
 }  // namespace
 
-std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view key) { return Run(plain, key, true); }
+std::optional<std::string> AesEncrypt(std::string_view plain, std::string_view key) {
+    return Run(plain, key, true);
+}
 
 std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view key) {
     if (cipher.empty() || cipher.size() % kBlockBytes != 0) return std::nullopt;
@@ -64,7 +71,8 @@ std::optional<std::string> AesDecrypt(std::string_view cipher, std::string_view 
 std::string Base64Encode(std::string_view bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3), '\0');
     const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+                                  reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -84,7 +92,8 @@ std::optional<std::string> Base64Decode(std::string_view text) {
     }
     std::string out(text.size() / 4 * 3, '\0');
     const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+                                  reinterpret_cast<const unsigned char*>(text.data()),
+                                  static_cast<int>(text.size()));
     if (n < 0) return std::nullopt;
     out.resize(static_cast<std::size_t>(n) - padding);  // DecodeBlock counts padding as zero bytes
     return out;
@@ -103,7 +112,8 @@ std::optional<std::string> DecryptFromBase64(std::string_view base64, std::strin
 }
 
 bool IsUsableKey(std::string_view key) {
-    return key.size() == kKeyLength && std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 127; });
+    return key.size() == kKeyLength &&
+           std::all_of(key.begin(), key.end(), [](char c) { return c > ' ' && c < 127; });
 }
 
 }  // namespace engine::crypto

@@ -44,9 +44,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     year = std::clamp(year, 1, 9999);
     month = std::clamp(month, 1, 12);
     day = std::clamp(day, 1, DaysInMonth(year, month));
-    ticks_ = DaysFromCivil(year, month, day) * TimeSpan::kTicksPerDay + hour * TimeSpan::kTicksPerHour +
-             minute * TimeSpan::kTicksPerMinute + second * TimeSpan::kTicksPerSecond +
-             millisecond * TimeSpan::kTicksPerMillisecond;
+    ticks_ = DaysFromCivil(year, month, day) * TimeSpan::kTicksPerDay +
+             hour * TimeSpan::kTicksPerHour + minute * TimeSpan::kTicksPerMinute +
+             second * TimeSpan::kTicksPerSecond + millisecond * TimeSpan::kTicksPerMillisecond;
     ticks_ = ClampTicks(ticks_);
 }
 
@@ -56,7 +56,9 @@ DateTime DateTime::SystemUtcNow() {
     return DateTime(kUnixEpochTicks + ns / 100, Kind::Utc);
 }
 
-bool DateTime::IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool DateTime::IsLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DateTime::DaysInMonth(int year, int month) {
     static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -105,8 +107,9 @@ DateTime DateTime::AddMonths(int months) const {
     if (ny < 1) return DateTime(kMinTicks, kind_);
     if (ny > 9999) return DateTime(kMaxTicks, kind_);
     const int nd = std::min(d, DaysInMonth(ny, nm));
-    return DateTime(DaysFromCivil(ny, nm, nd) * TimeSpan::kTicksPerDay + ticks_ % TimeSpan::kTicksPerDay,
-                    kind_);
+    return DateTime(
+        DaysFromCivil(ny, nm, nd) * TimeSpan::kTicksPerDay + ticks_ % TimeSpan::kTicksPerDay,
+        kind_);
 }
 
 std::int64_t DateTime::LocalOffsetAtUtc(std::int64_t utcTicks) {
@@ -152,7 +155,9 @@ DateTime DateTime::FromFileTimeUtc(std::int64_t fileTime) {
     return DateTime(fileTime + kFileTimeOffset, Kind::Utc);
 }
 
-DateTime DateTime::FromFileTime(std::int64_t fileTime) { return FromFileTimeUtc(fileTime).ToLocalTime(); }
+DateTime DateTime::FromFileTime(std::int64_t fileTime) {
+    return FromFileTimeUtc(fileTime).ToLocalTime();
+}
 
 std::string DateTime::ToString() const {
     int y, m, d;

@@ -21,7 +21,9 @@ public:
     static TimeSpan FromMinutes(double m) { return TimeSpan(Round(m * kTicksPerMinute)); }
     static TimeSpan FromHours(double h) { return TimeSpan(Round(h * kTicksPerHour)); }
     static TimeSpan FromDays(double d) { return TimeSpan(Round(d * kTicksPerDay)); }
-    static TimeSpan FromMilliseconds(double ms) { return TimeSpan(Round(ms * kTicksPerMillisecond)); }
+    static TimeSpan FromMilliseconds(double ms) {
+        return TimeSpan(Round(ms * kTicksPerMillisecond));
+    }
 
     constexpr std::int64_t ticks() const { return ticks_; }
     double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
@@ -40,7 +42,9 @@ public:
     TimeSpan operator-() const { return TimeSpan(-ticks_); }
 
 private:
-    static std::int64_t Round(double v) { return static_cast<std::int64_t>(v < 0 ? v - 0.5 : v + 0.5); }
+    static std::int64_t Round(double v) {
+        return static_cast<std::int64_t>(v < 0 ? v - 0.5 : v + 0.5);
+    }
     std::int64_t ticks_ = 0;
 };
 
@@ -52,7 +56,8 @@ public:
     enum class Kind { Unspecified = 0, Utc = 1, Local = 2 };
 
     static constexpr std::int64_t kMinTicks = 0;
-    static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t kMaxTicks =
+        3'155'378'975'999'999'999;  // 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t kFileTimeOffset = 504'911'232'000'000'000;  // 1601-01-01
     static constexpr std::int64_t kUnixEpochTicks = 621'355'968'000'000'000;  // 1970-01-01
 
@@ -66,7 +71,9 @@ public:
     static constexpr DateTime MaxValue() { return DateTime(kMaxTicks, Kind::Unspecified); }
     static bool IsLeapYear(int year);
     static int DaysInMonth(int year, int month);
-    static bool IsValidTicks(std::int64_t ticks) { return ticks >= kMinTicks && ticks <= kMaxTicks; }
+    static bool IsValidTicks(std::int64_t ticks) {
+        return ticks >= kMinTicks && ticks <= kMaxTicks;
+    }
 
     constexpr std::int64_t ticks() const { return ticks_; }
     constexpr Kind kind() const { return kind_; }
@@ -76,7 +83,9 @@ public:
     int Hour() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerHour) % 24); }
     int Minute() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerMinute) % 60); }
     int Second() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerSecond) % 60); }
-    int Millisecond() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerMillisecond) % 1000); }
+    int Millisecond() const {
+        return static_cast<int>((ticks_ / TimeSpan::kTicksPerMillisecond) % 1000);
+    }
     // 0 Sunday to 6 Saturday.
     int DayOfWeek() const { return static_cast<int>((ticks_ / TimeSpan::kTicksPerDay + 1) % 7); }
     int DayOfYear() const;
@@ -113,7 +122,9 @@ public:
 
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks_ == b.ticks_; }
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks_ <=> b.ticks_; }
-    friend TimeSpan operator-(const DateTime& a, const DateTime& b) { return TimeSpan(a.ticks_ - b.ticks_); }
+    friend TimeSpan operator-(const DateTime& a, const DateTime& b) {
+        return TimeSpan(a.ticks_ - b.ticks_);
+    }
     friend DateTime operator+(const DateTime& a, TimeSpan s) { return a.Add(s); }
     friend DateTime operator-(const DateTime& a, TimeSpan s) { return a.Add(-s); }
 

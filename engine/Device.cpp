@@ -44,10 +44,16 @@ void Device::SetHeapOverride(std::uint64_t used, std::uint64_t reserved) {
     heapReserved_ = reserved;
 }
 
-void Device::TrimHeap() const { malloc_trim(0); }
+void Device::TrimHeap() const {
+    malloc_trim(0);
+}
 
-DateTime Device::UtcNow() const { return fixedUtcNow_ ? *fixedUtcNow_ : DateTime::SystemUtcNow(); }
+DateTime Device::UtcNow() const {
+    return fixedUtcNow_ ? *fixedUtcNow_ : DateTime::SystemUtcNow();
+}
 
-DateTime Device::Now() const { return UtcNow().ToLocalTime(); }
+DateTime Device::Now() const {
+    return UtcNow().ToLocalTime();
+}
 
 }  // namespace engine

@@ -39,7 +39,8 @@ namespace {
 
 // A field holding one of a few words.
 template <class E>
-void Word(Fields& f, std::string_view key, E& out, std::initializer_list<std::pair<const char*, E>> words) {
+void Word(Fields& f, std::string_view key, E& out,
+          std::initializer_list<std::pair<const char*, E>> words) {
     std::string text;
     if (!f.Get(key, text)) return;
     for (const auto& [word, value] : words) {
@@ -49,7 +50,8 @@ void Word(Fields& f, std::string_view key, E& out, std::initializer_list<std::pa
         }
     }
     std::string expected;
-    for (const auto& w : words) expected += std::string(expected.empty() ? "" : ", ") + w.first;
+    for (const auto& w : words)
+        expected += std::string(expected.empty() ? "" : ", ") + w.first;
     f.Problem(key, "expects one of " + expected);
 }
 
@@ -75,7 +77,8 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("anchoredPosition", r.anchoredPosition);
         f.Get("sizeDelta", r.sizeDelta);
     });
-    registry.Register<Canvas>("Canvas", [](Canvas& c, Fields& f) { f.Get("sortingOrder", c.sortingOrder); });
+    registry.Register<Canvas>("Canvas",
+                              [](Canvas& c, Fields& f) { f.Get("sortingOrder", c.sortingOrder); });
     registry.Register<UiCanvasScaler>("UiCanvasScaler", [](UiCanvasScaler& s, Fields& f) {
         Word(f, "uiScaleMode", s.uiScaleMode,
              {{"ConstantPixelSize", UiCanvasScaler::ScaleMode::ConstantPixelSize},
@@ -95,7 +98,9 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("color", t.color);
         f.Get("fontSize", t.fontSize);
         Word(f, "alignment", t.alignment,
-             {{"left", UiText::Alignment::Left}, {"center", UiText::Alignment::Center}, {"right", UiText::Alignment::Right}});
+             {{"left", UiText::Alignment::Left},
+              {"center", UiText::Alignment::Center},
+              {"right", UiText::Alignment::Right}});
         Word(f, "verticalAlignment", t.verticalAlignment,
              {{"top", UiText::VerticalAlignment::Top},
               {"middle", UiText::VerticalAlignment::Middle},
@@ -128,8 +133,9 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("targetGraphic", t.targetGraphic);
         ColorBlockFields(t.colors, f);
     });
-    registry.Register<UiToggleGroup>("UiToggleGroup",
-                                     [](UiToggleGroup& g, Fields& f) { f.Get("allowSwitchOff", g.allowSwitchOff); });
+    registry.Register<UiToggleGroup>("UiToggleGroup", [](UiToggleGroup& g, Fields& f) {
+        f.Get("allowSwitchOff", g.allowSwitchOff);
+    });
     registry.Register<UiScrollRect>("UiScrollRect", [](UiScrollRect& s, Fields& f) {
         f.Get("content", s.content);
         f.Get("viewport", s.viewport);
@@ -146,7 +152,8 @@ void RegisterRender(ComponentRegistry& registry) {
         r.texture = TextureField(r, f, "texture");
         f.Get("tiling", r.tiling);
         std::string shadows;
-        if (f.Get("castShadows", shadows) && !MeshRenderer::ParseShadowCasting(shadows, r.castShadows)) {
+        if (f.Get("castShadows", shadows) &&
+            !MeshRenderer::ParseShadowCasting(shadows, r.castShadows)) {
             f.Problem("castShadows", "expects off, on, twosided or shadowsonly");
         }
         f.Get("receiveShadows", r.receiveShadows);
@@ -161,8 +168,10 @@ void RegisterRender(ComponentRegistry& registry) {
         if (f.Get("cullingLayers", layers)) {
             c.cullingMask = 0;
             for (int layer : layers) {
-                if (layer >= 0 && layer < 32) c.cullingMask |= 1u << layer;
-                else f.Problem("cullingLayers", "layers are 0 to 31");
+                if (layer >= 0 && layer < 32)
+                    c.cullingMask |= 1u << layer;
+                else
+                    f.Problem("cullingLayers", "layers are 0 to 31");
             }
         }
         Word(f, "clearFlags", c.clearFlags,
@@ -174,11 +183,14 @@ void RegisterRender(ComponentRegistry& registry) {
         f.Get("rect", c.rect);
     });
     registry.Register<Light>("Light", [](Light& l, Fields& f) {
-        Word(f, "type", l.type, {{"directional", Light::Type::Directional}, {"point", Light::Type::Point}});
+        Word(f, "type", l.type,
+             {{"directional", Light::Type::Directional}, {"point", Light::Type::Point}});
         f.Get("color", l.color);
         f.Get("intensity", l.intensity);
         Word(f, "shadows", l.shadows,
-             {{"none", Light::Shadows::None}, {"hard", Light::Shadows::Hard}, {"soft", Light::Shadows::Soft}});
+             {{"none", Light::Shadows::None},
+              {"hard", Light::Shadows::Hard},
+              {"soft", Light::Shadows::Soft}});
         f.Get("shadowStrength", l.shadowStrength);
     });
     registry.Register<Skybox>("Skybox", [](Skybox& s, Fields& f) {
@@ -190,21 +202,22 @@ void RegisterRender(ComponentRegistry& registry) {
         f.Get("up", s.up);
         f.Get("down", s.down);
     });
-    registry.Register<RenderSettingsComponent>("RenderSettings", [](RenderSettingsComponent& r, Fields& f) {
-        RenderSettings& s = r.settings;
-        f.Get("ambientSkyColor", s.ambientSkyColor);
-        f.Get("ambientEquatorColor", s.ambientEquatorColor);
-        f.Get("ambientGroundColor", s.ambientGroundColor);
-        f.Get("fog", s.fog);
-        Word(f, "fogMode", s.fogMode,
-             {{"linear", RenderSettings::FogMode::Linear},
-              {"exponential", RenderSettings::FogMode::Exponential},
-              {"exponentialsquared", RenderSettings::FogMode::ExponentialSquared}});
-        f.Get("fogColor", s.fogColor);
-        f.Get("fogDensity", s.fogDensity);
-        f.Get("fogStartDistance", s.fogStartDistance);
-        f.Get("fogEndDistance", s.fogEndDistance);
-    });
+    registry.Register<RenderSettingsComponent>(
+        "RenderSettings", [](RenderSettingsComponent& r, Fields& f) {
+            RenderSettings& s = r.settings;
+            f.Get("ambientSkyColor", s.ambientSkyColor);
+            f.Get("ambientEquatorColor", s.ambientEquatorColor);
+            f.Get("ambientGroundColor", s.ambientGroundColor);
+            f.Get("fog", s.fog);
+            Word(f, "fogMode", s.fogMode,
+                 {{"linear", RenderSettings::FogMode::Linear},
+                  {"exponential", RenderSettings::FogMode::Exponential},
+                  {"exponentialsquared", RenderSettings::FogMode::ExponentialSquared}});
+            f.Get("fogColor", s.fogColor);
+            f.Get("fogDensity", s.fogDensity);
+            f.Get("fogStartDistance", s.fogStartDistance);
+            f.Get("fogEndDistance", s.fogEndDistance);
+        });
     registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, Fields& f) {
         f.Get("duration", p.duration);
         f.Get("looping", p.looping);
@@ -219,7 +232,9 @@ void RegisterRender(ComponentRegistry& registry) {
         f.Get("rateOverTime", p.rateOverTime);
         f.Get("burstCount", p.burstCount);
         Word(f, "shape", p.shape,
-             {{"cone", ParticleSystem::Shape::Cone}, {"sphere", ParticleSystem::Shape::Sphere}, {"box", ParticleSystem::Shape::Box}});
+             {{"cone", ParticleSystem::Shape::Cone},
+              {"sphere", ParticleSystem::Shape::Sphere},
+              {"box", ParticleSystem::Shape::Box}});
         f.Get("shapeAngle", p.shapeAngle);
         f.Get("shapeRadius", p.shapeRadius);
         f.Get("shapeBox", p.shapeBox);

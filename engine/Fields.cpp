@@ -73,8 +73,12 @@ bool Color(std::string_view text, Vector4& out) {
 
 }  // namespace fieldparse
 
-Fields::Fields(const TemplateComponent& component, InstantiateContext& context, SceneObject& templateRoot)
-    : component_(component), context_(context), root_(templateRoot), used_(component.fields.size(), false) {}
+Fields::Fields(const TemplateComponent& component, InstantiateContext& context,
+               SceneObject& templateRoot)
+    : component_(component),
+      context_(context),
+      root_(templateRoot),
+      used_(component.fields.size(), false) {}
 
 Fields::~Fields() {
     for (std::size_t i = 0; i < used_.size(); ++i) {
@@ -107,8 +111,8 @@ void Fields::Problem(std::string_view key, std::string_view message) const {
     for (const auto& f : component_.fields) {
         if (f.key == key) line = f.line;
     }
-    Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {}.{}: {}", context_.source, line, component_.type, key,
-                message);
+    Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {}.{}: {}", context_.source, line, component_.type,
+                key, message);
 }
 
 namespace {
@@ -180,7 +184,8 @@ bool Fields::Get(std::string_view key, Quaternion& out) {
 
 namespace {
 template <class T, class Parse>
-bool GetList(Fields& self, const TemplateField* f, std::string_view key, std::vector<T>& out, Parse parse) {
+bool GetList(Fields& self, const TemplateField* f, std::string_view key, std::vector<T>& out,
+             Parse parse) {
     if (!f) return false;
     if (!f->value.isList) {
         self.Problem(key, "expected a [list]");
@@ -250,8 +255,8 @@ bool Fields::Get(std::string_view key, std::vector<std::shared_ptr<const Templat
     return true;
 }
 
-SceneObject* Fields::ResolvePath(SceneObject& root, const std::string& source, const TemplateValue& value,
-                                  int line) {
+SceneObject* Fields::ResolvePath(SceneObject& root, const std::string& source,
+                                 const TemplateValue& value, int line) {
     const std::string& text = value.text;
     if (text.empty() || text == "none") return nullptr;
     if (text.front() != '@') {
@@ -273,8 +278,9 @@ bool Fields::Reference(std::string_view key, std::function<void(SceneObject*)> a
         Problem(key, "expected @path");
         return false;
     }
-    context_.fixups.push_back([value = f->value, line = f->line, assign = std::move(assign), root = &root_,
-                               source = context_.source] { assign(ResolvePath(*root, source, value, line)); });
+    context_.fixups.push_back(
+        [value = f->value, line = f->line, assign = std::move(assign), root = &root_,
+         source = context_.source] { assign(ResolvePath(*root, source, value, line)); });
     return true;
 }
 
@@ -288,8 +294,9 @@ bool Fields::References(std::string_view key, std::function<void(std::size_t)> r
     }
     resize(f->value.items.size());
     for (std::size_t i = 0; i < f->value.items.size(); ++i) {
-        context_.fixups.push_back([item = f->value.items[i], line = f->line, assign, i, root = &root_,
-                                   source = context_.source] { assign(i, ResolvePath(*root, source, item, line)); });
+        context_.fixups.push_back(
+            [item = f->value.items[i], line = f->line, assign, i, root = &root_,
+             source = context_.source] { assign(i, ResolvePath(*root, source, item, line)); });
     }
     return true;
 }

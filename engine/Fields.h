@@ -31,7 +31,8 @@ struct InstantiateContext {
 // the file and line when a value does not fit.
 class Fields {
 public:
-    Fields(const TemplateComponent& component, InstantiateContext& context, SceneObject& templateRoot);
+    Fields(const TemplateComponent& component, InstantiateContext& context,
+           SceneObject& templateRoot);
     ~Fields();  // logs fields that no loader read
 
     bool Has(std::string_view key) const;
@@ -53,7 +54,7 @@ public:
     bool Get(std::string_view key, std::vector<Vector3>& out);
 
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     bool Get(std::string_view key, E& out) {
         int v = 0;
         if (!Get(key, v)) return false;
@@ -69,8 +70,9 @@ public:
     }
     template <class T>
     bool Get(std::string_view key, std::vector<Ref<T>>& out) {
-        return References(key, [&out](std::size_t n) { out.assign(n, Ref<T>()); },
-                          [&out](std::size_t i, SceneObject* o) { Assign(out[i], o); });
+        return References(
+            key, [&out](std::size_t n) { out.assign(n, Ref<T>()); },
+            [&out](std::size_t i, SceneObject* o) { Assign(out[i], o); });
     }
     // Another template by resource path.
     bool Get(std::string_view key, std::shared_ptr<const Template>& out);

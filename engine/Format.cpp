@@ -27,7 +27,9 @@ std::string FormatCount(std::int64_t value) {
     return Thousands(static_cast<double>(value));
 }
 
-std::string Distance(double metres) { return Thousands(metres) + " m"; }
+std::string Distance(double metres) {
+    return Thousands(metres) + " m";
+}
 
 std::string MinutesSeconds(double seconds) {
     if (!(seconds > 0)) seconds = 0;
@@ -35,6 +37,8 @@ std::string MinutesSeconds(double seconds) {
     return fmt::format("{}:{:02}", total / 60, total % 60);
 }
 
-std::string TwoDigits(std::int64_t value) { return fmt::format("{:02}", value); }
+std::string TwoDigits(std::int64_t value) {
+    return fmt::format("{:02}", value);
+}
 
 }  // namespace engine::format

@@ -31,11 +31,13 @@ void Input::View::Advance() {
     while (!pendingTouches.empty()) {
         TouchEvent e = pendingTouches.front();
         pendingTouches.pop_front();
-        auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+        auto it = std::find_if(touches.begin(), touches.end(),
+                               [&](const Touch& t) { return t.fingerId == e.fingerId; });
         const bool moving = e.phase == TouchPhase::Moved || e.phase == TouchPhase::Stationary;
         if (changed.count(e.fingerId)) {
-            const bool canMerge = moving && it != touches.end() &&
-                                  (it->phase == TouchPhase::Moved || it->phase == TouchPhase::Stationary);
+            const bool canMerge =
+                moving && it != touches.end() &&
+                (it->phase == TouchPhase::Moved || it->phase == TouchPhase::Stationary);
             if (canMerge) {
                 it->deltaPosition += e.position - it->position;
                 it->position = e.position;
@@ -45,7 +47,9 @@ void Input::View::Advance() {
             }
             continue;
         }
-        if (!keep.empty() && std::any_of(keep.begin(), keep.end(), [&](const TouchEvent& k) { return k.fingerId == e.fingerId; })) {
+        if (!keep.empty() && std::any_of(keep.begin(), keep.end(), [&](const TouchEvent& k) {
+                return k.fingerId == e.fingerId;
+            })) {
             keep.push_back(e);
             continue;
         }
@@ -85,20 +89,30 @@ void Input::View::Advance() {
     pendingKeys = std::move(laterKeys);
 }
 
-void Input::BeginFrame(World&) { frame_.Advance(); }
+void Input::BeginFrame(World&) {
+    frame_.Advance();
+}
 
 void Input::BeforeFixedUpdate(World&) {
     step_.Advance();
     inStep_ = true;
 }
 
-void Input::AfterFixedUpdate(World&) { inStep_ = false; }
+void Input::AfterFixedUpdate(World&) {
+    inStep_ = false;
+}
 
-const std::vector<Touch>& Input::touches() const { return inStep_ ? step_.touches : frame_.touches; }
+const std::vector<Touch>& Input::touches() const {
+    return inStep_ ? step_.touches : frame_.touches;
+}
 
-int Input::touchCount() const { return static_cast<int>(touches().size()); }
+int Input::touchCount() const {
+    return static_cast<int>(touches().size());
+}
 
-const Touch& Input::GetTouch(int index) const { return touches().at(static_cast<std::size_t>(index)); }
+const Touch& Input::GetTouch(int index) const {
+    return touches().at(static_cast<std::size_t>(index));
+}
 
 bool Input::GetKey(std::string_view key) const {
     const View& v = inStep_ ? step_ : frame_;

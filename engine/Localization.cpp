@@ -15,7 +15,8 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     std::size_t start = 0;
     while (true) {
         const auto tab = line.find('\t', start);
-        cells.push_back(line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+        cells.push_back(line.substr(
+            start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
         if (tab == std::string_view::npos) return cells;
         start = tab + 1;
     }
@@ -38,7 +39,9 @@ const std::vector<std::string>& Localization::Languages() {
     return kLanguages;
 }
 
-bool Localization::IsLanguage(std::string_view name) { return LanguageIndex(name) >= 0; }
+bool Localization::IsLanguage(std::string_view name) {
+    return LanguageIndex(name) >= 0;
+}
 
 std::string Localization::CurrentLanguage() const {
     const std::string stored = prefs_.GetString(kLanguagePref, kDefaultLanguage);
@@ -81,7 +84,9 @@ std::string Localization::GetTranslation(std::string_view key) {
     return text.empty() ? std::string(key) : FixRightToLeft(std::move(text), language);
 }
 
-bool Localization::IsRightToLeft(std::string_view /*language*/) { return false; }
+bool Localization::IsRightToLeft(std::string_view /*language*/) {
+    return false;
+}
 
 std::string Localization::FixRightToLeft(std::string text, std::string_view /*language*/) {
     // Only a right-to-left language would have its text reordered here.
@@ -116,8 +121,8 @@ void Localization::Load() const {
             for (std::size_t c = 1; c < cells.size(); ++c) {
                 columns.push_back(LanguageIndex(cells[c]));
                 if (columns.back() < 0) {
-                    Log::Warningf("# # # LOCALIZATION ERROR: {}:{}: unknown language '{}' ignored", tablePath_,
-                                  lineNumber, cells[c]);
+                    Log::Warningf("# # # LOCALIZATION ERROR: {}:{}: unknown language '{}' ignored",
+                                  tablePath_, lineNumber, cells[c]);
                 }
             }
             columns.insert(columns.begin(), -1);
@@ -126,8 +131,9 @@ void Localization::Load() const {
         const std::string key(cells[0]);
         if (key.empty()) continue;
         if (texts_.count(key) != 0) {
-            Log::Warningf("# # # LOCALIZATION ERROR: {}:{}: '{}' appears twice; the first row stays", tablePath_,
-                          lineNumber, key);
+            Log::Warningf(
+                "# # # LOCALIZATION ERROR: {}:{}: '{}' appears twice; the first row stays",
+                tablePath_, lineNumber, key);
             continue;
         }
         std::vector<std::string> row(Languages().size());

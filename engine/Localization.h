@@ -20,7 +20,8 @@ public:
     static constexpr const char* kDefaultLanguage = "English";
     static constexpr const char* kLanguagePref = "CurrentLanguage";
 
-    Localization(const Resources& resources, Prefs& prefs, std::string tablePath = "Localization/Terms");
+    Localization(const Resources& resources, Prefs& prefs,
+                 std::string tablePath = "Localization/Terms");
 
     // The languages the game offers, by the names the settings screen shows.
     static const std::vector<std::string>& Languages();

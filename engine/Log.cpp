@@ -38,7 +38,8 @@ void Log::Write(Level level, std::string_view text) {
         }
         listeners = s.listeners;
     }
-    for (auto& [id, listener] : listeners) listener(level, text);
+    for (auto& [id, listener] : listeners)
+        listener(level, text);
 }
 
 bool Log::OpenFile(const std::string& path) {
@@ -77,12 +78,17 @@ void Log::RemoveListener(int id) {
 }
 
 LogCapture::LogCapture() {
-    id_ = Log::AddListener([this](Log::Level, std::string_view text) { lines_.emplace_back(text); });
+    id_ =
+        Log::AddListener([this](Log::Level, std::string_view text) { lines_.emplace_back(text); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveListener(id_); }
+LogCapture::~LogCapture() {
+    Log::RemoveListener(id_);
+}
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int n = 0;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) { Reload(); }
+Prefs::Prefs(std::string filePath) : filePath_(std::move(filePath)) {
+    Reload();
+}
 
 int Prefs::GetInt(const std::string& key, int defaultValue) const {
     auto it = values_.find(key);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Random::Random() { Seed(TickCountMs()); }
+Random::Random() {
+    Seed(TickCountMs());
+}
 
 std::uint32_t Random::TickCountMs() {
     using namespace std::chrono;
@@ -33,7 +35,8 @@ std::uint32_t Random::NextUInt() {
 
 int Random::Range(int min, int maxExclusive) {
     if (maxExclusive <= min) return min;
-    const std::uint64_t span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+    const std::uint64_t span =
+        static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
     return static_cast<int>(min + static_cast<std::int64_t>(NextUInt() % span));
 }
 
@@ -42,6 +45,8 @@ float Random::Value() {
     return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
 }
 
-float Random::Range(float min, float maxInclusive) { return min + (maxInclusive - min) * Value(); }
+float Random::Range(float min, float maxInclusive) {
+    return min + (maxInclusive - min) * Value();
+}
 
 }  // namespace engine

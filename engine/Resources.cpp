@@ -20,14 +20,17 @@ Resources::Resources(World& world, std::string assetsDir) : world_(world) {
     roots_.push_back(std::move(assetsDir));
 }
 
-void Resources::AddRoot(std::string dir) { roots_.insert(roots_.begin(), std::move(dir)); }
+void Resources::AddRoot(std::string dir) {
+    roots_.insert(roots_.begin(), std::move(dir));
+}
 
 bool Resources::IsSafePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
     std::size_t start = 0;
     while (start <= path.size()) {
         const auto slash = path.find('/', start);
-        const auto part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        const auto part = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;
@@ -40,8 +43,8 @@ std::optional<std::string> Resources::ResolveFile(std::string_view path) const {
     return ResolveFile(path, {".txt", ".xml", ".json", ".tsv", ".bytes"});
 }
 
-std::optional<std::string> Resources::ResolveFile(std::string_view path,
-                                                  std::initializer_list<const char*> extensions) const {
+std::optional<std::string> Resources::ResolveFile(
+    std::string_view path, std::initializer_list<const char*> extensions) const {
     if (!IsSafePath(path)) return std::nullopt;
     for (const std::string& root : roots_) {
         const std::string base = files::Join(root, path);
@@ -55,7 +58,9 @@ std::optional<std::string> Resources::ResolveFile(std::string_view path,
     return std::nullopt;
 }
 
-bool Resources::Exists(std::string_view path) const { return ResolveFile(path).has_value(); }
+bool Resources::Exists(std::string_view path) const {
+    return ResolveFile(path).has_value();
+}
 
 std::optional<std::string> Resources::LoadText(std::string_view path, bool logMissing) const {
     const auto file = ResolveFile(path);
@@ -112,16 +117,19 @@ SceneObject* Resources::InstantiateAs(const Template& tmpl, Transform* parent, b
     SceneObject* root = Build(tmpl.root(), parent, ctx, nullptr);
     if (!root) return nullptr;
     if (asClone) root->SetName(root->name() + " (Clone)");
-    for (auto& fixup : ctx.fixups) fixup();
+    for (auto& fixup : ctx.fixups)
+        fixup();
     // Awake and OnEnable only now, with every field and reference in place.
-    for (Component* c : ctx.created) world_.AwakeAndEnable(*c);
+    for (Component* c : ctx.created)
+        world_.AwakeAndEnable(*c);
     return root;
 }
 
-void Resources::ApplyProperties(const TemplateNode& node, SceneObject& object, const std::string& source) {
+void Resources::ApplyProperties(const TemplateNode& node, SceneObject& object,
+                                const std::string& source) {
     auto problem = [&](const TemplateField& f, const char* expected) {
-        Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {} expects {}, got '{}'", source, f.line, f.key, expected,
-                    f.value.text);
+        Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {} expects {}, got '{}'", source, f.line, f.key,
+                    expected, f.value.text);
     };
     Transform& t = object.transform();
     for (const TemplateField& f : node.properties) {
@@ -161,7 +169,8 @@ SceneObject* Resources::Build(const TemplateNode& node, Transform* parent, Insta
                               SceneObject* templateRoot) {
     if (!node.templatePath.empty()) {
         if (ctx.depth >= kMaxNesting) {
-            Log::Errorf("# # # TEMPLATE ERROR: {}:{}: templates nest too deep", ctx.source, node.line);
+            Log::Errorf("# # # TEMPLATE ERROR: {}:{}: templates nest too deep", ctx.source,
+                        node.line);
             return nullptr;
         }
         const auto nested = LoadTemplate(node.templatePath);
@@ -186,15 +195,16 @@ SceneObject* Resources::Build(const TemplateNode& node, Transform* parent, Insta
         Component& component = object.AttachComponentDeferred(entry->create());
         ctx.created.push_back(&component);
         if (!entry->load && !tc.fields.empty()) {
-            Log::Warningf("# # # TEMPLATE ERROR: {}:{}: {} takes no fields", ctx.source, tc.line, tc.type);
+            Log::Warningf("# # # TEMPLATE ERROR: {}:{}: {} takes no fields", ctx.source, tc.line,
+                          tc.type);
         }
         if (entry->load) {
             Fields fields(tc, ctx, root);
             try {
                 entry->load(component, fields);
             } catch (const std::exception& e) {
-                Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {} failed to load: {}", ctx.source, tc.line, tc.type,
-                            e.what());
+                Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {} failed to load: {}", ctx.source,
+                            tc.line, tc.type, e.what());
             }
         }
     }
@@ -212,8 +222,8 @@ std::vector<std::string> Resources::ListTemplates(std::string_view folder) const
         const fs::path dir = base / std::string(folder);
         std::error_code ec;
         if (!fs::is_directory(dir, ec)) continue;
-        for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
-             it.increment(ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec);
+             it != fs::recursive_directory_iterator(); it.increment(ec)) {
             if (ec) break;
             if (!it->is_regular_file() || it->path().extension() != kTemplateExtension) continue;
             fs::path rel = fs::relative(it->path(), base, ec);

@@ -39,7 +39,8 @@ public:
     std::optional<std::string> ResolveFile(std::string_view path) const;
     // The same with the extensions of one kind of file (".wav", ".png"),
     // tried after the path as given.
-    std::optional<std::string> ResolveFile(std::string_view path, std::initializer_list<const char*> extensions) const;
+    std::optional<std::string> ResolveFile(std::string_view path,
+                                           std::initializer_list<const char*> extensions) const;
 
     std::shared_ptr<const Template> LoadTemplate(std::string_view path, bool logMissing = true);
     // Copies get the template's name plus " (Clone)". Logs

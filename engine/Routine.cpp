@@ -21,7 +21,8 @@ Routine::~Routine() {
 }
 
 RoutineScheduler::~RoutineScheduler() {
-    for (auto& e : entries_) DestroyFrames(*e);
+    for (auto& e : entries_)
+        DestroyFrames(*e);
 }
 
 RoutineHandle RoutineScheduler::Start(const Component* owner, Routine routine, const Clock& clock) {
@@ -58,9 +59,9 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t RoutineScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-        return !e->stopped && !e->stack.empty();
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(entries_.begin(), entries_.end(),
+                      [](const auto& e) { return !e->stopped && !e->stack.empty(); }));
 }
 
 bool RoutineScheduler::Ready(const Entry& e, const Clock& clock, bool fixedPhase) const {
@@ -70,11 +71,16 @@ bool RoutineScheduler::Ready(const Entry& e, const Clock& clock, bool fixedPhase
     if (e.kind == Kind::FixedStep) return false;
     if (clock.frameCount() <= e.suspendedFrame) return false;
     switch (e.kind) {
-        case Kind::NextFrame: return true;
-        case Kind::ScaledSeconds: return clock.preciseTime() >= e.wakeAt;
-        case Kind::UnscaledSeconds: return clock.preciseUnscaledTime() >= e.wakeAt;
-        case Kind::Until: return !e.condition || e.condition();
-        case Kind::FixedStep: return false;
+        case Kind::NextFrame:
+            return true;
+        case Kind::ScaledSeconds:
+            return clock.preciseTime() >= e.wakeAt;
+        case Kind::UnscaledSeconds:
+            return clock.preciseUnscaledTime() >= e.wakeAt;
+        case Kind::Until:
+            return !e.condition || e.condition();
+        case Kind::FixedStep:
+            return false;
     }
     return false;
 }
@@ -136,7 +142,9 @@ void RoutineScheduler::Advance(Entry& e, const Clock& clock) {
             case WaitRequest::Kind::UnscaledSeconds:
                 e.wakeAt = clock.preciseUnscaledTime() + request.seconds;
                 break;
-            default: e.wakeAt = 0.0; break;
+            default:
+                e.wakeAt = 0.0;
+                break;
         }
         break;
     }

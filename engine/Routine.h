@@ -81,7 +81,9 @@ inline detail::WaitAwaitable WaitForSeconds(double seconds) {
 inline detail::WaitAwaitable WaitForSecondsRealtime(double seconds) {
     return {{WaitRequest::Kind::UnscaledSeconds, seconds, {}}};
 }
-inline detail::WaitAwaitable NextFrame() { return {{WaitRequest::Kind::NextFrame, 0.0, {}}}; }
+inline detail::WaitAwaitable NextFrame() {
+    return {{WaitRequest::Kind::NextFrame, 0.0, {}}};
+}
 // Checked once per frame, from the next frame on.
 inline detail::WaitAwaitable WaitUntil(std::function<bool()> condition) {
     return {{WaitRequest::Kind::Until, 0.0, std::move(condition)}};

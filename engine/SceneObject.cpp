@@ -5,7 +5,10 @@
 namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name)
-    : world_(world), life_(std::make_shared<const Lifetime>()), name_(std::move(name)), transform_(*this) {
+    : world_(world),
+      life_(std::make_shared<const Lifetime>()),
+      name_(std::move(name)),
+      transform_(*this) {
     world_.ObjectCreated();
 }
 
@@ -16,7 +19,9 @@ SceneObject::~SceneObject() {
     world_.ObjectDeleted();
 }
 
-void SceneObject::SetLayer(int layer) { layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer); }
+void SceneObject::SetLayer(int layer) {
+    layer_ = layer < 0 ? 0 : (layer > 31 ? 31 : layer);
+}
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
@@ -31,7 +36,8 @@ void SceneObject::RefreshActive(bool parentActive) {
     for (std::size_t i = 0; i < components_.size(); ++i) {
         world_.RaiseEnabled(*components_[i], now, true);
     }
-    for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
+    for (std::size_t i = 0; i < children_.size(); ++i)
+        children_[i]->RefreshActive(now);
 }
 
 SceneObject* SceneObject::Find(std::string_view path) const {
@@ -84,8 +90,10 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
 
 void SceneObject::MarkDestroyPending() {
     destroyPending_ = true;
-    for (auto& c : components_) c->destroyPending_ = true;
-    for (auto& child : children_) child->MarkDestroyPending();
+    for (auto& c : components_)
+        c->destroyPending_ = true;
+    for (auto& child : children_)
+        child->MarkDestroyPending();
 }
 
 }  // namespace engine

@@ -113,8 +113,10 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_) return;
-        for (T* t : GetComponents<T>()) out.push_back(t);
-        for (const auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
+        for (T* t : GetComponents<T>())
+            out.push_back(t);
+        for (const auto& child : children_)
+            child->CollectInChildren<T>(out, includeInactive);
     }
 
     void AttachComponent(std::unique_ptr<Component> component);

@@ -6,20 +6,26 @@
 #include "engine/Fields.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiToggle.h"
-#include "engine/World.h"
 
 namespace engine {
 namespace {
 
 bool ParsePhase(const std::string& s, TouchPhase& out) {
-    if (s == "began") out = TouchPhase::Began;
-    else if (s == "moved") out = TouchPhase::Moved;
-    else if (s == "stationary") out = TouchPhase::Stationary;
-    else if (s == "ended") out = TouchPhase::Ended;
-    else if (s == "cancelled" || s == "canceled") out = TouchPhase::Canceled;
-    else return false;
+    if (s == "began")
+        out = TouchPhase::Began;
+    else if (s == "moved")
+        out = TouchPhase::Moved;
+    else if (s == "stationary")
+        out = TouchPhase::Stationary;
+    else if (s == "ended")
+        out = TouchPhase::Ended;
+    else if (s == "cancelled" || s == "canceled")
+        out = TouchPhase::Canceled;
+    else
+        return false;
     return true;
 }
 
@@ -78,10 +84,12 @@ ScriptPlayer ScriptPlayer::FromText(const std::string& text, const std::string& 
             const auto last = arg.find_last_not_of(" \t\r");
             if (first != std::string::npos) e.args.push_back(arg.substr(first, last - first + 1));
         } else {
-            while (words >> arg) e.args.push_back(arg);
+            while (words >> arg)
+                e.args.push_back(arg);
         }
         if (e.args.size() != ArgCount(e.verb)) {
-            Log::Errorf("{}:{}: '{}' is unknown or has the wrong number of arguments", source, number, e.verb);
+            Log::Errorf("{}:{}: '{}' is unknown or has the wrong number of arguments", source,
+                        number, e.verb);
             continue;
         }
         player.events_.push_back(std::move(e));
@@ -112,7 +120,8 @@ void ScriptPlayer::Play(World& world, const Event& e) {
     Input* input = world.GetSystem<Input>();
     auto number = [&](std::size_t i) {
         float v = 0;
-        if (!fieldparse::Float(e.args[i], v)) Log::Errorf("{}:{}: '{}' is not a number", source_, e.line, e.args[i]);
+        if (!fieldparse::Float(e.args[i], v))
+            Log::Errorf("{}:{}: '{}' is not a number", source_, e.line, e.args[i]);
         return v;
     };
     if (e.verb == "quit") {
@@ -142,7 +151,8 @@ void ScriptPlayer::Play(World& world, const Event& e) {
         input->FeedTouch(0, from, TouchPhase::Began);
         constexpr int kMoves = 4;
         for (int i = 1; i <= kMoves; ++i) {
-            followUps_.push_back({e.time + kStep * i, 0, from + by * (static_cast<float>(i) / kMoves), TouchPhase::Moved});
+            followUps_.push_back({e.time + kStep * i, 0,
+                                  from + by * (static_cast<float>(i) / kMoves), TouchPhase::Moved});
         }
         followUps_.push_back({e.time + kStep * (kMoves + 1), 0, from + by, TouchPhase::Ended});
     } else if (e.verb == "key") {

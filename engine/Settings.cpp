@@ -26,7 +26,9 @@ void Settings::Load(const Resources& resources, std::string_view path) {
     }
 }
 
-bool Settings::Has(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool Settings::Has(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 std::string Settings::GetString(std::string_view key, std::string_view defaultValue) const {
     auto it = values_.find(key);

@@ -8,10 +8,13 @@
 namespace engine {
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\r' || c == '\t'; }
+bool IsSpace(char c) {
+    return c == ' ' || c == '\r' || c == '\t';
+}
 
 void SkipSpaces(std::string_view& s) {
-    while (!s.empty() && IsSpace(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
 }
 
 class LineParser {
@@ -34,7 +37,8 @@ public:
             return v->text;
         }
         std::size_t n = 0;
-        while (n < rest_.size() && !IsSpace(rest_[n])) ++n;
+        while (n < rest_.size() && !IsSpace(rest_[n]))
+            ++n;
         std::string out(rest_.substr(0, n));
         rest_.remove_prefix(n);
         return out;
@@ -43,7 +47,8 @@ public:
     std::optional<TemplateField> KeyValue() {
         SkipSpaces(rest_);
         std::size_t n = 0;
-        while (n < rest_.size() && rest_[n] != '=' && !IsSpace(rest_[n])) ++n;
+        while (n < rest_.size() && rest_[n] != '=' && !IsSpace(rest_[n]))
+            ++n;
         if (n == 0 || n >= rest_.size() || rest_[n] != '=') {
             Fail("expected key=value");
             return std::nullopt;
@@ -97,7 +102,8 @@ private:
         if (rest_.front() == '[') return List();
         TemplateValue v;
         std::size_t n = 0;
-        while (n < rest_.size() && !IsSpace(rest_[n]) && rest_[n] != ']') ++n;
+        while (n < rest_.size() && !IsSpace(rest_[n]) && rest_[n] != ']')
+            ++n;
         v.text = std::string(rest_.substr(0, n));
         rest_.remove_prefix(n);
         return v;
@@ -130,8 +136,8 @@ private:
 };
 
 bool IsObjectProperty(std::string_view key) {
-    return key == "name" || key == "tag" || key == "layer" || key == "active" || key == "position" ||
-           key == "rotation" || key == "scale";
+    return key == "name" || key == "tag" || key == "layer" || key == "active" ||
+           key == "position" || key == "rotation" || key == "scale";
 }
 
 struct Frame {
@@ -142,7 +148,8 @@ struct Frame {
 
 std::size_t CountObjects(const TemplateNode& node) {
     std::size_t n = 1;
-    for (const auto& c : node.children) n += CountObjects(c);
+    for (const auto& c : node.children)
+        n += CountObjects(c);
     return n;
 }
 
@@ -168,16 +175,20 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
         text.remove_prefix(eol == std::string_view::npos ? text.size() : eol + 1);
 
         int indent = 0;
-        while (indent < static_cast<int>(raw.size()) && raw[indent] == ' ') ++indent;
+        while (indent < static_cast<int>(raw.size()) && raw[indent] == ' ')
+            ++indent;
         std::string_view body = raw.substr(indent);
-        if (!body.empty() && body.front() == '\t') return fail(lineNumber, "indent with spaces, not tabs");
+        if (!body.empty() && body.front() == '\t')
+            return fail(lineNumber, "indent with spaces, not tabs");
         LineParser p(body, source, lineNumber);
         if (p.AtEnd()) continue;
 
-        while (!stack.empty() && stack.back().indent >= indent) stack.pop_back();
+        while (!stack.empty() && stack.back().indent >= indent)
+            stack.pop_back();
         Frame* parent = stack.empty() ? nullptr : &stack.back();
 
-        const bool startsWithKeyword = body.rfind("object ", 0) == 0 || body.rfind("component ", 0) == 0 ||
+        const bool startsWithKeyword = body.rfind("object ", 0) == 0 ||
+                                       body.rfind("component ", 0) == 0 ||
                                        body.rfind("template ", 0) == 0;
         if (!startsWithKeyword) {
             auto field = p.KeyValue();
@@ -197,12 +208,13 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
 
         const auto keyword = *p.Word();
         if (keyword == "component") {
-            if (!parent || !parent->node) return fail(lineNumber, "a component must sit under an object");
+            if (!parent || !parent->node)
+                return fail(lineNumber, "a component must sit under an object");
             auto type = p.Word();
             if (!type) return fail(lineNumber, p.error());
             if (!registry.Find(*type)) {
-                Log::Errorf("# # # TEMPLATE ERROR: {}:{}: unknown component type '{}', skipped", source,
-                            lineNumber, *type);
+                Log::Errorf("# # # TEMPLATE ERROR: {}:{}: unknown component type '{}', skipped",
+                            source, lineNumber, *type);
             }
             TemplateComponent comp;
             comp.type = *type;
@@ -218,7 +230,8 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
         }
 
         // object or template
-        if (parent && !parent->node) return fail(lineNumber, "an object cannot sit under a component");
+        if (parent && !parent->node)
+            return fail(lineNumber, "an object cannot sit under a component");
         if (!parent && haveRoot) return fail(lineNumber, "a template has one top object");
         auto word = p.Word();
         if (!word) return fail(lineNumber, p.error());

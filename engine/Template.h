@@ -31,7 +31,7 @@ struct TemplateComponent {
 
 struct TemplateNode {
     std::string name;
-    std::string templatePath;  // set for an instance of another template
+    std::string templatePath;               // set for an instance of another template
     std::vector<TemplateField> properties;  // name, tag, layer, active, position, rotation, scale
     std::vector<TemplateComponent> components;
     std::vector<TemplateNode> children;

@@ -7,16 +7,22 @@
 
 namespace engine {
 
-const std::shared_ptr<const Lifetime>& Transform::LifetimeToken() const { return object_.LifetimeToken(); }
+const std::shared_ptr<const Lifetime>& Transform::LifetimeToken() const {
+    return object_.LifetimeToken();
+}
 
 Transform* Transform::parent() const {
     SceneObject* p = object_.parent();
     return p ? &p->transform() : nullptr;
 }
 
-int Transform::childCount() const { return static_cast<int>(object_.children().size()); }
+int Transform::childCount() const {
+    return static_cast<int>(object_.children().size());
+}
 
-Transform& Transform::GetChild(int index) const { return object_.children().at(index)->transform(); }
+Transform& Transform::GetChild(int index) const {
+    return object_.children().at(index)->transform();
+}
 
 Transform* Transform::Find(std::string_view path) const {
     SceneObject* o = object_.Find(path);
@@ -32,8 +38,9 @@ bool Transform::IsChildOf(const Transform& other) const {
 
 namespace {
 std::vector<std::unique_ptr<SceneObject>>& Siblings(SceneObject& object) {
-    return object.parent() ? const_cast<std::vector<std::unique_ptr<SceneObject>>&>(object.parent()->children())
-                           : object.world().MutableRoots();
+    return object.parent()
+               ? const_cast<std::vector<std::unique_ptr<SceneObject>>&>(object.parent()->children())
+               : object.world().MutableRoots();
 }
 }  // namespace
 
@@ -55,7 +62,9 @@ void Transform::SetSiblingIndex(int index) {
     list.insert(list.begin() + index, std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings(object_).size()) - 1); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings(object_).size()) - 1);
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent()) return;
@@ -65,7 +74,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
 
     auto& from = Siblings(object_);
-    auto it = std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object_; });
+    auto it =
+        std::find_if(from.begin(), from.end(), [&](const auto& p) { return p.get() == &object_; });
     if (it == from.end()) return;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     from.erase(it);
@@ -109,7 +119,8 @@ void Transform::MarkDirty() {
     // A clean transform has clean parents, so a dirty one has dirty children.
     if (dirty_) return;
     dirty_ = true;
-    for (const auto& child : object_.children()) child->transform().MarkDirty();
+    for (const auto& child : object_.children())
+        child->transform().MarkDirty();
 }
 
 void Transform::UpdateWorld() const {
@@ -131,7 +142,9 @@ const Matrix4& Transform::localToWorldMatrix() const {
     return world_;
 }
 
-Matrix4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Matrix4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vector3 Transform::position() const {
     UpdateWorld();
@@ -145,7 +158,8 @@ Quaternion Transform::rotation() const {
 
 Vector3 Transform::lossyScale() const {
     Vector3 s = localScale_;
-    for (const Transform* p = parent(); p; p = p->parent()) s *= p->localScale_;
+    for (const Transform* p = parent(); p; p = p->parent())
+        s *= p->localScale_;
     return s;
 }
 

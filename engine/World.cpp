@@ -22,7 +22,6 @@ namespace engine {
 //   5. systems' AfterUpdate (animation, particles, audio), then Render;
 //   6. destroyed objects and components are deleted; handles to them go none.
 
-
 World::World(Options options) : options_(std::move(options)) {
     if (options_.seed) {
         random_.Seed(*options_.seed);
@@ -37,7 +36,8 @@ World::World(Options options) : options_(std::move(options)) {
 
 World::~World() {
     // Delete the scene while the services it may call still exist.
-    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) (*it)->MarkDestroyPending();
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it)
+        (*it)->MarkDestroyPending();
     while (!roots_.empty()) {
         DeleteObject(*roots_.back());
     }
@@ -45,7 +45,9 @@ World::~World() {
     systems_.clear();
 }
 
-std::string World::DataPath(std::string_view fileName) const { return files::Join(options_.dataDir, fileName); }
+std::string World::DataPath(std::string_view fileName) const {
+    return files::Join(options_.dataDir, fileName);
+}
 
 SceneObject& World::CreateObject(std::string name, Transform* parent) {
     auto owned = std::make_unique<SceneObject>(*this, std::move(name));
@@ -77,7 +79,8 @@ SceneObject* World::Find(std::string_view path) const {
     if (path.empty()) return nullptr;
     const auto slash = path.find('/');
     const std::string_view first = path.substr(0, slash);
-    const std::string_view rest = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    const std::string_view rest =
+        slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     // A path from the top first; then the path below any active object
     // named like its first part, searched breadth-first.
     for (const auto& root : roots_) {
@@ -164,10 +167,12 @@ void World::FixedStep() {
     clock_.fixedTime_ += Clock::kFixedStepSeconds * clock_.timeScale_;
     ++clock_.fixedStepCount_;
     RunStarts();
-    for (auto& s : systems_) s->BeforeFixedUpdate(*this);
+    for (auto& s : systems_)
+        s->BeforeFixedUpdate(*this);
     ForEachLive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
     routines_.ResumeFixed(clock_);
-    for (auto& s : systems_) s->AfterFixedUpdate(*this);
+    for (auto& s : systems_)
+        s->AfterFixedUpdate(*this);
     clock_.inFixedStep_ = false;
 }
 
@@ -179,7 +184,8 @@ void World::RunFrame(double realSeconds) {
     clock_.time_ += realSeconds * clock_.timeScale_;
     ++clock_.frameCount_;
 
-    for (auto& s : systems_) s->BeginFrame(*this);
+    for (auto& s : systems_)
+        s->BeginFrame(*this);
 
     clock_.fixedAccumulator_ += realSeconds;
     while (clock_.fixedAccumulator_ >= Clock::kFixedStepSeconds - 1e-9) {
@@ -191,28 +197,37 @@ void World::RunFrame(double realSeconds) {
     ForEachLive([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
     routines_.ResumeFrame(clock_);
 
-    for (auto& s : systems_) s->AfterUpdate(*this);
-    for (auto& s : systems_) s->Render(*this);
+    for (auto& s : systems_)
+        s->AfterUpdate(*this);
+    for (auto& s : systems_)
+        s->Render(*this);
 
     FlushDestroyed();
 }
 
 void World::SendApplicationPause(bool paused) {
-    ForEachLive([paused](Component& c) { Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); }); });
+    ForEachLive([paused](Component& c) {
+        Guarded(c, "OnApplicationPause", [&] { c.OnApplicationPause(paused); });
+    });
 }
 
 void World::SendApplicationFocus(bool focused) {
-    ForEachLive([focused](Component& c) { Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); }); });
+    ForEachLive([focused](Component& c) {
+        Guarded(c, "OnApplicationFocus", [&] { c.OnApplicationFocus(focused); });
+    });
 }
 
 void World::SendApplicationQuit() {
-    ForEachLive([](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLive(
+        [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void World::ForgetComponent(Component& c) {
-    for (auto& s : systems_) s->OnComponentDestroyed(c);
+    for (auto& s : systems_)
+        s->OnComponentDestroyed(c);
     routines_.StopOwner(&c);
-    if (c.index_ < components_.size() && components_[c.index_] == &c) components_[c.index_] = nullptr;
+    if (c.index_ < components_.size() && components_[c.index_] == &c)
+        components_[c.index_] = nullptr;
     std::erase(pendingStart_, &c);
     sweepComponents_ = true;
 }
@@ -221,7 +236,8 @@ void World::DeleteObject(SceneObject& object) {
     // Callbacks for the whole subtree first, while every part still exists.
     std::vector<SceneObject*> subtree{&object};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        for (const auto& child : subtree[i]->children()) subtree.push_back(child.get());
+        for (const auto& child : subtree[i]->children())
+            subtree.push_back(child.get());
     }
     for (SceneObject* o : subtree) {
         for (const auto& comp : o->components()) {
@@ -234,10 +250,12 @@ void World::DeleteObject(SceneObject& object) {
         }
     }
     for (SceneObject* o : subtree) {
-        for (const auto& comp : o->components()) ForgetComponent(*comp);
+        for (const auto& comp : o->components())
+            ForgetComponent(*comp);
     }
     auto& siblings = object.parent_ ? object.parent_->children_ : roots_;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+    auto it = std::find_if(siblings.begin(), siblings.end(),
+                           [&](const auto& p) { return p.get() == &object; });
     if (it != siblings.end()) siblings.erase(it);  // deletes the subtree
 }
 
@@ -269,12 +287,14 @@ void World::FlushDestroyed() {
             }
             if (!underAnother) tops.push_back(o);
         }
-        for (SceneObject* o : tops) DeleteObject(*o);
+        for (SceneObject* o : tops)
+            DeleteObject(*o);
     }
     routines_.Compact();
     if (sweepComponents_) {
         std::erase(components_, nullptr);
-        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->index_ = i;
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            components_[i]->index_ = i;
         sweepComponents_ = false;
     }
 }

@@ -35,8 +35,8 @@ public:
         // What the build makes from the authored assets (the stored data
         // documents); searched before assetsDir. Empty: none.
         std::string generatedAssetsDir = ZANDREL_GENERATED_ASSETS_DIR;
-        std::string dataDir;                  // player data folder; created if missing
-        std::optional<std::uint32_t> seed;    // none: seeded from the millisecond tick count
+        std::string dataDir;                // player data folder; created if missing
+        std::optional<std::uint32_t> seed;  // none: seeded from the millisecond tick count
         bool headless = true;
     };
 
@@ -101,8 +101,7 @@ public:
     // Registers an implementation under its interface as well, so that
     // GetSystem<Interface>() finds it (the platform service stand-ins).
     template <class Interface, class Impl, class... Args>
-        requires std::is_base_of_v<Interface, Impl>
-    Impl& AddSystemAs(Args&&... args) {
+    requires std::is_base_of_v<Interface, Impl> Impl& AddSystemAs(Args&&... args) {
         Impl& impl = AddSystem<Impl>(std::forward<Args>(args)...);
         systemIndex_[std::type_index(typeid(Interface))] = &impl;
         return impl;
@@ -144,7 +143,7 @@ private:
     nlohmann::ordered_json report_ = nlohmann::ordered_json::object();
 
     std::vector<std::unique_ptr<SceneObject>> roots_;
-    std::vector<Component*> components_;        // every live component, in creation order
+    std::vector<Component*> components_;  // every live component, in creation order
     std::vector<Component*> pendingStart_;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;

@@ -17,7 +17,8 @@ struct Walker : pugi::xml_tree_walker {
     std::size_t seen = 0;
     bool for_each(pugi::xml_node& node) override {
         seen += std::string_view(node.name()).size() + std::string_view(node.value()).size();
-        for (const pugi::xml_attribute& a : node.attributes()) seen += std::string_view(a.value()).size();
+        for (const pugi::xml_attribute& a : node.attributes())
+            seen += std::string_view(a.value()).size();
         return true;
     }
 };

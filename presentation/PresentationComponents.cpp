@@ -4,10 +4,10 @@
 #include "engine/Fields.h"
 #include "presentation/audio/CMusicManager.h"
 #include "presentation/audio/CSoundManager.h"
-#include "presentation/effects/CFxManager.h"
 #include "presentation/camera/CCameraManager.h"
-#include "presentation/effects/CSkyboxManager.h"
 #include "presentation/effects/CAmbienceManager.h"
+#include "presentation/effects/CFxManager.h"
+#include "presentation/effects/CSkyboxManager.h"
 
 namespace zandrel {
 

@@ -2,11 +2,11 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
-#include "progression/rewards/CProgressionManager.h"
 #include "progression/career/CCareerManager.h"
-#include "progression/rewards/CRewardManager.h"
-#include "progression/goals/CGoalManager.h"
 #include "progression/career/CLevel.h"
+#include "progression/goals/CGoalManager.h"
+#include "progression/rewards/CProgressionManager.h"
+#include "progression/rewards/CRewardManager.h"
 
 namespace zandrel {
 

@@ -7,8 +7,8 @@
 
 namespace zandrel {
 
-void CMenuCrateObject::Initialize(CGame& g, int type, Effect enteringFx, Effect idleFx, Effect openingFx,
-                                  Effect openFx, Effect takeFx) {
+void CMenuCrateObject::Initialize(CGame& g, int type, Effect enteringFx, Effect idleFx,
+                                  Effect openingFx, Effect openFx, Effect takeFx) {
     game = &g;
     crateType = type;
     entering = std::move(enteringFx);

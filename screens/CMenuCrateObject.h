@@ -22,8 +22,8 @@ public:
     Effect entering, idle, opening, open, take;
 
     // Prepares the display and leaves it off.
-    void Initialize(CGame& game, int crateType, Effect entering, Effect idle, Effect opening, Effect open,
-                    Effect take);
+    void Initialize(CGame& game, int crateType, Effect entering, Effect idle, Effect opening,
+                    Effect open, Effect take);
 };
 
 }  // namespace zandrel

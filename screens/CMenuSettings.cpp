@@ -8,7 +8,9 @@
 
 namespace zandrel {
 
-void CMenuSettings::Initialize(CGame& g) { game = &g; }
+void CMenuSettings::Initialize(CGame& g) {
+    game = &g;
+}
 
 void CMenuSettings::btnSetQuality(int quality) {
     engine::TraceCall(*this, "CMenuSettings::btnSetQuality(" + std::to_string(quality) + ")");

@@ -5,9 +5,9 @@
 #include "engine/ui/UiToggle.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateObject.h"
+#include "screens/CMenuMain.h"
 #include "screens/CMenuSettings.h"
 #include "screens/VantorCrossPromo.h"
-#include "screens/CMenuMain.h"
 
 namespace zandrel {
 

@@ -61,14 +61,16 @@ void CScoreManager::Initialize(CGame& g) {
     }
 }
 
-void CScoreManager::SetScoreSettings(int _grindSlideScorePerMeter, float _grabScoreDelay, int _grabScorePerDelay,
-                                     float _healTime, float _healthFactor0, float _healthFactor1,
-                                     float _healthFactor2, float _healthFactor3, float _healthFactor4) {
+void CScoreManager::SetScoreSettings(int _grindSlideScorePerMeter, float _grabScoreDelay,
+                                     int _grabScorePerDelay, float _healTime, float _healthFactor0,
+                                     float _healthFactor1, float _healthFactor2,
+                                     float _healthFactor3, float _healthFactor4) {
     grindSlideScorePerMeter = _grindSlideScorePerMeter;
     grabScoreDelay = _grabScoreDelay;
     grabScorePerDelay = _grabScorePerDelay;
     healTime = _healTime;
-    healthFactors = {_healthFactor0, _healthFactor1, _healthFactor2, _healthFactor3, _healthFactor4};
+    healthFactors = {_healthFactor0, _healthFactor1, _healthFactor2, _healthFactor3,
+                     _healthFactor4};
     healingTrickScores.assign(kTrickSlots, CTrickScore(healTime));
     initialized = true;
 }
@@ -118,7 +120,9 @@ void CScoreManager::endlessRecords() {
     CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     CEndlessManager* endless = game->EndlessManager ? &*game->EndlessManager : nullptr;
     const auto unlock = [&](CUnlock::eUnlockType type, int record) {
-        if (endless) endless->AddUnlockUnlockedThisRun(std::make_shared<CUnlock>(type, engine::format::Thousands(record)));
+        if (endless)
+            endless->AddUnlockUnlockedThisRun(
+                std::make_shared<CUnlock>(type, engine::format::Thousands(record)));
     };
     if (score > recordScore) {
         recordScore = score;
@@ -136,7 +140,8 @@ void CScoreManager::endlessRecords() {
             game->MenuManager->menuMain->UpdateOverallHighCombo(highRunCombo);
         }
     }
-    if (game->RewardManager) game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, highRunCombo);
+    if (game->RewardManager)
+        game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, highRunCombo);
     if (distance > recordDistance) {
         recordDistance = distance;
         if (save) save->RecordDistance = distance;
@@ -157,7 +162,8 @@ void CScoreManager::AddTrick(const CSkaterAction& skaterAction) {
     }
     CCareerManager* career = game && game->CareerManager ? &*game->CareerManager : nullptr;
     CMenuHudTraining* training = hud ? hud->menuHudTraining.get() : nullptr;
-    if (spin && career && training && career->InTrainingStreet()) training->TrackAction(Training::SPIN);
+    if (spin && career && training && career->InTrainingStreet())
+        training->TrackAction(Training::SPIN);
 
     SetActiveTrick(classify(skaterAction));
 
@@ -265,7 +271,8 @@ void CScoreManager::IncrementTrick(const CSkaterAction& action) {
     previousGrabScoreTime = 0.0f;
     previousSkaterPos = position;
 
-    const A::eSkaterAction key = grab ? A::GetGrab(action.SkaterActionEnum) : action.SkaterActionEnum;
+    const A::eSkaterAction key =
+        grab ? A::GetGrab(action.SkaterActionEnum) : action.SkaterActionEnum;
     const CTrickScore* slot = heldSlot(key);
     const float health = slot ? healthFactors[slot->HealthIndex] : 1.0f;
     const float per = static_cast<float>(grab ? grabScorePerDelay : grindSlideScorePerMeter);
@@ -281,7 +288,8 @@ void CScoreManager::AddGap(const std::string& gapName, int gapScore, bool isInte
         SetMultiplier(startMultiplier);
         usedStartMultiplier = true;
     }
-    CSkaterActionManager* tricks = game && game->SkaterActionManager ? &*game->SkaterActionManager : nullptr;
+    CSkaterActionManager* tricks =
+        game && game->SkaterActionManager ? &*game->SkaterActionManager : nullptr;
     const float average = tricks ? tricks->AverageTrickUpgrade() : 1.0f;
     const int value = (static_cast<int>(average * static_cast<float>(gapScore)) + 25) / 50 * 50;
 
@@ -313,7 +321,8 @@ void CScoreManager::Land() {
                 slot->Play();
             }
         }
-        if (grade.effect != CFxManager::NONE && game && game->FxManager) game->FxManager->DoSkaterEffect(grade.effect);
+        if (grade.effect != CFxManager::NONE && game && game->FxManager)
+            game->FxManager->DoSkaterEffect(grade.effect);
         if (game && game->SoundManager) game->SoundManager->SoundEvent(grade.sound);
         highRunCombo = std::max(highRunCombo, combo);
     }
@@ -353,7 +362,8 @@ void CScoreManager::ClearAll() {
     CCareerManager* career = game && game->CareerManager ? &*game->CareerManager : nullptr;
     const CSpot* spot = career ? career->CurrentSpot() : nullptr;
     const CLevel* level = career ? career->currentCLevel.get() : nullptr;
-    const bool finishLine = mode == CGame::MODE_CAREER && level && spot && spot->LevelType == CSpot::FINISHLINE;
+    const bool finishLine =
+        mode == CGame::MODE_CAREER && level && spot && spot->LevelType == CSpot::FINISHLINE;
     if (mode == CGame::MODE_ENDLESS) {
         SetDistance(0);
         actualDistance = 0.0f;
@@ -371,7 +381,8 @@ void CScoreManager::ClearAll() {
 
     clearActiveTrick();
     SetTrickLog("");
-    for (CTrickScore& slot : healingTrickScores) slot.SkaterActionEnum = A::ACTION_NONE;
+    for (CTrickScore& slot : healingTrickScores)
+        slot.SkaterActionEnum = A::ACTION_NONE;
     if (hud) hud->ClearHudActions();
 }
 
@@ -380,10 +391,12 @@ void CScoreManager::UpdateDistance(float xPos) {
     if (game->GameMode() == CGame::MODE_ENDLESS) {
         if (!(xPos > actualDistance)) return;
         actualDistance = xPos;
-        if (static_cast<int>(actualDistance) != distance) SetDistance(static_cast<int>(actualDistance));
+        if (static_cast<int>(actualDistance) != distance)
+            SetDistance(static_cast<int>(actualDistance));
     } else if (game->GameMode() == CGame::MODE_CAREER && hasCareerEnd()) {
         actualDistance = careerEndPos.x - xPos;
-        if (static_cast<int>(actualDistance) != distance) SetDistance(static_cast<int>(actualDistance));
+        if (static_cast<int>(actualDistance) != distance)
+            SetDistance(static_cast<int>(actualDistance));
     }
 }
 
@@ -396,7 +409,9 @@ void CScoreManager::Update() {
     }
 }
 
-int CScoreManager::round(int i, int nearest) { return CSkaterActionManager::round(i, nearest); }
+int CScoreManager::round(int i, int nearest) {
+    return CSkaterActionManager::round(i, nearest);
+}
 
 // --- properties ---
 
@@ -442,6 +457,8 @@ engine::Vector3 CScoreManager::skaterPosition() const {
     return skaterXForm ? skaterXForm->position() : engine::Vector3{0.0f};
 }
 
-float CScoreManager::now() const { return world().clock().time(); }
+float CScoreManager::now() const {
+    return world().clock().time();
+}
 
 }  // namespace zandrel

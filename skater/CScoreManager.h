@@ -8,8 +8,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "presentation/effects/CFxManager.h"
 #include "presentation/audio/CSoundManager.h"
+#include "presentation/effects/CFxManager.h"
 #include "skater/CTrickScore.h"
 
 namespace engine {
@@ -58,9 +58,10 @@ public:
 
     void Initialize(CGame& game);
     // The trick table's score tuning; the healing runs from here on.
-    void SetScoreSettings(int _grindSlideScorePerMeter, float _grabScoreDelay, int _grabScorePerDelay,
-                          float _healTime, float _healthFactor0, float _healthFactor1, float _healthFactor2,
-                          float _healthFactor3, float _healthFactor4);
+    void SetScoreSettings(int _grindSlideScorePerMeter, float _grabScoreDelay,
+                          int _grabScorePerDelay, float _healTime, float _healthFactor0,
+                          float _healthFactor1, float _healthFactor2, float _healthFactor3,
+                          float _healthFactor4);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();

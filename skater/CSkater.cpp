@@ -8,19 +8,19 @@
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "economy/CCasModel.h"
+#include "economy/CInventoryManager.h"
 #include "engine/CallTrace.h"
-#include "engine/input/InputMapping.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/input/InputMapping.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "presentation/camera/CCameraManager.h"
+#include "progression/career/CCareerManager.h"
 #include "skater/CSkaterColliderBoard.h"
 #include "skater/CSkaterColliderPickups.h"
-#include "progression/career/CCareerManager.h"
-#include "economy/CInventoryManager.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
@@ -29,7 +29,9 @@ namespace zandrel {
 
 namespace {
 
-engine::Transform* transformOf(const engine::UiImage* image) { return image ? &image->transform() : nullptr; }
+engine::Transform* transformOf(const engine::UiImage* image) {
+    return image ? &image->transform() : nullptr;
+}
 
 engine::RectTransform* rectOf(const engine::UiImage* image) {
     return image ? image->GetComponent<engine::RectTransform>() : nullptr;
@@ -39,11 +41,17 @@ engine::RectTransform* rectOf(const engine::UiImage* image) {
 
 CSkater::CSkater() = default;
 
-void CSkater::SetSpeedIndex(int value) { speedIndex = std::clamp(value, 0, 2); }
+void CSkater::SetSpeedIndex(int value) {
+    speedIndex = std::clamp(value, 0, 2);
+}
 
-void CSkater::SetStartSpeedIndex(int value) { startSpeedIndex = std::clamp(value, 0, 2); }
+void CSkater::SetStartSpeedIndex(int value) {
+    startSpeedIndex = std::clamp(value, 0, 2);
+}
 
-float CSkater::timeScale() const { return world().clock().timeScale(); }
+float CSkater::timeScale() const {
+    return world().clock().timeScale();
+}
 
 float CSkater::maxSpeed() const {
     const float tier = speedIndex == 2 ? speedMax03 : speedIndex == 1 ? speedMax02 : speedMax01;
@@ -56,10 +64,14 @@ float CSkater::minSpeed() const {
 }
 
 float CSkater::vertLaunchForce() const {
-    return speedIndex == 2 ? vertInertia : speedIndex == 1 ? vertInertia * 0.8f : vertInertia * 0.6f;
+    return speedIndex == 2   ? vertInertia
+           : speedIndex == 1 ? vertInertia * 0.8f
+                             : vertInertia * 0.6f;
 }
 
-bool CSkater::IsGrinding() const { return std::abs(skaterZ) > 0.1f; }
+bool CSkater::IsGrinding() const {
+    return std::abs(skaterZ) > 0.1f;
+}
 
 bool CSkater::IsFlying() const {
     switch (SkaterState) {
@@ -67,8 +79,10 @@ bool CSkater::IsFlying() const {
         case SKATER_TRANSFER:
         case SKATER_AIR:
         case SKATER_VERT:
-        case SKATER_WALLDROP: return true;
-        default: return false;
+        case SKATER_WALLDROP:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -154,14 +168,16 @@ void CSkater::registerInput() {
     player->RemoveInputEventDelegates(*this);
     for (const Binding& b : kBindings) {
         const auto handler = b.handler;
-        player->AddInputEventDelegate([this, handler](const engine::InputActionEvent&) { (this->*handler)(); },
-                                      b.action, b.type, this);
+        player->AddInputEventDelegate(
+            [this, handler](const engine::InputActionEvent&) { (this->*handler)(); }, b.action,
+            b.type, this);
     }
 }
 
 void CSkater::PostInitialize() {
     if (game) {
-        if (game->SaveManager && game->SaveManager->Save) Stance = static_cast<eStance>(game->SaveManager->Save->Stance);
+        if (game->SaveManager && game->SaveManager->Save)
+            Stance = static_cast<eStance>(game->SaveManager->Save->Stance);
         skaterActionManager = game->SkaterActionManager;
         cameraManager = game->CameraManager;
         soundManager = game->SoundManager;
@@ -179,7 +195,9 @@ void CSkater::OnBeginRun() {
 
 void CSkater::OnEndRun() {}
 
-void CSkater::BuffBigOllieTime(float val) { runBigOllieTime *= val; }
+void CSkater::BuffBigOllieTime(float val) {
+    runBigOllieTime *= val;
+}
 
 void CSkater::BuffRotationSpeed(float val) {
     runSpinSpeed *= val;
@@ -187,22 +205,33 @@ void CSkater::BuffRotationSpeed(float val) {
     runRollSpeedMultiplier *= val;
 }
 
-float CSkater::now() const { return world().clock().time(); }
+float CSkater::now() const {
+    return world().clock().time();
+}
 
-float CSkater::stepSeconds() const { return world().clock().fixedDeltaTime(); }
+float CSkater::stepSeconds() const {
+    return world().clock().fixedDeltaTime();
+}
 
 int CSkater::cameraTier() const {
     switch (speedIndex) {
-        case 1: return CCameraManager::CAM_TIER2;
-        case 2: return CCameraManager::CAM_TIER3;
-        default: return CCameraManager::CAM_TIER1;
+        case 1:
+            return CCameraManager::CAM_TIER2;
+        case 2:
+            return CCameraManager::CAM_TIER3;
+        default:
+            return CCameraManager::CAM_TIER1;
     }
 }
 
-bool CSkater::inPractice() const { return game && game->CareerManager && game->CareerManager->InPractice(); }
+bool CSkater::inPractice() const {
+    return game && game->CareerManager && game->CareerManager->InPractice();
+}
 
 float CSkater::runDrinkCost() const {
-    return game && game->InventoryManager ? static_cast<float>(game->InventoryManager->RunDrinkCost()) : 0.0f;
+    return game && game->InventoryManager
+               ? static_cast<float>(game->InventoryManager->RunDrinkCost())
+               : 0.0f;
 }
 
 bool CSkater::animatorIdle() const {

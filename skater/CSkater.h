@@ -66,7 +66,14 @@ public:
     };
     enum eStance { REGULAR = 0, GOOFY = 1 };
     // What a probe hit, from the collider's tag.
-    enum eMovementCollision { NONE = 0, GROUND = 1, GRIND_COLLISION = 2, WALL = 3, VERT = 4, LAYER = 5 };
+    enum eMovementCollision {
+        NONE = 0,
+        GROUND = 1,
+        GRIND_COLLISION = 2,
+        WALL = 3,
+        VERT = 4,
+        LAYER = 5
+    };
 
     using eSkaterAction = CSkaterActionManager::eSkaterAction;
     template <class T>
@@ -99,45 +106,46 @@ public:
     std::array<int, 8> swipeCompassDirTrickIndexes{6, 5, 4, 3, 2, 1, 0, 7};
 
     // --- tuning ---
-    float ollieForce = 9.0f;                   // upward force of an uncharged ollie
-    float bigOllieForce = 14.5f;               // of a fully charged ollie
-    float bigOllieTime = 1.5f;                 // crouch seconds for a full charge
-    float lateJumpTime = 1.5f;                 // the ollie force fades from lateJumpTime x 0.08 s into the air
-    float rollOffTime = 0.1f;                  // gravity waits this long after rolling off a plain edge
-    float kickerInertia = 4.5f;                // upward force rolling off an uphill edge
-    float kickerOllieInertia = 4.25f;          // extra ollie force on an uphill
-    float vertInertia = 25.0f;                 // base of vertLaunchForce
-    float vertLateJumpTime = 0.2f;             // late-jump window after entering vert
-    float vertCumulativeForceFactor = 0.3f;    // share of the ollie force added out of vert
-    float vertDescentTransferWindow = 0.1f;    // seconds after the vert apex a transfer is offered
-    float slopeLandInertia = 0.6f;             // downhill acceleration until the ground was followed once
-    float wallPlantSlideTime = 0.2f;           // first seconds of a wallplant with gentle gravity
+    float ollieForce = 9.0f;      // upward force of an uncharged ollie
+    float bigOllieForce = 14.5f;  // of a fully charged ollie
+    float bigOllieTime = 1.5f;    // crouch seconds for a full charge
+    float lateJumpTime = 1.5f;    // the ollie force fades from lateJumpTime x 0.08 s into the air
+    float rollOffTime = 0.1f;     // gravity waits this long after rolling off a plain edge
+    float kickerInertia = 4.5f;   // upward force rolling off an uphill edge
+    float kickerOllieInertia = 4.25f;        // extra ollie force on an uphill
+    float vertInertia = 25.0f;               // base of vertLaunchForce
+    float vertLateJumpTime = 0.2f;           // late-jump window after entering vert
+    float vertCumulativeForceFactor = 0.3f;  // share of the ollie force added out of vert
+    float vertDescentTransferWindow = 0.1f;  // seconds after the vert apex a transfer is offered
+    float slopeLandInertia = 0.6f;    // downhill acceleration until the ground was followed once
+    float wallPlantSlideTime = 0.2f;  // first seconds of a wallplant with gentle gravity
     engine::Vector2 wallplantInertia{1.4f, 16.0f};  // x: speed gain per second, y: upward force
     float gravity = 5.5f;
-    float acceleration = 0.08f;                // ground acceleration per second
-    float deceleration = 0.005f;               // flat-ground deceleration per second
+    float acceleration = 0.08f;   // ground acceleration per second
+    float deceleration = 0.005f;  // flat-ground deceleration per second
     float speedMin01 = 0.21f;
     float speedMax01 = 0.24f;
     float speedMin02 = 0.33f;
     float speedMax02 = 0.4f;
     float speedMin03 = 0.45f;
     float speedMax03 = 0.49f;
-    float spinSpeed = 500.0f;                  // degrees per second
-    float spinSlop = 30.0f;                    // degrees of tolerance of a spin landing
-    float flipSlop = 30.0f;                    // of a flip or roll landing
-    float swipeDistance = 65.0f;               // pixels a finger must pass for a swipe step
+    float spinSpeed = 500.0f;     // degrees per second
+    float spinSlop = 30.0f;       // degrees of tolerance of a spin landing
+    float flipSlop = 30.0f;       // of a flip or roll landing
+    float swipeDistance = 65.0f;  // pixels a finger must pass for a swipe step
     float wallPushDuration = 0.075f;
     float balanceMinWeight = 9.0f;
     float balanceMaxWeight = 50.0f;
     float balanceMinSpeed = 19.0f;
     float balanceMaxSpeed = 120.0f;
-    float balanceDifficultyCapTime = 20.0f;    // balance seconds after which the difficulty stops rising
+    float balanceDifficultyCapTime =
+        20.0f;  // balance seconds after which the difficulty stops rising
     bool IsSwitch = false;
 
     // --- motion ---
-    int speedIndex = 0;        // speed tier 0..2
-    int startSpeedIndex = 0;   // tier a run starts and respawns with
-    Vector3 Velocity{0.0f};    // displacement of the last step; its reverse is the bail hit normal
+    int speedIndex = 0;       // speed tier 0..2
+    int startSpeedIndex = 0;  // tier a run starts and respawns with
+    Vector3 Velocity{0.0f};   // displacement of the last step; its reverse is the bail hit normal
     float Apex = 0.0f;
     float apexTime = 0.0f;
     float airStartHeight = 0.0f;
@@ -160,7 +168,8 @@ public:
     Ref<engine::Transform> boardOrientationScale;
     engine::InputPlayer* player = nullptr;
     Ref<CSkaterActionManager> skaterActionManager;
-    eSkaterAction previousAction = CSkaterActionManager::ACTION_NONE;  // current when a wall push began
+    eSkaterAction previousAction =
+        CSkaterActionManager::ACTION_NONE;  // current when a wall push began
     Ref<CCameraManager> cameraManager;
     Ref<CSoundManager> soundManager;
 
@@ -169,27 +178,27 @@ public:
     bool HitFailsafeTrigger = false;
     bool crouchPressed = false;
     bool crouchReleased = false;
-    float crouchTime = 0.0f;       // game time the ollie charge began
-    bool _crouchOnLand = false;    // the crouch is held, so the next landing crouches
+    float crouchTime = 0.0f;     // game time the ollie charge began
+    bool _crouchOnLand = false;  // the crouch is held, so the next landing crouches
     float lateJumpCutoff = 0.0f;
     float rollOffCutoff = 0.0f;
-    float vertLandDuration = 0.0f; // until then the ground probe reaches further
+    float vertLandDuration = 0.0f;  // until then the ground probe reaches further
     float vertLandTime = 0.0f;
 
     // --- air tricks ---
     float spin180 = 0.0f;
     int totalSpin = 0;
     int targetSpin = 0;
-    float currentYaw = 0.0f;        // spin angle; exactly 0 or 180 once a spin has ended
-    std::deque<int> targetFlips;    // queued body flips: +360 back, -360 front
+    float currentYaw = 0.0f;      // spin angle; exactly 0 or 180 once a spin has ended
+    std::deque<int> targetFlips;  // queued body flips: +360 back, -360 front
     float currentPitch = 0.0f;
-    std::deque<int> targetRolls;    // queued rolls: +360 back, -360 front
+    std::deque<int> targetRolls;  // queued rolls: +360 back, -360 front
     float currentRoll = 0.0f;
     bool grabHeld = false;
     bool hasFollowedContour = false;
     bool trickFromGround = false;
     float airTrickEndTime = 0.0f;
-    float boostAmount = -1.0f;      // above 0 the ground states go to SKATER_BOOST
+    float boostAmount = -1.0f;  // above 0 the ground states go to SKATER_BOOST
     float wallPlantStartTime = 0.0f;
     std::deque<eSkaterAction> airTrickQueue;
 
@@ -199,12 +208,12 @@ public:
     Quaternion endRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool atRotation = true;
     float groundRotationTime = 0.07f;
-    float airRotationTime = 0.2f;   // in SKATER_BOOST, SKATER_AIR and SKATER_WALLDROP
+    float airRotationTime = 0.2f;  // in SKATER_BOOST, SKATER_AIR and SKATER_WALLDROP
     float rotationTime = 0.0f;
 
     // --- grind lane ---
-    float grindZ = 0.0f;            // depth of the lane the skater is pulled to; 0 off a lane
-    float skaterZ = 0.0f;           // depth of the skater, eased towards grindZ
+    float grindZ = 0.0f;   // depth of the lane the skater is pulled to; 0 off a lane
+    float skaterZ = 0.0f;  // depth of the skater, eased towards grindZ
 
     // --- teleport and transfer ---
     Ref<CTriggerTeleport> teleportTrigger;
@@ -218,14 +227,14 @@ public:
     float transferEndPoint = 0.0f;
     CTriggerTransfer::eLandingType transferLandingType = CTriggerTransfer::NONE;
     float transferDeltaX = 0.0f;
-    bool transferPressed = false;   // on the ground it asks for a turnaround
+    bool transferPressed = false;  // on the ground it asks for a turnaround
     bool transferedThisAir = false;
     float transferRotationTime = 0.0f;
     float turnAroundCooldownTime = 0.0f;  // a turnaround needs a value below 0
-    float wallSlop = 0.1f;          // sweep raises not above this ignore walls
-    int wallplantCount = 0;         // since the skater last touched the ground
+    float wallSlop = 0.1f;                // sweep raises not above this ignore walls
+    int wallplantCount = 0;               // since the skater last touched the ground
     bool initialized = false;
-    float transitionTime = 0.0f;    // when a timed state moves on
+    float transitionTime = 0.0f;  // when a timed state moves on
 
     // --- HUD widgets (in-run or training HUD) ---
     Ref<engine::SceneObject> balanceMeterObj;
@@ -253,7 +262,7 @@ public:
     bool completedBailSlideAnimResetDelay = false;  // false while the bail slide plays
 
     // --- balance ---
-    float balanceStartPos = 0.0f;   // touch x / screen width when a balance began
+    float balanceStartPos = 0.0f;  // touch x / screen width when a balance began
     float lerpTimeInitial = 0.001f;
     float lerpTimeCurrent = 0.0f;
     float lerpIncrement = 0.0002f;
@@ -342,7 +351,8 @@ public:
     eMovementCollision getCollisionTypeForTag(const engine::SceneObject& object) const;
     Vector3 getGroundNormal();
     // One ray on the probe layer; false when nothing is hit.
-    bool testCollision(const Vector3& pos, const Vector3& dir, float length, engine::RaycastHit& hit) const;
+    bool testCollision(const Vector3& pos, const Vector3& dir, float length,
+                       engine::RaycastHit& hit) const;
     // Forward stays world +z; up follows the surface.
     static Quaternion surfaceRotation(const Vector3& normal);
     // A prop with a use limit counts one use of it.
@@ -354,9 +364,11 @@ public:
     void changeDirection();
     bool inVertTransferWindow() const;
     bool transferTriggerAvailable() const;
-    // A transfer can start from the air now: a vert in its window, or a boost or air over a transfer volume.
+    // A transfer can start from the air now: a vert in its window, or a boost or air over a
+    // transfer volume.
     bool transferOffered() const;
-    // A press arms a crouched landing already charged by `chargedShare` of the big ollie; a release disarms it.
+    // A press arms a crouched landing already charged by `chargedShare` of the big ollie; a release
+    // disarms it.
     void armCrouchedLanding(float chargedShare);
     void handleFailsafe();
     void HandleFailsafeInRagdoll();

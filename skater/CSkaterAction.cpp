@@ -15,16 +15,18 @@ namespace {
 using A = CSkaterActionManager;
 
 bool hasAirTrickDuration(int value) {
-    return A::IsFlipTrick(static_cast<A::eSkaterAction>(value)) || A::IsGrabTrick(static_cast<A::eSkaterAction>(value));
+    return A::IsFlipTrick(static_cast<A::eSkaterAction>(value)) ||
+           A::IsGrabTrick(static_cast<A::eSkaterAction>(value));
 }
 bool hasFlipRollSpeed(int value) {
-    return A::IsFlip(static_cast<A::eSkaterAction>(value)) || A::IsRoll(static_cast<A::eSkaterAction>(value));
+    return A::IsFlip(static_cast<A::eSkaterAction>(value)) ||
+           A::IsRoll(static_cast<A::eSkaterAction>(value));
 }
 }  // namespace
 
-CSkaterAction::CSkaterAction(CGame& g, DActions& table, eSkaterAction skaterActionEnum, std::string animStateName,
-                             std::string displayName, int baseScore, int cost, eUnlockGroup group, float minDuration,
-                             float maxDuration)
+CSkaterAction::CSkaterAction(CGame& g, DActions& table, eSkaterAction skaterActionEnum,
+                             std::string animStateName, std::string displayName, int baseScore,
+                             int cost, eUnlockGroup group, float minDuration, float maxDuration)
     : SkaterActionEnum(skaterActionEnum),
       AnimStateHash(engine::Animator::StringToHash(animStateName)),
       AnimStateName(std::move(animStateName)),
@@ -46,7 +48,8 @@ CSkaterAction::CSkaterAction(CGame& g, DActions& table, eSkaterAction skaterActi
     const bool savedUnlocked = saveTrick && saveTrick->Unlocked;
     const bool savedPurchased = saveTrick && saveTrick->Purchased;
     unlocked = savedUnlocked || unlockGroup == CProgressionManager::EQUIPPED ||
-               unlockGroup == CProgressionManager::PURCHASED || unlockGroup == CProgressionManager::UNLOCKED;
+               unlockGroup == CProgressionManager::PURCHASED ||
+               unlockGroup == CProgressionManager::UNLOCKED;
     purchased = savedPurchased || unlockGroup == CProgressionManager::EQUIPPED ||
                 unlockGroup == CProgressionManager::PURCHASED;
     if (saveTrick) {
@@ -72,7 +75,9 @@ void CSkaterAction::bindSaveEntry() {
     saveTrick = &save->Tricks.Set(AnimStateName, CSaveTrick{});
 }
 
-int CSkaterAction::clampLevel(int atLevel) { return std::clamp(atLevel, kNoUpgrade, kMaxUpgrade); }
+int CSkaterAction::clampLevel(int atLevel) {
+    return std::clamp(atLevel, kNoUpgrade, kMaxUpgrade);
+}
 
 float CSkaterAction::UpgradeScoreFactor() const {
     return level() == kNoUpgrade ? 1.0f : data->UpgradeScoreFactor(level());

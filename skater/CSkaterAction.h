@@ -25,9 +25,9 @@ public:
     static constexpr int kMaxUpgrade = 9;
 
     // `data` is the table the row belongs to (prices, factors, speeds).
-    CSkaterAction(CGame& game, DActions& data, eSkaterAction skaterActionEnum, std::string animStateName,
-                  std::string displayName, int score, int purchaseCost, eUnlockGroup unlockGroup,
-                  float durationMin, float durationMax);
+    CSkaterAction(CGame& game, DActions& data, eSkaterAction skaterActionEnum,
+                  std::string animStateName, std::string displayName, int score, int purchaseCost,
+                  eUnlockGroup unlockGroup, float durationMin, float durationMax);
 
     eSkaterAction SkaterActionEnum;
     int AnimStateHash = 0;
@@ -37,7 +37,9 @@ public:
     // Base score scaled by the bought upgrade (single precision, truncated).
     int Score() const { return scoreAtLevel(level()); }
     // The score one bought level on (level 9 stays at 9).
-    int NextScore() const { return scoreAtLevel(level() < kMaxUpgrade ? level() + 1 : kMaxUpgrade); }
+    int NextScore() const {
+        return scoreAtLevel(level() < kMaxUpgrade ? level() + 1 : kMaxUpgrade);
+    }
     bool Unlocked() const { return unlocked; }
     bool Purchased() const { return purchased; }
     int PurchaseCost() const { return purchaseCost; }

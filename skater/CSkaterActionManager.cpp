@@ -8,9 +8,9 @@
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "presentation/effects/CFxManager.h"
-#include "presentation/audio/CSoundManager.h"
 #include "engine/anim/Animator.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/effects/CFxManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/DActions.h"
@@ -22,13 +22,27 @@ namespace {
 using A = CSkaterActionManager;
 
 // Backside grind and slide rows; each one's frontside twin is the next value.
-bool isBackSideRow(int a) { return (a >= 36 && a <= 44 && a % 2 == 0) || (a >= 47 && a <= 61 && a % 2 == 1); }
-bool isFrontSideRow(int a) { return isBackSideRow(a - 1); }
-bool isGroundFlip(int a) { return a >= 64 && a <= 78 && a % 2 == 0; }
-bool isAirFlip(int a) { return isGroundFlip(a - 1); }
-bool isGrabRow(int a) { return a >= A::ACTION_INDY && a <= A::ACTION_MADONNA; }
-bool isGrabIdleRow(int a) { return a >= A::ACTION_INDY_IDLE && a <= A::ACTION_MADONNA_IDLE; }
-A::eSkaterAction offset(A::eSkaterAction a, int by) { return static_cast<A::eSkaterAction>(a + by); }
+bool isBackSideRow(int a) {
+    return (a >= 36 && a <= 44 && a % 2 == 0) || (a >= 47 && a <= 61 && a % 2 == 1);
+}
+bool isFrontSideRow(int a) {
+    return isBackSideRow(a - 1);
+}
+bool isGroundFlip(int a) {
+    return a >= 64 && a <= 78 && a % 2 == 0;
+}
+bool isAirFlip(int a) {
+    return isGroundFlip(a - 1);
+}
+bool isGrabRow(int a) {
+    return a >= A::ACTION_INDY && a <= A::ACTION_MADONNA;
+}
+bool isGrabIdleRow(int a) {
+    return a >= A::ACTION_INDY_IDLE && a <= A::ACTION_MADONNA_IDLE;
+}
+A::eSkaterAction offset(A::eSkaterAction a, int by) {
+    return static_cast<A::eSkaterAction>(a + by);
+}
 }  // namespace
 
 CSkaterActionManager::CSkaterActionManager() = default;
@@ -55,16 +69,21 @@ void CSkaterActionManager::PostInitialize() {
     scoreManager = game->ScoreManager;
     skater = game->skater;
     casModel = skater ? skater->CasModel : nullptr;
-    for (const CSkaterAction& row : data->Rows()) SyncActionVariantUpgrades(row);
+    for (const CSkaterAction& row : data->Rows())
+        SyncActionVariantUpgrades(row);
 }
 
 bool CSkaterActionManager::IsRow(int action) const {
     return data && action >= 0 && action < static_cast<int>(data->Rows().size());
 }
 
-CSkaterAction& CSkaterActionManager::GetAction(eSkaterAction action) { return data->Rows()[action]; }
+CSkaterAction& CSkaterActionManager::GetAction(eSkaterAction action) {
+    return data->Rows()[action];
+}
 
-const CSkaterAction& CSkaterActionManager::GetAction(eSkaterAction action) const { return data->Rows()[action]; }
+const CSkaterAction& CSkaterActionManager::GetAction(eSkaterAction action) const {
+    return data->Rows()[action];
+}
 
 CSkaterAction* CSkaterActionManager::GetActionByHash(int animStateHash) {
     for (CSkaterAction& row : data->Rows()) {
@@ -73,7 +92,9 @@ CSkaterAction* CSkaterActionManager::GetActionByHash(int animStateHash) {
     return nullptr;
 }
 
-int CSkaterActionManager::GetAnimStateHash(eSkaterAction action) const { return GetAction(action).AnimStateHash; }
+int CSkaterActionManager::GetAnimStateHash(eSkaterAction action) const {
+    return GetAction(action).AnimStateHash;
+}
 
 // --- performing ---
 
@@ -96,11 +117,15 @@ void CSkaterActionManager::DoAction(eSkaterAction action) {
     CSkaterAction& current = GetAction(currentSkaterActionEnum);
     if (current.Score() > 0) {
         if (scoreManager) scoreManager->AddTrick(current);
-        if (game && game->FxManager) game->FxManager->SetBoardEffectsForAction(currentSkaterActionEnum);
+        if (game && game->FxManager)
+            game->FxManager->SetBoardEffectsForAction(currentSkaterActionEnum);
         return;
     }
-    const bool landing = currentSkaterActionEnum == ACTION_LAND || currentSkaterActionEnum == ACTION_LANDCROUCH;
-    if (!landing || !game || !game->MenuManager || game->MenuManager->MenuState() != CMenuManager::MENU_HUD) return;
+    const bool landing =
+        currentSkaterActionEnum == ACTION_LAND || currentSkaterActionEnum == ACTION_LANDCROUCH;
+    if (!landing || !game || !game->MenuManager ||
+        game->MenuManager->MenuState() != CMenuManager::MENU_HUD)
+        return;
     if (game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::LAND);
     if (scoreManager) scoreManager->Land();
 }
@@ -123,7 +148,8 @@ void CSkaterActionManager::PlayCurrentActionAnim() {
 
 void CSkaterActionManager::playState(int stateHash, bool airFlip) {
     if (!casModel) return;
-    for (engine::Animator* animator : {casModel->SkaterAnimator.get(), casModel->BoardAnimator.get()}) {
+    for (engine::Animator* animator :
+         {casModel->SkaterAnimator.get(), casModel->BoardAnimator.get()}) {
         if (!animator) continue;
         if (airFlip) {
             // The air version skips the first part of the flip, which the pop would have shown.
@@ -157,24 +183,41 @@ A::eSkaterAction CSkaterActionManager::checkAndSetFsVariation(eSkaterAction acti
 
 CSkaterAction& CSkaterActionManager::GetSpinAction(int spin) {
     switch (spin) {
-        case 180: return GetAction(ACTION_180);
-        case 360: return GetAction(ACTION_360);
-        case 540: return GetAction(ACTION_540);
-        case 720: return GetAction(ACTION_720);
-        case 900: return GetAction(ACTION_900);
-        case 1080: return GetAction(ACTION_1080);
-        default: return GetAction(spin > 1080 ? ACTION_1080 : ACTION_180);
+        case 180:
+            return GetAction(ACTION_180);
+        case 360:
+            return GetAction(ACTION_360);
+        case 540:
+            return GetAction(ACTION_540);
+        case 720:
+            return GetAction(ACTION_720);
+        case 900:
+            return GetAction(ACTION_900);
+        case 1080:
+            return GetAction(ACTION_1080);
+        default:
+            return GetAction(spin > 1080 ? ACTION_1080 : ACTION_180);
     }
 }
 
-int CSkaterActionManager::GetAssignedIndexForAction(eSkaterAction category, eSkaterAction action) const {
+int CSkaterActionManager::GetAssignedIndexForAction(eSkaterAction category,
+                                                    eSkaterAction action) const {
     const SlotTable* table = nullptr;
     switch (category) {
-        case ACTION_GRINDTRICKS: table = &AssignedGrindTricks; break;
-        case ACTION_SLIDETRICKS: table = &AssignedSlideTricks; break;
-        case ACTION_FLIPTRICKS: table = &AssignedFlipTricks; break;
-        case ACTION_GRABTRICKS_IN: table = &AssignedGrabTricks; break;
-        default: return -1;
+        case ACTION_GRINDTRICKS:
+            table = &AssignedGrindTricks;
+            break;
+        case ACTION_SLIDETRICKS:
+            table = &AssignedSlideTricks;
+            break;
+        case ACTION_FLIPTRICKS:
+            table = &AssignedFlipTricks;
+            break;
+        case ACTION_GRABTRICKS_IN:
+            table = &AssignedGrabTricks;
+            break;
+        default:
+            return -1;
     }
     for (int slot = 0; slot < kSlots; ++slot) {
         if ((*table)[slot] == action) return slot;
@@ -184,8 +227,8 @@ int CSkaterActionManager::GetAssignedIndexForAction(eSkaterAction category, eSka
 
 std::string CSkaterActionManager::GetRandomActionFromRange(eSkaterAction start, eSkaterAction end) {
     if (start < ACTION_NONE || end > ACTION_END || end < start + 2 || !data) {
-        engine::Log::Errorf("GetRandomActionFromRange(), no action between {} and {}", static_cast<int>(start),
-                            static_cast<int>(end));
+        engine::Log::Errorf("GetRandomActionFromRange(), no action between {} and {}",
+                            static_cast<int>(start), static_cast<int>(end));
         return {};
     }
     const int drawn = world().random().Range(start + 1, static_cast<int>(end));
@@ -194,11 +237,16 @@ std::string CSkaterActionManager::GetRandomActionFromRange(eSkaterAction start, 
 
 std::string CSkaterActionManager::GetInteractionText(CAchievement::eType interactionType) {
     switch (interactionType) {
-        case CAchievement::RAMPSSMASHED: return "RAMP THRASHED!";
-        case CAchievement::CAMERASSMASHED: return "CAMERA SMASHED!";
-        case CAchievement::DONUTSSMASHED: return "DONUT POPPED!";
-        case CAchievement::GRATESSMASHED: return "GRATE SMASHED!";
-        default: return "THRASHED!";
+        case CAchievement::RAMPSSMASHED:
+            return "RAMP THRASHED!";
+        case CAchievement::CAMERASSMASHED:
+            return "CAMERA SMASHED!";
+        case CAchievement::DONUTSSMASHED:
+            return "DONUT POPPED!";
+        case CAchievement::GRATESSMASHED:
+            return "GRATE SMASHED!";
+        default:
+            return "THRASHED!";
     }
 }
 
@@ -212,11 +260,17 @@ A::eSkaterAction CSkaterActionManager::GetBackSideVariant(eSkaterAction a) {
     return isFrontSideRow(a) ? offset(a, -1) : a;
 }
 
-A::eSkaterAction CSkaterActionManager::GetAirVariant(eSkaterAction a) { return isGroundFlip(a) ? offset(a, 1) : a; }
+A::eSkaterAction CSkaterActionManager::GetAirVariant(eSkaterAction a) {
+    return isGroundFlip(a) ? offset(a, 1) : a;
+}
 
-A::eSkaterAction CSkaterActionManager::GetNonAirVariant(eSkaterAction a) { return isAirFlip(a) ? offset(a, -1) : a; }
+A::eSkaterAction CSkaterActionManager::GetNonAirVariant(eSkaterAction a) {
+    return isAirFlip(a) ? offset(a, -1) : a;
+}
 
-A::eSkaterAction CSkaterActionManager::GetGrab(eSkaterAction a) { return isGrabIdleRow(a) ? offset(a, -9) : a; }
+A::eSkaterAction CSkaterActionManager::GetGrab(eSkaterAction a) {
+    return isGrabIdleRow(a) ? offset(a, -9) : a;
+}
 
 A::eSkaterAction CSkaterActionManager::GetGrabIdle(eSkaterAction a) {
     if (isGrabRow(a)) return offset(a, 9);

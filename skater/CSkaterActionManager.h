@@ -176,14 +176,15 @@ public:
     const SlotTable AssignedFlipTricks{ACTION_POPSHOVEIT, ACTION_VARIALKICKFLIP, ACTION_KICKFLIP,
                                        ACTION_HARDFLIP,   ACTION_IMPOSSIBLE,     ACTION_360FLIP,
                                        ACTION_HEELFLIP,   ACTION_VARIALHEELFLIP};
-    const SlotTable AssignedGrabTricks{ACTION_INDY,   ACTION_JAPAN,    ACTION_NOSEGRAB, ACTION_MADONNA,
-                                       ACTION_METHOD, ACTION_BENIHANA, ACTION_TAILGRAB, ACTION_MELON};
-    const SlotTable AssignedGrindTricks{ACTION_BSSALAD, ACTION_BSOVERCROOKED, ACTION_NOSEGRIND,
-                                        ACTION_BSCROOKED, ACTION_5050,        ACTION_BSSMITH,
-                                        ACTION_50,      ACTION_BSFEEBLE};
-    const SlotTable AssignedSlideTricks{ACTION_BSBOARDSLIDE, ACTION_BSNOSEBLUNTSLIDE, ACTION_BSNOSESLIDE,
-                                        ACTION_BSCASPERSLIDE, ACTION_BSBOARDSLIDE,    ACTION_BSDARKSLIDE,
-                                        ACTION_BSTAILSLIDE,  ACTION_BSBLUNTSLIDE};
+    const SlotTable AssignedGrabTricks{ACTION_INDY,     ACTION_JAPAN,  ACTION_NOSEGRAB,
+                                       ACTION_MADONNA,  ACTION_METHOD, ACTION_BENIHANA,
+                                       ACTION_TAILGRAB, ACTION_MELON};
+    const SlotTable AssignedGrindTricks{ACTION_BSSALAD,   ACTION_BSOVERCROOKED, ACTION_NOSEGRIND,
+                                        ACTION_BSCROOKED, ACTION_5050,          ACTION_BSSMITH,
+                                        ACTION_50,        ACTION_BSFEEBLE};
+    const SlotTable AssignedSlideTricks{
+        ACTION_BSBOARDSLIDE, ACTION_BSNOSEBLUNTSLIDE, ACTION_BSNOSESLIDE, ACTION_BSCASPERSLIDE,
+        ACTION_BSBOARDSLIDE, ACTION_BSDARKSLIDE,      ACTION_BSTAILSLIDE, ACTION_BSBLUNTSLIDE};
     CGame* game = nullptr;
     engine::Ref<CScoreManager> scoreManager;
     engine::Ref<CCasModel> casModel;
@@ -216,7 +217,8 @@ public:
     int GetAnimStateHash(eSkaterAction action) const;
     CSkaterAction& GetSpinAction(int spin);
     // The swipe slot holding `action` in the table of `category`
-    // (ACTION_GRINDTRICKS, ACTION_SLIDETRICKS, ACTION_FLIPTRICKS, ACTION_GRABTRICKS_IN); -1 if none.
+    // (ACTION_GRINDTRICKS, ACTION_SLIDETRICKS, ACTION_FLIPTRICKS, ACTION_GRABTRICKS_IN); -1 if
+    // none.
     int GetAssignedIndexForAction(eSkaterAction category, eSkaterAction action) const;
     // The display name of a random row strictly between two bounds (goal texts).
     std::string GetRandomActionFromRange(eSkaterAction start, eSkaterAction end);
@@ -270,7 +272,9 @@ public:
     static int round(int i, int nearest);
 
 private:
-    static constexpr bool between(int action, int first, int last) { return action >= first && action <= last; }
+    static constexpr bool between(int action, int first, int last) {
+        return action >= first && action <= last;
+    }
     eSkaterAction checkAndSetFsVariation(eSkaterAction action) const;
     void playState(int stateHash, bool airFlip);
 

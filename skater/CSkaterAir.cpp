@@ -16,8 +16,8 @@
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "presentation/camera/CCameraManager.h"
 #include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterActionManager.h"
@@ -32,8 +32,8 @@ namespace zandrel {
 
 namespace {
 
-constexpr float kVertSnapWindow = 0.3f;   // seconds after take-off a vert face snaps
-constexpr float kWallBack = 0.1f;         // stop this far short of a wall or vert face
+constexpr float kVertSnapWindow = 0.3f;  // seconds after take-off a vert face snaps
+constexpr float kWallBack = 0.1f;        // stop this far short of a wall or vert face
 constexpr float kTransferProbe = 0.2f;
 constexpr float kCeilingProbe = 2.0f;
 constexpr float kPreviewDepth = 12.0f;
@@ -46,17 +46,18 @@ const engine::Vector3 kDown = -kUp;
 // a hair behind the skater: one standing on the ground and falling finds it.
 constexpr float kSweepSkin = 0.01f;
 
-bool Sweep(const CSkater& s, const engine::Vector3& origin, const engine::Vector3& along, float distance,
-           engine::RaycastHit& hit) {
+bool Sweep(const CSkater& s, const engine::Vector3& origin, const engine::Vector3& along,
+           float distance, engine::RaycastHit& hit) {
     if (distance <= 0.0f) return false;
     return s.testCollision(origin - along * kSweepSkin, along, distance + kSweepSkin, hit);
 }
 
-
 // Lean into the slope the skater will land on.
 void PreviewLanding(CSkater& s, const engine::Vector3& position, float now) {
     engine::RaycastHit hit;
-    if (!s.testCollision(position, kDown, kPreviewDepth, hit) || !hit.gameObject().CompareTag("ground")) return;
+    if (!s.testCollision(position, kDown, kPreviewDepth, hit) ||
+        !hit.gameObject().CompareTag("ground"))
+        return;
     const engine::Vector3 d = hit.point - position;
     if (s.verticalSpeed < 0.0f && now > s.lateJumpCutoff && glm::dot(d, d) > 0.0225f) {
         s.setOrientation(CSkater::surfaceRotation(hit.normal), false);
@@ -101,7 +102,9 @@ bool CSkater::updateAir() {
 
     // 4. The transfer's course: mid point, end point, then straight down.
     if (SkaterState == SKATER_TRANSFER) {
-        auto passed = [&](float mark) { return horizontalDirection >= 1 ? targetX > mark : targetX < mark; };
+        auto passed = [&](float mark) {
+            return horizontalDirection >= 1 ? targetX > mark : targetX < mark;
+        };
         if (!hitTransferMidPoint) {
             if (passed(transferMidPoint)) {
                 hitTransferMidPoint = true;
@@ -130,7 +133,9 @@ bool CSkater::updateAir() {
     const float g = gravity * dt;
     switch (SkaterState) {
         case SKATER_VERT:
-        case SKATER_WALLDROP: verticalSpeed -= g * g; break;
+        case SKATER_WALLDROP:
+            verticalSpeed -= g * g;
+            break;
         case SKATER_AIR:
             // A roll-off glides level at first.
             if (now > rollOffCutoff) verticalSpeed -= g * g;
@@ -138,10 +143,12 @@ bool CSkater::updateAir() {
         case SKATER_TRANSFER:
             verticalSpeed -= hitTransferEndPoint ? (2.0f * g) * (2.0f * g) : g * g;
             break;
-        default: break;
+        default:
+            break;
     }
     float targetY = pos.y + verticalSpeed;
-    if (verticalSpeed > 0.0f && testCollision(pos, kUp, kCeilingProbe, hit) && hit.gameObject().CompareTag("ceiling")) {
+    if (verticalSpeed > 0.0f && testCollision(pos, kUp, kCeilingProbe, hit) &&
+        hit.gameObject().CompareTag("ceiling")) {
         verticalSpeed = verticalSpeed * w.clock().timeScale() * 0.666f;
         targetY = pos.y;
     }
@@ -175,7 +182,8 @@ bool CSkater::updateAir() {
     const float offsets[3] = {0.0f, -0.05f * dir, 0.05f * dir};
     const int rays = single ? 1 : 3;
     const float distance = glm::length(target - pos);
-    const engine::Vector3 along = distance > 0.0f ? (target - pos) / distance : engine::Vector3{0.0f};
+    const engine::Vector3 along =
+        distance > 0.0f ? (target - pos) / distance : engine::Vector3{0.0f};
     auto wallHit = [&](const engine::RaycastHit& h) {
         setOrientation(engine::math::kIdentity, false);
         target = engine::Vector3{h.point.x - dir * kWallBack, h.point.y, skaterZ};
@@ -193,7 +201,8 @@ bool CSkater::updateAir() {
                 target = engine::Vector3{hit.point.x, hit.point.y, skaterZ};
                 if (SkaterState == SKATER_VERT) {
                     if (PreviousSkaterState == SKATER_TRANSFER) {
-                        if (cameraManager) cameraManager->SetState(CCameraManager::CAM_EXITVERT, -1.0f, false);
+                        if (cameraManager)
+                            cameraManager->SetState(CCameraManager::CAM_EXITVERT, -1.0f, false);
                     } else {
                         changeDirection();
                     }
@@ -222,12 +231,14 @@ bool CSkater::updateAir() {
             case LAYER:
                 if (!layer) layer = hit.gameObject().GetComponent<CTriggerLayerTransition>();
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
     // 10. A wall beside a wall drop.
-    if (SkaterState == SKATER_WALLDROP && outcome == Outcome::None && testCollision(pos, kRight * dir, 0.2f, hit) &&
+    if (SkaterState == SKATER_WALLDROP && outcome == Outcome::None &&
+        testCollision(pos, kRight * dir, 0.2f, hit) &&
         getCollisionTypeForTag(hit.gameObject()) == WALL) {
         wallHit(hit);
     }
@@ -266,7 +277,8 @@ bool CSkater::updateAir() {
     switch (outcome) {
         case Outcome::Landed:
             endJump(true);
-            if (SkaterState == SKATER_TRANSFER || SkaterState == SKATER_VERT) vertLandDuration = now + 2.0f;
+            if (SkaterState == SKATER_TRANSFER || SkaterState == SKATER_VERT)
+                vertLandDuration = now + 2.0f;
             if (SkaterState == SKATER_VERT) {
                 vertLandTime = now;
                 if (turnAroundCooldownTime < 0.0f) {
@@ -286,15 +298,18 @@ bool CSkater::updateAir() {
             endJump(false);
             SetState(SKATER_VERT);
             return true;
-        case Outcome::None: break;
+        case Outcome::None:
+            break;
     }
-    const bool lateWindow = ((SkaterState == SKATER_AIR || SkaterState == SKATER_VERT) && now < lateJumpCutoff) ||
-                            SkaterState == SKATER_WALLDROP;
+    const bool lateWindow =
+        ((SkaterState == SKATER_AIR || SkaterState == SKATER_VERT) && now < lateJumpCutoff) ||
+        SkaterState == SKATER_WALLDROP;
     if (lateWindow && crouchReleased) {
         SetState(SkaterState == SKATER_WALLDROP ? SKATER_AIR : SKATER_OLLIE);
         return true;
     }
-    if (SkaterState == SKATER_BOOST || SkaterState == SKATER_AIR || SkaterState == SKATER_WALLDROP) {
+    if (SkaterState == SKATER_BOOST || SkaterState == SKATER_AIR ||
+        SkaterState == SKATER_WALLDROP) {
         PreviewLanding(*this, target, now);
         if (boostAmount > 0.0f) SetState(SKATER_BOOST);
     }
@@ -315,7 +330,8 @@ bool CSkater::updateFinish() {
         const float g = gravity * dt;
         verticalSpeed -= g * g;
         float targetY = pos.y + verticalSpeed;
-        if (verticalSpeed > 0.0f && testCollision(pos, kUp, kCeilingProbe, hit) && hit.gameObject().CompareTag("ceiling")) {
+        if (verticalSpeed > 0.0f && testCollision(pos, kUp, kCeilingProbe, hit) &&
+            hit.gameObject().CompareTag("ceiling")) {
             verticalSpeed = verticalSpeed * w.clock().timeScale() * 0.666f;
             targetY = pos.y;
         }
@@ -323,7 +339,8 @@ bool CSkater::updateFinish() {
         runAirRotations();
         bool landed = false;
         const float distance = glm::length(target - pos);
-        const engine::Vector3 along = distance > 0.0f ? (target - pos) / distance : engine::Vector3{0.0f};
+        const engine::Vector3 along =
+            distance > 0.0f ? (target - pos) / distance : engine::Vector3{0.0f};
         const float offsets[3] = {0.0f, -0.05f * dir, 0.05f * dir};
         for (int i = 0; i < 3 && !landed; ++i) {
             // Only ground counts: a rail is no landing here.
@@ -362,7 +379,8 @@ bool CSkater::updateFinish() {
         if (speedIndex == 2) finishDeceleration = deceleration * 105.0f;
         if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
         if (soundManager) soundManager->StopAllSkateAudio();
-        if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_FINISHLINESTART);
+        if (skaterActionManager)
+            skaterActionManager->DoAction(CSkaterActionManager::ACTION_FINISHLINESTART);
         if (soundManager) soundManager->SoundEvent(CSoundManager::POWERSLIDE);
         return true;
     }
@@ -371,7 +389,8 @@ bool CSkater::updateFinish() {
         if (now <= transitionTime) {
             horizontalSpeed = std::max(0.0f, horizontalSpeed - finishDeceleration * dt);
             engine::Vector3 target{pos.x + horizontalSpeed * dir, pos.y, skaterZ};
-            if (testCollision(target + engine::Vector3{0.0f, 2.0f, 0.0f}, kDown, horizontalSpeed + 4.0f, hit) &&
+            if (testCollision(target + engine::Vector3{0.0f, 2.0f, 0.0f}, kDown,
+                              horizontalSpeed + 4.0f, hit) &&
                 hit.gameObject().CompareTag("ground")) {
                 setOrientation(CSkater::surfaceRotation(hit.normal), false);
                 groundNormal = hit.normal;
@@ -386,8 +405,8 @@ bool CSkater::updateFinish() {
             soundManager->SoundEvent(CSoundManager::BOARDDROP);
         }
         finishedGround = true;
-        if (skaterActionManager &&
-            skaterActionManager->currentSkaterActionEnum == CSkaterActionManager::ACTION_FINISHLINESTART) {
+        if (skaterActionManager && skaterActionManager->currentSkaterActionEnum ==
+                                       CSkaterActionManager::ACTION_FINISHLINESTART) {
             transitionTime = now + 2.0f;
             skaterActionManager->DoAction(CSkaterActionManager::ACTION_FINISHLINEEND);
         } else {

@@ -23,7 +23,8 @@ void StartAirTrick(CSkater& s) {
     const CSkaterActionManager::eSkaterAction trick = s.airTrickQueue.front();
     s.airTrickQueue.pop_front();
     s.skaterActionManager->DoAction(trick);
-    s.airTrickEndTime = s.world().clock().time() + s.skaterActionManager->GetAction(trick).AirTrickDuration();
+    s.airTrickEndTime =
+        s.world().clock().time() + s.skaterActionManager->GetAction(trick).AirTrickDuration();
 }
 
 }  // namespace
@@ -92,7 +93,8 @@ void CSkater::runAirRotations() {
     }
 
     auto turn = [&](std::deque<int>& turns, float& current, float& speed, float multiplier,
-                    CSkaterActionManager::eSkaterAction front, CSkaterActionManager::eSkaterAction back) {
+                    CSkaterActionManager::eSkaterAction front,
+                    CSkaterActionManager::eSkaterAction back) {
         if (turns.empty()) return false;
         const int head = turns.front();
         const float s = speed * multiplier * dt;
@@ -108,21 +110,23 @@ void CSkater::runAirRotations() {
             current = 0.0f;
             turns.pop_front();
             if (skaterActionManager && game && game->ScoreManager) {
-                game->ScoreManager->AddTrick(skaterActionManager->GetAction(head >= 1 ? back : front));
+                game->ScoreManager->AddTrick(
+                    skaterActionManager->GetAction(head >= 1 ? back : front));
             }
             if (!turns.empty() && skaterActionManager) {
-                speed = skaterActionManager->GetAction(turns.front() < 1 ? front : back).FlipRollSpeed();
+                speed = skaterActionManager->GetAction(turns.front() < 1 ? front : back)
+                            .FlipRollSpeed();
             }
         }
         return true;
     };
-    if (turn(targetFlips, currentPitch, currentFlipSpeed, runFlipSpeedMultiplier, CSkaterActionManager::ACTION_FRONTFLIP,
-             CSkaterActionManager::ACTION_BACKFLIP) &&
+    if (turn(targetFlips, currentPitch, currentFlipSpeed, runFlipSpeedMultiplier,
+             CSkaterActionManager::ACTION_FRONTFLIP, CSkaterActionManager::ACTION_BACKFLIP) &&
         pitch) {
         pitch->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, currentPitch));
     }
-    if (turn(targetRolls, currentRoll, currentRollSpeed, runRollSpeedMultiplier, CSkaterActionManager::ACTION_FRONTROLL,
-             CSkaterActionManager::ACTION_BACKROLL) &&
+    if (turn(targetRolls, currentRoll, currentRollSpeed, runRollSpeedMultiplier,
+             CSkaterActionManager::ACTION_FRONTROLL, CSkaterActionManager::ACTION_BACKROLL) &&
         roll) {
         roll->SetLocalRotation(engine::math::Euler(currentRoll, 0.0f, 0.0f));
     }

@@ -15,8 +15,8 @@
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
-#include "presentation/effects/CFxManager.h"
 #include "presentation/audio/CSoundManager.h"
+#include "presentation/effects/CFxManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
@@ -59,7 +59,8 @@ float ScreenWidth(const CSkater& s) {
 }
 
 engine::Vector2 BalanceFinger(const CSkater& s) {
-    return s.game && s.game->TouchController ? s.game->TouchController->GetBalancePos() : engine::Vector2{0.0f};
+    return s.game && s.game->TouchController ? s.game->TouchController->GetBalancePos()
+                                             : engine::Vector2{0.0f};
 }
 
 // The peg's lean in degrees, positive to the left; read within +-19.
@@ -74,7 +75,8 @@ float PegAngle(const CSkater& s) {
 
 void CSkater::beginBalance() {
     const engine::Vector2 f = BalanceFinger(*this);
-    if (balanceInitialTouchXform) balanceInitialTouchXform->SetPosition(engine::Vector3{f.x, f.y, 0.0f});
+    if (balanceInitialTouchXform)
+        balanceInitialTouchXform->SetPosition(engine::Vector3{f.x, f.y, 0.0f});
     balanceStartPos = f.x / ScreenWidth(*this);
     CScoreManager* score = game ? game->ScoreManager.get() : nullptr;
     auto startAfresh = [&](float& seconds) {
@@ -83,11 +85,16 @@ void CSkater::beginBalance() {
         if (balancePegXform) balancePegXform->SetLocalRotation(engine::math::kIdentity);
     };
     if (skaterActionManager && skaterActionManager->IsInManual()) {
-        if (score && score->NumManuals() == 1) startAfresh(manualTime);
-        else lerpTimeCurrent += lerpIncrement;
-    } else if (skaterActionManager && (skaterActionManager->IsGrinding() || skaterActionManager->IsSliding())) {
-        if (score && score->NumGrinds() == 1) startAfresh(grindTime);
-        else lerpTimeCurrent += lerpIncrement;
+        if (score && score->NumManuals() == 1)
+            startAfresh(manualTime);
+        else
+            lerpTimeCurrent += lerpIncrement;
+    } else if (skaterActionManager &&
+               (skaterActionManager->IsGrinding() || skaterActionManager->IsSliding())) {
+        if (score && score->NumGrinds() == 1)
+            startAfresh(grindTime);
+        else
+            lerpTimeCurrent += lerpIncrement;
     }
     playedLostBalanceVo = false;
     Paint(balanceMeterLeftImage, kWhite);
@@ -106,7 +113,8 @@ void CSkater::updateBalance() {
     const float a = PegAngle(*this);
     const float x = BalanceFinger(*this).x / ScreenWidth(*this);
     const float dt = world().clock().deltaTime();
-    float& seconds = skaterActionManager && skaterActionManager->IsInManual() ? manualTime : grindTime;
+    float& seconds =
+        skaterActionManager && skaterActionManager->IsInManual() ? manualTime : grindTime;
     seconds += dt;
     const float cap = balanceDifficultyCapTime;
     const float d = std::max(1.0f, std::min(cap, seconds));
@@ -116,15 +124,18 @@ void CSkater::updateBalance() {
     const float fingerTerm = low + (high - low) * std::fabs(balanceStartPos - x) / kFingerRange;
 
     const float lean = std::fabs(a) / kBalanceEndAngle;
-    if (balanceMeterLeftTransform) Scale(balanceMeterLeftTransform, a >= 0.0f ? 1.0f + 2.0f * lean : 1.0f);
-    if (balanceMeterRightTransform) Scale(balanceMeterRightTransform, a < 0.0f ? 1.0f + 2.0f * lean : 1.0f);
+    if (balanceMeterLeftTransform)
+        Scale(balanceMeterLeftTransform, a >= 0.0f ? 1.0f + 2.0f * lean : 1.0f);
+    if (balanceMeterRightTransform)
+        Scale(balanceMeterRightTransform, a < 0.0f ? 1.0f + 2.0f * lean : 1.0f);
     Scale(balanceMeterPegTransform, 1.0f + lean);
 
     if (std::fabs(a) > kBalanceEndAngle) {
         const bool safe = a > 0.0f ? balanceSafeLeft() : balanceSafeRight();
         if (safe) {
             endBalance();
-            if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
+            if (skaterActionManager)
+                skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
         } else if (game) {
             game->Bail(CGame::BAIL_BALANCE, getGroundNormal());
         }
@@ -140,8 +151,10 @@ void CSkater::updateBalance() {
     if (balancePegXform) balancePegXform->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, next));
 
     const bool leftLeans = a >= 0.0f;
-    const engine::Ref<engine::UiImage>& leaning = leftLeans ? balanceMeterLeftImage : balanceMeterRightImage;
-    const engine::Ref<engine::UiImage>& other = leftLeans ? balanceMeterRightImage : balanceMeterLeftImage;
+    const engine::Ref<engine::UiImage>& leaning =
+        leftLeans ? balanceMeterLeftImage : balanceMeterRightImage;
+    const engine::Ref<engine::UiImage>& other =
+        leftLeans ? balanceMeterRightImage : balanceMeterLeftImage;
     const bool safeSide = leftLeans ? balanceSafeLeft() : balanceSafeRight();
     Paint(other, kWhite);
     const float absA = std::fabs(a);
@@ -195,8 +208,11 @@ void CSkater::updateOllieUi() {
         case SKATER_TRANSFER:
         case SKATER_AIR:
         case SKATER_VERT:
-        case SKATER_WALLDROP: shown = _crouchOnLand; break;
-        default: break;
+        case SKATER_WALLDROP:
+            shown = _crouchOnLand;
+            break;
+        default:
+            break;
     }
     CFxManager* fx = game ? game->FxManager.get() : nullptr;
     if (!shown) {

@@ -4,17 +4,17 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CSkyboxManager.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
-#include "world/level/CCheckpoint.h"
 #include "world/endless/CEndlessManager.h"
+#include "world/level/CCheckpoint.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerCamera.h"
@@ -40,7 +40,9 @@ namespace zandrel {
 
 namespace {
 
-CGame* Game() { return CGame::Instance; }
+CGame* Game() {
+    return CGame::Instance;
+}
 
 template <class T>
 T* On(engine::SceneObject& object) {
@@ -49,9 +51,13 @@ T* On(engine::SceneObject& object) {
 
 }  // namespace
 
-void CSkaterColliderBoard::Initialize(CSkater& s) { skater = &s; }
+void CSkaterColliderBoard::Initialize(CSkater& s) {
+    skater = &s;
+}
 
-bool CSkaterColliderBoard::listening() const { return skater && skater->SkaterState != CSkater::SKATER_BAIL; }
+bool CSkaterColliderBoard::listening() const {
+    return skater && skater->SkaterState != CSkater::SKATER_BAIL;
+}
 
 void CSkaterColliderBoard::OnTriggerEnter(engine::Collider& other) {
     if (!skater) return;
@@ -69,7 +75,8 @@ void CSkaterColliderBoard::OnTriggerStay(engine::Collider& other) {
     if (!object.CompareTag("sound")) return;
     CGame* g = Game();
     auto* override = On<CTriggerTerrainSoundOverride>(object);
-    if (override && g && g->SoundManager) g->SoundManager->TriggeredTerrainSoundOverride(*override, true);
+    if (override && g && g->SoundManager)
+        g->SoundManager->TriggeredTerrainSoundOverride(*override, true);
 }
 
 void CSkaterColliderBoard::OnTriggerExit(engine::Collider& other) {
@@ -105,7 +112,8 @@ void CSkaterColliderBoard::enter(engine::SceneObject& object, std::string_view t
             g->SoundManager->TriggeredSound(*sound);
         }
     } else if (tag == "skybox") {
-        if (auto* t = On<CTriggerSkybox>(object); t && g && g->SkyboxManager) g->SkyboxManager->TriggeredChangeSkybox(*t);
+        if (auto* t = On<CTriggerSkybox>(object); t && g && g->SkyboxManager)
+            g->SkyboxManager->TriggeredChangeSkybox(*t);
     } else if (tag == "layerUI") {
         auto* t = On<CTriggerLayerUI>(object);
         if (!t) return;
@@ -123,7 +131,9 @@ void CSkaterColliderBoard::enter(engine::SceneObject& object, std::string_view t
     } else if (tag == "slomo") {
         auto* t = On<CTriggerSlomo>(object);
         if (!t) return;
-        if (t->Direction != CTriggerSlomo::BOTH && static_cast<int>(t->Direction) != s.HorizontalDirection()) return;
+        if (t->Direction != CTriggerSlomo::BOTH &&
+            static_cast<int>(t->Direction) != s.HorizontalDirection())
+            return;
         if (t->Time != 0.0f) {
             endSlomo = true;
             // Game time runs at a fifth while slowed: this ends after about Time real seconds.
@@ -146,12 +156,13 @@ void CSkaterColliderBoard::enter(engine::SceneObject& object, std::string_view t
     } else if (tag == "camera") {
         auto* t = On<CTriggerCameraVolume>(object);
         if (t && g && g->CameraManager) {
-            g->CameraManager->TriggeredCamera(static_cast<CCameraManager::eCameraProfile>(t->InsideFollowCam),
-                                              t->InsidePos, t->InsideRot, t->EnterTransitionTime,
-                                              t->InsideLookAtSkater);
+            g->CameraManager->TriggeredCamera(
+                static_cast<CCameraManager::eCameraProfile>(t->InsideFollowCam), t->InsidePos,
+                t->InsideRot, t->EnterTransitionTime, t->InsideLookAtSkater);
         }
     } else if (tag == "grindTrigger") {
-        if (auto* t = On<CTriggerGrind>(object); t && t->CheckEnterGroup()) s.EnterGrind(t->zOffset);
+        if (auto* t = On<CTriggerGrind>(object); t && t->CheckEnterGroup())
+            s.EnterGrind(t->zOffset);
     } else if (tag == "teleport") {
         if (auto* t = On<CTriggerTeleport>(object)) s.OnEnterTeleportTrigger(t);
     } else if (tag == "prompt") {
@@ -186,17 +197,18 @@ void CSkaterColliderBoard::exit(engine::SceneObject& object, std::string_view ta
         if (!g || !g->CameraManager) return;
         if (auto* t = On<CTriggerCamera>(object)) {
             if (s.HorizontalDirection() <= 0) {
-                g->CameraManager->TriggeredCamera(static_cast<CCameraManager::eCameraProfile>(t->LeftFollowCam),
-                                                  t->LeftPos, t->LeftRot, t->LeftTransitionTime, t->LeftLookAtSkater);
+                g->CameraManager->TriggeredCamera(
+                    static_cast<CCameraManager::eCameraProfile>(t->LeftFollowCam), t->LeftPos,
+                    t->LeftRot, t->LeftTransitionTime, t->LeftLookAtSkater);
             } else {
-                g->CameraManager->TriggeredCamera(static_cast<CCameraManager::eCameraProfile>(t->RightFollowCam),
-                                                  t->RightPos, t->RightRot, t->RightTransitionTime,
-                                                  t->RightLookAtSkater);
+                g->CameraManager->TriggeredCamera(
+                    static_cast<CCameraManager::eCameraProfile>(t->RightFollowCam), t->RightPos,
+                    t->RightRot, t->RightTransitionTime, t->RightLookAtSkater);
             }
         } else if (auto* v = On<CTriggerCameraVolume>(object)) {
-            g->CameraManager->TriggeredCamera(static_cast<CCameraManager::eCameraProfile>(v->OutsideFollowCam),
-                                              v->OutsidePos, v->OutsideRot, v->ExitTransitionTime,
-                                              v->OutsideLookAtSkater);
+            g->CameraManager->TriggeredCamera(
+                static_cast<CCameraManager::eCameraProfile>(v->OutsideFollowCam), v->OutsidePos,
+                v->OutsideRot, v->ExitTransitionTime, v->OutsideLookAtSkater);
         }
     } else if (tag == "grindTrigger") {
         if (auto* t = On<CTriggerGrind>(object); t && t->CheckExitGroup()) s.ExitGrind();
@@ -214,7 +226,8 @@ void CSkaterColliderBoard::exit(engine::SceneObject& object, std::string_view ta
         engine::SceneObject* parent = object.parent();
         if (auto* c = parent ? On<CCheckpoint>(*parent) : nullptr) c->HitCheckpoint(false);
     } else if (tag == "gap") {
-        if (auto* t = On<CTriggerGap>(object); t && g && g->GoalManager) g->GoalManager->OnEnterGap(*t);
+        if (auto* t = On<CTriggerGap>(object); t && g && g->GoalManager)
+            g->GoalManager->OnEnterGap(*t);
     }
 }
 

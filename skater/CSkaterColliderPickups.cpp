@@ -14,13 +14,16 @@
 
 namespace zandrel {
 
-void CSkaterColliderPickups::Initialize(CSkater& s) { skater = &s; }
+void CSkaterColliderPickups::Initialize(CSkater& s) {
+    skater = &s;
+}
 
 void CSkaterColliderPickups::OnTriggerEnter(engine::Collider& other) {
     if (!skater) return;
     engine::SceneObject& object = other.gameObject();
     if (object.CompareTag("pickup")) {
-        if (auto* pickup = object.GetComponent<CTriggerPickup>(); pickup && pickup->Pickup()) collect(*pickup);
+        if (auto* pickup = object.GetComponent<CTriggerPickup>(); pickup && pickup->Pickup())
+            collect(*pickup);
     } else if (object.CompareTag("pedestrian")) {
         if (auto* ped = object.GetComponent<CPedestrian>()) ped->React(*skater);
     }
@@ -59,8 +62,9 @@ void CSkaterColliderPickups::collect(CTriggerPickup& pickup) {
         case CTriggerPickup::LETTER_T:
         case CTriggerPickup::LETTER_E:
             if (sound) {
-                sound->SoundEvent(static_cast<CSoundManager::eSoundEvent>(static_cast<int>(CSoundManager::GOALCOMPLETE01) +
-                                                                          (type - CTriggerPickup::LETTER_S)));
+                sound->SoundEvent(static_cast<CSoundManager::eSoundEvent>(
+                    static_cast<int>(CSoundManager::GOALCOMPLETE01) +
+                    (type - CTriggerPickup::LETTER_S)));
             }
             if (rewards) rewards->GotPickup(type);
             break;

@@ -10,9 +10,9 @@
 #include "core/CGame.h"
 #include "engine/World.h"
 #include "engine/input/InputMapping.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CFxManager.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
@@ -33,7 +33,9 @@ constexpr float kSlowTimeScale = 0.2f;
 constexpr float kPausedTimeScale = 0.00001f;
 constexpr float kManualSwipeWait = 1.5f;  // seconds after a balance before a manual swipe counts
 
-bool InTrainingStreet(CGame* game) { return game && game->CareerManager && game->CareerManager->InTrainingStreet(); }
+bool InTrainingStreet(CGame* game) {
+    return game && game->CareerManager && game->CareerManager->InTrainingStreet();
+}
 
 // One whole body turn, when its row is purchased and the skater flies.
 void QueueTurn(CSkater& s, Action row, std::deque<int>& turns, float& headSpeed, int degrees) {
@@ -74,25 +76,51 @@ void CSkater::OnGrabButtonDown() {
     Grab(true);
 }
 
-void CSkater::OnGrabButtonUp() { Grab(false); }
+void CSkater::OnGrabButtonUp() {
+    Grab(false);
+}
 
 void CSkater::OnTransferButtonDown() {
     if (CMenuHud* hud = HudOf(game)) hud->PopTransferButton();
     Transfer();
 }
 
-void CSkater::OnFrontFlipButtonDown() { OnFrontFlip(); }
-void CSkater::OnBackFlipButtonDown() { OnBackFlip(); }
-void CSkater::OnFrontRollButtonDown() { OnFrontRoll(); }
-void CSkater::OnBackRollButtonDown() { OnBackRoll(); }
-void CSkater::OnTrickNorthButtonUp() { queueAirTrick(0); }
-void CSkater::OnTrickNorthEastButtonUp() { queueAirTrick(1); }
-void CSkater::OnTrickEastButtonUp() { queueAirTrick(2); }
-void CSkater::OnTrickSouthEastButtonUp() { queueAirTrick(3); }
-void CSkater::OnTrickSouthButtonUp() { queueAirTrick(4); }
-void CSkater::OnTrickSouthWestButtonUp() { queueAirTrick(5); }
-void CSkater::OnTrickWestButtonUp() { queueAirTrick(6); }
-void CSkater::OnTrickNorthWestButtonUp() { queueAirTrick(7); }
+void CSkater::OnFrontFlipButtonDown() {
+    OnFrontFlip();
+}
+void CSkater::OnBackFlipButtonDown() {
+    OnBackFlip();
+}
+void CSkater::OnFrontRollButtonDown() {
+    OnFrontRoll();
+}
+void CSkater::OnBackRollButtonDown() {
+    OnBackRoll();
+}
+void CSkater::OnTrickNorthButtonUp() {
+    queueAirTrick(0);
+}
+void CSkater::OnTrickNorthEastButtonUp() {
+    queueAirTrick(1);
+}
+void CSkater::OnTrickEastButtonUp() {
+    queueAirTrick(2);
+}
+void CSkater::OnTrickSouthEastButtonUp() {
+    queueAirTrick(3);
+}
+void CSkater::OnTrickSouthButtonUp() {
+    queueAirTrick(4);
+}
+void CSkater::OnTrickSouthWestButtonUp() {
+    queueAirTrick(5);
+}
+void CSkater::OnTrickWestButtonUp() {
+    queueAirTrick(6);
+}
+void CSkater::OnTrickNorthWestButtonUp() {
+    queueAirTrick(7);
+}
 
 // --- spin, grab, transfer ---
 
@@ -101,10 +129,12 @@ void CSkater::Spin() {
         case SKATER_MENU:
         case SKATER_START:
         case SKATER_RUNSTART:
-        case SKATER_CONTINUE: return;
+        case SKATER_CONTINUE:
+            return;
         case SKATER_ROLLING:
         case SKATER_CROUCHED:
-        case SKATER_WALLPLANT: break;
+        case SKATER_WALLPLANT:
+            break;
         default:
             if (soundManager) soundManager->SoundEvent(CSoundManager::SPIN);
             break;
@@ -116,12 +146,15 @@ void CSkater::Spin() {
     }
 }
 
-void CSkater::Grab(bool isGrabbing) { grabHeld = isGrabbing; }
+void CSkater::Grab(bool isGrabbing) {
+    grabHeld = isGrabbing;
+}
 
 void CSkater::Transfer() {
     if (transferedThisAir) return;
     // On the ground a transfer is a turnaround.
-    const bool accepted = SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED || transferOffered();
+    const bool accepted =
+        SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED || transferOffered();
     if (!accepted) return;
     // A turnaround in a balance trick puts its difficulty at the maximum at once.
     if (skaterActionManager) {
@@ -133,16 +166,25 @@ void CSkater::Transfer() {
     }
     transferPressed = true;
     if (InTrainingStreet(game)) {
-        if (CMenuHudTraining* training = HudTrainingOf(game)) training->TrackAction(CMenuHudTraining::TURNAROUND);
+        if (CMenuHudTraining* training = HudTrainingOf(game))
+            training->TrackAction(CMenuHudTraining::TURNAROUND);
     }
 }
 
 // --- body flips and rolls ---
 
-void CSkater::OnFrontFlip() { QueueTurn(*this, CSkaterActionManager::ACTION_FRONTFLIP, targetFlips, currentFlipSpeed, -360); }
-void CSkater::OnBackFlip() { QueueTurn(*this, CSkaterActionManager::ACTION_BACKFLIP, targetFlips, currentFlipSpeed, 360); }
-void CSkater::OnFrontRoll() { QueueTurn(*this, CSkaterActionManager::ACTION_FRONTROLL, targetRolls, currentRollSpeed, -360); }
-void CSkater::OnBackRoll() { QueueTurn(*this, CSkaterActionManager::ACTION_BACKROLL, targetRolls, currentRollSpeed, 360); }
+void CSkater::OnFrontFlip() {
+    QueueTurn(*this, CSkaterActionManager::ACTION_FRONTFLIP, targetFlips, currentFlipSpeed, -360);
+}
+void CSkater::OnBackFlip() {
+    QueueTurn(*this, CSkaterActionManager::ACTION_BACKFLIP, targetFlips, currentFlipSpeed, 360);
+}
+void CSkater::OnFrontRoll() {
+    QueueTurn(*this, CSkaterActionManager::ACTION_FRONTROLL, targetRolls, currentRollSpeed, -360);
+}
+void CSkater::OnBackRoll() {
+    QueueTurn(*this, CSkaterActionManager::ACTION_BACKROLL, targetRolls, currentRollSpeed, 360);
+}
 
 // --- swipe tricks ---
 
@@ -161,7 +203,8 @@ void CSkater::queueAirTrick(int index) {
         const bool purchased = tricks.GetAction(flip).Purchased();
         if (airWindow) {
             trickFromGround = false;
-            trick = purchased ? static_cast<Action>(flip + 1) : CSkaterActionManager::ACTION_POPSHOVEIT_AIR;
+            trick = purchased ? static_cast<Action>(flip + 1)
+                              : CSkaterActionManager::ACTION_POPSHOVEIT_AIR;
         } else {
             trickFromGround = true;
             trick = purchased ? flip : CSkaterActionManager::ACTION_POPSHOVEIT;
@@ -206,7 +249,8 @@ void CSkater::ChangeSpeed(int _speedIndex, bool instant) {
     if (fx && speedIndex > old) fx->DoSkaterEffect(CFxManager::SPEED_UP);
     if (fx && speedIndex < old) fx->DoSkaterEffect(CFxManager::SLOW_DOWN);
     if (cameraManager) {
-        const auto tier = static_cast<CCameraManager::eCameraState>(CCameraManager::CAM_TIER1 + speedIndex);
+        const auto tier =
+            static_cast<CCameraManager::eCameraState>(CCameraManager::CAM_TIER1 + speedIndex);
         cameraManager->SetState(tier, instant ? 0.0f : -1.0f, false);
     }
 }
@@ -226,7 +270,8 @@ void CSkater::Boost(const CTriggerBoost& boost) {
     boostAmount = boost.BoostAmount;
     boostTargetPostBoostFactor = boost.PostTargetBoostFactor;
     if (soundManager) {
-        soundManager->DoSoundTrigger(boost.IsLayerBoost ? CSoundManager::BOOSTLAYER : CSoundManager::BOOST);
+        soundManager->DoSoundTrigger(boost.IsLayerBoost ? CSoundManager::BOOSTLAYER
+                                                        : CSoundManager::BOOST);
     }
     if (boost.BoostEffect && game && game->FxManager && game->FxManager->effectsEnabled) {
         boost.BoostEffect->SetActive(true);
@@ -240,12 +285,18 @@ void CSkater::EnterGrind(float zOffset) {
         case SKATER_WALLPLANT:
         case SKATER_TRANSFER:
         case SKATER_AIR:
-        case SKATER_WALLDROP: grindZ = zOffset; break;
-        default: grindZ = 0.0f; break;
+        case SKATER_WALLDROP:
+            grindZ = zOffset;
+            break;
+        default:
+            grindZ = 0.0f;
+            break;
     }
 }
 
-void CSkater::ExitGrind() { grindZ = 0.0f; }
+void CSkater::ExitGrind() {
+    grindZ = 0.0f;
+}
 
 bool CSkater::IsLipslide() const {
     return (horizontalDirection > 0 && grindZ > 0.0f) || (horizontalDirection < 0 && grindZ < 0.0f);
@@ -292,7 +343,9 @@ void CSkater::TierLoadingBeginning() {
     }
 }
 
-void CSkater::TierLoadingTogglePause(bool pause) { loadPause = pause; }
+void CSkater::TierLoadingTogglePause(bool pause) {
+    loadPause = pause;
+}
 
 void CSkater::TierLoadingEnding() {
     // Time spent loading does not count as falling.

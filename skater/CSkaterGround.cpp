@@ -19,13 +19,13 @@
 #include "economy/CCasModel.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/input/InputPlayer.h"
 #include "engine/physics/Collider.h"
-#include "presentation/camera/CCameraManager.h"
 #include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CTouchController.h"
-#include "engine/input/InputPlayer.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
@@ -44,8 +44,8 @@ constexpr float kGroundProbeRaise = 2.0f;
 constexpr float kTurnaroundCooldown = 5.0f;
 constexpr float kTurnaroundSpeedFactor = 0.7f;
 constexpr float kMaxGroundNormalChange = 0.9f;  // dot of two normals; about 25.8 degrees
-constexpr float kLandedProbeWindow = 2.0f;      // seconds of the long ground reach after a wall or vert landing
-
+constexpr float kLandedProbeWindow =
+    2.0f;  // seconds of the long ground reach after a wall or vert landing
 
 }  // namespace
 
@@ -64,7 +64,8 @@ void CSkater::FixedUpdate() {
     }
     if (hitBailTrigger) {
         const CTriggerBail* trigger = game->BailTrigger.get();
-        game->Bail(trigger && trigger->IsStairs ? CGame::BAIL_STAIRS : CGame::BAIL_CRASHED, -Velocity);
+        game->Bail(trigger && trigger->IsStairs ? CGame::BAIL_STAIRS : CGame::BAIL_CRASHED,
+                   -Velocity);
         return;
     }
     if (HitFailsafeTrigger) {
@@ -85,12 +86,22 @@ void CSkater::FixedUpdate() {
     }
 
     switch (SkaterState) {
-        case SKATER_RUNSTART: updateRunStart(); break;
-        case SKATER_CONTINUE: updateContinue(); break;
+        case SKATER_RUNSTART:
+            updateRunStart();
+            break;
+        case SKATER_CONTINUE:
+            updateContinue();
+            break;
         case SKATER_ROLLING:
-        case SKATER_CROUCHED: updateGround(); break;
-        case SKATER_WALLPLANT: updateWallPlant(); break;
-        case SKATER_WALLPUSH: updateWallPush(); break;
+        case SKATER_CROUCHED:
+            updateGround();
+            break;
+        case SKATER_WALLPLANT:
+            updateWallPlant();
+            break;
+        case SKATER_WALLPUSH:
+            updateWallPush();
+            break;
         case SKATER_BOOST:
         case SKATER_TRANSFER:
         case SKATER_AIR:
@@ -101,7 +112,8 @@ void CSkater::FixedUpdate() {
         case SKATER_FINISH:
             if (!updateFinish()) return;
             break;
-        default: break;
+        default:
+            break;
     }
     postStep();
 }
@@ -134,7 +146,8 @@ void CSkater::updateRunStart() {
 
     Vector3 newPos = applyGroundSpeed(transform().position());
     engine::RaycastHit hit;
-    if (testCollision(newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f}, -kUp, horizontalSpeed + 4.0f, hit) &&
+    if (testCollision(newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f}, -kUp, horizontalSpeed + 4.0f,
+                      hit) &&
         hit.gameObject().CompareTag("ground")) {
         setOrientation(surfaceRotation(hit.normal), false);
         groundNormal = hit.normal;
@@ -160,8 +173,11 @@ void CSkater::updateBail() {
         return;
     }
     if (t <= transitionTime) {
-        const engine::Transform* hips = game->CasManager ? game->CasManager->RagdollHipsRigidBody.get() : nullptr;
-        if (hips) transform().SetPosition(engine::math::Lerp(transform().position(), hips->position(), 0.2f));
+        const engine::Transform* hips =
+            game->CasManager ? game->CasManager->RagdollHipsRigidBody.get() : nullptr;
+        if (hips)
+            transform().SetPosition(
+                engine::math::Lerp(transform().position(), hips->position(), 0.2f));
         return;
     }
     // Pushed far ahead, so the bail screen is asked for once.
@@ -219,8 +235,10 @@ void CSkater::updateGround() {
         const Vector3 origin = newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f};
         if (testCollision(origin, -kUp, horizontalSpeed + reach, hit)) {
             const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-            const bool counts = kind == GRIND_COLLISION ||
-                                (kind == GROUND && (!onLane || glm::dot(hit.point - origin, hit.point - origin) <= 4.0f));
+            const bool counts =
+                kind == GRIND_COLLISION ||
+                (kind == GROUND &&
+                 (!onLane || glm::dot(hit.point - origin, hit.point - origin) <= 4.0f));
             grounded = counts && glm::dot(groundNormal, hit.normal) >= kMaxGroundNormalChange;
             if (grounded) {
                 setOrientation(surfaceRotation(hit.normal), false);
@@ -245,9 +263,11 @@ void CSkater::updateGround() {
         SetState(SkaterState == SKATER_CROUCHED && crouchReleased ? SKATER_OLLIE : SKATER_AIR);
     } else if (SkaterState == SKATER_ROLLING && crouchPressed) {
         if (actions && (actions->IsGrinding() || actions->IsSliding())) {
-            const engine::Vector2 touch = game->TouchController ? game->TouchController->GetBalancePos()
-                                                                : engine::Vector2{0.0f};
-            if (balanceInitialTouchXform) balanceInitialTouchXform->SetPosition({touch.x, touch.y, 0.0f});
+            const engine::Vector2 touch = game->TouchController
+                                              ? game->TouchController->GetBalancePos()
+                                              : engine::Vector2{0.0f};
+            if (balanceInitialTouchXform)
+                balanceInitialTouchXform->SetPosition({touch.x, touch.y, 0.0f});
             const float width = static_cast<float>(world().device().screenWidth());
             balanceStartPos = width > 0.0f ? touch.x / width : 0.0f;
         } else if (actions) {
@@ -275,7 +295,8 @@ void CSkater::updateGround() {
             if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(kTurnaroundCooldown);
             if (actions && !actions->IsBalancing()) {
                 const bool crouching = player && player->GetButton("Ollie");
-                actions->DoAction(crouching ? Action::ACTION_CROUCHTURNAROUND : Action::ACTION_TURNAROUND);
+                actions->DoAction(crouching ? Action::ACTION_CROUCHTURNAROUND
+                                            : Action::ACTION_TURNAROUND);
                 actions->SetAction(Action::ACTION_IDLE);
             }
             if (game->GoalManager) game->GoalManager->OnTurnaround();
@@ -336,7 +357,8 @@ void CSkater::updateWallPlant() {
         if (kind == GROUND || kind == GRIND_COLLISION) {
             land(hit);
         } else if (kind == LAYER && game->EndlessManager) {
-            if (CTriggerLayerTransition* layer = hit.gameObject().GetComponent<CTriggerLayerTransition>()) {
+            if (CTriggerLayerTransition* layer =
+                    hit.gameObject().GetComponent<CTriggerLayerTransition>()) {
                 game->EndlessManager->SwitchLayer(*layer);
             }
         }
@@ -394,7 +416,9 @@ void CSkater::postStep() {
     if (cameraManager) cameraManager->UpdatePlatform(position);
 
     const bool falling = VerticalDirection() == -1;
-    if ((SkaterState == SKATER_TRANSFER || SkaterState == SKATER_AIR || SkaterState == SKATER_WALLDROP) && falling) {
+    if ((SkaterState == SKATER_TRANSFER || SkaterState == SKATER_AIR ||
+         SkaterState == SKATER_WALLDROP) &&
+        falling) {
         skaterZ = grindZ;
     } else {
         const float k = SkaterState == SKATER_RUNSTART ? 0.05f : 0.5f;
@@ -413,7 +437,8 @@ void CSkater::postStep() {
     } else if (SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED) {
         if (hud) hud->ToggleTransfer(true, false, true);
         const bool realShadows = cameraManager && cameraManager->ShadowsOn();
-        const bool onRail = skaterActionManager && (skaterActionManager->IsSliding() || skaterActionManager->IsGrinding());
+        const bool onRail = skaterActionManager &&
+                            (skaterActionManager->IsSliding() || skaterActionManager->IsGrinding());
         shadow = !realShadows && !onRail;
     } else if (hud) {
         hud->ToggleTransfer(false, false, false);

@@ -32,15 +32,17 @@ bool LandsFromAir(const CSkater& s) {
         case CSkater::SKATER_TRANSFER:
         case CSkater::SKATER_AIR:
         case CSkater::SKATER_VERT:
-        case CSkater::SKATER_WALLDROP: return true;
-        default: return false;
+        case CSkater::SKATER_WALLDROP:
+            return true;
+        default:
+            return false;
     }
 }
 
 // Closes the head flip or roll: true (upside down) when it is too far from a
 // whole turn; otherwise it is scored and dequeued.
-bool CloseTurn(CSkater& s, std::deque<int>& turns, float& current, const engine::Ref<engine::Transform>& node,
-               bool flip) {
+bool CloseTurn(CSkater& s, std::deque<int>& turns, float& current,
+               const engine::Ref<engine::Transform>& node, bool flip) {
     if (turns.empty()) return false;
     const int a = static_cast<int>(std::fmod(current, 360.0f));
     const int head = turns.front();
@@ -52,7 +54,8 @@ bool CloseTurn(CSkater& s, std::deque<int>& turns, float& current, const engine:
     } else {
         // Only the distance to a completed front turn counts.
         deviation = static_cast<float>(a + 360);
-        row = flip ? CSkaterActionManager::ACTION_FRONTFLIP : CSkaterActionManager::ACTION_FRONTROLL;
+        row =
+            flip ? CSkaterActionManager::ACTION_FRONTFLIP : CSkaterActionManager::ACTION_FRONTROLL;
     }
     if (s.flipSlop < deviation) return true;
     current = 0.0f;
@@ -109,7 +112,9 @@ bool CSkater::landedUpsidedown() {
     return CloseTurn(*this, targetRolls, currentRoll, roll, false);
 }
 
-bool CSkater::landedMidTrick() const { return world().clock().time() < airTrickEndTime; }
+bool CSkater::landedMidTrick() const {
+    return world().clock().time() < airTrickEndTime;
+}
 
 bool CSkater::IsFrontside() const {
     // Exact angles: the landing snap leaves the yaw at exactly 0 or 180.
@@ -146,8 +151,8 @@ void CSkater::groundLanding() {
     CSkaterActionManager& tricks = *skaterActionManager;
     CMenuHud* hud = HudOf(game);
 
-    const bool grindFrom = from == SKATER_WALLPLANT || from == SKATER_TRANSFER || from == SKATER_AIR ||
-                           from == SKATER_WALLDROP;
+    const bool grindFrom = from == SKATER_WALLPLANT || from == SKATER_TRANSFER ||
+                           from == SKATER_AIR || from == SKATER_WALLDROP;
     if (grindZ != 0.0f && grindFrom) {
         Action action = sideways ? tricks.DefaultSlideAction : tricks.DefaultGrindAction;
         bool crouch = false;
@@ -191,8 +196,9 @@ void CSkater::groundLanding() {
     }
 
     if (_crouchOnLand) {
-        tricks.DoAction(from == SKATER_RUNSTART || from == SKATER_CONTINUE ? CSkaterActionManager::ACTION_CROUCH
-                                                                           : CSkaterActionManager::ACTION_LANDCROUCH);
+        tricks.DoAction(from == SKATER_RUNSTART || from == SKATER_CONTINUE
+                            ? CSkaterActionManager::ACTION_CROUCH
+                            : CSkaterActionManager::ACTION_LANDCROUCH);
         SetState(SKATER_CROUCHED);
         return;
     }
@@ -209,9 +215,12 @@ void CSkater::groundLanding() {
         case SKATER_WALLPLANT:
         case SKATER_TRANSFER:
         case SKATER_VERT:
-        case SKATER_WALLDROP: tricks.DoAction(CSkaterActionManager::ACTION_LAND); break;
+        case SKATER_WALLDROP:
+            tricks.DoAction(CSkaterActionManager::ACTION_LAND);
+            break;
         case SKATER_RUNSTART:
-        case SKATER_CONTINUE: break;
+        case SKATER_CONTINUE:
+            break;
         case SKATER_WALLPUSH:
             if (game && game->ScoreManager && game->ScoreManager->Multiplier() == 1) {
                 if (game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::LAND);
@@ -229,7 +238,8 @@ void CSkater::groundLanding() {
 }
 
 bool CSkater::wallLanding() {
-    const engine::Vector3 n = -(engine::Vector3{1.0f, 0.0f, 0.0f} * static_cast<float>(horizontalDirection));
+    const engine::Vector3 n =
+        -(engine::Vector3{1.0f, 0.0f, 0.0f} * static_cast<float>(horizontalDirection));
     if (landedUpsidedown()) {
         if (game) game->Bail(CGame::BAIL_UPSIDEDOWN, n);
         return true;

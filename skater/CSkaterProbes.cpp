@@ -20,7 +20,8 @@ namespace {
 constexpr float kFallFailsafeSeconds = 20.0f;
 }
 
-CSkater::eMovementCollision CSkater::getCollisionTypeForTag(const engine::SceneObject& object) const {
+CSkater::eMovementCollision CSkater::getCollisionTypeForTag(
+    const engine::SceneObject& object) const {
     const std::string& tag = object.tag();
     if (tag == "ground") return GROUND;
     if (tag == "grindCollision") return GRIND_COLLISION;
@@ -30,7 +31,8 @@ CSkater::eMovementCollision CSkater::getCollisionTypeForTag(const engine::SceneO
     return NONE;
 }
 
-bool CSkater::testCollision(const Vector3& pos, const Vector3& dir, float length, engine::RaycastHit& hit) const {
+bool CSkater::testCollision(const Vector3& pos, const Vector3& dir, float length,
+                            engine::RaycastHit& hit) const {
     const engine::PhysicsSystem* physics = world().GetSystem<engine::PhysicsSystem>();
     if (!physics) return false;
     return physics->Raycast(pos, dir, length, kProbeLayerMask, hit);
@@ -68,9 +70,15 @@ void CSkater::setOrientation(const Quaternion& rotation, bool instant) {
     switch (SkaterState) {
         case SKATER_BOOST:
         case SKATER_AIR:
-        case SKATER_WALLDROP: rotationTime = airRotationTime; break;
-        case SKATER_TRANSFER: rotationTime = transferRotationTime; break;
-        default: rotationTime = groundRotationTime; break;
+        case SKATER_WALLDROP:
+            rotationTime = airRotationTime;
+            break;
+        case SKATER_TRANSFER:
+            rotationTime = transferRotationTime;
+            break;
+        default:
+            rotationTime = groundRotationTime;
+            break;
     }
 }
 
@@ -94,7 +102,8 @@ void CSkater::UpdateScaleX() {
     // rotation, 180 can come out as -180 or 179.99998.
     const bool facingForward = currentYaw == 0.0f;
     const bool facingBack = currentYaw == 180.0f;
-    const bool mirrored = (horizontalDirection < 0 && facingForward) || (horizontalDirection >= 1 && facingBack);
+    const bool mirrored =
+        (horizontalDirection < 0 && facingForward) || (horizontalDirection >= 1 && facingBack);
     const Vector3 scale{mirrored ? -1.0f : 1.0f, 1.0f, 1.0f};
     if (playerOrientationScale) playerOrientationScale->SetLocalScale(scale);
     if (boardOrientationScale) boardOrientationScale->SetLocalScale(scale);
@@ -102,14 +111,16 @@ void CSkater::UpdateScaleX() {
 
 void CSkater::VisualizeStance(bool visualize) {
     if (!roll) return;
-    roll->SetLocalScale(visualize && Stance != REGULAR ? Vector3{1.0f, 1.0f, -1.0f} : engine::math::kOne);
+    roll->SetLocalScale(visualize && Stance != REGULAR ? Vector3{1.0f, 1.0f, -1.0f}
+                                                       : engine::math::kOne);
 }
 
 void CSkater::changeDirection() {
     horizontalDirection = -horizontalDirection;
     if (cameraManager) {
         const bool exitVert = SkaterState == SKATER_VERT || PreviousSkaterState == SKATER_WALLDROP;
-        cameraManager->SetState(exitVert ? CCameraManager::CAM_EXITVERT : cameraManager->CameraState, -1.0f, false);
+        cameraManager->SetState(
+            exitVert ? CCameraManager::CAM_EXITVERT : cameraManager->CameraState, -1.0f, false);
     }
     UpdateScaleX();
 }
@@ -136,7 +147,8 @@ bool CSkater::transferOffered() const {
 bool CSkater::transferTriggerAvailable() const {
     const CTriggerTransfer* trigger = TransferTrigger.get();
     if (!trigger) return false;
-    if (horizontalDirection >= 1) return trigger->RightLanding && trigger->RightLandingType != CTriggerTransfer::NONE;
+    if (horizontalDirection >= 1)
+        return trigger->RightLanding && trigger->RightLandingType != CTriggerTransfer::NONE;
     return trigger->LeftLanding && trigger->LeftLandingType != CTriggerTransfer::NONE;
 }
 
@@ -155,8 +167,10 @@ bool CSkater::checkFallingFailsafeTime() const {
         case SKATER_TRANSFER:
         case SKATER_AIR:
         case SKATER_VERT:
-        case SKATER_WALLDROP: break;
-        default: return false;
+        case SKATER_WALLDROP:
+            break;
+        default:
+            return false;
     }
     return verticalSpeed < 0.0f && now() - fallStartTime > kFallFailsafeSeconds;
 }

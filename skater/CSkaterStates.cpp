@@ -30,9 +30,9 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CFxManager.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
@@ -42,9 +42,9 @@
 #include "ui/CMenuHud.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
-#include "world/level/CCheckpoint.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
+#include "world/level/CCheckpoint.h"
 #include "world/level/CTriggerTeleport.h"
 
 namespace zandrel {
@@ -73,24 +73,57 @@ void CSkater::SetState(eSkaterState state) {
     if (game && game->FxManager) game->FxManager->SetTrailsForState(state);
 
     switch (state) {
-        case SKATER_MENU: enterMenu(); break;
-        case SKATER_START: enterStart(); break;
-        case SKATER_RUNSTART: enterRunStart(); break;
-        case SKATER_CONTINUE: enterContinue(); break;
-        case SKATER_TELEPORT: enterTeleport(); break;
-        case SKATER_BAIL: enterBail(); break;
-        case SKATER_FINISH: enterFinish(); break;
-        case SKATER_ROLLING: enterRolling(); break;
-        case SKATER_CROUCHED: enterCrouched(); break;
-        case SKATER_OLLIE: enterOllie(); break;
-        case SKATER_BOOST: enterBoost(); break;
-        case SKATER_WALLPLANT: enterWallPlant(); break;
-        case SKATER_WALLPUSH: enterWallPush(); break;
-        case SKATER_TRANSFER: enterTransfer(); break;
-        case SKATER_VERT: enterVert(); break;
+        case SKATER_MENU:
+            enterMenu();
+            break;
+        case SKATER_START:
+            enterStart();
+            break;
+        case SKATER_RUNSTART:
+            enterRunStart();
+            break;
+        case SKATER_CONTINUE:
+            enterContinue();
+            break;
+        case SKATER_TELEPORT:
+            enterTeleport();
+            break;
+        case SKATER_BAIL:
+            enterBail();
+            break;
+        case SKATER_FINISH:
+            enterFinish();
+            break;
+        case SKATER_ROLLING:
+            enterRolling();
+            break;
+        case SKATER_CROUCHED:
+            enterCrouched();
+            break;
+        case SKATER_OLLIE:
+            enterOllie();
+            break;
+        case SKATER_BOOST:
+            enterBoost();
+            break;
+        case SKATER_WALLPLANT:
+            enterWallPlant();
+            break;
+        case SKATER_WALLPUSH:
+            enterWallPush();
+            break;
+        case SKATER_TRANSFER:
+            enterTransfer();
+            break;
+        case SKATER_VERT:
+            enterVert();
+            break;
         case SKATER_AIR:
-        case SKATER_WALLDROP: enterAir(); break;
-        default: break;
+        case SKATER_WALLDROP:
+            enterAir();
+            break;
+        default:
+            break;
     }
 }
 
@@ -119,7 +152,8 @@ void CSkater::enterStart() {
             if (game->SkateshopPracticeNode) p = game->SkateshopPracticeNode->position();
         } else {
             const CCheckpoint* respawn = continuePoint();
-            p = respawn ? respawn->transform().position() - Vector3{0.1f, 0.0f, 0.0f} : transform().position();
+            p = respawn ? respawn->transform().position() - Vector3{0.1f, 0.0f, 0.0f}
+                        : transform().position();
             if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_SHOPLOOP01);
         }
     }
@@ -139,7 +173,8 @@ void CSkater::enterRunStart() {
         return;
     }
     const bool practice = inPractice();
-    if (skaterActionManager) skaterActionManager->DoAction(practice ? Action::ACTION_RUNSTART : Action::ACTION_IDLE);
+    if (skaterActionManager)
+        skaterActionManager->DoAction(practice ? Action::ACTION_RUNSTART : Action::ACTION_IDLE);
     if (cameraManager) cameraManager->SetState(cameraManager->CameraState, 0.75f, false);
     if (!soundManager) return;
     if (const CCheckpoint* respawn = game->RespawnPoint.get()) {
@@ -163,7 +198,8 @@ void CSkater::enterContinue() {
     // crossed again must not find it empty.
     CCheckpoint* respawn = continuePoint();
     if (!practice && !respawn) {
-        engine::Log::Warning("SetState(SKATER_CONTINUE), no checkpoint to continue from: restarting the run");
+        engine::Log::Warning(
+            "SetState(SKATER_CONTINUE), no checkpoint to continue from: restarting the run");
         SetState(SKATER_START);
         return;
     }
@@ -177,10 +213,12 @@ void CSkater::enterContinue() {
         soundManager->SoundEvent(CSoundManager::CONTINUE);
     }
     if (endless) {
-        if (game->EndlessManager && respawn) game->EndlessManager->currentPiece = respawn->endlessPiece;
+        if (game->EndlessManager && respawn)
+            game->EndlessManager->currentPiece = respawn->endlessPiece;
     } else if (game->CareerManager) {
-        game->CareerManager->SetLayer(practice || !respawn ? CEndlessManager::STREETS
-                                                           : CEndlessManager::LayerForAmbienceSound(respawn->AmbienceSound));
+        game->CareerManager->SetLayer(
+            practice || !respawn ? CEndlessManager::STREETS
+                                 : CEndlessManager::LayerForAmbienceSound(respawn->AmbienceSound));
     }
 
     Vector3 node = transform().position();
@@ -193,7 +231,8 @@ void CSkater::enterContinue() {
     Teleport(node + Vector3{-0.1f, 0.1f, 0.0f}, practice ? -1 : 1);
 
     if (cameraManager) {
-        cameraManager->ChangeProfile(CCameraManager::NORMAL, static_cast<CCameraManager::eCameraState>(cameraTier()),
+        cameraManager->ChangeProfile(CCameraManager::NORMAL,
+                                     static_cast<CCameraManager::eCameraState>(cameraTier()),
                                      practice ? 0.0f : 0.75f, false);
     }
     horizontalSpeed = maxSpeed();
@@ -213,7 +252,8 @@ void CSkater::enterContinue() {
 
 void CSkater::enterTeleport() {
     const CTriggerTeleport* trigger = teleportTrigger.get();
-    const Vector3 target = trigger && trigger->TeleportNode ? trigger->TeleportNode->position() : transform().position();
+    const Vector3 target = trigger && trigger->TeleportNode ? trigger->TeleportNode->position()
+                                                            : transform().position();
     Teleport(target, 1);
     teleportTrigger.reset();
     if (game && game->TouchController) game->TouchController->ClearAll();
@@ -253,7 +293,10 @@ void CSkater::enterFinish() {
         if (soundManager) soundManager->DoSoundTrigger(CSoundManager::FINISH);
         if (finishLine) {
             transitionTime = now() + 1.0f;
-            const float tierFactor = speedIndex == 0 ? 25.0f : speedIndex == 1 ? 65.0f : speedIndex == 2 ? 105.0f : 0.0f;
+            const float tierFactor = speedIndex == 0   ? 25.0f
+                                     : speedIndex == 1 ? 65.0f
+                                     : speedIndex == 2 ? 105.0f
+                                                       : 0.0f;
             if (tierFactor > 0.0f) finishDeceleration = deceleration * tierFactor;
             if (actions) {
                 actions->DoAction(Action::ACTION_LAND);
@@ -283,11 +326,13 @@ void CSkater::enterFinish() {
     CMenuHud* hud = HudOf(game);
     const auto cameraState = cameraManager ? cameraManager->CameraState : CCameraManager::CAM_TIER1;
     if (finishLine) {
-        if (cameraManager) cameraManager->ChangeProfile(CCameraManager::FINISH, cameraState, 1.0f, false);
+        if (cameraManager)
+            cameraManager->ChangeProfile(CCameraManager::FINISH, cameraState, 1.0f, false);
         if (hud) hud->BeginFinish(true);
         if (game && game->GoalManager) game->GoalManager->OnFinish();
     } else {
-        if (cameraManager) cameraManager->ChangeProfile(CCameraManager::TIMEOUT, cameraState, 1.0f, false);
+        if (cameraManager)
+            cameraManager->ChangeProfile(CCameraManager::TIMEOUT, cameraState, 1.0f, false);
         if (hud) hud->BeginFinish(false);
     }
 }
@@ -308,7 +353,8 @@ void CSkater::enterCrouched() {
     const int multiplier = game && game->ScoreManager ? game->ScoreManager->Multiplier() : 1;
     if (multiplier == 1) {
         skaterActionManager->DoAction(Action::ACTION_LANDCROUCH);
-    } else if (previousAction == Action::ACTION_NOSEMANUAL || previousAction == Action::ACTION_MANUAL) {
+    } else if (previousAction == Action::ACTION_NOSEMANUAL ||
+               previousAction == Action::ACTION_MANUAL) {
         skaterActionManager->DoAction(previousAction);
     }
 }
@@ -323,36 +369,48 @@ void CSkater::enterOllie() {
     if (charged) {
         if (game && game->FxManager) game->FxManager->DoSkaterEffect(CFxManager::MAX_OLLIE);
         if (game && game->CareerManager && game->CareerManager->InTrainingBasics()) {
-            if (CMenuHudTraining* training = HudTrainingOf(game)) training->TrackAction(CMenuHudTraining::MAXOLLIE);
+            if (CMenuHudTraining* training = HudTrainingOf(game))
+                training->TrackAction(CMenuHudTraining::MAXOLLIE);
         }
     }
     const float c = runBigOllieTime > 0.0f ? (t - crouchTime) / runBigOllieTime : 1.0f;
-    const float groundForce = charged ? bigOllieForce : ollieForce + c * (bigOllieForce - ollieForce);
+    const float groundForce =
+        charged ? bigOllieForce : ollieForce + c * (bigOllieForce - ollieForce);
 
     if (PreviousSkaterState == SKATER_WALLPLANT) {
         const float y = wallplantInertia.y;
         verticalAcceleration = charged ? y : 0.7f * y + c * (y - 0.7f * y);
-        if (horizontalSpeed < maxSpeed()) horizontalSpeed += wallplantInertia.x * world().clock().deltaTime();
+        if (horizontalSpeed < maxSpeed())
+            horizontalSpeed += wallplantInertia.x * world().clock().deltaTime();
         // The scale reaches 0 at the eighth plant of one air and stays there:
         // below 0 it would push the skater down off the wall.
-        if (wallplantCount >= 4) verticalAcceleration *= std::max(0.0f, 1.0f - 0.2f * static_cast<float>(wallplantCount - 3));
+        if (wallplantCount >= 4)
+            verticalAcceleration *=
+                std::max(0.0f, 1.0f - 0.2f * static_cast<float>(wallplantCount - 3));
     } else if (PreviousSkaterState == SKATER_VERT) {
         verticalAcceleration += groundForce * vertCumulativeForceFactor;
     } else {
         float force = groundForce;
-        const float slope = glm::dot(engine::math::kRight * static_cast<float>(horizontalDirection), groundNormal);
+        const float slope =
+            glm::dot(engine::math::kRight * static_cast<float>(horizontalDirection), groundNormal);
         if (slope < -0.1f) {
-            const float tier = speedIndex == 0 ? 1.0f : speedIndex == 1 ? 1.2f : speedIndex == 2 ? 1.35f : 0.0f;
+            const float tier = speedIndex == 0   ? 1.0f
+                               : speedIndex == 1 ? 1.2f
+                               : speedIndex == 2 ? 1.35f
+                                                 : 0.0f;
             force += kickerOllieInertia * tier;
         }
         const float fadeStart = airStartTime + 0.08f * lateJumpTime;
-        if (t > fadeStart && t < lateJumpCutoff) force -= force * (t - fadeStart) / (lateJumpCutoff - fadeStart);
+        if (t > fadeStart && t < lateJumpCutoff)
+            force -= force * (t - fadeStart) / (lateJumpCutoff - fadeStart);
         verticalAcceleration = force;
-        if (game && game->RewardManager) game->RewardManager->IncrementAchievement(CAchievement::OLLIES);
+        if (game && game->RewardManager)
+            game->RewardManager->IncrementAchievement(CAchievement::OLLIES);
     }
     LastOllieForce = verticalAcceleration;
 
-    if (!trickFromGround && skaterActionManager) skaterActionManager->DoAction(Action::ACTION_OLLIE);
+    if (!trickFromGround && skaterActionManager)
+        skaterActionManager->DoAction(Action::ACTION_OLLIE);
     trickFromGround = false;
     _crouchOnLand = false;
 
@@ -369,7 +427,8 @@ void CSkater::enterOllie() {
 void CSkater::enterBoost() {
     endBalance();
     if (game && game->CareerManager && game->CareerManager->InTrainingAirs()) {
-        if (CMenuHudTraining* training = HudTrainingOf(game)) training->TrackAction(CMenuHudTraining::BOOST);
+        if (CMenuHudTraining* training = HudTrainingOf(game))
+            training->TrackAction(CMenuHudTraining::BOOST);
     }
     if (!boostTarget) {
         verticalAcceleration = boostAmount;
@@ -395,7 +454,8 @@ void CSkater::enterWallPlant() {
     if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_WALLPLANT);
     if (verticalSpeed < 0.0f) verticalSpeed = 0.0f;
     if (_crouchOnLand) crouchTime = now() - runBigOllieTime;
-    if (game && game->RewardManager) game->RewardManager->IncrementAchievement(CAchievement::WALLPLANTS);
+    if (game && game->RewardManager)
+        game->RewardManager->IncrementAchievement(CAchievement::WALLPLANTS);
 }
 
 void CSkater::enterWallPush() {
@@ -409,21 +469,26 @@ void CSkater::enterWallPush() {
 
 void CSkater::enterTransfer() {
     if (game && game->CareerManager && game->CareerManager->InTrainingBasics()) {
-        if (CMenuHudTraining* training = HudTrainingOf(game)) training->TrackAction(CMenuHudTraining::TRANSFER);
+        if (CMenuHudTraining* training = HudTrainingOf(game))
+            training->TrackAction(CMenuHudTraining::TRANSFER);
     }
-    if (game && game->RewardManager) game->RewardManager->IncrementAchievement(CAchievement::TRANSFERS);
+    if (game && game->RewardManager)
+        game->RewardManager->IncrementAchievement(CAchievement::TRANSFERS);
     if (soundManager) soundManager->PlayMenuSound(CSoundManager::BTN_TRANSFER);
     transferPressed = false;
     transferedThisAir = true;
-    if (skaterActionManager && !skaterActionManager->IsGrabbing()) skaterActionManager->DoAction(Action::ACTION_TRANSFER);
-    if ((PreviousSkaterState == SKATER_WALLPLANT || PreviousSkaterState == SKATER_VERT) && cameraManager) {
+    if (skaterActionManager && !skaterActionManager->IsGrabbing())
+        skaterActionManager->DoAction(Action::ACTION_TRANSFER);
+    if ((PreviousSkaterState == SKATER_WALLPLANT || PreviousSkaterState == SKATER_VERT) &&
+        cameraManager) {
         cameraManager->SetState(CCameraManager::CAM_EXITVERT, -1.0f, false);
     }
 
     if (!transferTriggerAvailable()) {
         transferRotationTime = airRotationTime;
         setOrientation(engine::math::kIdentity, false);
-        verticalSpeed = std::max(ollieForce * 0.25f * world().clock().fixedDeltaTime(), verticalSpeed);
+        verticalSpeed =
+            std::max(ollieForce * 0.25f * world().clock().fixedDeltaTime(), verticalSpeed);
         SetState(SKATER_AIR);
         return;
     }
@@ -443,7 +508,8 @@ void CSkater::enterTransfer() {
     setOrientation(engine::math::kIdentity, false);
     if (PreviousSkaterState == SKATER_VERT) {
         horizontalSpeed = speedMin01;
-        verticalSpeed = transferVerticalForceDistanceFactor * std::abs(transferDeltaX) * world().clock().fixedDeltaTime();
+        verticalSpeed = transferVerticalForceDistanceFactor * std::abs(transferDeltaX) *
+                        world().clock().fixedDeltaTime();
     }
 }
 
@@ -472,11 +538,13 @@ void CSkater::enterVert() {
                 skaterActionManager->DoAction(Action::ACTION_OLLIEIDLE);
             }
             if (soundManager) soundManager->SoundEvent(CSoundManager::ROLLOFF);
-            if (game && game->RewardManager) game->RewardManager->IncrementAchievement(CAchievement::VERTAIRS);
+            if (game && game->RewardManager)
+                game->RewardManager->IncrementAchievement(CAchievement::VERTAIRS);
         }
         const float dt = world().clock().deltaTime();
-        verticalSpeed = verticalSpeed < 0.0f ? vertLaunchForce() * dt
-                                             : verticalSpeed * vertCumulativeForceFactor + vertLaunchForce() * dt;
+        verticalSpeed = verticalSpeed < 0.0f
+                            ? vertLaunchForce() * dt
+                            : verticalSpeed * vertCumulativeForceFactor + vertLaunchForce() * dt;
         transferPressed = false;
     }
     if (cameraManager) cameraManager->SetState(CCameraManager::CAM_VERT, -1.0f, false);
@@ -492,7 +560,9 @@ void CSkater::enterAir() {
     const float k = speedIndex == 1 ? 0.666f : speedIndex == 2 ? 0.333f : 1.0f;
     const bool plainAir = SkaterState == SKATER_AIR && PreviousSkaterState != SKATER_WALLDROP;
     switch (PreviousSkaterState) {
-        case SKATER_OLLIE: vertLandDuration = 0.0f; break;
+        case SKATER_OLLIE:
+            vertLandDuration = 0.0f;
+            break;
         case SKATER_BOOST:
         case SKATER_WALLPLANT:
         case SKATER_TRANSFER:
@@ -502,9 +572,11 @@ void CSkater::enterAir() {
         default: {
             if (game && game->GoalManager) game->GoalManager->OnEnterAir();
             if (PreviousSkaterState == SKATER_CROUCHED) _crouchOnLand = true;
-            lateJumpCutoff = PreviousSkaterState == SKATER_WALLDROP ? 0.0f : now() + k * lateJumpTime;
+            lateJumpCutoff =
+                PreviousSkaterState == SKATER_WALLDROP ? 0.0f : now() + k * lateJumpTime;
             if (plainAir) {
-                const float slope = glm::dot(engine::math::kRight * static_cast<float>(horizontalDirection), groundNormal);
+                const float slope = glm::dot(
+                    engine::math::kRight * static_cast<float>(horizontalDirection), groundNormal);
                 if (slope < -0.1f) {
                     const float tier = speedIndex == 1 ? 1.333f : speedIndex == 2 ? 2.0f : 1.0f;
                     verticalAcceleration = kickerInertia * tier;

@@ -43,7 +43,9 @@ void CSkater::Teleport(const Vector3& position, int direction) {
 
     float cameraTime = -1.0f;
     switch (s) {
-        case SKATER_START: cameraTime = 0.0f; break;
+        case SKATER_START:
+            cameraTime = 0.0f;
+            break;
         case SKATER_TELEPORT:
             if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_LAND);
             break;
@@ -55,10 +57,12 @@ void CSkater::Teleport(const Vector3& position, int direction) {
                 skaterActionManager->DoAction(Action::ACTION_LAND);
             }
             break;
-        default: break;
+        default:
+            break;
     }
     if (s != SKATER_CONTINUE && cameraManager) {
-        cameraManager->ChangeProfile(CCameraManager::NORMAL, static_cast<CCameraManager::eCameraState>(cameraTier()),
+        cameraManager->ChangeProfile(CCameraManager::NORMAL,
+                                     static_cast<CCameraManager::eCameraState>(cameraTier()),
                                      cameraTime, false);
     }
 
@@ -85,7 +89,8 @@ void CSkater::Teleport(const Vector3& position, int direction) {
 
     UpdateScaleX();
     VisualizeStance(true);
-    if (game && game->MenuManager && game->MenuManager->menuHud) game->MenuManager->menuHud->UpdateSpin(0);
+    if (game && game->MenuManager && game->MenuManager->menuHud)
+        game->MenuManager->menuHud->UpdateSpin(0);
 
     vertLandDuration = 0.0f;
     vertLandTime = 0.0f;
@@ -121,8 +126,11 @@ void CSkater::OnEnterTeleportTrigger(CTriggerTeleport* trigger) {
         case SKATER_MENU:
         case SKATER_START:
         case SKATER_RUNSTART:
-        case SKATER_BAIL: return;
-        default: teleportTrigger = trigger; break;
+        case SKATER_BAIL:
+            return;
+        default:
+            teleportTrigger = trigger;
+            break;
     }
 }
 

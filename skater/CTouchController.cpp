@@ -34,8 +34,10 @@ void CTouchController::Initialize(CGame& g) {
     auto* mapping = world().GetSystem<engine::InputMapping>();
     player = mapping ? mapping->GetPlayer(0) : nullptr;
     controller = player ? player->GetCustomController("Touch") : nullptr;
-    if (!controller) engine::Log::Error("CTouchController - no input player 0 with a \"Touch\" controller");
-    for (CTouchData& t : touchData) t.Reset();
+    if (!controller)
+        engine::Log::Error("CTouchController - no input player 0 with a \"Touch\" controller");
+    for (CTouchData& t : touchData)
+        t.Reset();
     initialized = true;
 }
 
@@ -47,15 +49,24 @@ void CTouchController::OnEndRun() {}
 
 const char* CTouchController::SwipeButton(compassDir dir) {
     switch (dir) {
-        case N: return "SwipeNorth";
-        case NE: return "SwipeNorthEast";
-        case E: return "SwipeEast";
-        case SE: return "SwipeSouthEast";
-        case S: return "SwipeSouth";
-        case SW: return "SwipeSouthWest";
-        case W: return "SwipeWest";
-        case NW: return "SwipeNorthWest";
-        case NONE: break;
+        case N:
+            return "SwipeNorth";
+        case NE:
+            return "SwipeNorthEast";
+        case E:
+            return "SwipeEast";
+        case SE:
+            return "SwipeSouthEast";
+        case S:
+            return "SwipeSouth";
+        case SW:
+            return "SwipeSouthWest";
+        case W:
+            return "SwipeWest";
+        case NW:
+            return "SwipeNorthWest";
+        case NONE:
+            break;
     }
     return "";
 }
@@ -69,7 +80,8 @@ void CTouchController::Release(const char* button) {
 }
 
 void CTouchController::PressSwipeButtons() {
-    for (compassDir d : kSwipeOrder) Press(SwipeButton(d));
+    for (compassDir d : kSwipeOrder)
+        Press(SwipeButton(d));
 }
 
 void CTouchController::CheckInput() {
@@ -94,7 +106,8 @@ void CTouchController::CheckInput() {
         const engine::Touch& t = input->GetTouch(i);
         if (!isTouching(t.fingerId)) {
             touch(t.position, t.fingerId);
-        } else if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) {
+        } else if (t.phase == engine::TouchPhase::Ended ||
+                   t.phase == engine::TouchPhase::Canceled) {
             release(t.fingerId);
         } else {
             hold(t.position, t.fingerId);
@@ -133,7 +146,8 @@ void CTouchController::hold(const engine::Vector2& p, int id) {
 
     slot.initialPosition = p;
     const float a = std::atan2(slot.dy / slot.swipeDistance, slot.dx / slot.swipeDistance);
-    const int index = static_cast<int>(std::floor(a * 8.0f / (2.0f * engine::math::kPi) + 8.5f)) % 8;
+    const int index =
+        static_cast<int>(std::floor(a * 8.0f / (2.0f * engine::math::kPi) + 8.5f)) % 8;
     slot.swipeDirection = static_cast<compassDir>(index);
     if (!skater) return;
     skater->OnManualTrigger(slot.swipeDirection);
@@ -179,13 +193,15 @@ void CTouchController::ClearAll() {
     if (both) Release("DoubleScreen");
     if (one) Release("Screen");
     if (both || one) PressSwipeButtons();
-    for (CTouchData& t : touchData) t.Reset();
+    for (CTouchData& t : touchData)
+        t.Reset();
     flipedThisSwipe = false;
     trickedThisSwipe = false;
 }
 
 void CTouchController::ClearSwipeDirection() {
-    for (CTouchData& t : touchData) t.swipeDirection = NONE;
+    for (CTouchData& t : touchData)
+        t.swipeDirection = NONE;
 }
 
 int CTouchController::GetCompassDirectionIndex() const {
@@ -245,9 +261,13 @@ bool CTouchController::BothSwiped(compassDir dir) const {
     return true;
 }
 
-bool CTouchController::detectFlip(bool front) const { return BothSwiped(front ? E : W); }
+bool CTouchController::detectFlip(bool front) const {
+    return BothSwiped(front ? E : W);
+}
 
-bool CTouchController::detectRoll(bool front) const { return BothSwiped(front ? S : N); }
+bool CTouchController::detectRoll(bool front) const {
+    return BothSwiped(front ? S : N);
+}
 
 bool CTouchController::isPointerOverUIObject(const engine::Vector2& position) const {
     const auto* ui = world().GetSystem<engine::UiSystem>();

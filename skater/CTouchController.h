@@ -33,10 +33,10 @@ public:
         bool touching = false;
         engine::Vector2 initialPosition{0.0f};  // origin of the current swipe step, pixels
         engine::Vector2 currentPosition{0.0f};
-        compassDir swipeDirection = NONE;       // of the last completed swipe step
-        float swipeDistance = 0.0f;             // pixels from initialPosition at the last hold
-        float dx = 0.0f, dy = 0.0f;             // initialPosition minus the finger, pixels
-        float touchTime = 0.0f;                 // game time the finger went down
+        compassDir swipeDirection = NONE;  // of the last completed swipe step
+        float swipeDistance = 0.0f;        // pixels from initialPosition at the last hold
+        float dx = 0.0f, dy = 0.0f;        // initialPosition minus the finger, pixels
+        float touchTime = 0.0f;            // game time the finger went down
 
         CTouchData() { Reset(); }
         void Reset();

@@ -13,7 +13,9 @@ using A = CSkaterActionManager;
 constexpr auto NONE = CProgressionManager::NONE;
 constexpr auto EQUIPPED = CProgressionManager::EQUIPPED;
 
-bool isBoardFlip(int value) { return value >= A::ACTION_POPSHOVEIT && value <= A::ACTION_IMPOSSIBLE_AIR; }
+bool isBoardFlip(int value) {
+    return value >= A::ACTION_POPSHOVEIT && value <= A::ACTION_IMPOSSIBLE_AIR;
+}
 }  // namespace
 
 DActions::DActions(CGame& g) : game(&g) {
@@ -36,7 +38,9 @@ void DActions::setScoreSettings() {
     game->ScoreManager->SetScoreSettings(10, 0.08f, 200, 5.0f, 1.0f, 0.75f, 0.5f, 0.25f, 0.1f);
 }
 
-int DActions::UpgradeCost(int index) const { return upgradeCosts[std::clamp(index, 0, kUpgradeLevels - 1)]; }
+int DActions::UpgradeCost(int index) const {
+    return upgradeCosts[std::clamp(index, 0, kUpgradeLevels - 1)];
+}
 
 float DActions::UpgradeScoreFactor(int index) const {
     return upgradeScoreFactors[std::clamp(index, 0, kUpgradeLevels - 1)];
@@ -52,10 +56,11 @@ void DActions::SetActions() {
     actions();
 }
 
-void DActions::action(eSkaterAction actionEnum, const char* animStateName, const char* displayName, int score,
-                      int cost, eUnlockGroup unlockGroup, float durationMin, float durationMax) {
-    CSkaterAction row(*game, *this, actionEnum, animStateName, displayName, score, cost, unlockGroup, durationMin,
-                      durationMax);
+void DActions::action(eSkaterAction actionEnum, const char* animStateName, const char* displayName,
+                      int score, int cost, eUnlockGroup unlockGroup, float durationMin,
+                      float durationMax) {
+    CSkaterAction row(*game, *this, actionEnum, animStateName, displayName, score, cost,
+                      unlockGroup, durationMin, durationMax);
     if (unlockGroup == NONE && isBoardFlip(actionEnum) && !skaterActions.empty()) {
         // An _AIR flip starts its animation 15 % in, so it lasts 85 % of its ground twin.
         const float share = 1.0f - airFlipTrickAnimOffset;

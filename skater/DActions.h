@@ -43,8 +43,9 @@ public:
 
 private:
     void actions();
-    void action(eSkaterAction actionEnum, const char* animStateName, const char* displayName, int score, int cost,
-                eUnlockGroup unlockGroup, float durationMin, float durationMax);
+    void action(eSkaterAction actionEnum, const char* animStateName, const char* displayName,
+                int score, int cost, eUnlockGroup unlockGroup, float durationMin,
+                float durationMax);
     void setScoreSettings();
 
     float airFlipTrickAnimOffset = 0.15f;

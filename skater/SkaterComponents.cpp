@@ -3,12 +3,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "skater/CRagdollContact.h"
+#include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "skater/CSkaterActionManager.h"
 #include "skater/CSkaterColliderBoard.h"
 #include "skater/CSkaterColliderPickups.h"
 #include "skater/CTouchController.h"
-#include "skater/CScoreManager.h"
-#include "skater/CSkaterActionManager.h"
 
 namespace zandrel {
 

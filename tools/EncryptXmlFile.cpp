@@ -30,11 +30,13 @@ int main(int argc, char** argv) {
     const auto settingsText = engine::files::ReadAll(settingsPath);
     if (!settingsText) return Fail("cannot read " + settingsPath);
     const auto settings = nlohmann::json::parse(*settingsText, nullptr, false);
-    if (!settings.is_object() || !settings.contains(kKeySetting) || !settings[kKeySetting].is_string()) {
+    if (!settings.is_object() || !settings.contains(kKeySetting) ||
+        !settings[kKeySetting].is_string()) {
         return Fail(settingsPath + " has no text " + kKeySetting);
     }
     const std::string key = settings[kKeySetting].get<std::string>();
-    if (!engine::crypto::IsUsableKey(key)) return Fail(std::string(kKeySetting) + " must be 32 printable ASCII characters");
+    if (!engine::crypto::IsUsableKey(key))
+        return Fail(std::string(kKeySetting) + " must be 32 printable ASCII characters");
     const auto plain = engine::files::ReadAll(plainPath);
     if (!plain) return Fail("cannot read " + plainPath);
     std::string error;

@@ -17,7 +17,8 @@ constexpr double kPi = 3.14159265358979323846;
 std::string Wav(const std::vector<float>& samples, std::uint32_t rate) {
     std::string out;
     auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+        for (int i = 0; i < 4; ++i)
+            out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     };
     auto u16 = [&](std::uint16_t v) {
         out.push_back(static_cast<char>(v & 0xFF));

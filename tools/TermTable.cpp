@@ -12,21 +12,46 @@ constexpr std::size_t kMaxNameLength = 50;
 constexpr const char* kLookup = "Translate";
 constexpr const char* kClass = "ScriptLocalization";
 
-bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 bool IsKeyword(std::string_view name) {
     static const std::set<std::string_view> kKeywords = {
-        "alignas", "alignof", "and", "and_eq", "asm", "auto", "bitand", "bitor", "bool", "break", "case",
-        "catch", "char", "char8_t", "char16_t", "char32_t", "class", "compl", "concept", "const", "consteval",
-        "constexpr", "constinit", "const_cast", "continue", "co_await", "co_return", "co_yield", "decltype",
-        "default", "delete", "do", "double", "dynamic_cast", "else", "enum", "explicit", "export", "extern",
-        "false", "float", "for", "friend", "goto", "if", "inline", "int", "long", "mutable", "namespace", "new",
-        "noexcept", "not", "not_eq", "nullptr", "operator", "or", "or_eq", "private", "protected", "public",
-        "register", "reinterpret_cast", "requires", "return", "short", "signed", "sizeof", "static",
-        "static_assert", "static_cast", "struct", "switch", "template", "this", "thread_local", "throw", "true",
-        "try", "typedef", "typeid", "typename", "union", "unsigned", "using", "virtual", "void", "volatile",
-        "wchar_t", "while", "xor", "xor_eq"};
+        "alignas",       "alignof",     "and",
+        "and_eq",        "asm",         "auto",
+        "bitand",        "bitor",       "bool",
+        "break",         "case",        "catch",
+        "char",          "char8_t",     "char16_t",
+        "char32_t",      "class",       "compl",
+        "concept",       "const",       "consteval",
+        "constexpr",     "constinit",   "const_cast",
+        "continue",      "co_await",    "co_return",
+        "co_yield",      "decltype",    "default",
+        "delete",        "do",          "double",
+        "dynamic_cast",  "else",        "enum",
+        "explicit",      "export",      "extern",
+        "false",         "float",       "for",
+        "friend",        "goto",        "if",
+        "inline",        "int",         "long",
+        "mutable",       "namespace",   "new",
+        "noexcept",      "not",         "not_eq",
+        "nullptr",       "operator",    "or",
+        "or_eq",         "private",     "protected",
+        "public",        "register",    "reinterpret_cast",
+        "requires",      "return",      "short",
+        "signed",        "sizeof",      "static",
+        "static_assert", "static_cast", "struct",
+        "switch",        "template",    "this",
+        "thread_local",  "throw",       "true",
+        "try",           "typedef",     "typeid",
+        "typename",      "union",       "unsigned",
+        "using",         "virtual",     "void",
+        "volatile",      "wchar_t",     "while",
+        "xor",           "xor_eq"};
     return kKeywords.count(name) != 0;
 }
 
@@ -35,7 +60,8 @@ std::string NameProblem(const std::string& name) {
     if (name.empty()) return "is empty";
     if (IsAsciiDigit(name[0])) return "begins with a digit";
     for (char c : name) {
-        if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '_') return "holds a character C++ names cannot";
+        if (!IsAsciiLetter(c) && !IsAsciiDigit(c) && c != '_')
+            return "holds a character C++ names cannot";
     }
     if (name.size() > 1 && name[0] == '_' && name[1] >= 'A' && name[1] <= 'Z') {
         return "begins with \"_\" and a capital, which C++ reserves";
@@ -69,11 +95,13 @@ std::string Escape(std::string_view text) {
 
 std::string TermTable::AccessorName(std::string_view text) {
     std::string name;
-    for (char c : text) name += (IsAsciiLetter(c) || IsAsciiDigit(c)) ? c : '_';
+    for (char c : text)
+        name += (IsAsciiLetter(c) || IsAsciiDigit(c)) ? c : '_';
     if (!name.empty() && IsAsciiDigit(name[0])) name.insert(name.begin(), '_');
     if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
-    name.erase(std::unique(name.begin(), name.end(), [](char a, char b) { return a == '_' && b == '_'; }),
-               name.end());
+    name.erase(
+        std::unique(name.begin(), name.end(), [](char a, char b) { return a == '_' && b == '_'; }),
+        name.end());
     return name;
 }
 
@@ -99,8 +127,9 @@ bool TermTable::Parse(std::string_view tsv, std::string& error) {
         Term term;
         term.key = key;
         if (slash != std::string::npos) term.category = key.substr(0, slash);
-        term.accessor = AccessorName(slash == std::string::npos ? std::string_view(key)
-                                                                : std::string_view(key).substr(slash + 1));
+        term.accessor =
+            AccessorName(slash == std::string::npos ? std::string_view(key)
+                                                    : std::string_view(key).substr(slash + 1));
         const std::string where = "line " + std::to_string(lineNumber) + " \"" + key + "\": ";
         if (!term.category.empty()) {
             if (const std::string problem = NameProblem(term.category); !problem.empty()) {
@@ -118,7 +147,8 @@ bool TermTable::Parse(std::string_view tsv, std::string& error) {
         }
         const std::string id = term.category + "/" + term.accessor;
         if (const auto it = owners.find(id); it != owners.end()) {
-            error = where + "its accessor " + term.accessor + " is also that of \"" + it->second + "\"";
+            error =
+                where + "its accessor " + term.accessor + " is also that of \"" + it->second + "\"";
             return false;
         }
         owners.emplace(id, key);
@@ -136,7 +166,8 @@ bool TermTable::Parse(std::string_view tsv, std::string& error) {
 
 std::string TermTable::GenerateHeader(std::string_view source) const {
     std::string out;
-    out += "// Made by generateTerms from " + std::string(source) + "; edit the table, not this file.\n";
+    out += "// Made by generateTerms from " + std::string(source) +
+           "; edit the table, not this file.\n";
     out += "#pragma once\n\n#include <string>\n#include <string_view>\n\nnamespace zandrel {\n\n";
     out += "// One accessor per localisation term, each returning the term's text in\n";
     out += "// the current language afresh.\n";
@@ -154,7 +185,8 @@ std::string TermTable::GenerateHeader(std::string_view source) const {
             if (first) out += "\n";
             first = false;
             accessor(t, "    ");
-        } else if (std::find(categories.begin(), categories.end(), t.category) == categories.end()) {
+        } else if (std::find(categories.begin(), categories.end(), t.category) ==
+                   categories.end()) {
             categories.push_back(t.category);
         }
     }

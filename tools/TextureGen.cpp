@@ -21,8 +21,10 @@ int main(int argc, char** argv) {
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             int v = 200 + ((x * 7 + y * 13) % 9);
-            if (x % 32 == 0 || y % 32 == 0) v = 150;
-            else if (x % 16 == 0 || y % 16 == 0) v = 185;
+            if (x % 32 == 0 || y % 32 == 0)
+                v = 150;
+            else if (x % 16 == 0 || y % 16 == 0)
+                v = 185;
             std::uint8_t* p = &px[(y * kSize + x) * 4];
             p[0] = static_cast<std::uint8_t>(v);
             p[1] = static_cast<std::uint8_t>(v);

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << file.rdbuf();
     const auto result = zandrel::tools::GeneratePark(text.str(), in);
-    for (const auto& p : result.problems) std::fprintf(stderr, "%s\n", p.c_str());
+    for (const auto& p : result.problems)
+        std::fprintf(stderr, "%s\n", p.c_str());
     if (!result.problems.empty()) return 1;
     std::ofstream out(outPath, std::ios::trunc);
     out << result.templateText;

@@ -16,7 +16,9 @@ void CMenuHeader::Initialize(CGame& g) {
 void CMenuHeader::SetState(eHeaderState state) {
     HeaderStatePrevious = HeaderState;
     // No open and close animations yet: opening is on and closing is off at once.
-    HeaderState = state == HEADER_OPENING ? HEADER_ON : state == HEADER_CLOSING ? HEADER_OFF : state;
+    HeaderState = state == HEADER_OPENING   ? HEADER_ON
+                  : state == HEADER_CLOSING ? HEADER_OFF
+                                            : state;
     gameObject().SetActive(HeaderState == HEADER_ON);
     engine::TraceCall(*this, "CMenuHeader::SetState(" + std::to_string(state) + ")");
 }

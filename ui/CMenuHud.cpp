@@ -45,7 +45,8 @@ void CMenuHud::SetState(eHudState state) {
 }
 
 bool CMenuHud::Pause() {
-    if (!game || !game->skater || game->GameState() != CGame::GAME_PLAY || HudState != HUD_OPEN) return false;
+    if (!game || !game->skater || game->GameState() != CGame::GAME_PLAY || HudState != HUD_OPEN)
+        return false;
     switch (game->skater->SkaterState) {
         case CSkater::SKATER_MENU:
         case CSkater::SKATER_START:
@@ -78,10 +79,13 @@ void CMenuHud::TurnedAround(float cooldownTime) {
     engine::TraceCall(*this, "CMenuHud::TurnedAround");
 }
 
-void CMenuHud::UpdateTurnAround(float cooldownTime) { turnAroundCooldown = cooldownTime; }
+void CMenuHud::UpdateTurnAround(float cooldownTime) {
+    turnAroundCooldown = cooldownTime;
+}
 
 void CMenuHud::BeginFinish(bool gotToEnd) {
-    engine::TraceCall(*this, gotToEnd ? "CMenuHud::BeginFinish(true)" : "CMenuHud::BeginFinish(false)");
+    engine::TraceCall(*this,
+                      gotToEnd ? "CMenuHud::BeginFinish(true)" : "CMenuHud::BeginFinish(false)");
 }
 
 void CMenuHud::Bail() {
@@ -116,11 +120,14 @@ void CMenuHud::ToggleDistance(bool on) {
     if (menuHeader && menuHeader->Distance) menuHeader->Distance->gameObject().SetActive(on);
 }
 
-bool CMenuHud::GameplayPanelActive() const { return GameplayPanel && GameplayPanel->activeInHierarchy(); }
+bool CMenuHud::GameplayPanelActive() const {
+    return GameplayPanel && GameplayPanel->activeInHierarchy();
+}
 
 void CMenuHud::SetSwipe(float degrees) {
     SwipeAngle = degrees;
-    engine::TraceCall(*this, "CMenuHud::SetSwipe(" + std::to_string(static_cast<int>(degrees)) + ")");
+    engine::TraceCall(*this,
+                      "CMenuHud::SetSwipe(" + std::to_string(static_cast<int>(degrees)) + ")");
 }
 
 void CMenuHud::UpdateSpin(int spin) {
@@ -146,7 +153,9 @@ void CMenuHud::TimeAdded(int seconds) {
     engine::TraceCall(*this, "CMenuHud::TimeAdded(" + std::to_string(seconds) + ")");
 }
 
-void CMenuHud::GotStoken(CTriggerPickup& /*pickup*/) { engine::TraceCall(*this, "CMenuHud::GotStoken"); }
+void CMenuHud::GotStoken(CTriggerPickup& /*pickup*/) {
+    engine::TraceCall(*this, "CMenuHud::GotStoken");
+}
 
 void CMenuHud::btnSpin() {
     if (game && game->skater) game->skater->Spin();

@@ -7,7 +7,8 @@
 namespace zandrel {
 
 void CMenuHudAction::Clear() {
-    for (engine::UiText* label : {SpinText.get(), GapSmashText.get(), LandedScoreText.get(), LandedGradeText.get()}) {
+    for (engine::UiText* label :
+         {SpinText.get(), GapSmashText.get(), LandedScoreText.get(), LandedGradeText.get()}) {
         if (label) label->color = engine::Vector4{1.0f, 1.0f, 1.0f, 1.0f};
     }
     for (engine::SceneObject* kind : {Spin.get(), GapSmash.get(), Landed.get()}) {

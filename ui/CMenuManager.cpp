@@ -60,7 +60,9 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
     engine::TraceCall(*this, "CMenuManager::Initialize");
 }
 
-void CMenuManager::PostInitialize() { engine::TraceCall(*this, "CMenuManager::PostInitialize"); }
+void CMenuManager::PostInitialize() {
+    engine::TraceCall(*this, "CMenuManager::PostInitialize");
+}
 
 void CMenuManager::OnBeginRun() {}
 

@@ -70,8 +70,8 @@ public:
 
 private:
     template <class T>
-    T* createPage(const std::shared_ptr<const engine::Template>& page, const engine::Ref<engine::Transform>& parent,
-                  const char* name);
+    T* createPage(const std::shared_ptr<const engine::Template>& page,
+                  const engine::Ref<engine::Transform>& parent, const char* name);
 
     eMenuState menuState = MENU_OFF;
     eMenuState menuStatePrevious = MENU_OFF;

@@ -22,7 +22,8 @@ void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
 void CMenuSplash::Initialize(CGame& g) {
     game = &g;
     const engine::Ref<CMenuSplash> self = this;
-    auto wire = [&self](const engine::Ref<engine::UiButton>& button, void (CMenuSplash::*handler)()) {
+    auto wire = [&self](const engine::Ref<engine::UiButton>& button,
+                        void (CMenuSplash::*handler)()) {
         if (!button) return;
         button->AddListener([self, handler] {
             if (self) (self.get()->*handler)();
@@ -33,7 +34,8 @@ void CMenuSplash::Initialize(CGame& g) {
     wire(PrivacyContinueButton, &CMenuSplash::btnContinue);
     wire(PrivacyPolicyButton, &CMenuSplash::btnPrivacyPolicy);
     auto buttonOf = [](const engine::Ref<engine::SceneObject>& object) {
-        return engine::Ref<engine::UiButton>(object ? object->GetComponent<engine::UiButton>() : nullptr);
+        return engine::Ref<engine::UiButton>(object ? object->GetComponent<engine::UiButton>()
+                                                    : nullptr);
     };
     wire(buttonOf(CloudSaveNewButton), &CMenuSplash::btnCreateNewSave);
     wire(buttonOf(CloudSaveLoadButton), &CMenuSplash::btnLoadCloudSave);
@@ -44,7 +46,8 @@ void CMenuSplash::Initialize(CGame& g) {
     }
 }
 
-void CMenuSplash::showPopup(const char* header, const char* body, const engine::Ref<engine::SceneObject>& panel) {
+void CMenuSplash::showPopup(const char* header, const char* body,
+                            const engine::Ref<engine::SceneObject>& panel) {
     if (PopupHeaderText) PopupHeaderText->SetText(header);
     if (PopupDescriptionText) PopupDescriptionText->SetText(body);
     SetShown(RequirementsPanel, panel == RequirementsPanel);
@@ -53,7 +56,8 @@ void CMenuSplash::showPopup(const char* header, const char* body, const engine::
 }
 
 void CMenuSplash::ShowCloudLoadPopup() {
-    showPopup("Check for Cloud Save?", "Zandrel 2 backs up your Game Save to the Cloud", CloudSavePanel);
+    showPopup("Check for Cloud Save?", "Zandrel 2 backs up your Game Save to the Cloud",
+              CloudSavePanel);
     SetShown(CloudSaveNewButton, true);
     SetShown(CloudSaveLoadButton, true);
     SetShown(PopupPanel, true);
@@ -66,20 +70,27 @@ void CMenuSplash::UpdateCloudLoadPopup(const std::string& status, bool showNew, 
     SetShown(CloudSaveLoadButton, showLoad);
 }
 
-void CMenuSplash::HideCloudLoadPopup() { SetShown(PopupPanel, false); }
+void CMenuSplash::HideCloudLoadPopup() {
+    SetShown(PopupPanel, false);
+}
 
 void CMenuSplash::ShowPrivacyPopup() {
-    showPopup("Privacy Policy", "Our Privacy Policy has updated.  Please read and consent to continue.", PrivacyPanel);
+    showPopup("Privacy Policy",
+              "Our Privacy Policy has updated.  Please read and consent to continue.",
+              PrivacyPanel);
     btnConsent(PrivacyToggle && PrivacyToggle->isOn());
     SetShown(PopupPanel, true);
 }
 
 void CMenuSplash::ShowRequirmentsPopup() {
-    showPopup("Phone too old", "Unfortunately your phone is too old to play Zandrel 2", RequirementsPanel);
+    showPopup("Phone too old", "Unfortunately your phone is too old to play Zandrel 2",
+              RequirementsPanel);
     SetShown(PopupPanel, true);
 }
 
-void CMenuSplash::btnQuit() { world().RequestQuit(); }
+void CMenuSplash::btnQuit() {
+    world().RequestQuit();
+}
 
 void CMenuSplash::btnGetZandrel1() {
     openConfiguredAddress("store.zandrel1Page");
@@ -88,7 +99,8 @@ void CMenuSplash::btnGetZandrel1() {
 
 void CMenuSplash::btnConsent(bool on) {
     if (PrivacyContinueButton) PrivacyContinueButton->interactable = on;
-    if (PrivacyContinueImage) PrivacyContinueImage->color = on ? PrivacyContinueColor : kDisabledGrey;
+    if (PrivacyContinueImage)
+        PrivacyContinueImage->color = on ? PrivacyContinueColor : kDisabledGrey;
 }
 
 void CMenuSplash::btnContinue() {
@@ -96,7 +108,9 @@ void CMenuSplash::btnContinue() {
     if (game) game->AgreedPrivacy();
 }
 
-void CMenuSplash::btnPrivacyPolicy() { openConfiguredAddress("privacy.policyPage"); }
+void CMenuSplash::btnPrivacyPolicy() {
+    openConfiguredAddress("privacy.policyPage");
+}
 
 void CMenuSplash::btnCreateNewSave() {
     HideCloudLoadPopup();
@@ -109,7 +123,8 @@ void CMenuSplash::btnLoadCloudSave() {
 }
 
 void CMenuSplash::openConfiguredAddress(const char* settingKey) {
-    if (auto* browser = world().GetSystem<engine::Browser>()) browser->OpenUrl(world().settings().GetString(settingKey));
+    if (auto* browser = world().GetSystem<engine::Browser>())
+        browser->OpenUrl(world().settings().GetString(settingKey));
 }
 
 }  // namespace zandrel

@@ -62,7 +62,8 @@ public:
     CGame* game = nullptr;
 
 private:
-    void showPopup(const char* header, const char* body, const engine::Ref<engine::SceneObject>& panel);
+    void showPopup(const char* header, const char* body,
+                   const engine::Ref<engine::SceneObject>& panel);
     void openConfiguredAddress(const char* settingKey);
 };
 

@@ -2,13 +2,13 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
-#include "world/level/CCheckpoint.h"
-#include "world/level/CContainer.h"
+#include "world/ambient/CPedestrian.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
+#include "world/level/CCheckpoint.h"
+#include "world/level/CContainer.h"
 #include "world/level/CSpecialPickup.h"
 #include "world/level/CTriggerBail.h"
-#include "world/ambient/CPedestrian.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerCamera.h"
 #include "world/level/CTriggerCameraVolume.h"
@@ -16,20 +16,20 @@
 #include "world/level/CTriggerGrind.h"
 #include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CTriggerLayerUI.h"
+#include "world/level/CTriggerPickup.h"
 #include "world/level/CTriggerShatter.h"
 #include "world/level/CTriggerSkybox.h"
 #include "world/level/CTriggerSlomo.h"
 #include "world/level/CTriggerSound.h"
 #include "world/level/CTriggerSpeedTransition.h"
 #include "world/level/CTriggerStairs.h"
+#include "world/level/CTriggerTeleport.h"
 #include "world/level/CTriggerTerrainSound.h"
 #include "world/level/CTriggerTerrainSoundOverride.h"
 #include "world/level/CTriggerTierTransition.h"
-#include "world/level/CTriggerTeleport.h"
 #include "world/level/CTriggerTierUI.h"
 #include "world/level/CTriggerTransfer.h"
 #include "world/level/CUseLimitCollision.h"
-#include "world/level/CTriggerPickup.h"
 
 namespace zandrel {
 
@@ -40,31 +40,38 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         f.Get("AmbienceSound", c.AmbienceSound);
         f.Get("endlessPiece", c.endlessPiece);
     });
-    registry.Register<CTriggerTeleport>("CTriggerTeleport",
-                                        [](CTriggerTeleport& t, engine::Fields& f) { f.Get("TeleportNode", t.TeleportNode); });
-    registry.Register<CTriggerTransfer>("CTriggerTransfer", [](CTriggerTransfer& t, engine::Fields& f) {
-        f.Get("RightLanding", t.RightLanding);
-        f.Get("RightLandingType", t.RightLandingType);
-        f.Get("LeftLanding", t.LeftLanding);
-        f.Get("LeftLandingType", t.LeftLandingType);
-    });
-    registry.Register<CUseLimitCollision>("CUseLimitCollision",
-                                          [](CUseLimitCollision& u, engine::Fields& f) { f.Get("usesLeft", u.usesLeft); });
-    registry.Register<CTriggerLayerTransition>(
-        "CTriggerLayerTransition", [](CTriggerLayerTransition& t, engine::Fields& f) { f.Get("layerDivision", t.layerDivision); });
+    registry.Register<CTriggerTeleport>(
+        "CTriggerTeleport",
+        [](CTriggerTeleport& t, engine::Fields& f) { f.Get("TeleportNode", t.TeleportNode); });
+    registry.Register<CTriggerTransfer>("CTriggerTransfer",
+                                        [](CTriggerTransfer& t, engine::Fields& f) {
+                                            f.Get("RightLanding", t.RightLanding);
+                                            f.Get("RightLandingType", t.RightLandingType);
+                                            f.Get("LeftLanding", t.LeftLanding);
+                                            f.Get("LeftLandingType", t.LeftLandingType);
+                                        });
+    registry.Register<CUseLimitCollision>(
+        "CUseLimitCollision",
+        [](CUseLimitCollision& u, engine::Fields& f) { f.Get("usesLeft", u.usesLeft); });
+    registry.Register<CTriggerLayerTransition>("CTriggerLayerTransition",
+                                               [](CTriggerLayerTransition& t, engine::Fields& f) {
+                                                   f.Get("layerDivision", t.layerDivision);
+                                               });
     registry.Register<CContainer>("CContainer");
     registry.Register<CEndlessPiece>("CEndlessPiece");
-    registry.Register<CTriggerBail>("CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
-    registry.Register<CTriggerPickup>("CTriggerPickup",
-                                      [](CTriggerPickup& p, engine::Fields& f) { f.Get("Type", p.Type); });
+    registry.Register<CTriggerBail>(
+        "CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
+    registry.Register<CTriggerPickup>(
+        "CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) { f.Get("Type", p.Type); });
     registry.Register<CTriggerGrind>("CTriggerGrind", [](CTriggerGrind& t, engine::Fields& f) {
         f.Get("zOffset", t.zOffset);
         f.Get("Group", t.Group);
     });
-    registry.Register<CTriggerSpeedTransition>("CTriggerSpeedTransition", [](CTriggerSpeedTransition& t, engine::Fields& f) {
-        f.Get("Direction", t.Direction);
-        f.Get("Speed", t.Speed);
-    });
+    registry.Register<CTriggerSpeedTransition>("CTriggerSpeedTransition",
+                                               [](CTriggerSpeedTransition& t, engine::Fields& f) {
+                                                   f.Get("Direction", t.Direction);
+                                                   f.Get("Speed", t.Speed);
+                                               });
     registry.Register<CTriggerBoost>("CTriggerBoost", [](CTriggerBoost& t, engine::Fields& f) {
         f.Get("BoostAmount", t.BoostAmount);
         f.Get("JumpOnly", t.JumpOnly);
@@ -90,24 +97,31 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         f.Get("direction", t.direction);
         f.Get("sound", t.sound);
     });
-    registry.Register<CTriggerTerrainSound>("CTriggerTerrainSound", [](CTriggerTerrainSound& t, engine::Fields& f) {
-        f.Get("layer", t.layer);
-        f.Get("terrainSoundLeft", t.terrainSoundLeft);
-        f.Get("terrainSoundRight", t.terrainSoundRight);
-    });
+    registry.Register<CTriggerTerrainSound>("CTriggerTerrainSound",
+                                            [](CTriggerTerrainSound& t, engine::Fields& f) {
+                                                f.Get("layer", t.layer);
+                                                f.Get("terrainSoundLeft", t.terrainSoundLeft);
+                                                f.Get("terrainSoundRight", t.terrainSoundRight);
+                                            });
     registry.Register<CTriggerTerrainSoundOverride>(
-        "CTriggerTerrainSoundOverride",
-        [](CTriggerTerrainSoundOverride& t, engine::Fields& f) { f.Get("terrainSoundOverride", t.terrainSoundOverride); });
-    registry.Register<CTriggerSkybox>("CTriggerSkybox",
-                                      [](CTriggerSkybox& t, engine::Fields& f) { f.Get("newSkybox", t.newSkybox); });
-    registry.Register<CTriggerLayerUI>("CTriggerLayerUI", [](CTriggerLayerUI& t, engine::Fields& f) {
-        f.Get("LoadingPhase", t.LoadingPhase);
-        f.Get("LayerDivision", t.LayerDivision);
+        "CTriggerTerrainSoundOverride", [](CTriggerTerrainSoundOverride& t, engine::Fields& f) {
+            f.Get("terrainSoundOverride", t.terrainSoundOverride);
+        });
+    registry.Register<CTriggerSkybox>("CTriggerSkybox", [](CTriggerSkybox& t, engine::Fields& f) {
+        f.Get("newSkybox", t.newSkybox);
     });
-    registry.Register<CTriggerTierUI>("CTriggerTierUI",
-                                      [](CTriggerTierUI& t, engine::Fields& f) { f.Get("LoadingPhase", t.LoadingPhase); });
-    registry.Register<CTriggerTierTransition>(
-        "CTriggerTierTransition", [](CTriggerTierTransition& t, engine::Fields& f) { f.Get("tierDivision", t.tierDivision); });
+    registry.Register<CTriggerLayerUI>("CTriggerLayerUI",
+                                       [](CTriggerLayerUI& t, engine::Fields& f) {
+                                           f.Get("LoadingPhase", t.LoadingPhase);
+                                           f.Get("LayerDivision", t.LayerDivision);
+                                       });
+    registry.Register<CTriggerTierUI>("CTriggerTierUI", [](CTriggerTierUI& t, engine::Fields& f) {
+        f.Get("LoadingPhase", t.LoadingPhase);
+    });
+    registry.Register<CTriggerTierTransition>("CTriggerTierTransition",
+                                              [](CTriggerTierTransition& t, engine::Fields& f) {
+                                                  f.Get("tierDivision", t.tierDivision);
+                                              });
     registry.Register<CTriggerCamera>("CTriggerCamera", [](CTriggerCamera& t, engine::Fields& f) {
         f.Get("LeftTransitionTime", t.LeftTransitionTime);
         f.Get("LeftFollowCam", t.LeftFollowCam);
@@ -120,18 +134,19 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         f.Get("RightRot", t.RightRot);
         f.Get("RightLookAtSkater", t.RightLookAtSkater);
     });
-    registry.Register<CTriggerCameraVolume>("CTriggerCameraVolume", [](CTriggerCameraVolume& t, engine::Fields& f) {
-        f.Get("EnterTransitionTime", t.EnterTransitionTime);
-        f.Get("InsideFollowCam", t.InsideFollowCam);
-        f.Get("InsidePos", t.InsidePos);
-        f.Get("InsideRot", t.InsideRot);
-        f.Get("InsideLookAtSkater", t.InsideLookAtSkater);
-        f.Get("ExitTransitionTime", t.ExitTransitionTime);
-        f.Get("OutsideFollowCam", t.OutsideFollowCam);
-        f.Get("OutsidePos", t.OutsidePos);
-        f.Get("OutsideRot", t.OutsideRot);
-        f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
-    });
+    registry.Register<CTriggerCameraVolume>("CTriggerCameraVolume",
+                                            [](CTriggerCameraVolume& t, engine::Fields& f) {
+                                                f.Get("EnterTransitionTime", t.EnterTransitionTime);
+                                                f.Get("InsideFollowCam", t.InsideFollowCam);
+                                                f.Get("InsidePos", t.InsidePos);
+                                                f.Get("InsideRot", t.InsideRot);
+                                                f.Get("InsideLookAtSkater", t.InsideLookAtSkater);
+                                                f.Get("ExitTransitionTime", t.ExitTransitionTime);
+                                                f.Get("OutsideFollowCam", t.OutsideFollowCam);
+                                                f.Get("OutsidePos", t.OutsidePos);
+                                                f.Get("OutsideRot", t.OutsideRot);
+                                                f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
+                                            });
     registry.Register<CPedestrian>("CPedestrian");
     registry.Register<CSpecialPickup>("CSpecialPickup", [](CSpecialPickup& s, engine::Fields& f) {
         f.Get("CoinPickup", s.CoinPickup);

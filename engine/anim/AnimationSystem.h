@@ -19,7 +19,8 @@ class AnimationSystem : public WorldSystem {
 public:
     // Reads "Animation/<name>.anim" once; an empty controller when missing (logged).
     std::shared_ptr<const AnimatorController> LoadController(World& world, const std::string& name);
-    static std::shared_ptr<const AnimatorController> LoadControllerUncached(World& world, const std::string& name);
+    static std::shared_ptr<const AnimatorController> LoadControllerUncached(
+        World& world, const std::string& name);
 
     void AfterUpdate(World& world) override;
     void OnComponentDestroyed(Component& component) override;

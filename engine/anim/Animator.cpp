@@ -53,7 +53,8 @@ const AnimatorController::State* Animator::Resolve(int hash) {
     const AnimatorController::State* s = controller_ ? controller_->Find(hash) : nullptr;
     if (!s && hash != lastMissingHash_) {
         lastMissingHash_ = hash;
-        Log::Errorf("Animator on {}: no state with hash {} in \"{}\"", gameObject().name(), hash, controller);
+        Log::Errorf("Animator on {}: no state with hash {} in \"{}\"", gameObject().name(), hash,
+                    controller);
     }
     return s;
 }
@@ -82,16 +83,20 @@ void Animator::StartState(int stateHash, int layer, float normalizedTime, float 
     l.current.time = normalizedTime == kKeepTime ? 0.0f : normalizedTime;
 }
 
-void Animator::Play(int stateHash, int layer, float normalizedTime) { StartState(stateHash, layer, normalizedTime, 0); }
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    StartState(stateHash, layer, normalizedTime, 0);
+}
 
 void Animator::Play(std::string_view stateName, int layer, float normalizedTime) {
     Play(StringToHash(stateName), layer, normalizedTime);
 }
 
-void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer, float normalizedTime) {
+void Animator::CrossFade(int stateHash, float normalizedTransitionDuration, int layer,
+                         float normalizedTime) {
     const Layer& l = layers_[static_cast<std::size_t>(std::clamp(layer, 0, kLayers - 1))];
     const float base = l.current.state ? l.current.state->length : 0.0f;
-    StartState(stateHash, layer, normalizedTime, std::max(0.0f, normalizedTransitionDuration) * base);
+    StartState(stateHash, layer, normalizedTime,
+               std::max(0.0f, normalizedTransitionDuration) * base);
 }
 
 void Animator::CrossFadeInFixedTime(int stateHash, float seconds, int layer, float normalizedTime) {
@@ -131,7 +136,9 @@ float Animator::TransitionWeight(int layer) const {
     return std::clamp(l.fadeElapsed / l.fadeSeconds, 0.0f, 1.0f);
 }
 
-bool Animator::HasState(int stateHash) const { return controller_ && controller_->Find(stateHash); }
+bool Animator::HasState(int stateHash) const {
+    return controller_ && controller_->Find(stateHash);
+}
 
 void Animator::Advance(float seconds) {
     const float dt = seconds * speed;
@@ -156,7 +163,8 @@ void Animator::ApplyPose() {
     Transform* t = target_.get();
     if (!t) return;
     std::array<float, AnimatorController::kChannelCount> v{};
-    for (int c = 0; c < AnimatorController::kChannelCount; ++c) v[c] = AnimatorController::RestValue(static_cast<AnimatorController::Channel>(c));
+    for (int c = 0; c < AnimatorController::kChannelCount; ++c)
+        v[c] = AnimatorController::RestValue(static_cast<AnimatorController::Channel>(c));
     bool any = false;
     for (int li = 0; li < kLayers; ++li) {
         const Layer& l = layers_[static_cast<std::size_t>(li)];
@@ -167,7 +175,8 @@ void Animator::ApplyPose() {
             const auto ch = static_cast<AnimatorController::Channel>(c);
             float value = l.current.state->Sample(ch, PoseTime(*l.current.state, l.current.time));
             if (w < 1.0f && l.previous.state) {
-                const float before = l.previous.state->Sample(ch, PoseTime(*l.previous.state, l.previous.time));
+                const float before =
+                    l.previous.state->Sample(ch, PoseTime(*l.previous.state, l.previous.time));
                 value = before + (value - before) * w;
             }
             // Layers above the base add to it.
@@ -176,7 +185,9 @@ void Animator::ApplyPose() {
     }
     if (!any) return;
     t->SetLocalPosition(restPosition_ + Vector3(0.0f, v[AnimatorController::PosY], 0.0f));
-    t->SetLocalRotation(restRotation_ * math::Euler(v[AnimatorController::RotX], v[AnimatorController::RotY], v[AnimatorController::RotZ]));
+    t->SetLocalRotation(restRotation_ * math::Euler(v[AnimatorController::RotX],
+                                                    v[AnimatorController::RotY],
+                                                    v[AnimatorController::RotZ]));
     t->SetLocalScale(restScale_ * Vector3(1.0f, v[AnimatorController::ScaleY], 1.0f));
 }
 

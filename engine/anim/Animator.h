@@ -15,10 +15,10 @@ namespace engine {
 
 // What one layer of an animator is playing.
 struct AnimatorStateInfo {
-    int shortNameHash = 0;       // Animator::StringToHash of the state's name; 0 when none
+    int shortNameHash = 0;  // Animator::StringToHash of the state's name; 0 when none
     const std::string* name = nullptr;
-    float normalizedTime = 0.0f; // 0 at the start, 1 at the end of one pass; goes on past 1
-    float length = 0.0f;         // seconds of one pass at speed 1
+    float normalizedTime = 0.0f;  // 0 at the start, 1 at the end of one pass; goes on past 1
+    float length = 0.0f;          // seconds of one pass at speed 1
     bool loop = false;
     bool IsName(std::string_view n) const { return name && *name == n; }
 };
@@ -46,8 +46,10 @@ public:
     void Play(int stateHash, int layer = -1, float normalizedTime = kKeepTime);
     void Play(std::string_view stateName, int layer = -1, float normalizedTime = kKeepTime);
     // Blends from the current state over a share of the current state's length.
-    void CrossFade(int stateHash, float normalizedTransitionDuration, int layer = -1, float normalizedTime = kKeepTime);
-    void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1, float normalizedTime = kKeepTime);
+    void CrossFade(int stateHash, float normalizedTransitionDuration, int layer = -1,
+                   float normalizedTime = kKeepTime);
+    void CrossFadeInFixedTime(int stateHash, float seconds, int layer = -1,
+                              float normalizedTime = kKeepTime);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     // The state being faded out, while a cross-fade runs.

@@ -10,15 +10,16 @@
 namespace engine {
 
 namespace {
-constexpr std::array<std::string_view, AnimatorController::kChannelCount> kChannelNames = {"rotX", "rotY", "rotZ",
-                                                                                          "posY", "scaleY"};
+constexpr std::array<std::string_view, AnimatorController::kChannelCount> kChannelNames = {
+    "rotX", "rotY", "rotZ", "posY", "scaleY"};
 
 bool ParseKeys(std::string_view text, std::vector<float>& out) {
     out.clear();
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t colon = text.find(':', start);
-        const std::string_view part = text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
+        const std::string_view part = text.substr(
+            start, colon == std::string_view::npos ? std::string_view::npos : colon - start);
         float v = 0;
         if (!fieldparse::Float(part, v)) return false;
         out.push_back(v);
@@ -39,7 +40,8 @@ float AnimatorController::State::Sample(Channel c, float t) const {
     return k[i] + (k[i + 1] - k[i]) * f;
 }
 
-std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text, const std::string& source) {
+std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text,
+                                                              const std::string& source) {
     auto ctrl = std::make_shared<AnimatorController>();
     ctrl->source_ = source;
     std::istringstream lines{std::string(text)};
@@ -52,8 +54,10 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         State s;
         std::string length, mode;
         if (!(words >> s.name)) continue;
-        if (!(words >> length >> mode) || !fieldparse::Float(length, s.length) || (mode != "loop" && mode != "once")) {
-            Log::Errorf("{}:{}: expected \"<state> <seconds> loop|once [channel=keys...]\"", source, number);
+        if (!(words >> length >> mode) || !fieldparse::Float(length, s.length) ||
+            (mode != "loop" && mode != "once")) {
+            Log::Errorf("{}:{}: expected \"<state> <seconds> loop|once [channel=keys...]\"", source,
+                        number);
             continue;
         }
         s.length = std::max(0.01f, s.length);
@@ -66,14 +70,18 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
             const std::string_view key = std::string_view(word).substr(0, eq);
             auto it = std::find(kChannelNames.begin(), kChannelNames.end(), key);
             if (eq == std::string::npos || it == kChannelNames.end() ||
-                !ParseKeys(std::string_view(word).substr(eq + 1), s.keys[static_cast<std::size_t>(it - kChannelNames.begin())])) {
-                Log::Errorf("{}:{}: bad pose key \"{}\" (rotX, rotY, rotZ, posY or scaleY = a:b:...)", source, number, word);
+                !ParseKeys(std::string_view(word).substr(eq + 1),
+                           s.keys[static_cast<std::size_t>(it - kChannelNames.begin())])) {
+                Log::Errorf(
+                    "{}:{}: bad pose key \"{}\" (rotX, rotY, rotZ, posY or scaleY = a:b:...)",
+                    source, number, word);
                 ok = false;
             }
         }
         if (!ok) continue;
         if (ctrl->byHash_.count(s.hash)) {
-            Log::Errorf("{}:{}: state \"{}\" given twice; keeping the first", source, number, s.name);
+            Log::Errorf("{}:{}: state \"{}\" given twice; keeping the first", source, number,
+                        s.name);
             continue;
         }
         ctrl->byHash_[s.hash] = ctrl->states_.size();

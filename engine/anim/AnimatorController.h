@@ -34,7 +34,8 @@ public:
     };
 
     // Logs "<source>:<line>: ..." for each bad line and skips it.
-    static std::shared_ptr<AnimatorController> Parse(std::string_view text, const std::string& source);
+    static std::shared_ptr<AnimatorController> Parse(std::string_view text,
+                                                     const std::string& source);
 
     const std::string& source() const { return source_; }
     const std::vector<State>& states() const { return states_; }

@@ -104,7 +104,8 @@ void AudioSource::SetTimeSamples(int samples) {
 }
 
 float AudioSource::time() const {
-    return clip_ && clip_->frequency() > 0 ? static_cast<float>(timeSamples()) / clip_->frequency() : 0.0f;
+    return clip_ && clip_->frequency() > 0 ? static_cast<float>(timeSamples()) / clip_->frequency()
+                                           : 0.0f;
 }
 
 void AudioSource::SetTime(float seconds) {
@@ -115,8 +116,12 @@ void AudioSource::OnEnable() {
     if (playOnAwake) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 }  // namespace engine

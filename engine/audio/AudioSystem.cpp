@@ -14,9 +14,12 @@ AudioSystem::AudioSystem(bool openDevice) {
     if (output_) output_->Start(*mixer_);
 }
 
-AudioSystem::~AudioSystem() { output_.reset(); }  // the device stops pulling before the mixer goes
+AudioSystem::~AudioSystem() {
+    output_.reset();
+}  // the device stops pulling before the mixer goes
 
-std::shared_ptr<const AudioClip> AudioSystem::ReadClip(const Resources& resources, std::string_view path) {
+std::shared_ptr<const AudioClip> AudioSystem::ReadClip(const Resources& resources,
+                                                       std::string_view path) {
     const auto file = resources.ResolveFile(path, {".wav"});
     const auto bytes = file ? files::ReadAll(*file) : std::nullopt;
     if (!bytes) {
@@ -25,11 +28,13 @@ std::shared_ptr<const AudioClip> AudioSystem::ReadClip(const Resources& resource
     }
     const auto slash = path.rfind('/');
     std::string name(slash == std::string_view::npos ? path : path.substr(slash + 1));
-    if (const auto dot = name.rfind('.'); dot != std::string::npos && name.substr(dot) == ".wav") name.resize(dot);
+    if (const auto dot = name.rfind('.'); dot != std::string::npos && name.substr(dot) == ".wav")
+        name.resize(dot);
     return AudioClip::FromWav(*bytes, std::move(name), *file);
 }
 
-std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const Resources& resources, std::string_view path) {
+std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const Resources& resources,
+                                                       std::string_view path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     auto clip = ReadClip(resources, path);
     clips_.emplace(std::string(path), clip);  // a failure is remembered too, so it logs once

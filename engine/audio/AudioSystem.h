@@ -32,7 +32,8 @@ public:
     // Cached by path; a missing or bad file logs once and returns none.
     std::shared_ptr<const AudioClip> LoadClip(const Resources& resources, std::string_view path);
     // Uncached read: "Sounds/Ollie" finds Sounds/Ollie.wav under the asset folders.
-    static std::shared_ptr<const AudioClip> ReadClip(const Resources& resources, std::string_view path);
+    static std::shared_ptr<const AudioClip> ReadClip(const Resources& resources,
+                                                     std::string_view path);
 
     // The listener: a volume over everything, and a pause of everything.
     void SetVolume(float volume);

@@ -8,11 +8,16 @@ namespace engine {
 namespace {
 constexpr float kMinPitch = 0.01f;
 constexpr float kMaxPitch = 8.0f;
-float ClampPitch(float p) { return std::clamp(std::abs(p), kMinPitch, kMaxPitch); }
-float ClampVolume(float v) { return std::clamp(v, 0.0f, 4.0f); }
+float ClampPitch(float p) {
+    return std::clamp(std::abs(p), kMinPitch, kMaxPitch);
+}
+float ClampVolume(float v) {
+    return std::clamp(v, 0.0f, 4.0f);
+}
 }  // namespace
 
-Mixer::Mixer(int sampleRate, int voiceCount) : sampleRate_(sampleRate), voices_(static_cast<std::size_t>(voiceCount)) {}
+Mixer::Mixer(int sampleRate, int voiceCount)
+    : sampleRate_(sampleRate), voices_(static_cast<std::size_t>(voiceCount)) {}
 
 Mixer::Voice* Mixer::Find(Handle h) {
     if (h.index < 0 || h.index >= static_cast<int>(voices_.size())) return nullptr;
@@ -20,7 +25,9 @@ Mixer::Voice* Mixer::Find(Handle h) {
     return v.clip && v.generation == h.generation ? &v : nullptr;
 }
 
-const Mixer::Voice* Mixer::Find(Handle h) const { return const_cast<Mixer*>(this)->Find(h); }
+const Mixer::Voice* Mixer::Find(Handle h) const {
+    return const_cast<Mixer*>(this)->Find(h);
+}
 
 int Mixer::PickVoice() const {
     int best = -1;
@@ -34,7 +41,8 @@ int Mixer::PickVoice() const {
         return a.started < b.started;
     };
     for (std::size_t i = 0; i < voices_.size(); ++i) {
-        if (best < 0 || worse(voices_[i], voices_[static_cast<std::size_t>(best)])) best = static_cast<int>(i);
+        if (best < 0 || worse(voices_[i], voices_[static_cast<std::size_t>(best)]))
+            best = static_cast<int>(i);
     }
     return best;
 }
@@ -48,7 +56,8 @@ Mixer::Handle Mixer::Start(std::shared_ptr<const AudioClip> clip, const Params& 
     v = Voice{};
     v.generation = generation;
     v.clip = std::move(clip);
-    v.position = std::clamp(p.startSample, 0.0, static_cast<double>(std::max(0, v.clip->samples() - 1)));
+    v.position =
+        std::clamp(p.startSample, 0.0, static_cast<double>(std::max(0, v.clip->samples() - 1)));
     v.volume = ClampVolume(p.volume);
     v.pitch = ClampPitch(p.pitch);
     v.loop = p.loop;
@@ -86,7 +95,8 @@ void Mixer::SetLoop(Handle h, bool loop) {
 void Mixer::Seek(Handle h, double sample) {
     std::lock_guard lock(mutex_);
     if (Voice* v = Find(h)) {
-        v->position = std::clamp(sample, 0.0, static_cast<double>(std::max(0, v->clip->samples() - 1)));
+        v->position =
+            std::clamp(sample, 0.0, static_cast<double>(std::max(0, v->clip->samples() - 1)));
     }
 }
 
@@ -123,7 +133,8 @@ void Mixer::SetOwnerPaused(std::uint64_t owner, bool paused) {
 
 void Mixer::StopAll() {
     std::lock_guard lock(mutex_);
-    for (Voice& v : voices_) v.clip.reset();
+    for (Voice& v : voices_)
+        v.clip.reset();
 }
 
 void Mixer::SetMasterVolume(float volume) {
@@ -206,14 +217,16 @@ std::vector<Mixer::VoiceInfo> Mixer::Voices() const {
     std::vector<VoiceInfo> out;
     for (const Voice& v : voices_) {
         if (!v.clip) continue;
-        out.push_back({v.clip->name(), v.volume, v.pitch, v.loop, v.paused, v.oneShot, v.position, v.owner});
+        out.push_back(
+            {v.clip->name(), v.volume, v.pitch, v.loop, v.paused, v.oneShot, v.position, v.owner});
     }
     return out;
 }
 
 int Mixer::activeVoiceCount() const {
     std::lock_guard lock(mutex_);
-    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.clip != nullptr; }));
+    return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
+                                          [](const Voice& v) { return v.clip != nullptr; }));
 }
 
 }  // namespace engine

@@ -28,8 +28,8 @@ public:
         float volume = 1.0f;
         float pitch = 1.0f;
         bool loop = false;
-        double startSample = 0.0;   // position in the clip, in its own samples
-        std::uint64_t owner = 0;    // the source that started it (0: none)
+        double startSample = 0.0;  // position in the clip, in its own samples
+        std::uint64_t owner = 0;   // the source that started it (0: none)
         bool oneShot = false;
     };
     // What a voice is doing, for the game's queries and for tests.

@@ -9,7 +9,8 @@ namespace engine {
 
 namespace {
 constexpr int kWantedRate = 48000;
-constexpr int kBufferFrames = 1024;  // ~21 ms: short enough for taps, long enough for llvmpipe stalls
+constexpr int kBufferFrames =
+    1024;  // ~21 ms: short enough for taps, long enough for llvmpipe stalls
 }  // namespace
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open() {

@@ -17,7 +17,8 @@ int CustomController::ButtonIndex(std::string_view button) const {
 bool CustomController::SetButtonValue(std::string_view button, bool pressed) {
     const int i = ButtonIndex(button);
     if (i < 0) {
-        if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), button) == reportedUnknown_.end()) {
+        if (std::find(reportedUnknown_.begin(), reportedUnknown_.end(), button) ==
+            reportedUnknown_.end()) {
             reportedUnknown_.emplace_back(button);
             Log::Errorf("Controller \"{}\" has no button \"{}\"", tag_, button);
         }

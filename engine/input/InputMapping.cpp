@@ -13,7 +13,9 @@ InputMapping::InputMapping(World& world, std::string_view mapPath) {
     if (text) Load(*text, std::string(mapPath));
 }
 
-InputMapping::InputMapping(std::string_view jsonText, const std::string& source) { Load(jsonText, source); }
+InputMapping::InputMapping(std::string_view jsonText, const std::string& source) {
+    Load(jsonText, source);
+}
 
 namespace {
 std::vector<std::string> Strings(const nlohmann::json& j) {
@@ -38,15 +40,19 @@ bool InputMapping::Load(std::string_view jsonText, const std::string& source) {
     int id = 0;
     for (const auto& p : players) {
         if (!p.is_object()) continue;
-        auto player = std::make_unique<InputPlayer>(id, p.value("name", "Player" + std::to_string(id)), actions);
+        auto player = std::make_unique<InputPlayer>(
+            id, p.value("name", "Player" + std::to_string(id)), actions);
         for (const auto& c : controllers) {
-            if (c.is_object()) player->AddCustomController(c.value("tag", ""), Strings(c.value("buttons", nlohmann::json::array())));
+            if (c.is_object())
+                player->AddCustomController(c.value("tag", ""),
+                                            Strings(c.value("buttons", nlohmann::json::array())));
         }
         const auto bindings = p.value("bindings", nlohmann::json::array());
         for (const auto& b : bindings) {
             const std::vector<std::string> parts = Strings(b);
             if (parts.size() != 3) {
-                Log::Errorf("{}: player {}: a binding is [action, controller, button]: {}", source, id, b.dump());
+                Log::Errorf("{}: player {}: a binding is [action, controller, button]: {}", source,
+                            id, b.dump());
                 continue;
             }
             InputPlayer::Binding binding;
@@ -59,9 +65,11 @@ bool InputMapping::Load(std::string_view jsonText, const std::string& source) {
                 binding.key = parts[2];
             } else {
                 binding.controller = player->GetCustomController(parts[1]);
-                binding.button = binding.controller ? binding.controller->ButtonIndex(parts[2]) : -1;
+                binding.button =
+                    binding.controller ? binding.controller->ButtonIndex(parts[2]) : -1;
                 if (binding.button < 0) {
-                    Log::Errorf("{}: player {}: no button \"{}\" on \"{}\"", source, id, parts[2], parts[1]);
+                    Log::Errorf("{}: player {}: no button \"{}\" on \"{}\"", source, id, parts[2],
+                                parts[1]);
                     continue;
                 }
             }
@@ -82,11 +90,13 @@ InputPlayer* InputMapping::GetPlayer(int id) {
 
 void InputMapping::BeforeFixedUpdate(World& world) {
     const Input* input = world.GetSystem<Input>();
-    for (auto& p : players_) p->Update(input);
+    for (auto& p : players_)
+        p->Update(input);
 }
 
 void InputMapping::OnComponentDestroyed(Component& component) {
-    for (auto& p : players_) p->RemoveInputEventDelegates(component);
+    for (auto& p : players_)
+        p->RemoveInputEventDelegates(component);
 }
 
 }  // namespace engine

@@ -10,8 +10,12 @@
 namespace engine {
 
 InputPlayer::InputPlayer(int id, std::string name, std::vector<std::string> actions)
-    : id_(id), name_(std::move(name)), actions_(std::move(actions)), heldCount_(actions_.size(), 0),
-      down_(actions_.size(), false), up_(actions_.size(), false) {}
+    : id_(id),
+      name_(std::move(name)),
+      actions_(std::move(actions)),
+      heldCount_(actions_.size(), 0),
+      down_(actions_.size(), false),
+      up_(actions_.size(), false) {}
 
 int InputPlayer::ActionIndex(std::string_view action) const {
     auto it = std::find(actions_.begin(), actions_.end(), action);
@@ -33,8 +37,8 @@ bool InputPlayer::GetButtonUp(std::string_view action) const {
     return a >= 0 && up_[static_cast<std::size_t>(a)];
 }
 
-int InputPlayer::AddInputEventDelegate(Handler handler, std::string_view action, InputActionEventType type,
-                                       const Component* owner) {
+int InputPlayer::AddInputEventDelegate(Handler handler, std::string_view action,
+                                       InputActionEventType type, const Component* owner) {
     const int a = ActionIndex(action);
     if (a < 0) {
         Log::Errorf("Input player {} has no action \"{}\"", id_, action);
@@ -61,7 +65,8 @@ CustomController* InputPlayer::GetCustomController(std::string_view tag) {
     return nullptr;
 }
 
-CustomController& InputPlayer::AddCustomController(std::string tag, std::vector<std::string> buttons) {
+CustomController& InputPlayer::AddCustomController(std::string tag,
+                                                   std::vector<std::string> buttons) {
     controllers_.push_back(std::make_unique<CustomController>(std::move(tag), std::move(buttons)));
     return *controllers_.back();
 }
@@ -106,16 +111,19 @@ void InputPlayer::Update(const Input* input) {
 void InputPlayer::Raise(const std::vector<std::pair<int, bool>>& events) {
     std::erase_if(delegates_, [](const Delegate& d) { return d.hasOwner && d.owner.expired(); });
     for (const auto& [action, pressed] : events) {
-        const InputActionEventType type = pressed ? InputActionEventType::ButtonJustPressed : InputActionEventType::ButtonJustReleased;
+        const InputActionEventType type = pressed ? InputActionEventType::ButtonJustPressed
+                                                  : InputActionEventType::ButtonJustReleased;
         InputActionEvent e{id_, &actions_[static_cast<std::size_t>(action)], type};
         // A snapshot: handlers may add or remove delegates.
         std::vector<std::pair<int, Handler>> run;
         for (const Delegate& d : delegates_) {
-            if (d.action == action && d.type == type && !(d.hasOwner && d.owner.expired())) run.emplace_back(d.id, d.handler);
+            if (d.action == action && d.type == type && !(d.hasOwner && d.owner.expired()))
+                run.emplace_back(d.id, d.handler);
         }
         for (auto& [delegateId, handler] : run) {
             const int id = delegateId;  // clang 14 cannot capture a structured binding
-            const bool stillThere = std::any_of(delegates_.begin(), delegates_.end(), [id](const Delegate& d) { return d.id == id; });
+            const bool stillThere = std::any_of(delegates_.begin(), delegates_.end(),
+                                                [id](const Delegate& d) { return d.id == id; });
             if (!stillThere) continue;
             try {
                 handler(e);

@@ -63,7 +63,9 @@ public:
     void RemoveInputEventDelegates(const Component& owner);
 
     CustomController* GetCustomController(std::string_view tag);
-    const std::vector<std::unique_ptr<CustomController>>& customControllers() const { return controllers_; }
+    const std::vector<std::unique_ptr<CustomController>>& customControllers() const {
+        return controllers_;
+    }
 
     // Internal: filled from the map, run by the input mapping each fixed step.
     CustomController& AddCustomController(std::string tag, std::vector<std::string> buttons);

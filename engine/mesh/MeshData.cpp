@@ -31,7 +31,8 @@ void MeshData::Append(const MeshData& other) {
     positions.insert(positions.end(), other.positions.begin(), other.positions.end());
     normals.insert(normals.end(), other.normals.begin(), other.normals.end());
     uvs.insert(uvs.end(), other.uvs.begin(), other.uvs.end());
-    for (std::uint32_t i : other.indices) indices.push_back(base + i);
+    for (std::uint32_t i : other.indices)
+        indices.push_back(base + i);
 }
 
 }  // namespace engine

@@ -17,9 +17,11 @@ std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> out;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         const std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
         if (i > start) out.push_back(line.substr(start, i - start));
     }
     return out;
@@ -30,16 +32,20 @@ bool Index(std::string_view text, std::uint32_t& out) {
     return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
-MeshData Placed(const MeshData& shape, const Vector3& position, const Vector3& scale, const Vector3& euler) {
+MeshData Placed(const MeshData& shape, const Vector3& position, const Vector3& scale,
+                const Vector3& euler) {
     const Matrix4 m = glm::translate(Matrix4(1.0f), position) * glm::mat4_cast(math::Euler(euler)) *
                       glm::scale(Matrix4(1.0f), scale);
     const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(m)));
     MeshData out = shape;
-    for (Vector3& p : out.positions) p = Vector3(m * Vector4(p, 1.0f));
-    for (Vector3& n : out.normals) n = math::SafeNormalize(nm * n);
+    for (Vector3& p : out.positions)
+        p = Vector3(m * Vector4(p, 1.0f));
+    for (Vector3& n : out.normals)
+        n = math::SafeNormalize(nm * n);
     // A mirroring scale turns the faces inside out; wind them back.
     if (glm::determinant(glm::mat3(m)) < 0) {
-        for (std::size_t i = 0; i + 2 < out.indices.size(); i += 3) std::swap(out.indices[i + 1], out.indices[i + 2]);
+        for (std::size_t i = 0; i + 2 < out.indices.size(); i += 3)
+            std::swap(out.indices[i + 1], out.indices[i + 2]);
     }
     return out;
 }
@@ -51,10 +57,13 @@ struct Parser {
     MeshData own;
     std::vector<bool> hasNormal;
 
-    void Problem(std::string_view what) const { Log::Errorf("# # # MESH ERROR: {}:{}: {}", source, line, what); }
+    void Problem(std::string_view what) const {
+        Log::Errorf("# # # MESH ERROR: {}:{}: {}", source, line, what);
+    }
 
     void Part(const std::vector<std::string_view>& w) {
-        if (w.size() < 4 || w.size() > 5) return Problem("part takes a primitive, a position, a scale and maybe a rotation");
+        if (w.size() < 4 || w.size() > 5)
+            return Problem("part takes a primitive, a position, a scale and maybe a rotation");
         const auto shape = primitives::ByName(w[1]);
         if (!shape) return Problem(fmt::format("no primitive '{}'", w[1]));
         Vector3 position{}, scale{1.0f}, euler{};
@@ -67,10 +76,12 @@ struct Parser {
 
     void Vertex(const std::vector<std::string_view>& w) {
         const std::size_t n = w.size() - 1;
-        if (n != 3 && n != 6 && n != 8) return Problem("v takes x y z, then maybe nx ny nz and u v");
+        if (n != 3 && n != 6 && n != 8)
+            return Problem("v takes x y z, then maybe nx ny nz and u v");
         float f[8] = {};
         for (std::size_t i = 0; i < n; ++i) {
-            if (!fieldparse::Float(w[i + 1], f[i])) return Problem(fmt::format("'{}' is not a number", w[i + 1]));
+            if (!fieldparse::Float(w[i + 1], f[i]))
+                return Problem(fmt::format("'{}' is not a number", w[i + 1]));
         }
         own.positions.push_back({f[0], f[1], f[2]});
         own.normals.push_back(n >= 6 ? math::SafeNormalize({f[3], f[4], f[5]}) : Vector3(0.0f));
@@ -83,7 +94,8 @@ struct Parser {
         std::uint32_t idx[4] = {};
         for (std::size_t i = 1; i < w.size(); ++i) {
             if (!Index(w[i], idx[i - 1]) || idx[i - 1] >= own.positions.size()) {
-                return Problem(fmt::format("no vertex {} (vertices come before the faces that use them)", w[i]));
+                return Problem(fmt::format(
+                    "no vertex {} (vertices come before the faces that use them)", w[i]));
             }
         }
         own.indices.insert(own.indices.end(), {idx[0], idx[1], idx[2]});
@@ -94,7 +106,8 @@ struct Parser {
         std::vector<Vector3> sum(own.positions.size(), Vector3(0.0f));
         for (std::size_t i = 0; i + 2 < own.indices.size(); i += 3) {
             const auto a = own.indices[i], b = own.indices[i + 1], c = own.indices[i + 2];
-            const Vector3 n = glm::cross(own.positions[b] - own.positions[a], own.positions[c] - own.positions[a]);
+            const Vector3 n = glm::cross(own.positions[b] - own.positions[a],
+                                         own.positions[c] - own.positions[a]);
             sum[a] += n;
             sum[b] += n;
             sum[c] += n;
@@ -116,7 +129,8 @@ std::optional<MeshData> Parse(std::string_view text, std::string_view source) {
         std::string_view raw = text.substr(0, nl);
         text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
         ++p.line;
-        if (const auto hash = raw.find('#'); hash != std::string_view::npos) raw = raw.substr(0, hash);
+        if (const auto hash = raw.find('#'); hash != std::string_view::npos)
+            raw = raw.substr(0, hash);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
         const auto w = Words(raw);
         if (w.empty()) continue;
@@ -158,10 +172,12 @@ std::string Write(const MeshData& mesh) {
         const Vector3& p = mesh.positions[i];
         const Vector3 n = i < mesh.normals.size() ? mesh.normals[i] : Vector3(0.0f, 1.0f, 0.0f);
         const Vector2 t = i < mesh.uvs.size() ? mesh.uvs[i] : Vector2(0.0f);
-        out += fmt::format("v {:g} {:g} {:g}  {:g} {:g} {:g}  {:g} {:g}\n", p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y);
+        out += fmt::format("v {:g} {:g} {:g}  {:g} {:g} {:g}  {:g} {:g}\n", p.x, p.y, p.z, n.x, n.y,
+                           n.z, t.x, t.y);
     }
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        out += fmt::format("f {} {} {}\n", mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
+        out +=
+            fmt::format("f {} {} {}\n", mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
     }
     return out;
 }

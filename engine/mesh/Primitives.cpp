@@ -27,11 +27,11 @@ MeshData Plane() {
 
 MeshData Wedge() {
     MeshData m;
-    m.AddQuad({-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, -h, -h});     // slope
-    m.AddQuad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});       // back, +z
-    m.AddQuad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});   // bottom
-    m.AddTriangle({h, -h, -h}, {h, h, h}, {h, -h, h});               // +x side
-    m.AddTriangle({-h, -h, -h}, {-h, -h, h}, {-h, h, h});            // -x side
+    m.AddQuad({-h, -h, -h}, {-h, h, h}, {h, h, h}, {h, -h, -h});    // slope
+    m.AddQuad({h, -h, h}, {h, h, h}, {-h, h, h}, {-h, -h, h});      // back, +z
+    m.AddQuad({-h, -h, -h}, {h, -h, -h}, {h, -h, h}, {-h, -h, h});  // bottom
+    m.AddTriangle({h, -h, -h}, {h, h, h}, {h, -h, h});              // +x side
+    m.AddTriangle({-h, -h, -h}, {-h, -h, h}, {-h, h, h});           // -x side
     return m;
 }
 
@@ -71,7 +71,8 @@ MeshData Cylinder(int segments) {
     // Smooth shading round the barrel reads better on thin rails.
     for (std::size_t v = 0; v < m.positions.size(); ++v) {
         const Vector3& p = m.positions[v];
-        if (std::fabs(std::fabs(m.normals[v].x) - 1.0f) > 1e-3f) m.normals[v] = math::SafeNormalize({0, p.y, p.z});
+        if (std::fabs(std::fabs(m.normals[v].x) - 1.0f) > 1e-3f)
+            m.normals[v] = math::SafeNormalize({0, p.y, p.z});
     }
     return m;
 }

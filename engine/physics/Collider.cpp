@@ -49,10 +49,18 @@ void Collider::GetBounds(Vector3& min, Vector3& max) const {
     max = FromBt(hi);
 }
 
-SceneObject& RaycastHit::gameObject() const { return collider->gameObject(); }
-Transform& RaycastHit::transform() const { return collider->transform(); }
-Rigidbody* RaycastHit::rigidbody() const { return collider ? collider->attachedRigidbody() : nullptr; }
+SceneObject& RaycastHit::gameObject() const {
+    return collider->gameObject();
+}
+Transform& RaycastHit::transform() const {
+    return collider->transform();
+}
+Rigidbody* RaycastHit::rigidbody() const {
+    return collider ? collider->attachedRigidbody() : nullptr;
+}
 
-SceneObject& Collision::gameObject() const { return collider->gameObject(); }
+SceneObject& Collision::gameObject() const {
+    return collider->gameObject();
+}
 
 }  // namespace engine

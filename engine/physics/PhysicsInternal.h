@@ -42,8 +42,8 @@ struct ColliderEntry : PhysicsEntry {
     ColliderEntry() : PhysicsEntry(Type::Collider) {}
     ~ColliderEntry();
     Collider* collider = nullptr;
-    BodyEntry* body = nullptr;   // the body of the collider's object, if any
-    bool partOfBody = false;     // a solid part of the body's compound
+    BodyEntry* body = nullptr;  // the body of the collider's object, if any
+    bool partOfBody = false;    // a solid part of the body's compound
     bool trigger = false;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<MeshStore> mesh;
@@ -77,9 +77,17 @@ struct JointEntry {
     std::unique_ptr<btTypedConstraint> constraint;
 };
 
-inline btVector3 ToBt(const Vector3& v) { return {v.x, v.y, v.z}; }
-inline Vector3 FromBt(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline btQuaternion ToBt(const Quaternion& q) { return {q.x, q.y, q.z, q.w}; }
-inline Quaternion FromBt(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+inline Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+inline btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline Quaternion FromBt(const btQuaternion& q) {
+    return {q.w(), q.x(), q.y(), q.z()};
+}
 
 }  // namespace engine

@@ -30,13 +30,17 @@ namespace engine {
 MeshStore::~MeshStore() = default;
 ColliderEntry::~ColliderEntry() = default;
 BodyEntry::~BodyEntry() = default;
-bool BodyEntry::dynamic() const { return !rigidbody->isKinematic(); }
+bool BodyEntry::dynamic() const {
+    return !rigidbody->isKinematic();
+}
 
 namespace {
 
 constexpr int kTriggerFlags = btCollisionObject::CF_NO_CONTACT_RESPONSE;
 
-const PhysicsEntry* EntryOf(const btCollisionObject* o) { return static_cast<const PhysicsEntry*>(o->getUserPointer()); }
+const PhysicsEntry* EntryOf(const btCollisionObject* o) {
+    return static_cast<const PhysicsEntry*>(o->getUserPointer());
+}
 
 // The body an object moves with, if any.
 const BodyEntry* BodyOf(const PhysicsEntry* e) {
@@ -56,14 +60,16 @@ struct PairFilter : btOverlapFilterCallback {
         const BodyEntry* b0 = BodyOf(EntryOf(o0));
         const BodyEntry* b1 = BodyOf(EntryOf(o1));
         if (b0 && b0 == b1) return false;
-        const bool trigger = ((o0->getCollisionFlags() | o1->getCollisionFlags()) & kTriggerFlags) != 0;
+        const bool trigger =
+            ((o0->getCollisionFlags() | o1->getCollisionFlags()) & kTriggerFlags) != 0;
         if (trigger) return b0 || b1;
         return (b0 && b0->dynamic()) || (b1 && b1->dynamic());
     }
 };
 
 // Triggers get their exact test in the event pass, not a contact manifold.
-void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info) {
+void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                  const btDispatcherInfo& info) {
     const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     if ((a->getCollisionFlags() | b->getCollisionFlags()) & kTriggerFlags) return;
@@ -71,8 +77,8 @@ void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, con
 }
 
 // Smooths contacts on triangle seams of static meshes.
-bool AdjustEdgeContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
-                       const btCollisionObjectWrapper* w1, int partId1, int index1) {
+bool AdjustEdgeContact(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0,
+                       int index0, const btCollisionObjectWrapper* w1, int partId1, int index1) {
     if (w1->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
         btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
     } else if (w0->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
@@ -93,12 +99,14 @@ struct TouchTest : btCollisionWorld::ContactResultCallback {
         m_collisionFilterGroup = proxy ? proxy->m_collisionFilterGroup : 0;
         m_collisionFilterMask = proxy ? proxy->m_collisionFilterMask : 0;
     }
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper*, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper*, int,
+                             int index1) override {
         if (cp.getDistance() > 0) return 0;
         touching = true;
         const int child = w0->getCollisionObject() == first ? index1 : index0;
-        if (std::find(childrenOfSecond.begin(), childrenOfSecond.end(), child) == childrenOfSecond.end()) {
+        if (std::find(childrenOfSecond.begin(), childrenOfSecond.end(), child) ==
+            childrenOfSecond.end()) {
             childrenOfSecond.push_back(child);
         }
         return 0;
@@ -124,9 +132,12 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
         const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return triggers || !(o->getCollisionFlags() & kTriggerFlags);
     }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
-        const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                               : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r,
+                             bool normalInWorldSpace) override {
+        const btVector3 n =
+            normalInWorldSpace
+                ? r.m_hitNormalLocal
+                : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
         const int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
         const RawHit hit{r.m_collisionObject, child, r.m_hitFraction, n.normalized()};
         m_collisionObject = r.m_collisionObject;
@@ -143,11 +154,13 @@ struct RayCallback : btCollisionWorld::RayResultCallback {
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
     std::vector<std::pair<const btCollisionObject*, int>> found;
     const btCollisionObject* probe = nullptr;
-    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
-                             const btCollisionObjectWrapper* w1, int, int index1) override {
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int,
+                             int index0, const btCollisionObjectWrapper* w1, int,
+                             int index1) override {
         if (cp.getDistance() > 0) return 0;
         const bool probeFirst = w0->getCollisionObject() == probe;
-        const btCollisionObject* other = probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
+        const btCollisionObject* other =
+            probeFirst ? w1->getCollisionObject() : w0->getCollisionObject();
         found.emplace_back(other, probeFirst ? index1 : index0);
         return 0;
     }
@@ -183,9 +196,13 @@ void ForComponents(SceneObject& o, const char* what, F&& f) {
     }
 }
 
-bool Alive(const Collider* c) { return c && c->entry; }
+bool Alive(const Collider* c) {
+    return c && c->entry;
+}
 
-std::uint32_t LayerBit(int layer) { return 1u << static_cast<unsigned>(layer & 31); }
+std::uint32_t LayerBit(int layer) {
+    return 1u << static_cast<unsigned>(layer & 31);
+}
 
 }  // namespace
 
@@ -229,7 +246,9 @@ struct PhysicsSystem::Impl {
         }
     }
 
-    std::uint32_t MaskOf(const std::array<std::uint32_t, 32>& masks, int layer) const { return masks[layer & 31]; }
+    std::uint32_t MaskOf(const std::array<std::uint32_t, 32>& masks, int layer) const {
+        return masks[layer & 31];
+    }
 };
 
 PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {
@@ -239,9 +258,12 @@ PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {
 
 PhysicsSystem::~PhysicsSystem() {
     // Components may outlive the system in a world's teardown: unhook them.
-    for (auto& [c, e] : impl_->colliders) const_cast<Collider*>(c)->entry = nullptr;
-    for (auto& [b, e] : impl_->bodies) const_cast<Rigidbody*>(b)->entry = nullptr;
-    for (auto& [j, e] : impl_->joints) const_cast<Joint*>(j)->entry = nullptr;
+    for (auto& [c, e] : impl_->colliders)
+        const_cast<Collider*>(c)->entry = nullptr;
+    for (auto& [b, e] : impl_->bodies)
+        const_cast<Rigidbody*>(b)->entry = nullptr;
+    for (auto& [j, e] : impl_->joints)
+        const_cast<Joint*>(j)->entry = nullptr;
 }
 
 void PhysicsSystem::SetGravity(const Vector3& g) {
@@ -263,16 +285,26 @@ void PhysicsSystem::SetLayerCollision(int a, int b, bool collide) {
         layerMasks_[b] &= ~LayerBit(a);
     }
     // Re-adding refreshes every pair under the new rule.
-    for (ColliderEntry* c : impl_->colliderOrder) c->layer = -1;
-    for (BodyEntry* b2 : impl_->bodyOrder) b2->layer = -1;
+    for (ColliderEntry* c : impl_->colliderOrder)
+        c->layer = -1;
+    for (BodyEntry* b2 : impl_->bodyOrder)
+        b2->layer = -1;
     SyncTransforms();
 }
 
-bool PhysicsSystem::GetLayerCollision(int a, int b) const { return (layerMasks_[a & 31] & LayerBit(b)) != 0; }
+bool PhysicsSystem::GetLayerCollision(int a, int b) const {
+    return (layerMasks_[a & 31] & LayerBit(b)) != 0;
+}
 
-std::size_t PhysicsSystem::colliderCount() const { return impl_->colliders.size(); }
-std::size_t PhysicsSystem::bodyCount() const { return impl_->bodies.size(); }
-std::size_t PhysicsSystem::triggerPairCount() const { return impl_->lastTriggerPairs.size(); }
+std::size_t PhysicsSystem::colliderCount() const {
+    return impl_->colliders.size();
+}
+std::size_t PhysicsSystem::bodyCount() const {
+    return impl_->bodies.size();
+}
+std::size_t PhysicsSystem::triggerPairCount() const {
+    return impl_->lastTriggerPairs.size();
+}
 
 // --- shapes -----------------------------------------------------------------
 
@@ -288,7 +320,8 @@ std::unique_ptr<MeshStore> BakeMesh(const MeshData& data, const Vector3& scale) 
     }
     store->indices.assign(data.indices.begin(), data.indices.end());
     if (scale.x * scale.y * scale.z < 0) {  // a mirror turns the faces inside out
-        for (std::size_t i = 0; i + 2 < store->indices.size(); i += 3) std::swap(store->indices[i + 1], store->indices[i + 2]);
+        for (std::size_t i = 0; i + 2 < store->indices.size(); i += 3)
+            std::swap(store->indices[i + 1], store->indices[i + 2]);
     }
     btIndexedMesh mesh;
     mesh.m_numTriangles = static_cast<int>(store->indices.size() / 3);
@@ -312,7 +345,8 @@ void BuildShape(ColliderEntry& e, const Vector3& scale, bool forceConvex) {
     switch (e.collider->kind()) {
         case Collider::Kind::Box: {
             const auto& box = static_cast<const BoxCollider&>(*e.collider);
-            e.shape = std::make_unique<btBoxShape>(ToBt(glm::max(glm::abs(box.size) * s * 0.5f, Vector3(1e-4f))));
+            e.shape = std::make_unique<btBoxShape>(
+                ToBt(glm::max(glm::abs(box.size) * s * 0.5f, Vector3(1e-4f))));
             break;
         }
         case Collider::Kind::Sphere: {
@@ -324,24 +358,31 @@ void BuildShape(ColliderEntry& e, const Vector3& scale, bool forceConvex) {
             const auto& cap = static_cast<const CapsuleCollider&>(*e.collider);
             const int axis = std::clamp(cap.direction, 0, 2);
             const float along = s[axis];
-            const float across = axis == 0 ? std::max(s.y, s.z) : axis == 1 ? std::max(s.x, s.z) : std::max(s.x, s.y);
+            const float across = axis == 0   ? std::max(s.y, s.z)
+                                 : axis == 1 ? std::max(s.x, s.z)
+                                             : std::max(s.x, s.y);
             const float r = std::max(1e-4f, cap.radius * across);
             const float straight = std::max(0.0f, cap.height * along - 2 * r);
-            if (axis == 0) e.shape = std::make_unique<btCapsuleShapeX>(r, straight);
-            else if (axis == 1) e.shape = std::make_unique<btCapsuleShape>(r, straight);
-            else e.shape = std::make_unique<btCapsuleShapeZ>(r, straight);
+            if (axis == 0)
+                e.shape = std::make_unique<btCapsuleShapeX>(r, straight);
+            else if (axis == 1)
+                e.shape = std::make_unique<btCapsuleShape>(r, straight);
+            else
+                e.shape = std::make_unique<btCapsuleShapeZ>(r, straight);
             break;
         }
         case Collider::Kind::Mesh: {
             const auto& mc = static_cast<const MeshCollider&>(*e.collider);
             auto data = primitives::ByName(mc.mesh);
             if (!data) {
-                Log::Errorf("MeshCollider on {}: no primitive \"{}\", using a box", e.collider->gameObject().name(), mc.mesh);
+                Log::Errorf("MeshCollider on {}: no primitive \"{}\", using a box",
+                            e.collider->gameObject().name(), mc.mesh);
                 data = primitives::Box();
             }
             if (mc.convex || forceConvex || e.trigger) {
                 auto hull = std::make_unique<btConvexHullShape>();
-                for (const Vector3& p : data->positions) hull->addPoint(ToBt(p * scale), false);
+                for (const Vector3& p : data->positions)
+                    hull->addPoint(ToBt(p * scale), false);
                 hull->recalcLocalAabb();
                 hull->optimizeConvexHull();
                 e.shape = std::move(hull);
@@ -420,7 +461,8 @@ void PhysicsSystem::AddOwnObject(ColliderEntry& e) {
     o.setWorldTransform(ObjectPose(t) * CenterOffset(e, e.scale));
     e.pose = t.localToWorldMatrix();
     e.layer = e.collider->gameObject().layer();
-    im.world.addCollisionObject(&o, static_cast<int>(LayerBit(e.layer)), static_cast<int>(layerMasks_[e.layer]));
+    im.world.addCollisionObject(&o, static_cast<int>(LayerBit(e.layer)),
+                                static_cast<int>(layerMasks_[e.layer]));
     e.inWorld = true;
 }
 
@@ -541,7 +583,8 @@ void PhysicsSystem::RebuildBody(BodyEntry& b) {
     const btTransform pose = ObjectPose(t);
     body.setWorldTransform(pose);
     body.setInterpolationWorldTransform(pose);
-    int flags = body.getCollisionFlags() & ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_STATIC_OBJECT);
     if (kinematic) {
         flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
         body.setLinearVelocity({0, 0, 0});
@@ -550,11 +593,13 @@ void PhysicsSystem::RebuildBody(BodyEntry& b) {
     body.setCollisionFlags(flags);
     body.forceActivationState(kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     body.setDeactivationTime(0);
-    im.world.addRigidBody(&body, static_cast<int>(LayerBit(b.layer)), static_cast<int>(layerMasks_[b.layer]));
+    im.world.addRigidBody(&body, static_cast<int>(LayerBit(b.layer)),
+                          static_cast<int>(layerMasks_[b.layer]));
     b.inWorld = true;
     ApplyBodySettings(b);
     for (auto& [j, je] : im.joints) {
-        if (!je->constraint && std::find(im.pendingJoints.begin(), im.pendingJoints.end(), je.get()) == im.pendingJoints.end()) {
+        if (!je->constraint && std::find(im.pendingJoints.begin(), im.pendingJoints.end(),
+                                         je.get()) == im.pendingJoints.end()) {
             im.pendingJoints.push_back(je.get());
         }
     }
@@ -613,7 +658,8 @@ void PhysicsSystem::Remove(Rigidbody& rb) {
     std::erase(im.bodyOrder, &b);
     rb.entry = nullptr;
     im.bodies.erase(it);
-    for (ColliderEntry* e : riders) AddOwnObject(*e);
+    for (ColliderEntry* e : riders)
+        AddOwnObject(*e);
 }
 
 void PhysicsSystem::DropJoints(BodyEntry& b) {
@@ -623,7 +669,8 @@ void PhysicsSystem::DropJoints(BodyEntry& b) {
         if (je->constraint) im.world.removeConstraint(je->constraint.get());
         je->constraint.reset();
         je->a = je->b = nullptr;
-        if (std::find(im.pendingJoints.begin(), im.pendingJoints.end(), je.get()) == im.pendingJoints.end()) {
+        if (std::find(im.pendingJoints.begin(), im.pendingJoints.end(), je.get()) ==
+            im.pendingJoints.end()) {
             im.pendingJoints.push_back(je.get());
         }
     }
@@ -678,7 +725,8 @@ void PhysicsSystem::MakePendingJoints() {
         const int axisIndex = j.kind() == Joint::Kind::Hinge ? 2 : 0;
         const Vector3 anchor = j.anchor * a->scale;
         const btTransform frameA = AxisFrame(anchor, j.axis, axisIndex);
-        const btTransform frameB = b->body->getWorldTransform().inverse() * a->body->getWorldTransform() * frameA;
+        const btTransform frameB =
+            b->body->getWorldTransform().inverse() * a->body->getWorldTransform() * frameA;
         if (j.kind() == Joint::Kind::Hinge) {
             const auto& h = static_cast<const HingeJoint&>(j);
             auto c = std::make_unique<btHingeConstraint>(*a->body, *b->body, frameA, frameB);
@@ -687,7 +735,8 @@ void PhysicsSystem::MakePendingJoints() {
         } else {
             const auto& ct = static_cast<const ConeTwistJoint&>(j);
             auto c = std::make_unique<btConeTwistConstraint>(*a->body, *b->body, frameA, frameB);
-            c->setLimit(ct.swingSpan1 * math::kDeg2Rad, ct.swingSpan2 * math::kDeg2Rad, ct.twistSpan * math::kDeg2Rad);
+            c->setLimit(ct.swingSpan1 * math::kDeg2Rad, ct.swingSpan2 * math::kDeg2Rad,
+                        ct.twistSpan * math::kDeg2Rad);
             je->constraint = std::move(c);
         }
         je->a = a;
@@ -716,13 +765,16 @@ void PhysicsSystem::SyncCollider(ColliderEntry& e) {
     if (scale != e.scale) {
         BuildShape(e, scale, false);
         e.object->setCollisionShape(e.shape.get());
-        if (e.mesh) e.object->setCollisionFlags(e.object->getCollisionFlags() | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+        if (e.mesh)
+            e.object->setCollisionFlags(e.object->getCollisionFlags() |
+                                        btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
     }
     e.object->setWorldTransform(ObjectPose(t) * CenterOffset(e, e.scale));
     if (layer != e.layer) {
         e.layer = layer;
         impl_->world.removeCollisionObject(e.object.get());
-        impl_->world.addCollisionObject(e.object.get(), static_cast<int>(LayerBit(layer)), static_cast<int>(layerMasks_[layer]));
+        impl_->world.addCollisionObject(e.object.get(), static_cast<int>(LayerBit(layer)),
+                                        static_cast<int>(layerMasks_[layer]));
     } else {
         impl_->world.updateSingleAabb(e.object.get());
     }
@@ -752,8 +804,10 @@ void PhysicsSystem::SyncBody(BodyEntry& b) {
 }
 
 void PhysicsSystem::SyncTransforms() {
-    for (BodyEntry* b : impl_->bodyOrder) SyncBody(*b);
-    for (ColliderEntry* e : impl_->colliderOrder) SyncCollider(*e);
+    for (BodyEntry* b : impl_->bodyOrder)
+        SyncBody(*b);
+    for (ColliderEntry* e : impl_->colliderOrder)
+        SyncCollider(*e);
     if (!impl_->pendingJoints.empty()) MakePendingJoints();
 }
 
@@ -762,14 +816,16 @@ void PhysicsSystem::WriteBack(float seconds) {
     // Parents before children, so a child's local pose is taken against its parent's new one.
     auto depth = [](BodyEntry* b) {
         int d = 0;
-        for (SceneObject* o = b->rigidbody->gameObject().parent(); o; o = o->parent()) ++d;
+        for (SceneObject* o = b->rigidbody->gameObject().parent(); o; o = o->parent())
+            ++d;
         return d;
     };
     std::vector<std::pair<int, BodyEntry*>> moving;
     for (BodyEntry* b : im.bodyOrder) {
         if (b->dynamic()) moving.emplace_back(depth(b), b);
     }
-    std::stable_sort(moving.begin(), moving.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(moving.begin(), moving.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     bool triggersMoved = false;
     for (const auto& [bodyDepth, b] : moving) {
         Transform& t = b->rigidbody->transform();
@@ -821,7 +877,8 @@ void PhysicsSystem::FindTriggerPairs() {
                 const int k = child >= 0 && child < static_cast<int>(be->parts.size()) ? child : 0;
                 if (be->parts.empty()) break;
                 Pair p = MakePair(*e, *be->parts[static_cast<std::size_t>(k)]);
-                if (std::find(im.triggerPairs.begin(), im.triggerPairs.end(), p) == im.triggerPairs.end()) {
+                if (std::find(im.triggerPairs.begin(), im.triggerPairs.end(), p) ==
+                    im.triggerPairs.end()) {
                     im.triggerPairs.push_back(p);
                 }
             }
@@ -834,10 +891,13 @@ namespace {
 ColliderEntry* PartOf(const btCollisionObject* o, int child) {
     const PhysicsEntry* pe = EntryOf(o);
     if (!pe) return nullptr;
-    if (pe->type == PhysicsEntry::Type::Collider) return const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(pe));
+    if (pe->type == PhysicsEntry::Type::Collider)
+        return const_cast<ColliderEntry*>(static_cast<const ColliderEntry*>(pe));
     const auto* be = static_cast<const BodyEntry*>(pe);
     if (be->parts.empty()) return nullptr;
-    const std::size_t k = child >= 0 && child < static_cast<int>(be->parts.size()) ? static_cast<std::size_t>(child) : 0;
+    const std::size_t k = child >= 0 && child < static_cast<int>(be->parts.size())
+                              ? static_cast<std::size_t>(child)
+                              : 0;
     return be->parts[k];
 }
 
@@ -858,7 +918,9 @@ void PhysicsSystem::FindContacts() {
         int deepest = -1;
         for (int k = 0; k < points; ++k) {
             if (m->getContactPoint(k).getDistance() > 0.001f) continue;
-            if (deepest < 0 || m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance()) deepest = k;
+            if (deepest < 0 ||
+                m->getContactPoint(k).getDistance() < m->getContactPoint(deepest).getDistance())
+                deepest = k;
         }
         if (deepest < 0) continue;
         const btManifoldPoint& pt = m->getContactPoint(deepest);
@@ -878,7 +940,8 @@ void PhysicsSystem::FindContacts() {
         }
         im.contacts.push_back(c);
     }
-    std::sort(im.contacts.begin(), im.contacts.end(), [](const auto& x, const auto& y) { return x.pair < y.pair; });
+    std::sort(im.contacts.begin(), im.contacts.end(),
+              [](const auto& x, const auto& y) { return x.pair < y.pair; });
     im.contacts.erase(std::unique(im.contacts.begin(), im.contacts.end(),
                                   [](const auto& x, const auto& y) { return x.pair == y.pair; }),
                       im.contacts.end());
@@ -888,21 +951,25 @@ void PhysicsSystem::Deliver() {
     Impl& im = *impl_;
     // Work on copies: callbacks may add or remove colliders.
     std::vector<Pair> exits, enters, stays;
-    std::set_difference(im.lastTriggerPairs.begin(), im.lastTriggerPairs.end(), im.triggerPairs.begin(),
-                        im.triggerPairs.end(), std::back_inserter(exits));
+    std::set_difference(im.lastTriggerPairs.begin(), im.lastTriggerPairs.end(),
+                        im.triggerPairs.begin(), im.triggerPairs.end(), std::back_inserter(exits));
     std::set_difference(im.triggerPairs.begin(), im.triggerPairs.end(), im.lastTriggerPairs.begin(),
                         im.lastTriggerPairs.end(), std::back_inserter(enters));
-    std::set_intersection(im.triggerPairs.begin(), im.triggerPairs.end(), im.lastTriggerPairs.begin(),
-                          im.lastTriggerPairs.end(), std::back_inserter(stays));
+    std::set_intersection(im.triggerPairs.begin(), im.triggerPairs.end(),
+                          im.lastTriggerPairs.begin(), im.lastTriggerPairs.end(),
+                          std::back_inserter(stays));
     std::vector<ContactPair> began;
     for (const ContactPair& c : im.contacts) {
-        if (!std::binary_search(im.lastContactPairs.begin(), im.lastContactPairs.end(), c.pair)) began.push_back(c);
+        if (!std::binary_search(im.lastContactPairs.begin(), im.lastContactPairs.end(), c.pair))
+            began.push_back(c);
     }
     im.lastTriggerPairs = im.triggerPairs;
     im.lastContactPairs.clear();
-    for (const ContactPair& c : im.contacts) im.lastContactPairs.push_back(c.pair);
+    for (const ContactPair& c : im.contacts)
+        im.lastContactPairs.push_back(c.pair);
 
-    auto trigger = [](const std::vector<Pair>& pairs, const char* what, void (Component::*call)(Collider&)) {
+    auto trigger = [](const std::vector<Pair>& pairs, const char* what,
+                      void (Component::*call)(Collider&)) {
         for (const Pair& p : pairs) {
             if (!Alive(p.ca) || !Alive(p.cb)) continue;
             ForComponents(p.ca->gameObject(), what, [&](Component& c) { (c.*call)(*p.cb); });
@@ -917,11 +984,15 @@ void PhysicsSystem::Deliver() {
     for (const ContactPair& c : began) {
         const Pair& p = c.pair;
         if (!Alive(p.ca) || !Alive(p.cb)) continue;
-        Collision seenByA{p.cb, p.cb->attachedRigidbody(), c.point, c.normalOnB, c.velocityA - c.velocityB};
-        ForComponents(p.ca->gameObject(), "OnCollisionEnter", [&](Component& comp) { comp.OnCollisionEnter(seenByA); });
+        Collision seenByA{p.cb, p.cb->attachedRigidbody(), c.point, c.normalOnB,
+                          c.velocityA - c.velocityB};
+        ForComponents(p.ca->gameObject(), "OnCollisionEnter",
+                      [&](Component& comp) { comp.OnCollisionEnter(seenByA); });
         if (!Alive(p.ca) || !Alive(p.cb)) continue;
-        Collision seenByB{p.ca, p.ca->attachedRigidbody(), c.point, -c.normalOnB, c.velocityB - c.velocityA};
-        ForComponents(p.cb->gameObject(), "OnCollisionEnter", [&](Component& comp) { comp.OnCollisionEnter(seenByB); });
+        Collision seenByB{p.ca, p.ca->attachedRigidbody(), c.point, -c.normalOnB,
+                          c.velocityB - c.velocityA};
+        ForComponents(p.cb->gameObject(), "OnCollisionEnter",
+                      [&](Component& comp) { comp.OnCollisionEnter(seenByB); });
     }
 }
 
@@ -948,8 +1019,9 @@ RaycastHit ToHit(const RawHit& raw, float maxDistance) {
 }
 }  // namespace
 
-bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layerMask,
-                            RaycastHit& hit, QueryTriggers triggers) const {
+bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                            std::uint32_t layerMask, RaycastHit& hit,
+                            QueryTriggers triggers) const {
     const float len = glm::length(direction);
     if (!(maxDistance > 0) || !(len > 0) || !std::isfinite(maxDistance)) return false;
     const Vector3 dir = direction / len;
@@ -968,7 +1040,8 @@ bool PhysicsSystem::Raycast(const Vector3& origin, const Vector3& direction, flo
 }
 
 int PhysicsSystem::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
-                              std::uint32_t layerMask, std::vector<RaycastHit>& hits, QueryTriggers triggers) const {
+                              std::uint32_t layerMask, std::vector<RaycastHit>& hits,
+                              QueryTriggers triggers) const {
     hits.clear();
     const float len = glm::length(direction);
     if (!(maxDistance > 0) || !(len > 0) || !std::isfinite(maxDistance)) return 0;
@@ -983,11 +1056,14 @@ int PhysicsSystem::RaycastAll(const Vector3& origin, const Vector3& direction, f
     cb.m_flags = btTriangleRaycastCallback::kF_FilterBackfaces;
     cb.triggers = triggers == QueryTriggers::Collide;
     impl_->world.rayTest(from, to, cb);
-    std::sort(raw.begin(), raw.end(), [](const RawHit& a, const RawHit& b) { return a.fraction < b.fraction; });
+    std::sort(raw.begin(), raw.end(),
+              [](const RawHit& a, const RawHit& b) { return a.fraction < b.fraction; });
     for (const RawHit& r : raw) {
         RaycastHit h = ToHit(r, maxDistance);
         if (!h.collider) continue;
-        const bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& x) { return x.collider == h.collider; });
+        const bool seen = std::any_of(hits.begin(), hits.end(), [&](const RaycastHit& x) {
+            return x.collider == h.collider;
+        });
         if (seen) continue;  // one hit per collider: its nearest
         h.point = origin + dir * h.distance;
         hits.push_back(h);
@@ -995,8 +1071,9 @@ int PhysicsSystem::RaycastAll(const Vector3& origin, const Vector3& direction, f
     return static_cast<int>(hits.size());
 }
 
-int PhysicsSystem::OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
-                              std::uint32_t layerMask, std::vector<Collider*>& out, QueryTriggers triggers) const {
+int PhysicsSystem::OverlapBox(const Vector3& center, const Vector3& halfExtents,
+                              const Quaternion& rotation, std::uint32_t layerMask,
+                              std::vector<Collider*>& out, QueryTriggers triggers) const {
     out.clear();
     btBoxShape box(ToBt(glm::max(glm::abs(halfExtents), Vector3(1e-4f))));
     btCollisionObject probe;
@@ -1008,12 +1085,16 @@ int PhysicsSystem::OverlapBox(const Vector3& center, const Vector3& halfExtents,
     cb.m_collisionFilterMask = static_cast<int>(layerMask);
     impl_->world.contactTest(&probe, cb);
     for (const auto& [obj, child] : cb.found) {
-        if (triggers == QueryTriggers::Ignore && (obj->getCollisionFlags() & kTriggerFlags)) continue;
-        if (!(obj->getBroadphaseHandle()->m_collisionFilterGroup & static_cast<int>(layerMask))) continue;
+        if (triggers == QueryTriggers::Ignore && (obj->getCollisionFlags() & kTriggerFlags))
+            continue;
+        if (!(obj->getBroadphaseHandle()->m_collisionFilterGroup & static_cast<int>(layerMask)))
+            continue;
         ColliderEntry* e = PartOf(obj, child);
-        if (e && std::find(out.begin(), out.end(), e->collider) == out.end()) out.push_back(e->collider);
+        if (e && std::find(out.begin(), out.end(), e->collider) == out.end())
+            out.push_back(e->collider);
     }
-    std::sort(out.begin(), out.end(), [](Collider* a, Collider* b) { return a->entry->id < b->entry->id; });
+    std::sort(out.begin(), out.end(),
+              [](Collider* a, Collider* b) { return a->entry->id < b->entry->id; });
     return static_cast<int>(out.size());
 }
 

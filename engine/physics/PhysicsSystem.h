@@ -43,12 +43,14 @@ public:
 
     // The closest hit within `maxDistance` along `direction` (need not be
     // unit) on the layers of `layerMask`. A ray of length 0 finds nothing.
-    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layerMask,
-                 RaycastHit& hit, QueryTriggers triggers = QueryTriggers::Ignore) const;
+    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                 std::uint32_t layerMask, RaycastHit& hit,
+                 QueryTriggers triggers = QueryTriggers::Ignore) const;
     // Every collider crossed, closest first, one hit each; returns the count.
     // `hits` is cleared and reused, so a caller can keep one list.
-    int RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance, std::uint32_t layerMask,
-                   std::vector<RaycastHit>& hits, QueryTriggers triggers = QueryTriggers::Ignore) const;
+    int RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                   std::uint32_t layerMask, std::vector<RaycastHit>& hits,
+                   QueryTriggers triggers = QueryTriggers::Ignore) const;
     // Colliders overlapping a box (world centre, half extents, rotation).
     int OverlapBox(const Vector3& center, const Vector3& halfExtents, const Quaternion& rotation,
                    std::uint32_t layerMask, std::vector<Collider*>& out,

@@ -13,8 +13,8 @@ class Transform;
 // components; valid until the end of the frame (transient: do not store).
 struct RaycastHit {
     Vector3 point{0.0f};
-    Vector3 normal{0.0f};  // unit, facing the ray's origin
-    float distance = 0.0f; // from the ray's origin, world units
+    Vector3 normal{0.0f};   // unit, facing the ray's origin
+    float distance = 0.0f;  // from the ray's origin, world units
     Collider* collider = nullptr;
 
     SceneObject& gameObject() const;

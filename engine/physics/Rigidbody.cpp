@@ -7,7 +7,9 @@
 namespace engine {
 
 namespace {
-btRigidBody* BodyOf(BodyEntry* e) { return e ? e->body.get() : nullptr; }
+btRigidBody* BodyOf(BodyEntry* e) {
+    return e ? e->body.get() : nullptr;
+}
 }  // namespace
 
 Rigidbody::~Rigidbody() {
@@ -76,26 +78,40 @@ void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
     if (!b) {
         // A body without solid parts: a unit mass.
         if (mode == ForceMode::Force) return;
-        SetVelocity(velocity() + (mode == ForceMode::Impulse ? force / std::max(1e-3f, mass) : force));
+        SetVelocity(velocity() +
+                    (mode == ForceMode::Impulse ? force / std::max(1e-3f, mass) : force));
         return;
     }
     b->activate(true);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(ToBt(force)); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + ToBt(force)); break;
+        case ForceMode::Force:
+            b->applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            b->setLinearVelocity(b->getLinearVelocity() + ToBt(force));
+            break;
     }
 }
 
-void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode) {
+void Rigidbody::AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
+                                   ForceMode mode) {
     btRigidBody* b = BodyOf(entry);
     if (kinematic_ || !b) return;
     b->activate(true);
     const btVector3 rel = ToBt(worldPoint) - b->getCenterOfMassPosition();
     switch (mode) {
-        case ForceMode::Force: b->applyForce(ToBt(force), rel); break;
-        case ForceMode::Impulse: b->applyImpulse(ToBt(force), rel); break;
-        case ForceMode::VelocityChange: b->applyImpulse(ToBt(force) / b->getInvMass(), rel); break;
+        case ForceMode::Force:
+            b->applyForce(ToBt(force), rel);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(ToBt(force), rel);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(ToBt(force) / b->getInvMass(), rel);
+            break;
     }
 }
 
@@ -104,9 +120,15 @@ void Rigidbody::AddTorque(const Vector3& torque, ForceMode mode) {
     if (kinematic_ || !b) return;
     b->activate(true);
     switch (mode) {
-        case ForceMode::Force: b->applyTorque(ToBt(torque)); break;
-        case ForceMode::Impulse: b->applyTorqueImpulse(ToBt(torque)); break;
-        case ForceMode::VelocityChange: b->setAngularVelocity(b->getAngularVelocity() + ToBt(torque)); break;
+        case ForceMode::Force:
+            b->applyTorque(ToBt(torque));
+            break;
+        case ForceMode::Impulse:
+            b->applyTorqueImpulse(ToBt(torque));
+            break;
+        case ForceMode::VelocityChange:
+            b->setAngularVelocity(b->getAngularVelocity() + ToBt(torque));
+            break;
     }
 }
 

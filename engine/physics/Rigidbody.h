@@ -37,7 +37,8 @@ public:
     void SetAngularVelocity(const Vector3& w);
     void AddForce(const Vector3& force, ForceMode mode = ForceMode::Force);
     // A push at a world point, which also turns the body.
-    void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const Vector3& force, const Vector3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
     void AddTorque(const Vector3& torque, ForceMode mode = ForceMode::Force);
     // The simulation has let the body settle.
     bool IsSleeping() const;

@@ -23,13 +23,15 @@ double FramePacer::Tick() {
 
 void FramePacer::Wait(int framesPerSecond) {
     if (framesPerSecond <= 0) return;
-    const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / framesPerSecond));
+    const auto period = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(1.0 / framesPerSecond));
     const auto now = Clock::now();
     due_ += period;
     if (due_ < now - period) due_ = now;  // far behind: no burst of catch-up frames
     if (due_ <= now) return;
     if (due_ - now > kSpin) std::this_thread::sleep_for(due_ - now - kSpin);
-    while (Clock::now() < due_) std::this_thread::yield();
+    while (Clock::now() < due_)
+        std::this_thread::yield();
 }
 
 }  // namespace engine

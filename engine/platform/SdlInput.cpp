@@ -8,20 +8,25 @@ namespace engine {
 
 int SdlInput::Allocate() {
     int id = 0;
-    while (positions_.count(id)) ++id;
+    while (positions_.count(id))
+        ++id;
     return id;
 }
 
 Vector2 SdlInput::FromWindow(int x, int y, const Screen& s) const {
-    const float sx = static_cast<float>(s.drawableWidth) / static_cast<float>(std::max(1, s.windowWidth));
-    const float sy = static_cast<float>(s.drawableHeight) / static_cast<float>(std::max(1, s.windowHeight));
-    return {static_cast<float>(x) * sx, static_cast<float>(s.drawableHeight) - static_cast<float>(y) * sy};
+    const float sx =
+        static_cast<float>(s.drawableWidth) / static_cast<float>(std::max(1, s.windowWidth));
+    const float sy =
+        static_cast<float>(s.drawableHeight) / static_cast<float>(std::max(1, s.windowHeight));
+    return {static_cast<float>(x) * sx,
+            static_cast<float>(s.drawableHeight) - static_cast<float>(y) * sy};
 }
 
 bool SdlInput::Handle(const SDL_Event& e, Input& input, const Screen& s) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return false;
             mouse_ = FromWindow(e.button.x, e.button.y, s);
             if (mouseFinger_ >= 0) return true;  // already down
             mouseFinger_ = Allocate();
@@ -36,7 +41,8 @@ bool SdlInput::Handle(const SDL_Event& e, Input& input, const Screen& s) {
             input.FeedTouch(mouseFinger_, mouse_, TouchPhase::Moved);
             return true;
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return false;
             mouse_ = FromWindow(e.button.x, e.button.y, s);
             if (mouseFinger_ < 0) return true;
             input.FeedTouch(mouseFinger_, mouse_, TouchPhase::Ended);
@@ -76,21 +82,26 @@ bool SdlInput::Handle(const SDL_Event& e, Input& input, const Screen& s) {
             const SDL_Keycode sym = e.key.keysym.sym;
             const char* name = sym == SDLK_AC_BACK ? "Escape" : SDL_GetKeyName(sym);
             if (!name || !*name) return false;
-            if (e.type == SDL_KEYDOWN) keys_.insert(name);
-            else keys_.erase(name);
+            if (e.type == SDL_KEYDOWN)
+                keys_.insert(name);
+            else
+                keys_.erase(name);
             input.FeedKey(name, e.type == SDL_KEYDOWN);
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 
 void SdlInput::CancelAll(Input& input) {
-    for (const auto& [id, p] : positions_) input.FeedTouch(id, p, TouchPhase::Canceled);
+    for (const auto& [id, p] : positions_)
+        input.FeedTouch(id, p, TouchPhase::Canceled);
     positions_.clear();
     fingers_.clear();
     mouseFinger_ = -1;
-    for (const std::string& k : keys_) input.FeedKey(k, false);
+    for (const std::string& k : keys_)
+        input.FeedKey(k, false);
     keys_.clear();
 }
 

@@ -38,7 +38,7 @@ private:
 
     std::map<std::int64_t, int> fingers_;  // SDL finger id -> our finger id
     std::map<int, Vector2> positions_;     // our finger id -> last position
-    std::set<std::string> keys_;          // held keys
+    std::set<std::string> keys_;           // held keys
     int mouseFinger_ = -1;
     Vector2 mouse_{0.0f};
 };

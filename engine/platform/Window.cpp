@@ -30,7 +30,8 @@ Window::Window(World& world, const Options& o) {
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               o.width, o.height, flags);
     if (!window_) {
         Log::Errorf("No window: {}", SDL_GetError());
         return;
@@ -42,7 +43,8 @@ Window::Window(World& world, const Options& o) {
     }
     SDL_GL_MakeCurrent(window_, context_);
     if (epoxy_gl_version() < 33) {
-        Log::Errorf("OpenGL {}.{} is too old: the game needs 3.3", epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        Log::Errorf("OpenGL {}.{} is too old: the game needs 3.3", epoxy_gl_version() / 10,
+                    epoxy_gl_version() % 10);
         SDL_GL_DeleteContext(context_);
         context_ = nullptr;
         return;
@@ -50,8 +52,8 @@ Window::Window(World& world, const Options& o) {
     SetSwapInterval(o.swapInterval);
     UpdateScreen(world);
     if (Input* input = world.GetSystem<Input>()) input->SetTouchSupported(true);
-    Log::Infof("Window {}x{} pixels, OpenGL {} on {}", screen_.drawableWidth, screen_.drawableHeight,
-               reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+    Log::Infof("Window {}x{} pixels, OpenGL {} on {}", screen_.drawableWidth,
+               screen_.drawableHeight, reinterpret_cast<const char*>(glGetString(GL_VERSION)),
                reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
 }
 
@@ -69,13 +71,15 @@ void Window::SetSwapInterval(int interval) {
     interval = interval > 0 ? 1 : 0;
     if (!context_ || interval == swapInterval_) return;
     swapInterval_ = interval;
-    if (SDL_GL_SetSwapInterval(interval) != 0) Log::Infof("Could not set the swap interval to {}: {}", interval, SDL_GetError());
+    if (SDL_GL_SetSwapInterval(interval) != 0)
+        Log::Infof("Could not set the swap interval to {}: {}", interval, SDL_GetError());
 }
 
 void Window::UpdateScreen(World& world) {
     SDL_GetWindowSize(window_, &screen_.windowWidth, &screen_.windowHeight);
     SDL_GL_GetDrawableSize(window_, &screen_.drawableWidth, &screen_.drawableHeight);
-    world.device().SetScreenSize(screen_.drawableWidth, screen_.drawableHeight);  // and the whole screen as safe area
+    world.device().SetScreenSize(screen_.drawableWidth,
+                                 screen_.drawableHeight);  // and the whole screen as safe area
 }
 
 void Window::SetFocus(World& world, bool focused) {
@@ -99,24 +103,35 @@ void Window::BeginFrame(World& world) {
     while (SDL_PollEvent(&e)) {
         if (input && input_.Handle(e, *input, screen_)) continue;
         switch (e.type) {
-            case SDL_QUIT: world.RequestQuit(); break;
+            case SDL_QUIT:
+                world.RequestQuit();
+                break;
             case SDL_MOUSEWHEEL:
                 if (auto* ui = world.GetSystem<UiSystem>()) {
                     const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
-                    ui->Scroll(input_.mousePosition(), Vector2(-e.wheel.x, -e.wheel.y) * kWheelPixels * flip);
+                    ui->Scroll(input_.mousePosition(),
+                               Vector2(-e.wheel.x, -e.wheel.y) * kWheelPixels * flip);
                 }
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateScreen(world); break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScreen(world);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
-                    case SDL_WINDOWEVENT_MINIMIZED: SetFocus(world, false); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        SetFocus(world, false);
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
-                    case SDL_WINDOWEVENT_RESTORED: SetFocus(world, true); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        SetFocus(world, true);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

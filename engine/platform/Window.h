@@ -19,7 +19,7 @@ class Window : public WorldSystem {
 public:
     struct Options {
         std::string title = "Zandrel 2";
-        int width = 1280;     // window size; the drawable may be larger on high-density screens
+        int width = 1280;  // window size; the drawable may be larger on high-density screens
         int height = 720;
         bool fullscreen = false;
         int swapInterval = 1;  // 1 waits for the display's refresh, 0 does not

@@ -20,7 +20,8 @@ float Camera::aspect() const {
 Matrix4 Camera::projectionMatrix() const {
     const float nearPlane = std::max(nearClipPlane, 1e-4f);
     const float farPlane = std::max(farClipPlane, nearPlane * 1.001f);
-    return glm::perspective(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)), aspect(), nearPlane, farPlane);
+    return glm::perspective(glm::radians(std::clamp(fieldOfView, 1.0f, 179.0f)), aspect(),
+                            nearPlane, farPlane);
 }
 
 Matrix4 Camera::worldToCameraMatrix() const {

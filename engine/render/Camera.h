@@ -20,14 +20,14 @@ class Camera : public Component {
 public:
     enum class ClearFlags { Skybox, SolidColor, Depth, Nothing };
 
-    float fieldOfView = 60.0f;                     // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     float depth = 0.0f;
-    std::uint32_t cullingMask = 0xFFFFFFFFu;       // bit n draws layer n
+    std::uint32_t cullingMask = 0xFFFFFFFFu;  // bit n draws layer n
     ClearFlags clearFlags = ClearFlags::Skybox;
     Vector4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
-    Vector4 rect{0.0f, 0.0f, 1.0f, 1.0f};          // viewport x, y, width, height in 0..1
+    Vector4 rect{0.0f, 0.0f, 1.0f, 1.0f};  // viewport x, y, width, height in 0..1
     // This camera's own sky; none: the scene's (RenderSettings::skybox).
     std::shared_ptr<Material> skybox;
 

@@ -11,7 +11,9 @@ std::shared_ptr<const Texture> Material::GetTexture(std::string_view property) c
     return it == textures_.end() ? nullptr : it->second;
 }
 
-void Material::SetFloat(std::string_view property, float value) { floats_.insert_or_assign(std::string(property), value); }
+void Material::SetFloat(std::string_view property, float value) {
+    floats_.insert_or_assign(std::string(property), value);
+}
 
 float Material::GetFloat(std::string_view property, float fallback) const {
     auto it = floats_.find(property);

@@ -30,7 +30,8 @@ public:
     void SetFloat(std::string_view property, float value);
     float GetFloat(std::string_view property, float fallback = 0.0f) const;
     void SetColor(std::string_view property, const Vector4& value);
-    Vector4 GetColor(std::string_view property, const Vector4& fallback = Vector4(0.0f, 0.0f, 0.0f, 1.0f)) const;
+    Vector4 GetColor(std::string_view property,
+                     const Vector4& fallback = Vector4(0.0f, 0.0f, 0.0f, 1.0f)) const;
     bool HasProperty(std::string_view property) const;
 
 private:

@@ -25,11 +25,16 @@ bool MeshRenderer::SetTexture(std::string_view path) {
 }
 
 bool MeshRenderer::ParseShadowCasting(std::string_view text, ShadowCasting& out) {
-    if (text == "off") out = ShadowCasting::Off;
-    else if (text == "on") out = ShadowCasting::On;
-    else if (text == "twosided") out = ShadowCasting::TwoSided;
-    else if (text == "shadowsonly") out = ShadowCasting::ShadowsOnly;
-    else return false;
+    if (text == "off")
+        out = ShadowCasting::Off;
+    else if (text == "on")
+        out = ShadowCasting::On;
+    else if (text == "twosided")
+        out = ShadowCasting::TwoSided;
+    else if (text == "shadowsonly")
+        out = ShadowCasting::ShadowsOnly;
+    else
+        return false;
     return true;
 }
 

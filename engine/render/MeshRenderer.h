@@ -19,12 +19,12 @@ public:
     enum class ShadowCasting { Off, On, TwoSided, ShadowsOnly };
 
     std::shared_ptr<const MeshData> mesh;
-    Vector4 color{1.0f, 1.0f, 1.0f, 1.0f};   // alpha below 1 draws blended
+    Vector4 color{1.0f, 1.0f, 1.0f, 1.0f};  // alpha below 1 draws blended
     std::shared_ptr<const Texture> texture;
-    Vector2 tiling{1.0f, 1.0f};              // texture repeats across the mesh's uvs
+    Vector2 tiling{1.0f, 1.0f};  // texture repeats across the mesh's uvs
     ShadowCasting castShadows = ShadowCasting::On;
     bool receiveShadows = true;
-    bool unlit = false;                      // colour as is, no light, no shadow
+    bool unlit = false;  // colour as is, no light, no shadow
 
     // A primitive by name ("box", "wedge", ...) or a mesh file by resource
     // path ("Models/Bench", ".mesh" implied). Logs and keeps the old mesh

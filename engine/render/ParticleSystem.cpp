@@ -19,7 +19,8 @@ void ParticleSystem::ForTree(bool withChildren, F&& f) {
         f(*this);
         return;
     }
-    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true)) f(*p);
+    for (ParticleSystem* p : gameObject().GetComponentsInChildren<ParticleSystem>(true))
+        f(*p);
 }
 
 void ParticleSystem::Awake() {
@@ -60,7 +61,8 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 void ParticleSystem::Emit(int count) {
-    for (int i = 0; i < count; ++i) EmitOne();
+    for (int i = 0; i < count; ++i)
+        EmitOne();
 }
 
 void ParticleSystem::EmitOne() {
@@ -74,7 +76,8 @@ void ParticleSystem::EmitOne() {
             position = {r * std::cos(phi), r * std::sin(phi), 0.0f};
             const float tilt = shapeAngle * math::kDeg2Rad * std::sqrt(random_.Value());
             const float psi = random_.Range(0.0f, 2.0f * math::kPi);
-            direction = {std::sin(tilt) * std::cos(psi), std::sin(tilt) * std::sin(psi), std::cos(tilt)};
+            direction = {std::sin(tilt) * std::cos(psi), std::sin(tilt) * std::sin(psi),
+                         std::cos(tilt)};
             break;
         }
         case Shape::Sphere: {
@@ -86,7 +89,8 @@ void ParticleSystem::EmitOne() {
             break;
         }
         case Shape::Box:
-            position = {random_.Range(-0.5f, 0.5f) * shapeBox.x, random_.Range(-0.5f, 0.5f) * shapeBox.y,
+            position = {random_.Range(-0.5f, 0.5f) * shapeBox.x,
+                        random_.Range(-0.5f, 0.5f) * shapeBox.y,
                         random_.Range(-0.5f, 0.5f) * shapeBox.z};
             break;
     }
@@ -108,7 +112,8 @@ void ParticleSystem::EmitOne() {
 void ParticleSystem::Simulate(float seconds) {
     if (seconds <= 0) return;
     Vector3 gravity{0.0f, -kGravity * gravityModifier, 0.0f};
-    if (simulationSpace == Space::Local && gravityModifier != 0.0f) gravity = transform().InverseTransformDirection(gravity);
+    if (simulationSpace == Space::Local && gravityModifier != 0.0f)
+        gravity = transform().InverseTransformDirection(gravity);
     for (Particle& p : particles_) {
         p.age += seconds;
         p.velocity += gravity * seconds;

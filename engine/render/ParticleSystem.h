@@ -30,21 +30,21 @@ public:
         Vector4 color{1.0f};
     };
 
-    float duration = 5.0f;                 // seconds of one cycle
+    float duration = 5.0f;  // seconds of one cycle
     bool looping = true;
     bool playOnAwake = true;
-    Vector2 startLifetime{5.0f, 5.0f};     // min, max seconds
-    Vector2 startSpeed{5.0f, 5.0f};        // min, max units per second
-    Vector2 startSize{1.0f, 1.0f};         // min, max units
-    float endSizeScale = 1.0f;             // size at death, times the start size
+    Vector2 startLifetime{5.0f, 5.0f};  // min, max seconds
+    Vector2 startSpeed{5.0f, 5.0f};     // min, max units per second
+    Vector2 startSize{1.0f, 1.0f};      // min, max units
+    float endSizeScale = 1.0f;          // size at death, times the start size
     Vector4 startColor{1.0f};
     Vector4 endColor{1.0f};
-    float gravityModifier = 0.0f;          // times 9.81 downwards
-    float rateOverTime = 10.0f;            // particles per second while emitting
-    int burstCount = 0;                    // particles at the start of each cycle
+    float gravityModifier = 0.0f;  // times 9.81 downwards
+    float rateOverTime = 10.0f;    // particles per second while emitting
+    int burstCount = 0;            // particles at the start of each cycle
     Shape shape = Shape::Cone;
-    float shapeAngle = 25.0f;              // cone half-angle in degrees
-    float shapeRadius = 1.0f;              // cone base or sphere radius
+    float shapeAngle = 25.0f;  // cone half-angle in degrees
+    float shapeRadius = 1.0f;  // cone base or sphere radius
     Vector3 shapeBox{1.0f, 1.0f, 1.0f};
     Space simulationSpace = Space::Local;
     int maxParticles = 1000;

@@ -17,22 +17,22 @@ struct QualitySettings {
     enum class BlendWeights { OneBone, TwoBones, FourBones };
 
     int pixelLightCount = 1;
-    int masterTextureLimit = 0;                  // top mip levels left out (1 = half size)
+    int masterTextureLimit = 0;  // top mip levels left out (1 = half size)
     AnisotropicFiltering anisotropicFiltering = AnisotropicFiltering::Enable;
     int antiAliasing = 0;
     bool softParticles = false;
     bool realtimeReflectionProbes = false;
-    bool billboardsFaceCameraPosition = true;    // else they face the camera plane
+    bool billboardsFaceCameraPosition = true;  // else they face the camera plane
     ShadowQuality shadows = ShadowQuality::All;
     ShadowResolution shadowResolution = ShadowResolution::Medium;
     ShadowProjection shadowProjection = ShadowProjection::StableFit;
-    float shadowDistance = 50.0f;                // world units from the camera
+    float shadowDistance = 50.0f;  // world units from the camera
     float shadowNearPlaneOffset = 0.0f;
     int shadowCascades = 0;
     Vector3 shadowCascade4Split{0.1f, 0.2f, 0.4f};
     float shadowCascade2Split = 0.333f;
     BlendWeights blendWeights = BlendWeights::TwoBones;
-    int vSyncCount = 1;                          // 0: paced by the target frame rate alone
+    int vSyncCount = 1;  // 0: paced by the target frame rate alone
     float lodBias = 1.0f;
     int maximumLODLevel = 0;
     int particleRaycastBudget = 256;
@@ -42,10 +42,14 @@ struct QualitySettings {
     // Shadow map size in texels for `shadowResolution`.
     int ShadowMapSize() const {
         switch (shadowResolution) {
-            case ShadowResolution::Low: return 512;
-            case ShadowResolution::Medium: return 1024;
-            case ShadowResolution::High: return 2048;
-            case ShadowResolution::VeryHigh: return 4096;
+            case ShadowResolution::Low:
+                return 512;
+            case ShadowResolution::Medium:
+                return 1024;
+            case ShadowResolution::High:
+                return 2048;
+            case ShadowResolution::VeryHigh:
+                return 4096;
         }
         return 1024;
     }

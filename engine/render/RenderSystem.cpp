@@ -38,8 +38,10 @@ Light* RenderSystem::sun() const {
     return best;
 }
 
-std::shared_ptr<const MeshData> RenderSystem::ReadMesh(const Resources& resources, std::string_view nameOrPath) {
-    if (auto shape = primitives::ByName(nameOrPath)) return std::make_shared<const MeshData>(std::move(*shape));
+std::shared_ptr<const MeshData> RenderSystem::ReadMesh(const Resources& resources,
+                                                       std::string_view nameOrPath) {
+    if (auto shape = primitives::ByName(nameOrPath))
+        return std::make_shared<const MeshData>(std::move(*shape));
     const auto file = resources.ResolveFile(nameOrPath, {".mesh"});
     const auto text = file ? files::ReadAll(*file) : std::nullopt;
     if (!text) {
@@ -50,7 +52,8 @@ std::shared_ptr<const MeshData> RenderSystem::ReadMesh(const Resources& resource
     return mesh ? std::make_shared<const MeshData>(std::move(*mesh)) : nullptr;
 }
 
-std::shared_ptr<const Texture> RenderSystem::FindTexture(const Resources& resources, std::string_view path) {
+std::shared_ptr<const Texture> RenderSystem::FindTexture(const Resources& resources,
+                                                         std::string_view path) {
     const auto file = resources.ResolveFile(path, {".png", ".jpg", ".jpeg", ".tga", ".bmp"});
     if (!file) {
         Log::Errorf("# # # CAN'T FIND: {} !!!", path);
@@ -62,14 +65,16 @@ std::shared_ptr<const Texture> RenderSystem::FindTexture(const Resources& resour
     return std::make_shared<const Texture>(std::move(name), *file);
 }
 
-std::shared_ptr<const MeshData> RenderSystem::LoadMesh(const Resources& resources, std::string_view nameOrPath) {
+std::shared_ptr<const MeshData> RenderSystem::LoadMesh(const Resources& resources,
+                                                       std::string_view nameOrPath) {
     if (auto it = meshes_.find(nameOrPath); it != meshes_.end()) return it->second;
     auto mesh = ReadMesh(resources, nameOrPath);
     if (mesh) meshes_.emplace(std::string(nameOrPath), mesh);
     return mesh;
 }
 
-std::shared_ptr<const Texture> RenderSystem::LoadTexture(const Resources& resources, std::string_view path) {
+std::shared_ptr<const Texture> RenderSystem::LoadTexture(const Resources& resources,
+                                                         std::string_view path) {
     if (auto it = textures_.find(path); it != textures_.end()) return it->second;
     auto texture = FindTexture(resources, path);
     if (texture) textures_.emplace(std::string(path), texture);
@@ -78,12 +83,14 @@ std::shared_ptr<const Texture> RenderSystem::LoadTexture(const Resources& resour
 
 std::shared_ptr<const MeshData> RenderSystem::MeshFor(World& world, std::string_view nameOrPath) {
     RenderSystem* render = world.GetSystem<RenderSystem>();
-    return render ? render->LoadMesh(world.resources(), nameOrPath) : ReadMesh(world.resources(), nameOrPath);
+    return render ? render->LoadMesh(world.resources(), nameOrPath)
+                  : ReadMesh(world.resources(), nameOrPath);
 }
 
 std::shared_ptr<const Texture> RenderSystem::TextureFor(World& world, std::string_view path) {
     RenderSystem* render = world.GetSystem<RenderSystem>();
-    return render ? render->LoadTexture(world.resources(), path) : FindTexture(world.resources(), path);
+    return render ? render->LoadTexture(world.resources(), path)
+                  : FindTexture(world.resources(), path);
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path) {
@@ -100,27 +107,44 @@ bool RenderSystem::SaveScreenshot(const std::string& path) {
     return true;
 }
 
-void RenderSystem::Remove(MeshRenderer& r) { std::erase(meshRenderers_, &r); }
-void RenderSystem::Remove(Camera& c) { std::erase(cameras_, &c); }
-void RenderSystem::Remove(Light& l) { std::erase(lights_, &l); }
-void RenderSystem::Remove(ParticleSystem& p) { std::erase(particleSystems_, &p); }
-void RenderSystem::Remove(TrailRenderer& t) { std::erase(trailRenderers_, &t); }
+void RenderSystem::Remove(MeshRenderer& r) {
+    std::erase(meshRenderers_, &r);
+}
+void RenderSystem::Remove(Camera& c) {
+    std::erase(cameras_, &c);
+}
+void RenderSystem::Remove(Light& l) {
+    std::erase(lights_, &l);
+}
+void RenderSystem::Remove(ParticleSystem& p) {
+    std::erase(particleSystems_, &p);
+}
+void RenderSystem::Remove(TrailRenderer& t) {
+    std::erase(trailRenderers_, &t);
+}
 
 void RenderSystem::OnComponentDestroyed(Component& c) {
     // OnDisable has normally done this already; a component never enabled was never added.
-    if (auto* r = dynamic_cast<MeshRenderer*>(&c)) Remove(*r);
-    else if (auto* cam = dynamic_cast<Camera*>(&c)) Remove(*cam);
-    else if (auto* l = dynamic_cast<Light*>(&c)) Remove(*l);
-    else if (auto* p = dynamic_cast<ParticleSystem*>(&c)) Remove(*p);
-    else if (auto* t = dynamic_cast<TrailRenderer*>(&c)) Remove(*t);
+    if (auto* r = dynamic_cast<MeshRenderer*>(&c))
+        Remove(*r);
+    else if (auto* cam = dynamic_cast<Camera*>(&c))
+        Remove(*cam);
+    else if (auto* l = dynamic_cast<Light*>(&c))
+        Remove(*l);
+    else if (auto* p = dynamic_cast<ParticleSystem*>(&c))
+        Remove(*p);
+    else if (auto* t = dynamic_cast<TrailRenderer*>(&c))
+        Remove(*t);
 }
 
 void RenderSystem::AfterUpdate(World& world) {
     const float dt = world.clock().deltaTime();
     const float now = world.clock().time();
     // A simulation step or a sample never adds or removes systems.
-    for (ParticleSystem* p : particleSystems_) p->Simulate(dt);
-    for (TrailRenderer* t : trailRenderers_) t->Sample(now);
+    for (ParticleSystem* p : particleSystems_)
+        p->Simulate(dt);
+    for (TrailRenderer* t : trailRenderers_)
+        t->Sample(now);
 }
 
 void RenderSystem::Render(World& world) {

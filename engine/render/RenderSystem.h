@@ -54,12 +54,15 @@ public:
 
     // A primitive by name, or a mesh file by resource path; cached. Logs
     // "# # # CAN'T FIND: <path> !!!" and returns none when there is neither.
-    std::shared_ptr<const MeshData> LoadMesh(const Resources& resources, std::string_view nameOrPath);
+    std::shared_ptr<const MeshData> LoadMesh(const Resources& resources,
+                                             std::string_view nameOrPath);
     // A texture by resource path (".png", ".jpg", ".tga" implied); cached.
     std::shared_ptr<const Texture> LoadTexture(const Resources& resources, std::string_view path);
     // The same without a render system (tests that build objects by hand).
-    static std::shared_ptr<const MeshData> ReadMesh(const Resources& resources, std::string_view nameOrPath);
-    static std::shared_ptr<const Texture> FindTexture(const Resources& resources, std::string_view path);
+    static std::shared_ptr<const MeshData> ReadMesh(const Resources& resources,
+                                                    std::string_view nameOrPath);
+    static std::shared_ptr<const Texture> FindTexture(const Resources& resources,
+                                                      std::string_view path);
     // Through the world's render system, cached, when it has one; read anew otherwise.
     static std::shared_ptr<const MeshData> MeshFor(World& world, std::string_view nameOrPath);
     static std::shared_ptr<const Texture> TextureFor(World& world, std::string_view path);
@@ -83,7 +86,8 @@ public:
     void Remove(ParticleSystem& p);
     void Add(TrailRenderer& t) { trailRenderers_.push_back(&t); }
     void Remove(TrailRenderer& t);
-    // A seed for each new particle system, so runs repeat without touching the game's random numbers.
+    // A seed for each new particle system, so runs repeat without touching the game's random
+    // numbers.
     std::uint32_t NextParticleSeed() { return ++particleSeed_; }
 
     void AfterUpdate(World& world) override;

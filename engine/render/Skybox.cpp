@@ -11,7 +11,9 @@ void Skybox::OnEnable() {
     RenderSystem* render = world().GetSystem<RenderSystem>();
     material_ = std::make_shared<Material>(gameObject().name());
     if (!side.empty() && !up.empty() && !down.empty()) {
-        auto load = [&](const std::string& path) { return RenderSystem::TextureFor(world(), path); };
+        auto load = [&](const std::string& path) {
+            return RenderSystem::TextureFor(world(), path);
+        };
         material_->SetTexture("_SideTex", load(side));
         material_->SetTexture("_UpTex", load(up));
         material_->SetTexture("_DownTex", load(down));

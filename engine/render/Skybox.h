@@ -18,8 +18,8 @@ public:
     Vector4 skyColor{0.28f, 0.50f, 0.85f, 1.0f};
     Vector4 horizonColor{0.80f, 0.86f, 0.92f, 1.0f};
     Vector4 groundColor{0.35f, 0.33f, 0.30f, 1.0f};
-    float exponent = 1.5f;         // higher keeps the horizon colour nearer the horizon
-    std::string side, up, down;    // texture resource paths; all three make a box
+    float exponent = 1.5f;       // higher keeps the horizon colour nearer the horizon
+    std::string side, up, down;  // texture resource paths; all three make a box
 
     const std::shared_ptr<Material>& material() const { return material_; }
     void OnEnable() override;

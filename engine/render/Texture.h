@@ -16,7 +16,11 @@ public:
     Texture(std::string name, std::string file) : name_(std::move(name)), file_(std::move(file)) {}
     // `channels` 1 (coverage, drawn as alpha) or 4 (RGBA), rows from the top.
     Texture(std::string name, int width, int height, int channels, std::vector<std::uint8_t> pixels)
-        : name_(std::move(name)), width_(width), height_(height), channels_(channels), pixels_(std::move(pixels)) {}
+        : name_(std::move(name)),
+          width_(width),
+          height_(height),
+          channels_(channels),
+          pixels_(std::move(pixels)) {}
 
     // The file's name without folder or extension.
     const std::string& name() const { return name_; }

@@ -5,9 +5,12 @@ namespace engine {
 namespace {
 const char* Name(AdMediation::Status s) {
     switch (s) {
-        case AdMediation::Status::Yes: return "yes";
-        case AdMediation::Status::No: return "no";
-        case AdMediation::Status::Undetermined: break;
+        case AdMediation::Status::Yes:
+            return "yes";
+        case AdMediation::Status::No:
+            return "no";
+        case AdMediation::Status::Undetermined:
+            break;
     }
     return "undetermined";
 }

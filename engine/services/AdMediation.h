@@ -34,7 +34,9 @@ class LocalAdMediation : public AdMediation {
 public:
     explicit LocalAdMediation(std::string filePath) : record_(std::move(filePath)) {}
 
-    void SetConfigLoadedHandler(std::function<void()> handler) override { onConfigLoaded_ = std::move(handler); }
+    void SetConfigLoadedHandler(std::function<void()> handler) override {
+        onConfigLoaded_ = std::move(handler);
+    }
     // The configuration answer comes at the next frame, unless a test holds it back.
     void Init(const Consent& consent) override;
     bool IsInitialized() const override { return initialized_; }

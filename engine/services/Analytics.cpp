@@ -2,9 +2,13 @@
 
 namespace engine {
 
-void LocalAnalytics::LogEvent(std::string_view name, const Params& params) { Keep("sdk", name, params); }
+void LocalAnalytics::LogEvent(std::string_view name, const Params& params) {
+    Keep("sdk", name, params);
+}
 
-void LocalAnalytics::CustomEvent(std::string_view name, const Params& params) { Keep("custom", name, params); }
+void LocalAnalytics::CustomEvent(std::string_view name, const Params& params) {
+    Keep("custom", name, params);
+}
 
 void LocalAnalytics::Keep(const char* kind, std::string_view name, const Params& params) {
     Event e{kind, std::string(name), params.is_object() ? params : Params::object()};
@@ -14,7 +18,8 @@ void LocalAnalytics::Keep(const char* kind, std::string_view name, const Params&
 
 int LocalAnalytics::Count(std::string_view name) const {
     int n = 0;
-    for (const Event& e : events_) n += e.name == name ? 1 : 0;
+    for (const Event& e : events_)
+        n += e.name == name ? 1 : 0;
     return n;
 }
 

@@ -8,9 +8,12 @@ namespace {
 constexpr std::size_t kTokenLength = 6;
 }
 
-void LocalAttribution::TrackEvent(std::string_view token) { Keep({std::string(token), std::nullopt, ""}); }
+void LocalAttribution::TrackEvent(std::string_view token) {
+    Keep({std::string(token), std::nullopt, ""});
+}
 
-void LocalAttribution::TrackRevenue(std::string_view token, double amount, std::string_view currency) {
+void LocalAttribution::TrackRevenue(std::string_view token, double amount,
+                                    std::string_view currency) {
     Keep({std::string(token), amount, std::string(currency)});
 }
 
@@ -31,7 +34,8 @@ void LocalAttribution::Keep(Event event) {
 
 int LocalAttribution::Count(std::string_view token) const {
     int n = 0;
-    for (const Event& e : events_) n += e.token == token ? 1 : 0;
+    for (const Event& e : events_)
+        n += e.token == token ? 1 : 0;
     return n;
 }
 

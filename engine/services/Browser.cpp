@@ -26,7 +26,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }
 }  // namespace
 
-DesktopBrowser::~DesktopBrowser() { Reap(); }
+DesktopBrowser::~DesktopBrowser() {
+    Reap();
+}
 
 bool DesktopBrowser::IsWebAddress(std::string_view url) {
     if (url.empty() || url.size() > kMaxUrlLength) return false;

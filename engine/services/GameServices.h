@@ -98,7 +98,9 @@ public:
 
     // --- for tests ---
     void SetOutcome(Step step, Outcome outcome) { outcomes_[static_cast<int>(step)] = outcome; }
-    void SetSignInSucceeds(bool succeeds) { SetOutcome(Step::SignIn, succeeds ? Outcome::Normal : Outcome::Fail); }
+    void SetSignInSucceeds(bool succeeds) {
+        SetOutcome(Step::SignIn, succeeds ? Outcome::Normal : Outcome::Fail);
+    }
     void SetSignedIn(bool signedIn) { signedIn_ = signedIn; }
     // Adds a copy of `name` as another device would have written it; the
     // next open resolves the conflict.

@@ -9,9 +9,13 @@
 
 namespace engine {
 
-LocalNotificationStore::LocalNotificationStore(std::string filePath) : filePath_(std::move(filePath)) { Load(); }
+LocalNotificationStore::LocalNotificationStore(std::string filePath)
+    : filePath_(std::move(filePath)) {
+    Load();
+}
 
-void LocalNotificationStore::Initialize(bool /*handleReceived*/, int /*startId*/, bool /*incrementalIds*/) {
+void LocalNotificationStore::Initialize(bool /*handleReceived*/, int /*startId*/,
+                                        bool /*incrementalIds*/) {
     initialized_ = true;
 }
 
@@ -22,7 +26,8 @@ void LocalNotificationStore::Schedule(const LocalNotification& notification) {
 }
 
 void LocalNotificationStore::Cancel(int id) {
-    const auto removed = std::erase_if(scheduled_, [&](const LocalNotification& n) { return n.id == id; });
+    const auto removed =
+        std::erase_if(scheduled_, [&](const LocalNotification& n) { return n.id == id; });
     if (removed > 0) Store();
 }
 

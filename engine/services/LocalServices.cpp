@@ -16,7 +16,9 @@ namespace engine {
 
 void AddLocalServices(World& world) {
     // Without a data folder the stand-ins keep what they are told in memory only.
-    auto file = [&world](const char* name) { return world.dataDir().empty() ? std::string() : world.DataPath(name); };
+    auto file = [&world](const char* name) {
+        return world.dataDir().empty() ? std::string() : world.DataPath(name);
+    };
     world.AddSystemAs<Analytics, LocalAnalytics>(file("analytics.jsonl"));
     world.AddSystemAs<Attribution, LocalAttribution>(file("attribution.jsonl"));
     world.AddSystemAs<SocialSdk, LocalSocialSdk>(file("social.jsonl"));

@@ -21,7 +21,8 @@ struct OfferwallPlacement {
 class Offerwall : public WorldSystem {
 public:
     virtual void SetConnectHandler(std::function<void()> onConnected) = 0;
-    virtual void SetContentDismissedHandler(std::function<void(const OfferwallPlacement&)> onDismissed) = 0;
+    virtual void SetContentDismissedHandler(
+        std::function<void(const OfferwallPlacement&)> onDismissed) = 0;
     virtual void SetCurrencyBalanceHandler(std::function<void(int balance)> onBalance) = 0;
     virtual void Connect(std::string_view sdkKey) = 0;
     virtual bool IsConnected() const = 0;
@@ -34,11 +35,16 @@ class LocalOfferwall : public Offerwall {
 public:
     explicit LocalOfferwall(std::string filePath) : record_(std::move(filePath)) {}
 
-    void SetConnectHandler(std::function<void()> onConnected) override { onConnected_ = std::move(onConnected); }
-    void SetContentDismissedHandler(std::function<void(const OfferwallPlacement&)> onDismissed) override {
+    void SetConnectHandler(std::function<void()> onConnected) override {
+        onConnected_ = std::move(onConnected);
+    }
+    void SetContentDismissedHandler(
+        std::function<void(const OfferwallPlacement&)> onDismissed) override {
         onDismissed_ = std::move(onDismissed);
     }
-    void SetCurrencyBalanceHandler(std::function<void(int)> onBalance) override { onBalance_ = std::move(onBalance); }
+    void SetCurrencyBalanceHandler(std::function<void(int)> onBalance) override {
+        onBalance_ = std::move(onBalance);
+    }
     // Connects at the next frame; without a key, or when a test says so, never.
     void Connect(std::string_view sdkKey) override;
     bool IsConnected() const override { return connected_; }

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-void LocalSocialSdk::Init(std::string_view appId, InitHandler onInitComplete, HideHandler onHideGame) {
+void LocalSocialSdk::Init(std::string_view appId, InitHandler onInitComplete,
+                          HideHandler onHideGame) {
     ++initCalls_;
     onHideGame_ = std::move(onHideGame);
     const bool succeeds = initSucceeds_ && !appId.empty();
@@ -22,7 +23,8 @@ void LocalSocialSdk::ActivateApp() {
 void LocalSocialSdk::LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                                  const nlohmann::ordered_json& params) {
     if (!initialized_) return;
-    AppEvent e{std::string(name), valueToSum, params.is_object() ? params : nlohmann::ordered_json::object()};
+    AppEvent e{std::string(name), valueToSum,
+               params.is_object() ? params : nlohmann::ordered_json::object()};
     nlohmann::ordered_json entry = {{"call", "appEvent"}, {"name", e.name}};
     if (valueToSum) entry["valueToSum"] = *valueToSum;
     entry["params"] = e.params;

@@ -23,7 +23,8 @@ public:
     using HideHandler = std::function<void(bool isGameShown)>;
 
     virtual bool IsInitialized() const = 0;
-    virtual void Init(std::string_view appId, InitHandler onInitComplete, HideHandler onHideGame) = 0;
+    virtual void Init(std::string_view appId, InitHandler onInitComplete,
+                      HideHandler onHideGame) = 0;
     virtual void ActivateApp() = 0;
     virtual void LogAppEvent(std::string_view name, std::optional<float> valueToSum,
                              const nlohmann::ordered_json& params) = 0;

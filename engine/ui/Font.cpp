@@ -18,19 +18,19 @@ struct Range {
 };
 
 constexpr Range kRanges[] = {
-    {0x20, 95},      // ASCII
-    {0xA0, 96},      // Latin-1
-    {0x100, 128},    // Latin Extended-A
-    {0x391, 57},     // Greek
-    {0x400, 96},     // Cyrillic
-    {0x2013, 2},     // dashes
-    {0x2018, 8},     // quotes
-    {0x2022, 1},     // bullet
-    {0x2026, 1},     // ellipsis
-    {0x20AC, 1},     // euro
-    {0x2122, 1},     // trade mark
-    {0x2190, 4},     // arrows
-    {0x2713, 2},     // check marks
+    {0x20, 95},    // ASCII
+    {0xA0, 96},    // Latin-1
+    {0x100, 128},  // Latin Extended-A
+    {0x391, 57},   // Greek
+    {0x400, 96},   // Cyrillic
+    {0x2013, 2},   // dashes
+    {0x2018, 8},   // quotes
+    {0x2022, 1},   // bullet
+    {0x2026, 1},   // ellipsis
+    {0x20AC, 1},   // euro
+    {0x2122, 1},   // trade mark
+    {0x2190, 4},   // arrows
+    {0x2713, 2},   // check marks
 };
 constexpr int kAtlasWidth = 2048;
 constexpr int kOversample = 2;
@@ -52,7 +52,8 @@ std::shared_ptr<const Font> Font::Load(const std::string& file) {
 
     std::vector<stbtt_pack_range> ranges;
     std::vector<std::vector<stbtt_packedchar>> packed;
-    for (const Range& r : kRanges) packed.emplace_back(static_cast<std::size_t>(r.count));
+    for (const Range& r : kRanges)
+        packed.emplace_back(static_cast<std::size_t>(r.count));
     for (std::size_t i = 0; i < std::size(kRanges); ++i) {
         stbtt_pack_range pr{};
         pr.font_size = STBTT_POINT_SIZE(kBakedEm);
@@ -71,7 +72,8 @@ std::shared_ptr<const Font> Font::Load(const std::string& file) {
         stbtt_pack_context pc;
         if (!stbtt_PackBegin(&pc, pixels.data(), kAtlasWidth, height, 0, 1, nullptr)) break;
         stbtt_PackSetOversampling(&pc, kOversample, kOversample);
-        ok = stbtt_PackFontRanges(&pc, data, 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
+        ok =
+            stbtt_PackFontRanges(&pc, data, 0, ranges.data(), static_cast<int>(ranges.size())) != 0;
         stbtt_PackEnd(&pc);
         if (ok) break;
     }

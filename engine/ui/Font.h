@@ -18,7 +18,7 @@ class Font {
 public:
     // Metrics at the baked size, in pixels with y up from the baseline.
     struct Glyph {
-        Vector2 min{0.0f};   // quad corners relative to the pen on the baseline
+        Vector2 min{0.0f};  // quad corners relative to the pen on the baseline
         Vector2 max{0.0f};
         Vector2 uvMin{0.0f};  // atlas coordinates, v up
         Vector2 uvMax{0.0f};
@@ -34,7 +34,7 @@ public:
     // The glyph of a character, or of '?' when the font has none.
     const Glyph& Find(char32_t c) const;
     float ascent() const { return ascent_; }
-    float descent() const { return descent_; }   // negative
+    float descent() const { return descent_; }  // negative
     float lineGap() const { return lineGap_; }
     const std::shared_ptr<const Texture>& atlas() const { return atlas_; }
 

@@ -57,6 +57,8 @@ Vector4 RectTransform::rect() const {
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Canvas* RectTransform::canvas() const { return gameObject().GetComponentInParent<Canvas>(true); }
+Canvas* RectTransform::canvas() const {
+    return gameObject().GetComponentInParent<Canvas>(true);
+}
 
 }  // namespace engine

@@ -66,8 +66,8 @@ std::size_t ColorTag(std::string_view s, std::size_t at, Vector4& color) {
     const auto r = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
     if (r.ec != std::errc() || r.ptr != hex.data() + hex.size()) return 0;
     if (hex.size() == 6) value = (value << 8) | 0xFF;
-    color = {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f, ((value >> 8) & 0xFF) / 255.0f,
-             (value & 0xFF) / 255.0f};
+    color = {((value >> 24) & 0xFF) / 255.0f, ((value >> 16) & 0xFF) / 255.0f,
+             ((value >> 8) & 0xFF) / 255.0f, (value & 0xFF) / 255.0f};
     return close - at + 1;
 }
 
@@ -81,7 +81,8 @@ std::vector<Character> Parse(std::string_view s, const Vector4& base, bool rich)
     std::vector<Vector4> outer;  // tags nest: a close goes back to the colour before
     std::size_t plainStart = 0;
     auto flush = [&](std::size_t end) {
-        for (char32_t c : Decode(s.substr(plainStart, end - plainStart))) out.push_back({c, current});
+        for (char32_t c : Decode(s.substr(plainStart, end - plainStart)))
+            out.push_back({c, current});
     };
     for (std::size_t i = 0; rich && i < s.size(); ++i) {
         if (s[i] != '<') continue;
@@ -129,13 +130,16 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
     Layout out;
     const std::vector<Character> chars = Parse(utf8, style.color, style.richText);
     const float scale = style.fontSize / Font::kBakedEm;
-    const float lineHeight = (font.ascent() - font.descent() + font.lineGap()) * scale * style.lineSpacing;
+    const float lineHeight =
+        (font.ascent() - font.descent() + font.lineGap()) * scale * style.lineSpacing;
     const float spaceAdvance = font.Find(U' ').advance * scale;
     const float tabWidth = spaceAdvance * kTabSpaces;
     const float maxWidth = rect.z;
 
     auto advanceOf = [&](char32_t c, float penX) {
-        if (c == U'\t') return tabWidth > 0 ? (std::floor(penX / tabWidth + 1e-4f) + 1) * tabWidth - penX : 0.0f;
+        if (c == U'\t')
+            return tabWidth > 0 ? (std::floor(penX / tabWidth + 1e-4f) + 1) * tabWidth - penX
+                                : 0.0f;
         return font.Find(c).advance * scale;
     };
 
@@ -157,12 +161,14 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
             const char32_t c = chars[i].code;
             if (c == U'\n') break;
             const float adv = advanceOf(c, pen);
-            if (style.wrap && maxWidth > 0 && pen + adv > maxWidth + 0.01f && c != U' ' && i > begin) {
+            if (style.wrap && maxWidth > 0 && pen + adv > maxWidth + 0.01f && c != U' ' &&
+                i > begin) {
                 if (lastSpace != std::string::npos) {
                     lines.push_back({begin, lastSpace, widthAtSpace});
                     begin = lastSpace + 1;
                 } else {
-                    lines.push_back({begin, i, pen});  // a word longer than the line breaks anywhere
+                    lines.push_back(
+                        {begin, i, pen});  // a word longer than the line breaks anywhere
                     begin = i;
                 }
                 broke = true;
@@ -183,14 +189,20 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
     out.lines = static_cast<int>(lines.size());
     const float blockHeight = lineHeight * static_cast<float>(lines.size());
     float blockWidth = 0;
-    for (const Line& l : lines) blockWidth = std::max(blockWidth, l.width);
+    for (const Line& l : lines)
+        blockWidth = std::max(blockWidth, l.width);
     out.size = {blockWidth, blockHeight};
 
     float top = rect.y + rect.w;  // the block's top edge
     switch (style.verticalAlignment) {
-        case UiText::VerticalAlignment::Top: break;
-        case UiText::VerticalAlignment::Middle: top = rect.y + (rect.w + blockHeight) * 0.5f; break;
-        case UiText::VerticalAlignment::Bottom: top = rect.y + blockHeight; break;
+        case UiText::VerticalAlignment::Top:
+            break;
+        case UiText::VerticalAlignment::Middle:
+            top = rect.y + (rect.w + blockHeight) * 0.5f;
+            break;
+        case UiText::VerticalAlignment::Bottom:
+            top = rect.y + blockHeight;
+            break;
     }
     // Ascent and descent sit in the middle of each line's box.
     const float glyphHeight = (font.ascent() - font.descent()) * scale;
@@ -209,7 +221,8 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
                 const Font::Glyph& g = font.Find(c);
                 if (g.max.x > g.min.x) {
                     const Vector2 origin{x + pen, baseline};
-                    out.quads.push_back({origin + g.min * scale, origin + g.max * scale, g.uvMin, g.uvMax, chars[i].color});
+                    out.quads.push_back({origin + g.min * scale, origin + g.max * scale, g.uvMin,
+                                         g.uvMax, chars[i].color});
                 }
             }
             pen += adv;

@@ -14,9 +14,9 @@ public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-    float scaleFactor = 1.0f;                    // ConstantPixelSize
+    float scaleFactor = 1.0f;  // ConstantPixelSize
     Vector2 referenceResolution{1280.0f, 720.0f};
-    float matchWidthOrHeight = 0.0f;             // 0 width, 1 height
+    float matchWidthOrHeight = 0.0f;  // 0 width, 1 height
 
     // Screen pixels per canvas unit on a screen of `screenPx`.
     float ScaleFor(const Vector2& screenPx) const;

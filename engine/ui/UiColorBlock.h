@@ -12,7 +12,7 @@ struct UiColorBlock {
     Vector4 normalColor{1.0f, 1.0f, 1.0f, 1.0f};
     Vector4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     Vector4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    std::string pressedSprite;   // empty: the graphic's own sprite
+    std::string pressedSprite;  // empty: the graphic's own sprite
     std::string disabledSprite;
 };
 

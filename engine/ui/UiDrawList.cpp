@@ -2,10 +2,12 @@
 
 namespace engine {
 
-void UiDrawList::Use(const std::shared_ptr<const Texture>& texture, bool clipped, const Vector4& clip) {
+void UiDrawList::Use(const std::shared_ptr<const Texture>& texture, bool clipped,
+                     const Vector4& clip) {
     if (!batches.empty()) {
         const Batch& last = batches.back();
-        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip)) return;
+        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip))
+            return;
         if (last.count == 0) batches.pop_back();
     }
     Batch b;

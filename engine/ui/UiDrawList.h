@@ -13,14 +13,14 @@ namespace engine {
 struct UiDrawList {
     struct Vertex {
         Vector2 position;
-        Vector2 uv;      // v up
+        Vector2 uv;  // v up
         Vector4 color;
     };
     struct Batch {
         std::shared_ptr<const Texture> texture;  // none: plain colour
         bool clipped = false;
-        Vector4 clip{0.0f};                      // x, y, width, height in pixels
-        int first = 0;                           // vertex index; three per triangle
+        Vector4 clip{0.0f};  // x, y, width, height in pixels
+        int first = 0;       // vertex index; three per triangle
         int count = 0;
     };
 

@@ -47,7 +47,8 @@ glm::mat3 LocalMatrix(const Transform& t, const Vector2& pivotPos) {
 
 Vector4 Bounds(const glm::mat3& m, const Vector4& rect) {
     const Vector2 corners[4] = {Apply(m, {rect.x, rect.y}), Apply(m, {rect.x + rect.z, rect.y}),
-                                Apply(m, {rect.x + rect.z, rect.y + rect.w}), Apply(m, {rect.x, rect.y + rect.w})};
+                                Apply(m, {rect.x + rect.z, rect.y + rect.w}),
+                                Apply(m, {rect.x, rect.y + rect.w})};
     Vector2 lo = corners[0], hi = corners[0];
     for (const Vector2& c : corners) {
         lo = glm::min(lo, c);
@@ -62,7 +63,9 @@ Vector4 Intersect(const Vector4& a, const Vector4& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool Inside(const Vector4& r, const Vector2& p) { return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.z && p.y <= r.y + r.w; }
+bool Inside(const Vector4& r, const Vector2& p) {
+    return p.x >= r.x && p.y >= r.y && p.x <= r.x + r.z && p.y <= r.y + r.w;
+}
 
 // Where a ray from the rectangle's centre at `radians` leaves it.
 Vector2 EdgePoint(const Vector2& centre, const Vector2& half, float radians) {
@@ -74,8 +77,10 @@ Vector2 EdgePoint(const Vector2& centre, const Vector2& half, float radians) {
 }
 
 bool IsInteractable(const Component* c) {
-    if (const auto* b = dynamic_cast<const UiButton*>(c)) return b->interactable && b->isActiveAndEnabled();
-    if (const auto* t = dynamic_cast<const UiToggle*>(c)) return t->interactable && t->isActiveAndEnabled();
+    if (const auto* b = dynamic_cast<const UiButton*>(c))
+        return b->interactable && b->isActiveAndEnabled();
+    if (const auto* t = dynamic_cast<const UiToggle*>(c))
+        return t->interactable && t->isActiveAndEnabled();
     return false;
 }
 
@@ -114,10 +119,13 @@ UiSystem::UiSystem() = default;
 UiSystem::~UiSystem() = default;
 
 void UiSystem::Add(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
 
-void UiSystem::Remove(Canvas& canvas) { std::erase(canvases_, &canvas); }
+void UiSystem::Remove(Canvas& canvas) {
+    std::erase(canvases_, &canvas);
+}
 
 void UiSystem::OnComponentDestroyed(Component& component) {
     if (auto* c = dynamic_cast<Canvas*>(&component)) Remove(*c);
@@ -135,8 +143,11 @@ void UiSystem::Layout(std::vector<Node>& out) const {
         if (outer && outer->isActiveAndEnabled()) continue;  // drawn as part of the outer canvas
         roots.push_back(c);
     }
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : roots) LayoutCanvas(*c, out);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (Canvas* c : roots)
+        LayoutCanvas(*c, out);
 }
 
 void UiSystem::LayoutCanvas(Canvas& canvas, std::vector<Node>& out) const {
@@ -164,7 +175,8 @@ void UiSystem::LayoutCanvas(Canvas& canvas, std::vector<Node>& out) const {
     };
     // Depth-first in child order, parents before children: the draw order.
     std::vector<Item> stack;
-    stack.push_back({&canvas.gameObject(), root, Vector4(0.0f, 0.0f, size.x, size.y), false, Vector4(0.0f)});
+    stack.push_back(
+        {&canvas.gameObject(), root, Vector4(0.0f, 0.0f, size.x, size.y), false, Vector4(0.0f)});
     while (!stack.empty()) {
         Item item = stack.back();
         stack.pop_back();
@@ -181,7 +193,8 @@ void UiSystem::LayoutCanvas(Canvas& canvas, std::vector<Node>& out) const {
             const Vector2 parentMin{item.parentRect.x, item.parentRect.y};
             const Vector2 parentSize{item.parentRect.z, item.parentRect.w};
             const Vector2 sz = r->SizeIn(parentSize);
-            node.toScreen = item.parentMatrix * LocalMatrix(o.transform(), r->PivotIn(parentMin, parentSize));
+            node.toScreen =
+                item.parentMatrix * LocalMatrix(o.transform(), r->PivotIn(parentMin, parentSize));
             node.rect = {-r->pivot.x * sz.x, -r->pivot.y * sz.y, sz.x, sz.y};
         } else {
             node.toScreen = item.parentMatrix;  // no rectangle of its own: the parent's
@@ -234,8 +247,10 @@ Component* UiSystem::ControlAt(const Vector2& p, UiScrollRect** scroll) const {
     const SceneObject* top = &hits.front().canvas->gameObject();
     for (SceneObject* o = hits.front().object; o; o = o->parent()) {
         if (!control) {
-            if (auto* b = o->GetComponent<UiButton>(); b && b->isActiveAndEnabled()) control = b;
-            else if (auto* t = o->GetComponent<UiToggle>(); t && t->isActiveAndEnabled()) control = t;
+            if (auto* b = o->GetComponent<UiButton>(); b && b->isActiveAndEnabled())
+                control = b;
+            else if (auto* t = o->GetComponent<UiToggle>(); t && t->isActiveAndEnabled())
+                control = t;
         }
         if (auto* s = o->GetComponent<UiScrollRect>(); s && s->isActiveAndEnabled()) {
             *scroll = s;
@@ -272,13 +287,17 @@ void UiSystem::Scroll(const Vector2& screenPx, const Vector2& deltaPx) {
     UiScrollRect* scroll = nullptr;
     ControlAt(screenPx, &scroll);
     if (!scroll) return;
-    const Canvas* canvas = scroll->GetComponent<RectTransform>() ? scroll->GetComponent<RectTransform>()->canvas() : nullptr;
+    const Canvas* canvas = scroll->GetComponent<RectTransform>()
+                               ? scroll->GetComponent<RectTransform>()->canvas()
+                               : nullptr;
     scroll->ScrollBy(deltaPx / (canvas ? canvas->scaleFactor() : 1.0f));
 }
 
 // --- pointer ---
 
-void UiSystem::BeginFrame(World& world) { HandlePointers(world); }
+void UiSystem::BeginFrame(World& world) {
+    HandlePointers(world);
+}
 
 void UiSystem::HandlePointers(World& world) {
     const Input* input = world.GetSystem<Input>();
@@ -376,14 +395,16 @@ const UiDrawList& UiSystem::BuildDrawList(World& world) {
         if (!seen.insert(n.canvas).second) continue;
         const SceneObject& root = n.canvas->gameObject();
         for (const UiButton* b : root.GetComponentsInChildren<UiButton>()) {
-            looks.Tint(b->graphic(), b->interactable, b->state() == UiButton::State::Pressed, b->colors);
+            looks.Tint(b->graphic(), b->interactable, b->state() == UiButton::State::Pressed,
+                       b->colors);
         }
         for (const UiToggle* t : root.GetComponentsInChildren<UiToggle>()) {
             looks.Tint(t->tintGraphic(), t->interactable, t->pressed(), t->colors);
             if (const UiImage* mark = t->graphic.get()) looks.byImage[mark].hidden = !t->isOn();
         }
     }
-    for (const Node& n : nodes_) DrawNode(world, n, looks);
+    for (const Node& n : nodes_)
+        DrawNode(world, n, looks);
     return drawList_;
 }
 
@@ -413,20 +434,26 @@ void UiSystem::DrawImage(World& world, const Node& node, const Looks& looks) {
 
     const Vector4& r = node.rect;
     auto vertex = [&](const Vector2& local) {
-        const Vector2 uv{r.z != 0 ? (local.x - r.x) / r.z : 0.0f, r.w != 0 ? (local.y - r.y) / r.w : 0.0f};
+        const Vector2 uv{r.z != 0 ? (local.x - r.x) / r.z : 0.0f,
+                         r.w != 0 ? (local.y - r.y) / r.w : 0.0f};
         return UiDrawList::Vertex{Apply(node.toScreen, local), uv, color};
     };
     const float amount = std::clamp(image->fillAmount, 0.0f, 1.0f);
     Vector2 lo{r.x, r.y}, hi{r.x + r.z, r.y + r.w};
     switch (image->fillMethod) {
-        case UiImage::FillMethod::None: break;
+        case UiImage::FillMethod::None:
+            break;
         case UiImage::FillMethod::Horizontal:
-            if (image->fillOrigin == 1) lo.x = hi.x - r.z * amount;
-            else hi.x = lo.x + r.z * amount;
+            if (image->fillOrigin == 1)
+                lo.x = hi.x - r.z * amount;
+            else
+                hi.x = lo.x + r.z * amount;
             break;
         case UiImage::FillMethod::Vertical:
-            if (image->fillOrigin == 1) lo.y = hi.y - r.w * amount;
-            else hi.y = lo.y + r.w * amount;
+            if (image->fillOrigin == 1)
+                lo.y = hi.y - r.w * amount;
+            else
+                hi.y = lo.y + r.w * amount;
             break;
         case UiImage::FillMethod::Radial: {
             if (amount <= 0.0f) return;
@@ -449,8 +476,10 @@ void UiSystem::DrawImage(World& world, const Node& node, const Looks& looks) {
             for (std::size_t i = 0; i + 1 < along.size(); ++i) {
                 const Vector2 a = EdgePoint(centre, half, start + dir * along[i]);
                 const Vector2 b = EdgePoint(centre, half, start + dir * along[i + 1]);
-                if (dir < 0) drawList_.Triangle(vertex(centre), vertex(b), vertex(a));
-                else drawList_.Triangle(vertex(centre), vertex(a), vertex(b));
+                if (dir < 0)
+                    drawList_.Triangle(vertex(centre), vertex(b), vertex(a));
+                else
+                    drawList_.Triangle(vertex(centre), vertex(a), vertex(b));
             }
             return;
         }
@@ -479,8 +508,9 @@ void UiSystem::DrawText(World& world, const Node& node) {
         auto v = [&](float x, float y, float u, float w) {
             return UiDrawList::Vertex{Apply(node.toScreen, {x, y}), {u, w}, q.color};
         };
-        drawList_.Quad(v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y), v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
-                       v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y), v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
+        drawList_.Quad(
+            v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y), v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
+            v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y), v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
     }
 }
 

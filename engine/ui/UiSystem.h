@@ -81,14 +81,14 @@ private:
         SceneObject* object = nullptr;
         Canvas* canvas = nullptr;
         glm::mat3 toScreen{1.0f};
-        Vector4 rect{0.0f};       // lower-left corner and size
+        Vector4 rect{0.0f};  // lower-left corner and size
         bool clipped = false;
-        Vector4 clip{0.0f};       // screen pixels
+        Vector4 clip{0.0f};  // screen pixels
     };
     // A finger on the UI, from going down to coming up.
     struct Pointer {
-        Ref<Component> control;   // the button or toggle it went down on
-        Ref<UiScrollRect> scroll; // the scroll area it may drag
+        Ref<Component> control;    // the button or toggle it went down on
+        Ref<UiScrollRect> scroll;  // the scroll area it may drag
         Vector2 start{0.0f};
         Vector2 last{0.0f};
         bool dragging = false;

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-std::string UiText::PlainText() const { return richText ? text::Strip(text_) : text_; }
+std::string UiText::PlainText() const {
+    return richText ? text::Strip(text_) : text_;
+}
 
 }  // namespace engine

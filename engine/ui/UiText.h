@@ -21,13 +21,13 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     Vector4 color{1.0f, 1.0f, 1.0f, 1.0f};
-    float fontSize = 32.0f;                 // canvas units per em
+    float fontSize = 32.0f;  // canvas units per em
     Alignment alignment = Alignment::Center;
     VerticalAlignment verticalAlignment = VerticalAlignment::Middle;
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.0f;
-    std::string font;                       // a font file name ("DejaVuSans-Bold"); empty: the default
+    std::string font;  // a font file name ("DejaVuSans-Bold"); empty: the default
     // Labels do not take touches unless asked to.
     bool raycastTarget = false;
 

@@ -27,7 +27,9 @@ public:
     bool isOn() const { return isOn_; }
     // Raises the listeners when the value changes (unless `notify` is false).
     void SetIsOn(bool on, bool notify = true);
-    void AddListener(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
+    void AddListener(std::function<void(bool)> listener) {
+        listeners_.push_back(std::move(listener));
+    }
     // A click flips the value; in a group that allows no switching off, a
     // click on the toggle that is on leaves it on.
     bool Click();

@@ -7,7 +7,8 @@
 namespace engine {
 
 bool UiToggleGroup::AnyTogglesOn() const {
-    return std::any_of(toggles_.begin(), toggles_.end(), [](const Ref<UiToggle>& t) { return t && t->isOn(); });
+    return std::any_of(toggles_.begin(), toggles_.end(),
+                       [](const Ref<UiToggle>& t) { return t && t->isOn(); });
 }
 
 std::vector<UiToggle*> UiToggleGroup::ActiveToggles() const {
@@ -26,7 +27,8 @@ void UiToggleGroup::SetAllTogglesOff(bool notify) {
 
 void UiToggleGroup::Register(UiToggle& toggle) {
     std::erase_if(toggles_, [](const Ref<UiToggle>& t) { return !t; });
-    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end()) toggles_.push_back(&toggle);
+    if (std::find(toggles_.begin(), toggles_.end(), &toggle) == toggles_.end())
+        toggles_.push_back(&toggle);
     if (toggle.isOn()) NotifyToggleOn(toggle, false);  // one on at most, the newest wins
 }
 

@@ -10,7 +10,9 @@ void CMusicManager::Initialize(CGame& g) {
     engine::TraceCall(*this, "CMusicManager::Initialize");
 }
 
-void CMusicManager::PostInitialize() { engine::TraceCall(*this, "CMusicManager::PostInitialize"); }
+void CMusicManager::PostInitialize() {
+    engine::TraceCall(*this, "CMusicManager::PostInitialize");
+}
 
 void CMusicManager::OnBeginRun() {}
 

@@ -12,7 +12,9 @@ void CSoundManager::Initialize(CGame& g) {
     engine::TraceCall(*this, "CSoundManager::Initialize");
 }
 
-void CSoundManager::PostInitialize() { engine::TraceCall(*this, "CSoundManager::PostInitialize"); }
+void CSoundManager::PostInitialize() {
+    engine::TraceCall(*this, "CSoundManager::PostInitialize");
+}
 
 void CSoundManager::OnBeginRun() {}
 
@@ -37,14 +39,16 @@ int CSoundManager::PlaySound(const std::string& clip, bool /*loop*/, float /*vol
     return -1;
 }
 
-void CSoundManager::TriggeredSound(CTriggerSound& /*sound*/) { engine::TraceCall(*this, "CSoundManager::TriggeredSound"); }
+void CSoundManager::TriggeredSound(CTriggerSound& /*sound*/) {
+    engine::TraceCall(*this, "CSoundManager::TriggeredSound");
+}
 
 void CSoundManager::TriggeredTerrainSound(CTriggerTerrainSound& /*terrainSound*/) {
     engine::TraceCall(*this, "CSoundManager::TriggeredTerrainSound");
 }
 
-void CSoundManager::TriggeredTerrainSoundOverride(CTriggerTerrainSoundOverride& /*terrainSoundOverride*/,
-                                                  bool isInside) {
+void CSoundManager::TriggeredTerrainSoundOverride(
+    CTriggerTerrainSoundOverride& /*terrainSoundOverride*/, bool isInside) {
     engine::TraceCall(*this, isInside ? "CSoundManager::TriggeredTerrainSoundOverride(true)"
                                       : "CSoundManager::TriggeredTerrainSoundOverride(false)");
 }
@@ -53,13 +57,15 @@ void CSoundManager::PlayMenuSound(eMenuSound menuSound) {
     engine::TraceCall(*this, "CSoundManager::PlayMenuSound(" + std::to_string(menuSound) + ")");
 }
 
-void CSoundManager::StopAllSkateAudio() { engine::TraceCall(*this, "CSoundManager::StopAllSkateAudio"); }
+void CSoundManager::StopAllSkateAudio() {
+    engine::TraceCall(*this, "CSoundManager::StopAllSkateAudio");
+}
 
 void CSoundManager::TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound) {
     ForceReplayRollSfx = false;
     ForceReplayAmbience = false;
-    engine::TraceCall(*this, "CSoundManager::TriggeredCheckpoint(" + std::to_string(terrainSound) + ", " +
-                                 std::to_string(ambienceSound) + ")");
+    engine::TraceCall(*this, "CSoundManager::TriggeredCheckpoint(" + std::to_string(terrainSound) +
+                                 ", " + std::to_string(ambienceSound) + ")");
 }
 
 }  // namespace zandrel

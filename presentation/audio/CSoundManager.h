@@ -116,7 +116,8 @@ public:
     int PlaySound(const std::string& clip, bool loop, float volume);
     void TriggeredSound(CTriggerSound& sound);
     void TriggeredTerrainSound(CTriggerTerrainSound& terrainSound);
-    void TriggeredTerrainSoundOverride(CTriggerTerrainSoundOverride& terrainSoundOverride, bool isInside);
+    void TriggeredTerrainSoundOverride(CTriggerTerrainSoundOverride& terrainSoundOverride,
+                                       bool isInside);
     // Stops every skate loop and forgets the terrain.
     void StopAllSkateAudio();
     // Starts the terrain roll loop and the area ambience, as a crossed checkpoint does.

@@ -32,21 +32,27 @@ void CCameraManager::OnEndRun() {}
 
 void CCameraManager::UpdateCamera() {}
 
-void CCameraManager::MenuCamera(eCameraState state, float /*transitionTime*/) { CameraState = state; }
+void CCameraManager::MenuCamera(eCameraState state, float /*transitionTime*/) {
+    CameraState = state;
+}
 
-void CCameraManager::ToggleShadows(bool on) { shadowsOn = on; }
+void CCameraManager::ToggleShadows(bool on) {
+    shadowsOn = on;
+}
 
-void CCameraManager::SetState(eCameraState cameraState, float transitionTime, bool /*lookAtSkater*/) {
+void CCameraManager::SetState(eCameraState cameraState, float transitionTime,
+                              bool /*lookAtSkater*/) {
     CameraState = cameraState;
     frozen = false;
     engine::TraceCall(*this, "CCameraManager::SetState(" + std::to_string(cameraState) + ", " +
                                  seconds(transitionTime) + ")");
 }
 
-void CCameraManager::ChangeProfile(eCameraProfile cameraProfile, eCameraState state, float transitionTime,
-                                   bool lookAtSkater) {
+void CCameraManager::ChangeProfile(eCameraProfile cameraProfile, eCameraState state,
+                                   float transitionTime, bool lookAtSkater) {
     CameraProfile = cameraProfile;
-    engine::TraceCall(*this, "CCameraManager::ChangeProfile(" + std::to_string(cameraProfile) + ")");
+    engine::TraceCall(*this,
+                      "CCameraManager::ChangeProfile(" + std::to_string(cameraProfile) + ")");
     SetState(state, transitionTime, lookAtSkater);
 }
 
@@ -74,8 +80,8 @@ void CCameraManager::UpdatePlatform(const engine::Vector3& position) {
 }
 
 void CCameraManager::TriggeredCamera(eCameraProfile profile, const engine::Vector3& /*position*/,
-                                     const engine::Quaternion& /*rotation*/, float /*transitionTime*/,
-                                     bool /*lookAtSkater*/) {
+                                     const engine::Quaternion& /*rotation*/,
+                                     float /*transitionTime*/, bool /*lookAtSkater*/) {
     CameraProfile = profile;
     engine::TraceCall(*this, "CCameraManager::TriggeredCamera(" + std::to_string(profile) + ")");
 }

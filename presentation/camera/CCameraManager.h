@@ -27,7 +27,13 @@ public:
     };
 
     // Follow profiles; the skater uses NORMAL by speed tier, FINISH and TIMEOUT.
-    enum eCameraProfile { OVERRIDE = -1, NORMAL = 0, FINISH = 17, TIMEOUT = 18, FARFLATWALLDOWN = 24 };
+    enum eCameraProfile {
+        OVERRIDE = -1,
+        NORMAL = 0,
+        FINISH = 17,
+        TIMEOUT = 18,
+        FARFLATWALLDOWN = 24
+    };
 
     CGame* game = nullptr;
     eCameraState CameraState = CAM_MAINMENU;
@@ -49,7 +55,8 @@ public:
     // Sets the state and moves towards its node: 0 snaps, > 0 eases over that
     // many seconds, < 0 takes the default transition.
     void SetState(eCameraState cameraState, float transitionTime, bool lookAtSkater);
-    void ChangeProfile(eCameraProfile cameraProfile, eCameraState state, float transitionTime, bool lookAtSkater);
+    void ChangeProfile(eCameraProfile cameraProfile, eCameraState state, float transitionTime,
+                       bool lookAtSkater);
     // Snaps to the continue view of the respawn point.
     void OnContinue();
     // Stops following the skater until the next state change.
@@ -62,8 +69,9 @@ public:
     bool shadowsOn = true;
     // --- the skater's and the trigger volumes' camera calls ---
     // OVERRIDE profile at the node a camera trigger places.
-    void TriggeredCamera(eCameraProfile profile, const engine::Vector3& position, const engine::Quaternion& rotation,
-                         float transitionTime, bool lookAtSkater);
+    void TriggeredCamera(eCameraProfile profile, const engine::Vector3& position,
+                         const engine::Quaternion& rotation, float transitionTime,
+                         bool lookAtSkater);
 };
 
 }  // namespace zandrel

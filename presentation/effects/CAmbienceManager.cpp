@@ -16,7 +16,9 @@ void CAmbienceManager::OnBeginRun() {}
 
 void CAmbienceManager::OnEndRun() {}
 
-void CAmbienceManager::SetProfile(int index) { profileIndex = index; }
+void CAmbienceManager::SetProfile(int index) {
+    profileIndex = index;
+}
 
 void CAmbienceManager::TogglePostProcessing(bool /*on*/) {}
 

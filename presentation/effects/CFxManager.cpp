@@ -7,20 +7,30 @@
 
 namespace zandrel {
 
-void CFxManager::Initialize(CGame& g) { game = &g; }
+void CFxManager::Initialize(CGame& g) {
+    game = &g;
+}
 
-void CFxManager::PostInitialize() { engine::TraceCall(*this, "CFxManager::PostInitialize"); }
+void CFxManager::PostInitialize() {
+    engine::TraceCall(*this, "CFxManager::PostInitialize");
+}
 
 void CFxManager::OnBeginRun() {}
 
 void CFxManager::OnEndRun() {}
 
-void CFxManager::loadEffects() { engine::TraceCall(*this, "CFxManager::loadEffects"); }
+void CFxManager::loadEffects() {
+    engine::TraceCall(*this, "CFxManager::loadEffects");
+}
 
-void CFxManager::ToggleEffects(bool on) { effectsEnabled = on; }
+void CFxManager::ToggleEffects(bool on) {
+    effectsEnabled = on;
+}
 // The particle systems arrive with the effects loading step; until then
 // there is nothing to start or stop.
-void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*action*/) { StopBoardEffects(); }
+void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*action*/) {
+    StopBoardEffects();
+}
 
 void CFxManager::StopBoardEffects() {}
 
@@ -32,6 +42,8 @@ void CFxManager::StopSkaterEffect(eSkaterEffect effect) {
     engine::TraceCall(*this, "CFxManager::StopSkaterEffect(" + std::to_string(effect) + ")");
 }
 
-void CFxManager::SetTrailsForState(int skaterState) { trailsOn = skaterState != 0; }
+void CFxManager::SetTrailsForState(int skaterState) {
+    trailsOn = skaterState != 0;
+}
 
 }  // namespace zandrel

@@ -10,7 +10,9 @@ void CSkyboxManager::Initialize(CGame& g) {
     engine::TraceCall(*this, "CSkyboxManager::Initialize");
 }
 
-void CSkyboxManager::PostInitialize() { engine::TraceCall(*this, "CSkyboxManager::PostInitialize"); }
+void CSkyboxManager::PostInitialize() {
+    engine::TraceCall(*this, "CSkyboxManager::PostInitialize");
+}
 
 void CSkyboxManager::OnBeginRun() {}
 
@@ -20,6 +22,8 @@ void CSkyboxManager::OnEndRun() {}
 
 namespace zandrel {
 
-void CSkyboxManager::TriggeredChangeSkybox(CTriggerSkybox& /*trigger*/) { engine::TraceCall(*this, "CSkyboxManager::TriggeredChangeSkybox"); }
+void CSkyboxManager::TriggeredChangeSkybox(CTriggerSkybox& /*trigger*/) {
+    engine::TraceCall(*this, "CSkyboxManager::TriggeredChangeSkybox");
+}
 
 }  // namespace zandrel

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/CGame.h"
-#include "engine/CallTrace.h"
 #include "core/CSaveManager.h"
+#include "engine/CallTrace.h"
 #include "engine/Format.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuMain.h"
@@ -20,7 +20,9 @@ void CCareerManager::Initialize(CGame& g) {
     CurrentSpotIndex = 0;
 }
 
-void CCareerManager::PostInitialize() { engine::TraceCall(*this, "CCareerManager::PostInitialize"); }
+void CCareerManager::PostInitialize() {
+    engine::TraceCall(*this, "CCareerManager::PostInitialize");
+}
 
 void CCareerManager::OnBeginRun() {
     hitFinishLine = false;
@@ -28,30 +30,39 @@ void CCareerManager::OnBeginRun() {
     unlocksUnlockedThisRun.clear();
 }
 
-void CCareerManager::OnEndRun() { engine::TraceCall(*this, "CCareerManager::OnEndRun"); }
+void CCareerManager::OnEndRun() {
+    engine::TraceCall(*this, "CCareerManager::OnEndRun");
+}
 
-void CCareerManager::OnContinue() { engine::TraceCall(*this, "CCareerManager::OnContinue"); }
+void CCareerManager::OnContinue() {
+    engine::TraceCall(*this, "CCareerManager::OnContinue");
+}
 
-void CCareerManager::LoadLevel() { engine::TraceCall(*this, "CCareerManager::LoadLevel"); }
+void CCareerManager::LoadLevel() {
+    engine::TraceCall(*this, "CCareerManager::LoadLevel");
+}
 
 void CCareerManager::UnloadLevel() {
     if (game) game->RespawnPoint = nullptr;
     engine::TraceCall(*this, "CCareerManager::UnloadLevel");
 }
 
-
 void CCareerManager::ResetUnlocksUnlockedThisRun() {
     engine::TraceCall(*this, "CCareerManager::ResetUnlocksUnlockedThisRun");
     unlocksUnlockedThisRun.clear();
 }
 
-bool CCareerManager::careerMode() const { return game && game->GameMode() == CGame::MODE_CAREER; }
+bool CCareerManager::careerMode() const {
+    return game && game->GameMode() == CGame::MODE_CAREER;
+}
 
 bool CCareerManager::inSpot(int city, int spot) const {
     return careerMode() && CurrentCityIndex == city && CurrentSpotIndex == spot;
 }
 
-bool CCareerManager::InPractice() const { return inSpot(-1, -1); }
+bool CCareerManager::InPractice() const {
+    return inSpot(-1, -1);
+}
 
 bool CCareerManager::InTrainingLevel() const {
     return careerMode() && CurrentCityIndex == 0 && CurrentSpotIndex >= 0 && CurrentSpotIndex < 3;
@@ -77,31 +88,37 @@ void CCareerManager::UpdateSpotRecords(int score, int combo) {
         if (score > spot->HighScore) {
             spot->HighScore = score;
             if (spot->SaveSpot) spot->SaveSpot->RecordScore = score;
-            AddUnlockUnlockedThisRun(
-                std::make_shared<CUnlock>(CUnlock::UNLOCK_HIGHSCORE, engine::format::Thousands(score)));
+            AddUnlockUnlockedThisRun(std::make_shared<CUnlock>(CUnlock::UNLOCK_HIGHSCORE,
+                                                               engine::format::Thousands(score)));
         }
         if (combo > spot->HighCombo) {
             spot->HighCombo = combo;
             if (spot->SaveSpot) spot->SaveSpot->RecordCombo = combo;
-            AddUnlockUnlockedThisRun(
-                std::make_shared<CUnlock>(CUnlock::UNLOCK_HIGHCOMBO, engine::format::Thousands(combo)));
+            AddUnlockUnlockedThisRun(std::make_shared<CUnlock>(CUnlock::UNLOCK_HIGHCOMBO,
+                                                               engine::format::Thousands(combo)));
         }
     }
     if (score > RecordScore) RecordScore = score;
     if (combo > RecordCombo) RecordCombo = combo;
     if (save && combo > save->RecordOverallCombo) {
         save->RecordOverallCombo = combo;
-        if (game->MenuManager && game->MenuManager->menuMain) game->MenuManager->menuMain->UpdateOverallHighCombo(combo);
+        if (game->MenuManager && game->MenuManager->menuMain)
+            game->MenuManager->menuMain->UpdateOverallHighCombo(combo);
     }
-    if (game && game->RewardManager) game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, combo);
+    if (game && game->RewardManager)
+        game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, combo);
 }
 
-void CCareerManager::SetLayer(int layer) { currentLayer = layer; }
+void CCareerManager::SetLayer(int layer) {
+    currentLayer = layer;
+}
 
 }  // namespace zandrel
 
 namespace zandrel {
 
-void CCareerManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) { engine::TraceCall(*this, "CCareerManager::SwitchLayer"); }
+void CCareerManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) {
+    engine::TraceCall(*this, "CCareerManager::SwitchLayer");
+}
 
 }  // namespace zandrel

@@ -66,10 +66,13 @@ public:
 
     void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
     void ResetUnlocksUnlockedThisRun();
-    const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const { return unlocksUnlockedThisRun; }
+    const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const {
+        return unlocksUnlockedThisRun;
+    }
 
     // --- world markers ---
     void SwitchLayer(CTriggerLayerTransition& trigger);
+
 private:
     bool careerMode() const;
     bool inSpot(int city, int spot) const;

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include <string>
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
-#include <string>
 
 namespace zandrel {
 
@@ -21,21 +21,29 @@ void CRewardManager::OnBeginRun() {
     gapsThisRun.clear();
 }
 
-void CRewardManager::OnEndRun() { engine::TraceCall(*this, "CRewardManager::OnEndRun"); }
+void CRewardManager::OnEndRun() {
+    engine::TraceCall(*this, "CRewardManager::OnEndRun");
+}
 
-void CRewardManager::UpdateReturnRewards() { engine::TraceCall(*this, "CRewardManager::UpdateReturnRewards"); }
+void CRewardManager::UpdateReturnRewards() {
+    engine::TraceCall(*this, "CRewardManager::UpdateReturnRewards");
+}
 
-void CRewardManager::UpdateAchievements() { engine::TraceCall(*this, "CRewardManager::UpdateAchievements"); }
+void CRewardManager::UpdateAchievements() {
+    engine::TraceCall(*this, "CRewardManager::UpdateAchievements");
+}
 
 void CRewardManager::ResetGotAllLettersThisRun() {
     engine::TraceCall(*this, "CRewardManager::ResetGotAllLettersThisRun");
 }
 
-void CRewardManager::ResetCratesPickedUp() { engine::TraceCall(*this, "CRewardManager::ResetCratesPickedUp"); }
+void CRewardManager::ResetCratesPickedUp() {
+    engine::TraceCall(*this, "CRewardManager::ResetCratesPickedUp");
+}
 
 void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount) {
-    engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard(" + std::to_string(leaderboard) + ", " +
-                                 std::to_string(amount) + ")");
+    engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard(" +
+                                 std::to_string(leaderboard) + ", " + std::to_string(amount) + ")");
 }
 
 void CRewardManager::UpdateGlobalProgression() {
@@ -61,8 +69,12 @@ void CRewardManager::GotGap(const std::string& gapName) {
 
 namespace zandrel {
 
-void CRewardManager::OnBeginBalance() { engine::TraceCall(*this, "CRewardManager::OnBeginBalance"); }
-void CRewardManager::OnUpdateBalance() { engine::TraceCall(*this, "CRewardManager::OnUpdateBalance"); }
+void CRewardManager::OnBeginBalance() {
+    engine::TraceCall(*this, "CRewardManager::OnBeginBalance");
+}
+void CRewardManager::OnUpdateBalance() {
+    engine::TraceCall(*this, "CRewardManager::OnUpdateBalance");
+}
 void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
     engine::TraceCall(*this, "CRewardManager::GotPickup(" + std::to_string(type) + ")");
 }

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "world/level/CTriggerPickup.h"
-#include "progression/rewards/DRewards.h"
 #include "progression/achievements/CAchievement.h"
+#include "progression/rewards/DRewards.h"
+#include "world/level/CTriggerPickup.h"
 
 namespace zandrel {
 
@@ -49,6 +49,7 @@ public:
     void OnBeginBalance();
     void OnUpdateBalance();
     void GotPickup(CTriggerPickup::ePickupType type);
+
 private:
     std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};
     std::map<std::string, int> gapsThisRun;

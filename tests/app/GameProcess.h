@@ -9,9 +9,11 @@
 
 namespace zandrel::testing {
 
-// Runs the built game program with `arguments`, its log silenced; the exit code as std::system gives it.
+// Runs the built game program with `arguments`, its log silenced; the exit code as std::system
+// gives it.
 inline int RunGame(const std::string& arguments) {
-    const std::string command = std::string(ZANDREL_BINARY_DIR) + "/app/zandrel " + arguments + " 2>/dev/null";
+    const std::string command =
+        std::string(ZANDREL_BINARY_DIR) + "/app/zandrel " + arguments + " 2>/dev/null";
     return std::system(command.c_str());
 }
 

@@ -18,12 +18,13 @@ using zandrel::testing::TestWorld;
 
 TEST(HeadlessBoot, ReachesTheFrontEndAndReportsTheLoadingSteps) {
     TempDir data;
-    ASSERT_TRUE(engine::files::WriteAll(data.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+    ASSERT_TRUE(
+        engine::files::WriteAll(data.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
     const std::string script = data.File("new.txt");
     ASSERT_TRUE(engine::files::WriteAll(script, "1.0 press CreateNewSave\n"));
     const std::string report = data.File("r.json");
-    ASSERT_EQ(RunGame("--headless --seconds 20 --script " + script + " --report " + report + " --data-dir " +
-                      data.path()),
+    ASSERT_EQ(RunGame("--headless --seconds 20 --script " + script + " --report " + report +
+                      " --data-dir " + data.path()),
               0);
     const auto doc = zandrel::testing::ReadReport(report);
     EXPECT_EQ(doc["gameState"], "GAME_MENU");
@@ -32,7 +33,8 @@ TEST(HeadlessBoot, ReachesTheFrontEndAndReportsTheLoadingSteps) {
     EXPECT_EQ(doc["loading"][0]["text"], "Initializing:\n\tSAVE");
     EXPECT_EQ(doc["loading"][36]["text"], "Loading:\n\tFINISHED");
     for (std::size_t i = 1; i < 37; ++i) {
-        const double gap = doc["loading"][i]["time"].get<double>() - doc["loading"][i - 1]["time"].get<double>();
+        const double gap =
+            doc["loading"][i]["time"].get<double>() - doc["loading"][i - 1]["time"].get<double>();
         EXPECT_GE(gap, i == 36 ? 1.0 : 0.1) << i;
     }
     EXPECT_TRUE(doc.contains("DataState"));
@@ -41,10 +43,11 @@ TEST(HeadlessBoot, ReachesTheFrontEndAndReportsTheLoadingSteps) {
 TEST(HeadlessBoot, WithoutConsentItWaitsAtThePrivacyPopupUntilAScriptAgrees) {
     TempDir data;
     const std::string script = data.File("agree.txt");
-    ASSERT_TRUE(engine::files::WriteAll(script, "0.5 press PrivacyToggle\n0.6 press PrivacyContinue\n1.5 press CreateNewSave\n"));
+    ASSERT_TRUE(engine::files::WriteAll(
+        script, "0.5 press PrivacyToggle\n0.6 press PrivacyContinue\n1.5 press CreateNewSave\n"));
     const std::string report = data.File("r.json");
-    ASSERT_EQ(RunGame("--headless --seconds 10 --script " + script + " --report " + report + " --data-dir " +
-                      data.path()),
+    ASSERT_EQ(RunGame("--headless --seconds 10 --script " + script + " --report " + report +
+                      " --data-dir " + data.path()),
               0);
     const auto doc = zandrel::testing::ReadReport(report);
     EXPECT_EQ(doc["gameState"], "GAME_MENU");
@@ -52,7 +55,8 @@ TEST(HeadlessBoot, WithoutConsentItWaitsAtThePrivacyPopupUntilAScriptAgrees) {
 
     TempDir idle;
     const std::string idleReport = idle.File("r.json");
-    ASSERT_EQ(RunGame("--headless --seconds 3 --report " + idleReport + " --data-dir " + idle.path()), 0);
+    ASSERT_EQ(
+        RunGame("--headless --seconds 3 --report " + idleReport + " --data-dir " + idle.path()), 0);
     const auto waiting = zandrel::testing::ReadReport(idleReport);
     EXPECT_EQ(waiting["launch"], "privacy popup");
     EXPECT_FALSE(waiting.contains("loading"));
@@ -77,7 +81,8 @@ TEST(HeadlessBoot, ANewPlayerLeavesASaveFileThatTheNextLaunchLoads) {
     std::unique_ptr<zandrel::CSave> saved;
     {
         TestWorld reader(TestWorld::Setup{.dataDir = data.path()});
-        const std::string key = reader->settings().GetString(zandrel::CSaveManager::kSaveKeySetting);
+        const std::string key =
+            reader->settings().GetString(zandrel::CSaveManager::kSaveKeySetting);
         const zandrel::CSaveFile file(data.File(zandrel::CSaveManager::kSaveFileName), key);
         const auto text = engine::files::ReadAll(file.path());
         ASSERT_TRUE(text);

@@ -17,7 +17,8 @@ using zandrel::testing::TempDir;
 
 // A data folder with the player's consent, as after the first launch.
 void Consent(const TempDir& data) {
-    ASSERT_TRUE(engine::files::WriteAll(data.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+    ASSERT_TRUE(
+        engine::files::WriteAll(data.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
 }
 
 TEST(TemplateRun, StartsARunOnTheTemplateAndReportsTheSkater) {
@@ -27,8 +28,8 @@ TEST(TemplateRun, StartsARunOnTheTemplateAndReportsTheSkater) {
     const std::string script = data.File("roll.txt");
     ASSERT_TRUE(engine::files::WriteAll(script, "1.0 press CreateNewSave\n"));
     const std::string report = data.File("r.json");
-    ASSERT_EQ(RunGame("--headless --seconds 8 --test-piece Prefabs/Test/Park --script " + script + " --report " +
-                      report + " --data-dir " + data.path()),
+    ASSERT_EQ(RunGame("--headless --seconds 8 --test-piece Prefabs/Test/Park --script " + script +
+                      " --report " + report + " --data-dir " + data.path()),
               0);
     const auto doc = ReadReport(report);
     ASSERT_TRUE(doc.contains("skater"));
@@ -45,8 +46,8 @@ TEST(ComboRun, AScriptedRunBanksAKickflipGrindAndManual) {
     Consent(data);
     const std::string report = data.File("r.json");
     ASSERT_EQ(RunGame("--headless --seconds 13 --test-piece Prefabs/Test/Park --script " +
-                      std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/combo.txt --report " + report +
-                      " --data-dir " + data.path()),
+                      std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/combo.txt --report " +
+                      report + " --data-dir " + data.path()),
               0);
     const auto doc = ReadReport(report);
     ASSERT_TRUE(doc.contains("combos"));
@@ -54,7 +55,8 @@ TEST(ComboRun, AScriptedRunBanksAKickflipGrindAndManual) {
     const auto& combo = doc["combos"][0];
     const auto tricks = combo["tricks"].get<std::vector<std::string>>();
     for (const std::string trick : {"KickFlip", "FS 50-50", "Manual"}) {
-        EXPECT_NE(std::find(tricks.begin(), tricks.end(), trick), tricks.end()) << trick << " in " << combo.dump();
+        EXPECT_NE(std::find(tricks.begin(), tricks.end(), trick), tricks.end())
+            << trick << " in " << combo.dump();
     }
     EXPECT_EQ(tricks.size(), 3u);
     EXPECT_GT(combo["points"].get<int>(), 0);

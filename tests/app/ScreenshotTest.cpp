@@ -13,8 +13,8 @@
 #include <set>
 #include <string>
 
-#include <nlohmann/json.hpp>
 #include <stb/stb_image.h>
+#include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
 #include "engine/EngineComponents.h"
@@ -34,7 +34,8 @@ constexpr int kHeight = 360;
 constexpr const char* kScene = "Scenes/Test/Showcase";
 // The software renderer and the session bus under it leak at exit from code
 // LeakSanitizer cannot attribute; the headless tests keep the leak check.
-constexpr const char* kWindowEnv = " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
+constexpr const char* kWindowEnv =
+    " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
 
 // An X server on a free display number it picks itself (-displayfd), so
 // parallel test runs do not race for one; stopped with the fixture.
@@ -50,15 +51,16 @@ public:
             dup2(quiet, 1);
             dup2(quiet, 2);
             const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-                   static_cast<char*>(nullptr));
+            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
+                   "-nolisten", "tcp", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);
         std::string number;
         pollfd p{fds[0], POLLIN, 0};
         char c = 0;
-        while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
         close(fds[0]);
         if (!number.empty()) display_ = ":" + number;
     }
@@ -83,7 +85,9 @@ struct Image {
     stbi_uc* pixels = nullptr;
     ~Image() { stbi_image_free(pixels); }
     // Rows from the top, as the file stores them.
-    const stbi_uc* At(int x, int yFromTop) const { return pixels + (static_cast<std::size_t>(yFromTop) * width + x) * 4; }
+    const stbi_uc* At(int x, int yFromTop) const {
+        return pixels + (static_cast<std::size_t>(yFromTop) * width + x) * 4;
+    }
 };
 
 // Counts pixels inside a screen rectangle (x, y up, w, h) that pass `test`.
@@ -99,7 +103,9 @@ int Count(const Image& image, const engine::Vector4& rect, Test test) {
     return n;
 }
 
-bool White(const stbi_uc* p) { return p[0] >= 245 && p[1] >= 245 && p[2] >= 245; }
+bool White(const stbi_uc* p) {
+    return p[0] >= 245 && p[1] >= 245 && p[2] >= 245;
+}
 bool Near(const stbi_uc* p, int r, int g, int b) {
     return std::abs(p[0] - r) <= 12 && std::abs(p[1] - g) <= 12 && std::abs(p[2] - b) <= 12;
 }
@@ -112,8 +118,10 @@ engine::Vector4 ScreenRectOf(const std::string& path) {
     engine::SceneObject* scene = w->resources().LoadScene(kScene);
     engine::Vector4 rect(0.0f);
     engine::SceneObject* object = scene ? scene->Find(path) : nullptr;
-    const engine::RectTransform* r = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-    if (!r || !w->GetSystem<engine::UiSystem>()->ScreenRect(*r, rect)) ADD_FAILURE() << "no layout for " << path;
+    const engine::RectTransform* r =
+        object ? object->GetComponent<engine::RectTransform>() : nullptr;
+    if (!r || !w->GetSystem<engine::UiSystem>()->ScreenRect(*r, rect))
+        ADD_FAILURE() << "no layout for " << path;
     return rect;
 }
 
@@ -122,11 +130,11 @@ TEST(Screenshot, TheTestSceneDrawsItsWorldItsLabelAndItsButton) {
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir dir;
     const std::string png = dir.File("shot.png");
-    const std::string command = "DISPLAY=" + x.display() +
-                                kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
-                                " --scene " + kScene + " --size " + std::to_string(kWidth) + "x" +
-                                std::to_string(kHeight) + " --frames 3 --screenshot " + png + " --data-dir " +
-                                dir.File("data") + " 2>" + dir.File("err.txt");
+    const std::string command = "DISPLAY=" + x.display() + kWindowEnv +
+                                std::string(ZANDREL_BINARY_DIR "/app/zandrel") + " --scene " +
+                                kScene + " --size " + std::to_string(kWidth) + "x" +
+                                std::to_string(kHeight) + " --frames 3 --screenshot " + png +
+                                " --data-dir " + dir.File("data") + " 2>" + dir.File("err.txt");
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     Image image;
@@ -154,28 +162,33 @@ TEST(Screenshot, TheTestSceneDrawsItsWorldItsLabelAndItsButton) {
     // The button's blue face with its white label on it.
     const engine::Vector4 button = ScreenRectOf("Canvas/PlayButton");
     const int area = static_cast<int>(button.z * button.w);
-    EXPECT_GT(Count(image, button, [](const stbi_uc* p) { return Near(p, 0x2E, 0x7D, 0xD1); }), area / 2);
+    EXPECT_GT(Count(image, button, [](const stbi_uc* p) { return Near(p, 0x2E, 0x7D, 0xD1); }),
+              area / 2);
     // Small glyphs come out of the atlas a little soft: light, not pure white.
-    EXPECT_GT(Count(image, button, [](const stbi_uc* p) { return p[0] >= 200 && p[1] >= 200 && p[2] >= 200; }), 60);
+    EXPECT_GT(Count(image, button,
+                    [](const stbi_uc* p) { return p[0] >= 200 && p[1] >= 200 && p[2] >= 200; }),
+              60);
 }
 
 TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     XServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir dir;
-    ASSERT_TRUE(engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+    ASSERT_TRUE(
+        engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
     ASSERT_TRUE(engine::files::WriteAll(dir.File("new.txt"), "1.0 press CreateNewSave\n"));
     const std::string png = dir.File("park.png");
     // 420 frames of 1/60 s: the loading chain is done and the run has begun.
-    const std::string command = "DISPLAY=" + x.display() +
-                                kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
-                                " --test-piece Prefabs/Test/Park --script " + dir.File("new.txt") + " --size " +
-                                std::to_string(kWidth) + "x" + std::to_string(kHeight) +
-                                " --frames 420 --screenshot " + png + " --report " + dir.File("r.json") + " --data-dir " + dir.path() + " 2>" +
-                                dir.File("err.txt");
+    const std::string command =
+        "DISPLAY=" + x.display() + kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
+        " --test-piece Prefabs/Test/Park --script " + dir.File("new.txt") + " --size " +
+        std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames 420 --screenshot " +
+        png + " --report " + dir.File("r.json") + " --data-dir " + dir.path() + " 2>" +
+        dir.File("err.txt");
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     // The game's own scene, in a run: not the engine's test scene.
-    EXPECT_EQ(engine::files::ReadAll(dir.File("err.txt")).value_or("").find("Showcase"), std::string::npos);
+    EXPECT_EQ(engine::files::ReadAll(dir.File("err.txt")).value_or("").find("Showcase"),
+              std::string::npos);
     const auto report = zandrel::testing::ReadReport(dir.File("r.json"));
     EXPECT_EQ(report["gameState"], "GAME_PLAY");
 
@@ -192,7 +205,8 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     const engine::Vector4 middle{kWidth * 0.4f, kHeight * 0.3f, kWidth * 0.2f, kHeight * 0.4f};
     EXPECT_GT(Count(image, middle, warm), 80);
     const engine::Vector4 sky{0.0f, kHeight * 0.8f, static_cast<float>(kWidth), kHeight * 0.2f};
-    EXPECT_GT(Count(image, sky, [](const stbi_uc* p) { return p[2] > p[0] + 30; }), kWidth * kHeight / 10);
+    EXPECT_GT(Count(image, sky, [](const stbi_uc* p) { return p[2] > p[0] + 30; }),
+              kWidth * kHeight / 10);
 }
 
 }  // namespace

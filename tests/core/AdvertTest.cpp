@@ -45,11 +45,12 @@ TEST(Adverts, ThePlayerIsOverTheThresholdByEarnedEpicCrates) {
         int epicCrates;
         int minOver, maxOver;  // of 1000 draws
     };
-    for (const Case c : {Case{0, 0, 0}, Case{4, 0, 0}, Case{5, 250, 350}, Case{14, 250, 350}, Case{15, 1000, 1000},
-                         Case{99, 1000, 1000}}) {
+    for (const Case c : {Case{0, 0, 0}, Case{4, 0, 0}, Case{5, 250, 350}, Case{14, 250, 350},
+                         Case{15, 1000, 1000}, Case{99, 1000, 1000}}) {
         save.EarnedEpicCrates = c.epicCrates;
         int over = 0;
-        for (int i = 0; i < 1000; ++i) over += game.IsPlayerOverAdThreshold() ? 1 : 0;
+        for (int i = 0; i < 1000; ++i)
+            over += game.IsPlayerOverAdThreshold() ? 1 : 0;
         EXPECT_GE(over, c.minOver) << c.epicCrates;
         EXPECT_LE(over, c.maxOver) << c.epicCrates;
     }
@@ -59,7 +60,8 @@ TEST(Adverts, ThePlayerIsOverTheThresholdByEarnedEpicCrates) {
     auto draws = [&](std::uint32_t seed) {
         g->random().Seed(seed);
         std::vector<bool> out;
-        for (int i = 0; i < 20; ++i) out.push_back(game.IsPlayerOverAdThreshold());
+        for (int i = 0; i < 20; ++i)
+            out.push_back(game.IsPlayerOverAdThreshold());
         return out;
     };
     EXPECT_EQ(draws(77), draws(77));
@@ -90,7 +92,8 @@ TEST(Sponsors, ALinkInTheListOpensAndAnyOtherIndexOpensNothing) {
     EXPECT_EQ(browser.opened()[0], g->settings().GetString("sponsor.link.2"));
 
     engine::LogCapture logs;
-    for (int index : {-1, 4, 1000}) game.GoToSponsorLink(index);
+    for (int index : {-1, 4, 1000})
+        game.GoToSponsorLink(index);
     EXPECT_EQ(browser.opened().size(), 1u);
     EXPECT_EQ(logs.Count("GoToSponsorLink(): no sponsor"), 3);
 }

@@ -57,25 +57,31 @@ TEST(EndlessCatalog, PieceNameGrammar) {
 TEST(EndlessCatalog, RowsAreGroupedByLayerTierAndType) {
     const CResourceManager tool;
     const std::string text = tool.BuildCatalog(
-        {"endless_Space_T1_b", "endless_Space_T0_shop", "endless_Space_T1_a_Locked", "ignored", "endless_Space_T2-3_x",
-         "endless_Space_T1_c_Locked"},
+        {"endless_Space_T1_b", "endless_Space_T0_shop", "endless_Space_T1_a_Locked", "ignored",
+         "endless_Space_T2-3_x", "endless_Space_T1_c_Locked"},
         {"endless_Space_T1_c_Locked"});
-    const std::string add = "\t\t\tadd(CEndlessManager::eLayer::SPACE, CEndlessManager::ePieceTier::";
+    const std::string add =
+        "\t\t\tadd(CEndlessManager::eLayer::SPACE, CEndlessManager::ePieceTier::";
     const std::string expectedSpace =
         "\t{\n"
         "\n\t\t//LAYER: SPACE\n"
         "\n\t\t//TIER: TIER_01\n"
         "\t\t\t//TYPE: locked (always NORMAL)\n" +
-        add + "TIER_01, CEndlessManager::ePieceType::NORMAL, true, \"endless_Space_T1_a_Locked\");\n" +
+        add +
+        "TIER_01, CEndlessManager::ePieceType::NORMAL, true, \"endless_Space_T1_a_Locked\");\n" +
         "\t\t\t//TYPE: SKATESHOP\n" + add +
         "TIER_01, CEndlessManager::ePieceType::SKATESHOP, false, \"endless_Space_T0_shop\");\n" +
-        "\t\t\t//TYPE: NORMAL\n" + add + "TIER_01, CEndlessManager::ePieceType::NORMAL, false, \"endless_Space_T1_b\");\n" +
-        add + "TIER_01, CEndlessManager::ePieceType::NORMAL, false, \"endless_Space_T1_c_Locked\");\n" +
+        "\t\t\t//TYPE: NORMAL\n" + add +
+        "TIER_01, CEndlessManager::ePieceType::NORMAL, false, \"endless_Space_T1_b\");\n" + add +
+        "TIER_01, CEndlessManager::ePieceType::NORMAL, false, \"endless_Space_T1_c_Locked\");\n" +
         "\t\t\t//TYPE: LAYER_UP\n\t\t\t//TYPE: LAYER_DOWN\n\t\t\t//TYPE: TIER_TRANSITION\n"
         "\n\t\t//TIER: TIER_02\n"
         "\t\t\t//TYPE: locked (always NORMAL)\n"
-        "\t\t\t//TYPE: NORMAL\n\t\t\t//TYPE: LAYER_UP\n\t\t\t//TYPE: LAYER_DOWN\n\t\t\t//TYPE: TIER_TRANSITION\n" +
-        add + "TIER_02, CEndlessManager::ePieceType::TIER_TRANSITION, false, \"endless_Space_T2-3_x\");\n" +
+        "\t\t\t//TYPE: NORMAL\n\t\t\t//TYPE: LAYER_UP\n\t\t\t//TYPE: LAYER_DOWN\n\t\t\t//TYPE: "
+        "TIER_TRANSITION\n" +
+        add +
+        "TIER_02, CEndlessManager::ePieceType::TIER_TRANSITION, false, "
+        "\"endless_Space_T2-3_x\");\n" +
         "\n\t\t//TIER: TIER_03\n";
     EXPECT_EQ(text.substr(0, expectedSpace.size()), expectedSpace);
     EXPECT_NE(text.find("\n\t\t//LAYER: MINES\n"), std::string::npos);
@@ -95,7 +101,8 @@ TEST(EndlessCatalog, ParseEndlessWritesTheCatalogOfThePieceTemplates) {
     const std::string out = w->DataPath(CResourceManager::kOutputName);
     ASSERT_TRUE(CResourceManager().ParseEndless(w->resources(), out));
     const std::string text = engine::files::ReadAll(out).value();
-    EXPECT_EQ(text, CResourceManager().BuildCatalog({"endless_Streets_T1_1_Locked", "endless_Streets_T1_2"}));
+    EXPECT_EQ(text, CResourceManager().BuildCatalog(
+                        {"endless_Streets_T1_1_Locked", "endless_Streets_T1_2"}));
     EXPECT_NE(text.find("true, \"endless_Streets_T1_1_Locked\""), std::string::npos);
 
     TestWorld empty;

@@ -37,7 +37,8 @@ TEST(Offerwall, ConnectsOnceAndReportsItsDismissal) {
     auto& analytics = g.Service<engine::LocalAnalytics>();
     offerwall.ReportConnected();
     EXPECT_EQ(offerwall.placements().size(), 1u) << "a second connection makes no second placement";
-    EXPECT_EQ(g.Service<engine::LocalAdMediation>().initCalls(), 2) << "the ad mediation starts on each connection";
+    EXPECT_EQ(g.Service<engine::LocalAdMediation>().initCalls(), 2)
+        << "the ad mediation starts on each connection";
 
     offerwall.DismissContent("some-other-placement");
     EXPECT_EQ(analytics.Count("offerwall_close"), 0);
@@ -69,16 +70,20 @@ TEST(SocialSdk, TheTutorialEventNamesTheTrainingSpot) {
     GameWorld g;
     ASSERT_TRUE(g.Boot());
     auto& social = g.Service<engine::LocalSocialSdk>();
-    const std::pair<int, std::string> spots[] = {
-        {0, "tutorial__basic"}, {1, "tutorial__intermediate"}, {2, "tutorial__advanced"}, {3, "tutorial_"}, {-1, "tutorial_"}};
+    const std::pair<int, std::string> spots[] = {{0, "tutorial__basic"},
+                                                 {1, "tutorial__intermediate"},
+                                                 {2, "tutorial__advanced"},
+                                                 {3, "tutorial_"},
+                                                 {-1, "tutorial_"}};
     for (const auto& [spot, id] : spots) {
         g.game().CareerManager->CurrentSpotIndex = spot;
         g.game().FacebookEvent(CGame::TUTORIAL);
         const auto& event = social.appEvents().back();
         EXPECT_EQ(event.name, "fb_mobile_tutorial_completion");
         EXPECT_FALSE(event.valueToSum);
-        EXPECT_EQ(event.params, (nlohmann::ordered_json{
-                                    {"fb_content_id", id}, {"fb_description", "Completed " + id}, {"fb_success", "1"}}));
+        EXPECT_EQ(event.params, (nlohmann::ordered_json{{"fb_content_id", id},
+                                                        {"fb_description", "Completed " + id},
+                                                        {"fb_success", "1"}}));
     }
     EXPECT_EQ(social.appEvents().size(), 5u);
     g.game().FacebookEvent(CGame::CAREERLEVEL);
@@ -120,7 +125,8 @@ TEST(SignIn, OnlyASignInForTheCloudLoadReachesTheSaveManager) {
     g.game().DoSocialLogin(true);
     g.test().Frames(1);
     EXPECT_EQ(g.trace().Matching("CSaveManager::LoginResponse"),
-              (std::vector<std::string>{"CSaveManager::LoginResponse(true)", "CSaveManager::LoginResponse(false)"}));
+              (std::vector<std::string>{"CSaveManager::LoginResponse(true)",
+                                        "CSaveManager::LoginResponse(false)"}));
     EXPECT_TRUE(logs.Contains("DoSocialLogin(True)"));
     EXPECT_TRUE(logs.Contains("OnSocialLoginResponse(False)"));
 
@@ -144,22 +150,30 @@ TEST(CrossPromotion, EveryCallbackSendsItsEvent) {
     };
     const nlohmann::ordered_json none = nlohmann::ordered_json::object();
     const std::vector<Row> rows = {
-        {"crosspromo_interstitial_available", [&] { promo->crosspromo_interstitial_available("x"); }, none},
+        {"crosspromo_interstitial_available",
+         [&] { promo->crosspromo_interstitial_available("x"); }, none},
         {"crosspromo_interstitial_shown", [&] { promo->crosspromo_interstitial_shown("x"); }, none},
-        {"crosspromo_interstitial_clicked", [&] { promo->crosspromo_interstitial_clicked("x"); }, none},
-        {"crosspromo_interstitial_closed", [&] { promo->crosspromo_interstitial_closed("x"); }, none},
+        {"crosspromo_interstitial_clicked", [&] { promo->crosspromo_interstitial_clicked("x"); },
+         none},
+        {"crosspromo_interstitial_closed", [&] { promo->crosspromo_interstitial_closed("x"); },
+         none},
         {"crosspromo_single_requested", [&] { promo->crosspromo_single_requested(); }, none},
         {"crosspromo_single_shown", [&] { promo->crosspromo_single_shown("x"); }, none},
         {"crosspromo_single_clicked", [&] { promo->crosspromo_single_clicked("x"); }, none},
         {"crosspromo_single_closed", [&] { promo->crosspromo_single_closed(); }, none},
         {"crosspromo_drawer_requested", [&] { promo->crosspromo_drawer_requested(); }, none},
         {"crosspromo_drawer_shown", [&] { promo->crosspromo_drawer_shown(3); }, none},
-        {"crosspromo_drawer_clicked", [&] { promo->crosspromo_drawer_clicked("game-7"); }, {{"game_id", "game-7"}}},
-        {"crosspromo_drawer_moregamesclicked", [&] { promo->crosspromo_drawer_moregamesclicked(); }, none},
+        {"crosspromo_drawer_clicked",
+         [&] { promo->crosspromo_drawer_clicked("game-7"); },
+         {{"game_id", "game-7"}}},
+        {"crosspromo_drawer_moregamesclicked", [&] { promo->crosspromo_drawer_moregamesclicked(); },
+         none},
         {"crosspromo_drawer_closed", [&] { promo->crosspromo_drawer_closed(); }, none},
         {"crosspromo_moregames_requested", [&] { promo->crosspromo_moregames_requested(); }, none},
         {"crosspromo_moregames_shown", [&] { promo->crosspromo_moregames_shown(); }, none},
-        {"crosspromo_moregames_clicked", [&] { promo->crosspromo_moregames_clicked("game-9"); }, {{"game_id", "game-9"}}},
+        {"crosspromo_moregames_clicked",
+         [&] { promo->crosspromo_moregames_clicked("game-9"); },
+         {{"game_id", "game-9"}}},
         {"crosspromo_moregames_closed", [&] { promo->crosspromo_moregames_closed(); }, none},
     };
     ASSERT_EQ(rows.size(), 17u);

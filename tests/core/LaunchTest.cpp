@@ -67,7 +67,8 @@ TEST(MemoryGate, TheRequirementsButtonsQuitAndOneOpensTheStorePage) {
     EXPECT_TRUE(g.Press("GetZandrel1"));
     EXPECT_TRUE(g->quitRequested());
     ASSERT_EQ(g.Service<engine::DesktopBrowser>().opened().size(), 1u);
-    EXPECT_EQ(g.Service<engine::DesktopBrowser>().opened()[0], g->settings().GetString("store.zandrel1Page"));
+    EXPECT_EQ(g.Service<engine::DesktopBrowser>().opened()[0],
+              g->settings().GetString("store.zandrel1Page"));
 
     GameWorld h(WithMemory(512));
     h.test().Frames(2);
@@ -104,9 +105,11 @@ TEST(PrivacyGate, WithoutConsentTheLaunchWaitsAndGoesOnOnceAfterIt) {
         EXPECT_TRUE(g.Press("PrivacyToggle"));
         EXPECT_TRUE(g.Press("PrivacyToggle"));
         EXPECT_FALSE(g.Press("PrivacyContinue"));
-        EXPECT_EQ(game.menuSplash->PrivacyContinueImage->color, engine::Vector4(0.5f, 0.5f, 0.5f, 1.0f));
+        EXPECT_EQ(game.menuSplash->PrivacyContinueImage->color,
+                  engine::Vector4(0.5f, 0.5f, 0.5f, 1.0f));
         EXPECT_TRUE(g.Press("PrivacyToggle"));
-        EXPECT_EQ(game.menuSplash->PrivacyContinueImage->color, game.menuSplash->PrivacyContinueColor);
+        EXPECT_EQ(game.menuSplash->PrivacyContinueImage->color,
+                  game.menuSplash->PrivacyContinueColor);
         EXPECT_TRUE(g.Press("PrivacyContinue"));
 
         EXPECT_TRUE(game.gameObject().activeSelf());
@@ -142,7 +145,8 @@ TEST(PrivacyGate, ThePolicyButtonOpensThePolicyPage) {
     g.test().Frames(1);
     EXPECT_TRUE(g.Press("PrivacyPolicy"));
     ASSERT_EQ(g.Service<engine::DesktopBrowser>().opened().size(), 1u);
-    EXPECT_EQ(g.Service<engine::DesktopBrowser>().opened()[0], g->settings().GetString("privacy.policyPage"));
+    EXPECT_EQ(g.Service<engine::DesktopBrowser>().opened()[0],
+              g->settings().GetString("privacy.policyPage"));
 }
 
 struct ScreenCase {
@@ -152,7 +156,7 @@ struct ScreenCase {
 
 TEST(StartupSetup, WideScreensMatchTheCanvasesByHeight) {
     const ScreenCase cases[] = {
-        {1280, 720, false}, {2000, 1000, true}, {1999, 1000, false}, {1440, 2960, true},
+        {1280, 720, false}, {2000, 1000, true},  {1999, 1000, false}, {1440, 2960, true},
         {2960, 1440, true}, {1440, 2961, false}, {720, 1280, false},
     };
     for (const ScreenCase& c : cases) {
@@ -216,13 +220,16 @@ TEST(StartupSetup, NoKeyTokenOrAddressIsLoggedOrWrittenDownInTheClear) {
     g.game().GoToSponsorLink(99);
     const std::string key = g->settings().GetString("offerwall.sdkKey");
     ASSERT_EQ(key.size(), 60u);
-    for (const char* setting : {"offerwall.sdkKey", "social.appId", "attribution.gameStartToken", "SaveFileKey",
-                                "sponsor.link.0", "sponsor.contactUsLink", "doubleCoin.start"}) {
+    for (const char* setting :
+         {"offerwall.sdkKey", "social.appId", "attribution.gameStartToken", "SaveFileKey",
+          "sponsor.link.0", "sponsor.contactUsLink", "doubleCoin.start"}) {
         for (const std::string& line : logs.Lines()) {
-            EXPECT_EQ(line.find(g->settings().GetString(setting)), std::string::npos) << setting << ": " << line;
+            EXPECT_EQ(line.find(g->settings().GetString(setting)), std::string::npos)
+                << setting << ": " << line;
         }
     }
-    for (const char* file : {"offerwall.jsonl", "ads.jsonl", "analytics.jsonl", "social.jsonl", "gameservices.jsonl"}) {
+    for (const char* file : {"offerwall.jsonl", "ads.jsonl", "analytics.jsonl", "social.jsonl",
+                             "gameservices.jsonl"}) {
         const auto text = engine::files::ReadAll(g->DataPath(file));
         ASSERT_TRUE(text) << file;
         EXPECT_EQ(text->find(key), std::string::npos) << file;

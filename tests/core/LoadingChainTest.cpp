@@ -102,27 +102,52 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
     ASSERT_TRUE(g.Boot());
     std::vector<std::string> calls;
     for (const std::string& c : g.trace().calls()) {
-        if (c.ends_with("::Initialize") || c.ends_with("::PostInitialize") || c.ends_with("::InitColorProfiles") ||
-            c == "CFxManager::loadEffects" || c == "CGoalManager::SetEndlessGoals" || c == "CEndlessPiece::Initialize") {
+        if (c.ends_with("::Initialize") || c.ends_with("::PostInitialize") ||
+            c.ends_with("::InitColorProfiles") || c == "CFxManager::loadEffects" ||
+            c == "CGoalManager::SetEndlessGoals" || c == "CEndlessPiece::Initialize") {
             calls.push_back(c);
         }
     }
     const std::vector<std::string> expected = {
-        "CSaveManager::Initialize",       "CMenuManager::InitColorProfiles", "CEndlessManager::Initialize",
-        "CInventoryManager::Initialize",  "CTouchController::Initialize",    "CGoalManager::Initialize",
-        "CCareerManager::Initialize",     "CRewardManager::Initialize",      "CPerksManager::Initialize",
-        "CCasManager::Initialize",        "CShopManager::Initialize",        "CMenuManager::Initialize",
-        "CSkaterActionManager::Initialize", "CMusicManager::Initialize",     "CSoundManager::Initialize",
-        "CFxManager::loadEffects",        "CSkater::Initialize",             "CCameraManager::Initialize",
-        "CSkyboxManager::Initialize",     "CAmbienceManager::Initialize",    "CProgressionManager::Initialize",
-        "CSkaterActionManager::PostInitialize", "CSkater::PostInitialize",   "CCasManager::PostInitialize",
-        "CSkyboxManager::PostInitialize", "CFxManager::PostInitialize",      "CSoundManager::PostInitialize",
-        "CShopManager::PostInitialize",   "CMusicManager::PostInitialize",   "CInventoryManager::PostInitialize",
-        "CCareerManager::PostInitialize", "CEndlessManager::PostInitialize", "CMenuManager::PostInitialize",
-        "CGoalManager::SetEndlessGoals",  "CEndlessPiece::Initialize",
+        "CSaveManager::Initialize",
+        "CMenuManager::InitColorProfiles",
+        "CEndlessManager::Initialize",
+        "CInventoryManager::Initialize",
+        "CTouchController::Initialize",
+        "CGoalManager::Initialize",
+        "CCareerManager::Initialize",
+        "CRewardManager::Initialize",
+        "CPerksManager::Initialize",
+        "CCasManager::Initialize",
+        "CShopManager::Initialize",
+        "CMenuManager::Initialize",
+        "CSkaterActionManager::Initialize",
+        "CMusicManager::Initialize",
+        "CSoundManager::Initialize",
+        "CFxManager::loadEffects",
+        "CSkater::Initialize",
+        "CCameraManager::Initialize",
+        "CSkyboxManager::Initialize",
+        "CAmbienceManager::Initialize",
+        "CProgressionManager::Initialize",
+        "CSkaterActionManager::PostInitialize",
+        "CSkater::PostInitialize",
+        "CCasManager::PostInitialize",
+        "CSkyboxManager::PostInitialize",
+        "CFxManager::PostInitialize",
+        "CSoundManager::PostInitialize",
+        "CShopManager::PostInitialize",
+        "CMusicManager::PostInitialize",
+        "CInventoryManager::PostInitialize",
+        "CCareerManager::PostInitialize",
+        "CEndlessManager::PostInitialize",
+        "CMenuManager::PostInitialize",
+        "CGoalManager::SetEndlessGoals",
+        "CEndlessPiece::Initialize",
     };
     EXPECT_EQ(calls, expected);
-    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), 1u) << "the shop scenery is filled once";
+    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), 1u)
+        << "the shop scenery is filled once";
 }
 
 TEST(LoadingChain, AMissingHolderOrComponentIsLoggedAndSkipped) {
@@ -157,7 +182,8 @@ TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
     EXPECT_EQ(save.BootTimes, 5);
     EXPECT_EQ(save.MoreGamesTimesOpened, 3);
     EXPECT_EQ(g.game().openTime, 125);
-    EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 2u) << "the quality setting and the step itself";
+    EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 2u)
+        << "the quality setting and the step itself";
 
     GameWorld clicked;
     ASSERT_TRUE(clicked.RunUntil([&] { return clicked.game().menuPostInitialized; }));
@@ -167,17 +193,18 @@ TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
 }
 
 TEST(Quality, ANewRecordGetsItsQualityFromTheDeviceMemory) {
-    const std::pair<int, int> table[] = {{1000, 0}, {2400, 0}, {2401, 1}, {3400, 1}, {3401, 2}, {4400, 2}, {4401, 3},
-                                         {16000, 3}};
-    for (const auto& [memory, quality] : table) EXPECT_EQ(CGame::QualityForMemory(memory), quality) << memory;
+    const std::pair<int, int> table[] = {{1000, 0}, {2400, 0}, {2401, 1}, {3400, 1},
+                                         {3401, 2}, {4400, 2}, {4401, 3}, {16000, 3}};
+    for (const auto& [memory, quality] : table)
+        EXPECT_EQ(CGame::QualityForMemory(memory), quality) << memory;
 
     struct Case {
         int memory;
         int quality;
         bool world, shadows;
     };
-    for (const Case c : {Case{2400, 0, false, false}, Case{3000, 1, true, false}, Case{4400, 2, true, true},
-                         Case{8000, 3, true, true}}) {
+    for (const Case c : {Case{2400, 0, false, false}, Case{3000, 1, true, false},
+                         Case{4400, 2, true, true}, Case{8000, 3, true, true}}) {
         SCOPED_TRACE(c.memory);
         GameWorld::Setup setup;
         setup.memoryMB = c.memory;
@@ -228,7 +255,8 @@ TEST(Collection, FollowsThePolicy) {
     }));
     const auto& steps = g->report()["loading"];
     EXPECT_EQ(steps.back()["text"], "Initializing:\n\tAMBIENCE");
-    EXPECT_EQ(g.game().collectTime, steps.back()["time"].get<double>()) << "its unforced request is the first";
+    EXPECT_EQ(g.game().collectTime, steps.back()["time"].get<double>())
+        << "its unforced request is the first";
 
     ASSERT_TRUE(g.Boot());
     CGame& game = g.game();
@@ -264,7 +292,8 @@ TEST(Collection, ReleasesCachedTemplatesNothingUses) {
     // Only the cache holds the first; the special-pickup slot's live object no longer needs it.
     g.game().DoGarbageCollect(true);
     EXPECT_LT(g->resources().cachedTemplateCount(), before);
-    EXPECT_TRUE(g->resources().LoadTemplate("Prefabs/Items/DrinkPickup")) << "and loads again on demand";
+    EXPECT_TRUE(g->resources().LoadTemplate("Prefabs/Items/DrinkPickup"))
+        << "and loads again on demand";
 }
 
 TEST(LoadingChain, MakesTheCrateDisplaysUnderTheirParents) {
@@ -278,7 +307,9 @@ TEST(LoadingChain, MakesTheCrateDisplaysUnderTheirParents) {
         EXPECT_EQ(crate.crateType, type);
         EXPECT_EQ(crate.entering, game.CrateEntering[type]);
         EXPECT_EQ(crate.take, game.CrateTake[type]);
-        EXPECT_EQ(crate.transform().parent(), type < 3 ? game.ContainerNode.get() : game.CrateNode.get()) << type;
+        EXPECT_EQ(crate.transform().parent(),
+                  type < 3 ? game.ContainerNode.get() : game.CrateNode.get())
+            << type;
     }
     EXPECT_EQ(game.CratesParent.get(), &game.CrateNode->gameObject());
     EXPECT_FALSE(game.CratesParent->activeSelf());
@@ -307,7 +338,8 @@ TEST(SpecialPickups, TwelveSlotsWithCoinsInSlotsOneAndTen) {
     EXPECT_EQ(drink.transform().position(), engine::Vector3(4.0f, 1.0f, -2.0f));
     spot.transform().SetPosition({9.0f, 0.0f, 0.0f});
     game.ActivateEndlessSpecialPickup(CTriggerPickup::DRINK, spot.transform());
-    EXPECT_EQ(drink.transform().position(), engine::Vector3(9.0f, 0.0f, 0.0f)) << "one slot per type moves";
+    EXPECT_EQ(drink.transform().position(), engine::Vector3(9.0f, 0.0f, 0.0f))
+        << "one slot per type moves";
 
     game.DeactivateEndlessSpecialPickups();
     EXPECT_FALSE(drink.spawnedPickup->gameObject().activeSelf());

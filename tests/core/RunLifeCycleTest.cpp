@@ -4,6 +4,7 @@
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "engine/World.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/services/AdMediation.h"
 #include "presentation/effects/CAmbienceManager.h"
 #include "progression/career/CCareerManager.h"
@@ -14,9 +15,8 @@
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
-#include "world/level/CSpecialPickup.h"
 #include "world/level/CCheckpoint.h"
-#include "engine/physics/MeshCollider.h"
+#include "world/level/CSpecialPickup.h"
 
 namespace {
 
@@ -92,7 +92,10 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
     EXPECT_FALSE(game().finished);
     EXPECT_FALSE(game().timeEnded);
     EXPECT_EQ(game().preRunEarnedCrates, 3);
-    EXPECT_FALSE(game().EndlessSpecialPickups[zandrel::CTriggerPickup::DRINK]->spawnedPickup->gameObject().activeSelf());
+    EXPECT_FALSE(game()
+                     .EndlessSpecialPickups[zandrel::CTriggerPickup::DRINK]
+                     ->spawnedPickup->gameObject()
+                     .activeSelf());
 }
 
 TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
@@ -101,22 +104,26 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     g.trace().Clear();
     game().LoadLevel();
     EXPECT_EQ(skater().transform().position(), game().SkateshopMainNode->position());
-    EXPECT_EQ(ManagerCalls(), (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel"}));
+    EXPECT_EQ(ManagerCalls(),
+              (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
-    for (int i = 0; i < 30; ++i) game().LoadLevel();
+    for (int i = 0; i < 30; ++i)
+        game().LoadLevel();
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 
     game().SetGameMode(CGame::MODE_CAREER);
     g.trace().Clear();
     game().LoadLevel();
-    EXPECT_EQ(ManagerCalls(), (Calls{"CRewardManager::UpdateReturnRewards", "CCareerManager::LoadLevel"}));
+    EXPECT_EQ(ManagerCalls(),
+              (Calls{"CRewardManager::UpdateReturnRewards", "CCareerManager::LoadLevel"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 }
 
 TEST_F(Run, PlayStartsTheSkaterByTheMenuItCameFrom) {
     Play(CGame::MODE_ENDLESS);
     EXPECT_EQ(game().GameState(), CGame::GAME_PLAY);
-    EXPECT_EQ(skater().SkaterState, CSkater::SKATER_RUNSTART) << "an endless start rolls in at once";
+    EXPECT_EQ(skater().SkaterState, CSkater::SKATER_RUNSTART)
+        << "an endless start rolls in at once";
     EXPECT_EQ(skater().PreviousSkaterState, CSkater::SKATER_START);
     Play(CGame::MODE_CAREER);
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_RUNSTART);
@@ -167,9 +174,9 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
     EXPECT_EQ(game().BailReason, CGame::BAIL_SIDEWAYS);
     EXPECT_EQ(game().BailHitNormal, engine::Vector3(0.0f, 1.0f, 0.0f));
     EXPECT_EQ(g.trace().calls(),
-              (Calls{"CSkater::SetState(5)", "CCasManager::ToggleRagdollSkater(true)", "CSoundManager::SoundEvent(5)",
-                     "CFxManager::DoSkaterEffect(6)", "CGoalManager::OnBail", "CMenuHud::SetState(6)",
-                     "CMenuHeader::SetState(3)"}));
+              (Calls{"CSkater::SetState(5)", "CCasManager::ToggleRagdollSkater(true)",
+                     "CSoundManager::SoundEvent(5)", "CFxManager::DoSkaterEffect(6)",
+                     "CGoalManager::OnBail", "CMenuHud::SetState(6)", "CMenuHeader::SetState(3)"}));
     EXPECT_EQ(game().MenuManager->menuHud->HudState, CMenuHud::HUD_BAIL);
     EXPECT_EQ(game().BailReasonText[game().BailReason], "You Landed Sideways!");
 }
@@ -208,27 +215,37 @@ struct EndCase {
 TEST_F(Run, OnEndRunFansOutByModeContextAndPractice) {
     using G = CGame;
     const EndCase cases[] = {
-        {G::MODE_ENDLESS, false, G::NONE, true, true},        {G::MODE_ENDLESS, false, G::GETREWARDS, false, true},
-        {G::MODE_ENDLESS, false, G::DRINK, false, false},     {G::MODE_ENDLESS, false, G::AD, false, false},
-        {G::MODE_ENDLESS, false, G::RETRY, true, true},       {G::MODE_CAREER, false, G::NONE, true, true},
-        {G::MODE_CAREER, false, G::GETREWARDS, false, true},  {G::MODE_CAREER, false, G::DRINK, false, false},
-        {G::MODE_CAREER, false, G::AD, false, false},         {G::MODE_CAREER, false, G::RETRY, true, true},
-        {G::MODE_CAREER, true, G::NONE, false, true},         {G::MODE_CAREER, true, G::GETREWARDS, false, true},
-        {G::MODE_CAREER, true, G::DRINK, false, false},       {G::MODE_CAREER, true, G::AD, false, false},
+        {G::MODE_ENDLESS, false, G::NONE, true, true},
+        {G::MODE_ENDLESS, false, G::GETREWARDS, false, true},
+        {G::MODE_ENDLESS, false, G::DRINK, false, false},
+        {G::MODE_ENDLESS, false, G::AD, false, false},
+        {G::MODE_ENDLESS, false, G::RETRY, true, true},
+        {G::MODE_CAREER, false, G::NONE, true, true},
+        {G::MODE_CAREER, false, G::GETREWARDS, false, true},
+        {G::MODE_CAREER, false, G::DRINK, false, false},
+        {G::MODE_CAREER, false, G::AD, false, false},
+        {G::MODE_CAREER, false, G::RETRY, true, true},
+        {G::MODE_CAREER, true, G::NONE, false, true},
+        {G::MODE_CAREER, true, G::GETREWARDS, false, true},
+        {G::MODE_CAREER, true, G::DRINK, false, false},
+        {G::MODE_CAREER, true, G::AD, false, false},
         {G::MODE_CAREER, true, G::RETRY, false, true},
     };
     for (const EndCase& c : cases) {
-        SCOPED_TRACE(std::string(c.mode == G::MODE_ENDLESS ? "endless" : "career") + (c.practice ? " practice" : "") +
-                     " context " + std::to_string(c.context));
+        SCOPED_TRACE(std::string(c.mode == G::MODE_ENDLESS ? "endless" : "career") +
+                     (c.practice ? " practice" : "") + " context " + std::to_string(c.context));
         Play(c.mode, c.practice);
         auto& drink = *game().EndlessSpecialPickups[zandrel::CTriggerPickup::DRINK];
-        game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK, *game().SkateshopInfoNode);
+        game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK,
+                                            *game().SkateshopInfoNode);
         game().SetContinueContext(c.context);
         g.trace().Clear();
         game().OnEndRun();
-        const std::string manager = c.mode == G::MODE_ENDLESS ? "CEndlessManager" : "CCareerManager";
-        Calls expected = {"CScoreManager::OnEndRun", "CInventoryManager::OnEndRun", "CRewardManager::OnEndRun",
-                          "CGoalManager::OnEndRun", manager + "::OnEndRun"};
+        const std::string manager =
+            c.mode == G::MODE_ENDLESS ? "CEndlessManager" : "CCareerManager";
+        Calls expected = {"CScoreManager::OnEndRun", "CInventoryManager::OnEndRun",
+                          "CRewardManager::OnEndRun", "CGoalManager::OnEndRun",
+                          manager + "::OnEndRun"};
         if (c.unloads) expected.push_back(manager + "::UnloadLevel");
         expected.push_back("CRewardManager::UpdateAchievements");
         EXPECT_EQ(ManagerCalls(), expected);
@@ -248,10 +265,12 @@ struct ContinueCase {
 
 TEST_F(Run, OnContinueResumesByModeContextAndPractice) {
     using G = CGame;
-    const Calls tail = {"CRewardManager::ResetGotAllLettersThisRun", "CRewardManager::ResetCratesPickedUp",
-                        "CGoalManager::OnBeginRun"};
-    const Calls endless = {"CEndlessManager::ResetUnlocksUnlockedThisRun", "CCasManager::RandomizePedestrians"};
-    const Calls career = {"CCareerManager::OnContinue", "CCareerManager::ResetUnlocksUnlockedThisRun"};
+    const Calls tail = {"CRewardManager::ResetGotAllLettersThisRun",
+                        "CRewardManager::ResetCratesPickedUp", "CGoalManager::OnBeginRun"};
+    const Calls endless = {"CEndlessManager::ResetUnlocksUnlockedThisRun",
+                           "CCasManager::RandomizePedestrians"};
+    const Calls career = {"CCareerManager::OnContinue",
+                          "CCareerManager::ResetUnlocksUnlockedThisRun"};
     const Calls careerRewards = {"CCareerManager::ResetUnlocksUnlockedThisRun"};
     const ContinueCase cases[] = {
         {G::MODE_ENDLESS, false, G::GETREWARDS, 0.0f, endless, false, 0.0f},
@@ -265,8 +284,8 @@ TEST_F(Run, OnContinueResumesByModeContextAndPractice) {
         {G::MODE_CAREER, true, G::AD, 0.0f, careerRewards, false, 0.0f},
     };
     for (const ContinueCase& c : cases) {
-        SCOPED_TRACE(std::string(c.mode == G::MODE_ENDLESS ? "endless" : "career") + (c.practice ? " practice" : "") +
-                     " context " + std::to_string(c.context));
+        SCOPED_TRACE(std::string(c.mode == G::MODE_ENDLESS ? "endless" : "career") +
+                     (c.practice ? " practice" : "") + " context " + std::to_string(c.context));
         Play(c.mode, c.practice);
         game().SetContinueContext(c.context);
         game().finished = true;
@@ -288,7 +307,8 @@ TEST_F(Run, OnEndUnlocksPostsCratesEarnedThisRun) {
     auto& save = *game().SaveManager->Save;
     g.trace().Clear();
     game().OnEndUnlocks();
-    EXPECT_TRUE(g.trace().Matching("CRewardManager::ReportSocialLeaderboard").empty()) << "no crate this run";
+    EXPECT_TRUE(g.trace().Matching("CRewardManager::ReportSocialLeaderboard").empty())
+        << "no crate this run";
     save.EarnedRareCrates = 2;
     save.EarnedEpicCrates = 1;
     game().OnEndUnlocks();
@@ -299,7 +319,8 @@ TEST_F(Run, OnEndUnlocksPostsCratesEarnedThisRun) {
     save.EarnedCommonCrates = 5;
     g.trace().Clear();
     game().OnEndUnlocks();
-    EXPECT_TRUE(g.trace().Matching("CRewardManager::ReportSocialLeaderboard").empty()) << "not in practice";
+    EXPECT_TRUE(g.trace().Matching("CRewardManager::ReportSocialLeaderboard").empty())
+        << "not in practice";
 }
 
 TEST_F(Run, TheCareerTimerEndsARunOnTheGround) {
@@ -326,11 +347,13 @@ TEST_F(Run, WithAComboPendingOrInTheAirTheLandingDecides) {
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_ROLLING);
     game().ScoreManager->baseScore = 0;
     // High above the floor: the flight goes on past the end of time, the landing ends the run.
-    skater().transform().SetPosition(skater().transform().position() + engine::Vector3{0.0f, 20.0f, 0.0f});
+    skater().transform().SetPosition(skater().transform().position() +
+                                     engine::Vector3{0.0f, 20.0f, 0.0f});
     skater().SetState(CSkater::SKATER_AIR);
     g.test().RunFor(0.3);
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_AIR);
-    for (int i = 0; i < 300 && skater().SkaterState == CSkater::SKATER_AIR; ++i) g.test().Frames(1);
+    for (int i = 0; i < 300 && skater().SkaterState == CSkater::SKATER_AIR; ++i)
+        g.test().Frames(1);
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_FINISH);
 }
 
@@ -441,7 +464,8 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
     using Cam = zandrel::CCameraManager;
     using Action = zandrel::CSkaterActionManager;
     blob.SetActive(false);
-    game().SetSkateshopState(game().SkateshopOutfitsNode.get(), Action::ACTION_NONE, Cam::CAM_SHOPOUTFITS, 0.5f, true);
+    game().SetSkateshopState(game().SkateshopOutfitsNode.get(), Action::ACTION_NONE,
+                             Cam::CAM_SHOPOUTFITS, 0.5f, true);
     EXPECT_EQ(model.transform().parent(), game().SkateshopOutfitsNode.get());
     EXPECT_EQ(model.transform().position(), game().SkateshopOutfitsNode->position());
     EXPECT_EQ(model.transform().localScale(), engine::math::kOne);
@@ -450,17 +474,19 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
 
     skater().Stance = CSkater::GOOFY;
     game().CameraManager->ToggleShadows(false);
-    game().SetSkateshopState(game().SkateshopMainNode.get(), static_cast<Action::eSkaterAction>(3), Cam::CAM_MAINMENU,
-                             0.0f, true);
+    game().SetSkateshopState(game().SkateshopMainNode.get(), static_cast<Action::eSkaterAction>(3),
+                             Cam::CAM_MAINMENU, 0.0f, true);
     EXPECT_EQ(model.transform().localScale(), engine::Vector3(1.0f, 1.0f, -1.0f));
     EXPECT_NEAR(model.transform().eulerAngles().y, 180.0f, 0.01f);
     EXPECT_TRUE(blob.activeSelf());
-    game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_SHOPTRICKS, 0.0f, false);
+    game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_SHOPTRICKS,
+                             0.0f, false);
     EXPECT_EQ(model.transform().localScale(), engine::math::kOne);
     EXPECT_FALSE(blob.activeSelf()) << "the tricks camera hides it";
     game().CameraManager->ToggleShadows(true);
     blob.SetActive(true);
-    game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_MAINMENU, 0.0f, false);
+    game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_MAINMENU,
+                             0.0f, false);
     EXPECT_FALSE(blob.activeSelf()) << "real shadows replace it";
 }
 

@@ -33,9 +33,13 @@ GameWorld::Setup On(const TempDir& data) {
     return setup;
 }
 
-std::string SaveKey(GameWorld& g) { return g->settings().GetString(CSaveManager::kSaveKeySetting); }
+std::string SaveKey(GameWorld& g) {
+    return g->settings().GetString(CSaveManager::kSaveKeySetting);
+}
 
-bool PopupShows(GameWorld& g, const char* button) { return g->Find(button) != nullptr; }
+bool PopupShows(GameWorld& g, const char* button) {
+    return g->Find(button) != nullptr;
+}
 
 // What the file on disk holds, read with the key of the game's own settings.
 std::unique_ptr<CSave> SavedRecord(GameWorld& g) {

@@ -38,12 +38,14 @@ TEST(ScriptLocalization, AccessorsFollowTheLanguage) {
          "Tips/100 Career Levels to unlock new Endless Spots!"},
         {&ScriptLocalization::Notifications::Come_get_your_Free_Common_Crates_before_they_Expir,
          "Notifications/Come get your Free Common Crates before they Expire!"},
-        {&ScriptLocalization::ScriptMisc::You_Didn_t_Clear_the_Stairs_, "ScriptMisc/You Didn't Clear the Stairs!"},
+        {&ScriptLocalization::ScriptMisc::You_Didn_t_Clear_the_Stairs_,
+         "ScriptMisc/You Didn't Clear the Stairs!"},
     };
     EXPECT_EQ(ScriptLocalization::Goals::Get_Ready(), "Get Ready");
     for (const std::string& language : engine::Localization::Languages()) {
         ASSERT_TRUE(f.w->localization().SetCurrentLanguage(language));
-        for (const auto& [accessor, key] : accessors) EXPECT_EQ(accessor(), f.Text(key, language)) << key;
+        for (const auto& [accessor, key] : accessors)
+            EXPECT_EQ(accessor(), f.Text(key, language)) << key;
     }
     EXPECT_EQ(ScriptLocalization::Goals::Get_Ready(), f.Text("Goals/Get Ready", "Portuguese"));
     EXPECT_NE(ScriptLocalization::Goals::Get_Ready(), "Get Ready");
@@ -80,7 +82,8 @@ TEST(News, EveryTipCanBeDrawnAndTipsFollowTheLanguage) {
     EXPECT_EQ(english.back(), "While in the air, swipe two fingers right to frontflip.");
 
     std::set<std::string> drawn;
-    for (int i = 0; i < 2000; ++i) drawn.insert(news.GetLoadingTip());
+    for (int i = 0; i < 2000; ++i)
+        drawn.insert(news.GetLoadingTip());
     EXPECT_EQ(drawn, std::set<std::string>(english.begin(), english.end()));
 
     f.w->localization().SetCurrentLanguage("Italian");
@@ -90,8 +93,10 @@ TEST(News, EveryTipCanBeDrawnAndTipsFollowTheLanguage) {
         if (key.rfind("Tips/", 0) == 0) italian.insert(f.Text(key, "Italian"));
     }
     ASSERT_EQ(italian.size(), 44u);
-    for (int i = 0; i < 200; ++i) EXPECT_EQ(italian.count(news.GetLoadingTip()), 1u);
-    EXPECT_EQ(english.front(), "100 Career Levels to unlock new Endless Spots!") << "a list taken earlier keeps its language";
+    for (int i = 0; i < 200; ++i)
+        EXPECT_EQ(italian.count(news.GetLoadingTip()), 1u);
+    EXPECT_EQ(english.front(), "100 Career Levels to unlock new Endless Spots!")
+        << "a list taken earlier keeps its language";
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ std::string Print(const pugi::xml_node& node) {
 
 std::set<std::string> FilesUnder(const std::string& dir) {
     std::set<std::string> files;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) files.insert(entry.path());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
+        files.insert(entry.path());
     return files;
 }
 
@@ -46,7 +47,8 @@ struct XmlFixture {
 };
 
 const char* kPlainCareer =
-    "<career>\n  <settings numCities=\"2\"/>\n  <city displayName=\"A\"><spot levelName=\"s1\"/></city>\n"
+    "<career>\n  <settings numCities=\"2\"/>\n  <city displayName=\"A\"><spot "
+    "levelName=\"s1\"/></city>\n"
     "  <city displayName=\"B &amp; C\">text é</city>\n</career>\n";
 
 TEST(XmlManager, AStoredDocumentReadsAsThePlainChildrenUnderTheSameRoot) {
@@ -60,8 +62,10 @@ TEST(XmlManager, AStoredDocumentReadsAsThePlainChildrenUnderTheSameRoot) {
     pugi::xml_document plain;
     plain.load_string(kPlainCareer);
     EXPECT_EQ(Print(reader->document_element()), Print(plain.document_element()));
-    EXPECT_EQ(std::string(reader->child("career").child("city").next_sibling().attribute("displayName").value()),
-              "B & C");
+    EXPECT_EQ(
+        std::string(
+            reader->child("career").child("city").next_sibling().attribute("displayName").value()),
+        "B & C");
     EXPECT_FALSE(reader->document_element().first_attribute());
 }
 
@@ -69,14 +73,17 @@ TEST(XmlManager, TheShippedDocumentsAreStoredAndReadBack) {
     TestWorld w;
     auto& xml = w->CreateObject("Game").AddComponent<CXmlManager>();
     const std::vector<std::pair<CXmlManager::eFile, std::string>> shipped = {
-        {CXmlManager::Career, "career"}, {CXmlManager::CAS, "cas"}, {CXmlManager::Endless, "endless"}};
+        {CXmlManager::Career, "career"},
+        {CXmlManager::CAS, "cas"},
+        {CXmlManager::Endless, "endless"}};
     engine::LogCapture logs;
     for (const auto& [file, root] : shipped) {
         const auto raw = w->resources().LoadText(CXmlManager::kFolder + CXmlManager::getFile(file));
         ASSERT_TRUE(raw) << root;
         pugi::xml_document stored;
         stored.load_string(raw->c_str());
-        EXPECT_TRUE(CXmlCodec::IsStoredForm(stored.document_element())) << root << " is shipped encrypted";
+        EXPECT_TRUE(CXmlCodec::IsStoredForm(stored.document_element()))
+            << root << " is shipped encrypted";
 
         const auto reader = xml.GetXmlReader(file);
         EXPECT_EQ(std::string(reader->document_element().name()), root);
@@ -90,8 +97,8 @@ TEST(XmlManager, TheShippedDocumentsAreStoredAndReadBack) {
 
 TEST(XmlManager, APlainDocumentPassesUnchanged) {
     XmlFixture f;
-    const std::vector<std::string> plains = {kPlainCareer, "<endless><goals><pool min=\"1\" max=\"5\"/></goals></endless>",
-                                             "<cas/>"};
+    const std::vector<std::string> plains = {
+        kPlainCareer, "<endless><goals><pool min=\"1\" max=\"5\"/></goals></endless>", "<cas/>"};
     for (const std::string& text : plains) {
         f.Put("CAS", text);
         pugi::xml_document expected;
@@ -103,7 +110,8 @@ TEST(XmlManager, APlainDocumentPassesUnchanged) {
 
 TEST(XmlManager, ResourceNames) {
     const std::vector<std::pair<int, std::string>> cases = {
-        {0, "Actions"}, {2, "Career"}, {3, "CAS"}, {4, "Endless"}, {9, "Shop"}, {10, ""}, {99, ""}, {-1, ""}};
+        {0, "Actions"}, {2, "Career"}, {3, "CAS"}, {4, "Endless"},
+        {9, "Shop"},    {10, ""},      {99, ""},   {-1, ""}};
     for (const auto& [value, name] : cases) {
         EXPECT_EQ(CXmlManager::getFile(static_cast<CXmlManager::eFile>(value)), name) << value;
     }
@@ -138,10 +146,13 @@ TEST(XmlManager, DamagedDocumentsLogOneLineAndReadEmpty) {
         std::string name, text, log;
     };
     const std::vector<Case> cases = {
-        {"corrupt Base64", "<career>@@not*base64==</career>", "# # # CAN'T DECRYPT: Managers/Career !!!"},
-        {"truncated cipher", "<career>" + CXmlCodec::Encrypt("<a/><b/>", key)->substr(0, 20) + "</career>",
+        {"corrupt Base64", "<career>@@not*base64==</career>",
          "# # # CAN'T DECRYPT: Managers/Career !!!"},
-        {"another key", "<career>" + *CXmlCodec::Encrypt("<a/><b/><c/>", otherKey) + "</career>", "# # # CAN'T "},
+        {"truncated cipher",
+         "<career>" + CXmlCodec::Encrypt("<a/><b/>", key)->substr(0, 20) + "</career>",
+         "# # # CAN'T DECRYPT: Managers/Career !!!"},
+        {"another key", "<career>" + *CXmlCodec::Encrypt("<a/><b/><c/>", otherKey) + "</career>",
+         "# # # CAN'T "},
         {"decrypts to no XML", "<career>" + *CXmlCodec::Encrypt("<a><b></a>", key) + "</career>",
          "# # # CAN'T PARSE: Managers/Career once decrypted"},
         {"not XML", "career, cities, spots", "# # # CAN'T PARSE: Managers/Career"},
@@ -154,7 +165,8 @@ TEST(XmlManager, DamagedDocumentsLogOneLineAndReadEmpty) {
         EXPECT_FALSE(reader->document_element()) << c.name;
         EXPECT_FALSE(reader->first_child()) << c.name;
         EXPECT_EQ(logs.Lines().size(), 1u) << c.name;
-        EXPECT_TRUE(logs.Contains(c.log)) << c.name << ": " << (logs.Lines().empty() ? "" : logs.Lines()[0]);
+        EXPECT_TRUE(logs.Contains(c.log))
+            << c.name << ": " << (logs.Lines().empty() ? "" : logs.Lines()[0]);
     }
     engine::LogCapture logs;
     EXPECT_FALSE(f.xml->GetXmlReader(CXmlManager::Perks)->document_element());

@@ -51,7 +51,8 @@ TEST(Animator, StatesByNameOrHashWithLengthLoopAndNormalisedTime) {
     EXPECT_FLOAT_EQ(info.length, 0.4f);
     EXPECT_FALSE(info.loop);
     EXPECT_NEAR(info.normalizedTime, 0.5f, 1e-3f);
-    EXPECT_NEAR((r.deck.transform().localRotation() * engine::math::kUp).y, -1.0f, 1e-3f) << "half a flip: upside down";
+    EXPECT_NEAR((r.deck.transform().localRotation() * engine::math::kUp).y, -1.0f, 1e-3f)
+        << "half a flip: upside down";
 
     r.anim->Play("Idle", -1, 0.25f);
     r.anim->speed = 2;
@@ -69,13 +70,15 @@ TEST(Animator, PlainPlayContinuesAPlayingStateAndRestartsAFinishedOne) {
     r.anim->Play("KickFlip");
     EXPECT_NEAR(r.anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.25f, 1e-3f);
     r.anim->Play("KickFlip", 0, 0.15f);
-    EXPECT_NEAR(r.anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.15f, 1e-6f) << "an air flip's start";
+    EXPECT_NEAR(r.anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.15f, 1e-6f)
+        << "an air flip's start";
     r.Seconds(0.6);
     EXPECT_GT(r.anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
     r.anim->Play("KickFlip");
     EXPECT_FLOAT_EQ(r.anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
     r.anim->Play("NoSuchState");
-    EXPECT_TRUE(r.anim->GetCurrentAnimatorStateInfo(0).IsName("KickFlip")) << "an unknown state is ignored";
+    EXPECT_TRUE(r.anim->GetCurrentAnimatorStateInfo(0).IsName("KickFlip"))
+        << "an unknown state is ignored";
 }
 
 TEST(Animator, CrossFadeBlendsFromTheCurrentState) {
@@ -89,7 +92,8 @@ TEST(Animator, CrossFadeBlendsFromTheCurrentState) {
     EXPECT_TRUE(r.anim->GetPreviousAnimatorStateInfo(0).IsName("Crouch"));
     r.Seconds(0.1);
     EXPECT_NEAR(r.anim->TransitionWeight(0), 0.5f, 0.01f);
-    EXPECT_NEAR(r.deck.transform().localScale().y, 0.75f, 0.01f) << "half way from crouched to standing";
+    EXPECT_NEAR(r.deck.transform().localScale().y, 0.75f, 0.01f)
+        << "half way from crouched to standing";
     r.Seconds(0.2);
     EXPECT_FALSE(r.anim->IsInTransition(0));
     EXPECT_NEAR(r.deck.transform().localScale().y, 1.0f, 1e-3f);
@@ -109,18 +113,22 @@ TEST(Animator, ClipFilesHoldTheSameStatesForSkaterAndBoard) {
     EXPECT_EQ(skater, system->LoadController(w.world(), "Skater")) << "read once";
     ASSERT_EQ(skater->states().size(), 113u) << "118 trick rows, the six spins sharing one state";
     std::set<std::string> names;
-    for (const auto& s : skater->states()) names.insert(s.name);
-    for (const auto& s : board->states()) EXPECT_TRUE(names.count(s.name)) << s.name;
+    for (const auto& s : skater->states())
+        names.insert(s.name);
+    for (const auto& s : board->states())
+        EXPECT_TRUE(names.count(s.name)) << s.name;
     EXPECT_EQ(board->states().size(), skater->states().size());
-    for (const char* n : {"Idle", "Crouch", "Ollie", "Land", "KickFlip", "KickFlipAir", "360FlipAir", "5050", "5-0",
-                          "BSCasperSlide", "IndyIdle", "MadonnaOut", "Spin", "BackRoll", "GrabtricksIn"}) {
+    for (const char* n :
+         {"Idle", "Crouch", "Ollie", "Land", "KickFlip", "KickFlipAir", "360FlipAir", "5050", "5-0",
+          "BSCasperSlide", "IndyIdle", "MadonnaOut", "Spin", "BackRoll", "GrabtricksIn"}) {
         EXPECT_NE(skater->Find(n), nullptr) << n;
     }
     const auto* kickflip = board->Find("KickFlip");
     ASSERT_NE(kickflip, nullptr);
     EXPECT_FLOAT_EQ(kickflip->length, 0.4f);
     EXPECT_FLOAT_EQ(board->Find("KickFlipAir")->length, 0.34f);
-    EXPECT_FLOAT_EQ(kickflip->Sample(engine::AnimatorController::RotX, 1.0f), 360.0f) << "the deck turns over";
+    EXPECT_FLOAT_EQ(kickflip->Sample(engine::AnimatorController::RotX, 1.0f), 360.0f)
+        << "the deck turns over";
     EXPECT_TRUE(skater->Find("Idle")->loop);
 }
 
@@ -133,7 +141,8 @@ TEST(Animator, LayersPlayTheirOwnStatesSideBySide) {
     EXPECT_NEAR(r.anim->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-3f);
     EXPECT_TRUE(r.anim->GetCurrentAnimatorStateInfo(1).IsName("KickFlip"));
     EXPECT_NEAR(r.anim->GetCurrentAnimatorStateInfo(1).normalizedTime, 0.75f, 1e-3f);
-    EXPECT_EQ(r.anim->GetCurrentAnimatorStateInfo(2).shortNameHash, 0) << "an unused layer plays nothing";
+    EXPECT_EQ(r.anim->GetCurrentAnimatorStateInfo(2).shortNameHash, 0)
+        << "an unused layer plays nothing";
     r.anim->Play("Crouch", engine::Animator::kLayers, 0.0f);  // no such layer: logged and ignored
     EXPECT_TRUE(r.anim->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }

@@ -15,7 +15,8 @@ namespace {
 using zandrel::testing::TestWorld;
 
 // `seconds` of a constant level at 48 kHz, mono.
-std::shared_ptr<const engine::AudioClip> Tone(const std::string& name, double seconds, float level = 0.5f) {
+std::shared_ptr<const engine::AudioClip> Tone(const std::string& name, double seconds,
+                                              float level = 0.5f) {
     const auto n = static_cast<std::size_t>(seconds * 48000);
     return std::make_shared<engine::AudioClip>(name, 48000, 1, std::vector<float>(n, level));
 }
@@ -26,27 +27,31 @@ std::string Wav(const std::vector<std::int16_t>& samples, int channels, int rate
     auto u16 = [](std::uint16_t v) { return std::string(reinterpret_cast<const char*>(&v), 2); };
     const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::string data(reinterpret_cast<const char*>(samples.data()), bytes);
-    return "RIFF" + u32(36 + bytes) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(static_cast<std::uint16_t>(channels)) +
-           u32(static_cast<std::uint32_t>(rate)) + u32(static_cast<std::uint32_t>(rate * channels * 2)) +
+    return "RIFF" + u32(36 + bytes) + "WAVE" + "fmt " + u32(16) + u16(1) +
+           u16(static_cast<std::uint16_t>(channels)) + u32(static_cast<std::uint32_t>(rate)) +
+           u32(static_cast<std::uint32_t>(rate * channels * 2)) +
            u16(static_cast<std::uint16_t>(channels * 2)) + u16(16) + "data" + u32(bytes) + data;
 }
 
 TEST(Mixer, ThirtyTwoVoicesAndMoreSoundAtOnceAndAFullMixerSteals) {
     engine::Mixer mixer(48000);
     const auto clip = Tone("Hum", 1.0);
-    for (int i = 0; i < 40; ++i) ASSERT_TRUE(mixer.Start(clip, {}));
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(mixer.Start(clip, {}));
     EXPECT_EQ(mixer.activeVoiceCount(), 40);
 
     // Past the last voice a new sound still starts, in place of a one-shot.
     engine::Mixer::Params shot;
     shot.oneShot = true;
     shot.volume = 0.1f;
-    for (int i = 40; i < mixer.voiceCount(); ++i) mixer.Start(clip, i == 50 ? shot : engine::Mixer::Params{});
+    for (int i = 40; i < mixer.voiceCount(); ++i)
+        mixer.Start(clip, i == 50 ? shot : engine::Mixer::Params{});
     const engine::Mixer::Handle late = mixer.Start(Tone("Late", 1.0), {});
     EXPECT_TRUE(mixer.IsActive(late));
     EXPECT_EQ(mixer.activeVoiceCount(), mixer.voiceCount());
     int oneShots = 0;
-    for (const auto& v : mixer.Voices()) oneShots += v.oneShot;
+    for (const auto& v : mixer.Voices())
+        oneShots += v.oneShot;
     EXPECT_EQ(oneShots, 0);
 
     // An old handle on a reused voice does nothing.
@@ -126,7 +131,8 @@ TEST(AudioSource, PlaysPausesAndEndsOnTheNullDeviceAsFramesPass) {
 }
 
 TEST(AudioClip, WaveFilesDecodeAndBadOnesAreLoggedAndRefused) {
-    const auto clip = engine::AudioClip::FromWav(Wav({0, 16384, -32768, 32767}, 2, 22050), "Two", "two.wav");
+    const auto clip =
+        engine::AudioClip::FromWav(Wav({0, 16384, -32768, 32767}, 2, 22050), "Two", "two.wav");
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->channels(), 2);
     EXPECT_EQ(clip->frequency(), 22050);

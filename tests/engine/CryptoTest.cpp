@@ -40,8 +40,10 @@ TEST(Crypto, AesRoundTripAndPadding) {
 TEST(Crypto, AesMatchesTheStandardVector) {
     // FIPS-197 C.3: AES-256 of 00112233445566778899aabbccddeeff.
     std::string key, plain;
-    for (int i = 0; i < 32; ++i) key.push_back(static_cast<char>(i));
-    for (int i = 0; i < 16; ++i) plain.push_back(static_cast<char>(i * 0x11));
+    for (int i = 0; i < 32; ++i)
+        key.push_back(static_cast<char>(i));
+    for (int i = 0; i < 16; ++i)
+        plain.push_back(static_cast<char>(i * 0x11));
     const auto cipher = AesEncrypt(plain, key).value();
     const unsigned char expected[16] = {0x8e, 0xa2, 0xb7, 0xca, 0x51, 0x67, 0x45, 0xbf,
                                         0xea, 0xfc, 0x49, 0x90, 0x4b, 0x49, 0x60, 0x89};

@@ -37,8 +37,10 @@ struct Listener : engine::Component {
     void Note(const engine::InputActionEvent& e) {
         const bool inStep = world().clock().inFixedStep();
         const bool beforeUpdate = fixedStep != world().clock().fixedStepCount();
-        log.push_back(*e.actionName + (e.type == engine::InputActionEventType::ButtonJustPressed ? " down" : " up") +
-                      (inStep && beforeUpdate ? "" : " (outside the step's start)"));
+        log.push_back(
+            *e.actionName +
+            (e.type == engine::InputActionEventType::ButtonJustPressed ? " down" : " up") +
+            (inStep && beforeUpdate ? "" : " (outside the step's start)"));
     }
     void FixedUpdate() override { fixedStep = world().clock().fixedStepCount(); }
 };
@@ -109,8 +111,9 @@ TEST(InputMapping, DelegatesEndWithTheirOwner) {
     Fixture f;
     engine::CustomController* touch = f.player.GetCustomController("Touch");
     int calls = 0;
-    const int id = f.player.AddInputEventDelegate([&](const engine::InputActionEvent&) { ++calls; }, "Ollie",
-                                                  engine::InputActionEventType::ButtonJustPressed);
+    const int id =
+        f.player.AddInputEventDelegate([&](const engine::InputActionEvent&) { ++calls; }, "Ollie",
+                                       engine::InputActionEventType::ButtonJustPressed);
     EXPECT_EQ(f.player.AddInputEventDelegate([](const engine::InputActionEvent&) {}, "Jump",
                                              engine::InputActionEventType::ButtonJustPressed),
               -1);
@@ -138,12 +141,18 @@ TEST(InputMapping, TheGamesMapBindsTheTouchButtonsAndKeys) {
         const char* element;
     };
     const Row rows[] = {
-        {"Ollie", "Touch", "Screen"},          {"TrickNorth", "Touch", "SwipeNorth"},
-        {"TrickNorthEast", "Touch", "SwipeNorthEast"}, {"TrickEast", "Touch", "SwipeEast"},
-        {"TrickSouthEast", "Touch", "SwipeSouthEast"}, {"TrickSouth", "Touch", "SwipeSouth"},
-        {"TrickSouthWest", "Touch", "SwipeSouthWest"}, {"TrickWest", "Touch", "SwipeWest"},
-        {"TrickNorthWest", "Touch", "SwipeNorthWest"}, {"Pause", "Keyboard", "AC Back"},
-        {"Pause", "Keyboard", "Escape"},        {"Ollie", "Keyboard", "Space"},
+        {"Ollie", "Touch", "Screen"},
+        {"TrickNorth", "Touch", "SwipeNorth"},
+        {"TrickNorthEast", "Touch", "SwipeNorthEast"},
+        {"TrickEast", "Touch", "SwipeEast"},
+        {"TrickSouthEast", "Touch", "SwipeSouthEast"},
+        {"TrickSouth", "Touch", "SwipeSouth"},
+        {"TrickSouthWest", "Touch", "SwipeSouthWest"},
+        {"TrickWest", "Touch", "SwipeWest"},
+        {"TrickNorthWest", "Touch", "SwipeNorthWest"},
+        {"Pause", "Keyboard", "AC Back"},
+        {"Pause", "Keyboard", "Escape"},
+        {"Ollie", "Keyboard", "Space"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.element);
@@ -152,12 +161,16 @@ TEST(InputMapping, TheGamesMapBindsTheTouchButtonsAndKeys) {
         bool found = false;
         for (const auto& b : p.bindings()) {
             if (b.action != action) continue;
-            if (std::string(r.source) == "Keyboard") found |= !b.controller && b.key == r.element;
-            else found |= b.controller && b.controller->buttons()[static_cast<std::size_t>(b.button)] == r.element;
+            if (std::string(r.source) == "Keyboard")
+                found |= !b.controller && b.key == r.element;
+            else
+                found |= b.controller &&
+                         b.controller->buttons()[static_cast<std::size_t>(b.button)] == r.element;
         }
         EXPECT_TRUE(found);
     }
-    for (const char* a : {"Spin", "Grab", "Transfer", "FrontFlip", "BackFlip", "FrontRoll", "BackRoll"}) {
+    for (const char* a :
+         {"Spin", "Grab", "Transfer", "FrontFlip", "BackFlip", "FrontRoll", "BackRoll"}) {
         EXPECT_GE(p.ActionIndex(a), 0) << a;
     }
     // Desktop play: every action has a key, and no key raises two actions.
@@ -169,7 +182,8 @@ TEST(InputMapping, TheGamesMapBindsTheTouchButtonsAndKeys) {
     }
     for (const std::string& a : p.actions()) {
         bool keyed = false;
-        for (const auto& [key, action] : keyAction) keyed |= action == p.ActionIndex(a);
+        for (const auto& [key, action] : keyAction)
+            keyed |= action == p.ActionIndex(a);
         EXPECT_TRUE(keyed) << a << " has no key";
     }
 

@@ -22,7 +22,8 @@ TEST(Localization, EveryTermHasATextInEveryLanguage) {
                             "Notifications/Hit the streets in Zandrel 2!",
                             "Notifications/Your Zandrel 2 career is waiting for you."}) {
         for (const std::string& language : Localization::Languages()) {
-            EXPECT_NE(loc.Find(key, language).find("Zandrel 2"), std::string::npos) << key << " in " << language;
+            EXPECT_NE(loc.Find(key, language).find("Zandrel 2"), std::string::npos)
+                << key << " in " << language;
         }
     }
 }
@@ -42,7 +43,8 @@ TEST(Localization, TheLanguageIsAPreferenceThatSurvivesARestart) {
     w.Restart();
     EXPECT_EQ(w->localization().CurrentLanguage(), "German");
     w->prefs().SetString(Localization::kLanguagePref, "Klingon");
-    EXPECT_EQ(w->localization().CurrentLanguage(), "English") << "an unknown stored name reads as English";
+    EXPECT_EQ(w->localization().CurrentLanguage(), "English")
+        << "an unknown stored name reads as English";
 }
 
 TEST(Localization, MissingTextsFallBackToEnglishThenToTheKeyLoggingOncePerKey) {
@@ -60,7 +62,8 @@ TEST(Localization, MissingTextsFallBackToEnglishThenToTheKeyLoggingOncePerKey) {
     TestWorld w(setup);
     Localization& loc = w->localization();
     loc.SetCurrentLanguage("French");
-    EXPECT_EQ(loc.GetTranslation("Both"), "Les deux") << "a trailing carriage return is not part of the text";
+    EXPECT_EQ(loc.GetTranslation("Both"), "Les deux")
+        << "a trailing carriage return is not part of the text";
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(loc.GetTranslation("EnglishOnly"), "English only");
         EXPECT_EQ(loc.GetTranslation("Nothing"), "Nothing");

@@ -37,7 +37,8 @@ TEST_P(FixedStepTest, FiftyStepsPerRealSecondWithTheScaledDelta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FixedStepTest,
-                         ::testing::Values(FixedStepCase{1.0f}, FixedStepCase{0.2f}, FixedStepCase{0.00001f}));
+                         ::testing::Values(FixedStepCase{1.0f}, FixedStepCase{0.2f},
+                                           FixedStepCase{0.00001f}));
 
 TEST(Loop, LongFramesAreClampedAndStepsCatchUp) {
     TestWorld w;
@@ -78,8 +79,8 @@ TEST(Loop, CallbacksComeInTheEngineOrder) {
     EXPECT_TRUE(handle) << "deletion waits for the end of the frame";
     w.Frames(1);
     EXPECT_FALSE(handle);
-    const std::vector<std::string> expected{"Awake",    "OnEnable",  "Start",     "Update", "OnDisable",
-                                            "OnEnable", "OnDisable", "OnDestroy"};
+    const std::vector<std::string> expected{"Awake",     "OnEnable", "Start",     "Update",
+                                            "OnDisable", "OnEnable", "OnDisable", "OnDestroy"};
     EXPECT_EQ(log, expected);
 }
 

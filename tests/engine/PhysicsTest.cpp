@@ -52,7 +52,8 @@ struct Recorder : engine::Component {
     }
     int Count(const std::string& prefix) const {
         int n = 0;
-        for (const auto& e : events) n += e.rfind(prefix, 0) == 0;
+        for (const auto& e : events)
+            n += e.rfind(prefix, 0) == 0;
         return n;
     }
 };
@@ -92,7 +93,14 @@ TEST(Physics, ParkRaysReturnTagNormalAndObject) {
         {"ceiling underside", {115, 1, 0}, {0, 1, 0}, 4, "Ceiling", "ceiling", {0, -1, 0}, 2},
         {"layer surface", {133, 2, 0}, down, 5, "LayerBoundary", "layer", {0, 1, 0}, 2.95f},
         {"lower deck", {140, 0, 0}, down, 5, "LowerDeck", "ground", {0, 1, 0}, 2},
-        {"stairs slope", {73, 2, 0}, down, 5, "Stairs", "ground", glm::normalize(Vector3(2, 6, 0)), 3},
+        {"stairs slope",
+         {73, 2, 0},
+         down,
+         5,
+         "Stairs",
+         "ground",
+         glm::normalize(Vector3(2, 6, 0)),
+         3},
         {"breakable ramp", {158, -1.5f, 0}, {1, 0, 0}, 5, "BreakableRamp", "wall", {-1, 0, 0}, 2},
         {"quarter pipe foot", {183.9f, 3, 0}, down, 6, "QuarterPipe", "vert", {0, 0, 0}, -1},
     };
@@ -106,7 +114,8 @@ TEST(Physics, ParkRaysReturnTagNormalAndObject) {
         if (c.distance >= 0) {
             EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
             EXPECT_NEAR(glm::length(hit.point - (c.origin + c.dir * c.distance)), 0, 1e-3f);
-            EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1, 0.025f) << "the rail's top is a faceted edge";
+            EXPECT_NEAR(glm::dot(hit.normal, c.normal), 1, 0.025f)
+                << "the rail's top is a faceted edge";
         } else {
             EXPECT_LT(hit.normal.x, -0.5f);  // the curve faces back down the park
         }
@@ -116,20 +125,26 @@ TEST(Physics, ParkRaysReturnTagNormalAndObject) {
 TEST(Physics, RaysMissWhatTheMaskOrTheirLengthExcludes) {
     Park p;
     engine::RaycastHit hit;
-    EXPECT_FALSE(p.physics.Raycast({0, 5, 0}, {0, -1, 0}, 10, 1u << 0, hit)) << "layer 0 holds only triggers";
+    EXPECT_FALSE(p.physics.Raycast({0, 5, 0}, {0, -1, 0}, 10, 1u << 0, hit))
+        << "layer 0 holds only triggers";
     EXPECT_FALSE(p.physics.Raycast({0, 5, 0}, {0, -1, 0}, 4.9f, kSkaterMask, hit)) << "too short";
-    EXPECT_FALSE(p.physics.Raycast({0, 5, 0}, {0, -1, 0}, 0, kSkaterMask, hit)) << "a ray of length 0";
-    EXPECT_FALSE(p.physics.Raycast({0, -0.5f, 0}, {0, 1, 0}, 3, kSkaterMask, hit)) << "from inside: back faces pass";
+    EXPECT_FALSE(p.physics.Raycast({0, 5, 0}, {0, -1, 0}, 0, kSkaterMask, hit))
+        << "a ray of length 0";
+    EXPECT_FALSE(p.physics.Raycast({0, -0.5f, 0}, {0, 1, 0}, 3, kSkaterMask, hit))
+        << "from inside: back faces pass";
 
     // Triggers only when asked: the checkpoint's volume sits above the deck.
     ASSERT_TRUE(p.physics.Raycast({0, 5, 0}, {0, -1, 0}, 10, ~0u, hit));
     EXPECT_EQ(hit.gameObject().name(), "StartDeck");
-    ASSERT_TRUE(p.physics.Raycast({0, 5, 0}, {0, -1, 0}, 10, ~0u, hit, engine::QueryTriggers::Collide));
+    ASSERT_TRUE(
+        p.physics.Raycast({0, 5, 0}, {0, -1, 0}, 10, ~0u, hit, engine::QueryTriggers::Collide));
     EXPECT_EQ(hit.gameObject().tag(), "checkpoint");
     EXPECT_EQ(hit.gameObject().parent()->name(), "Checkpoint") << "its data sits on the parent";
 
     std::vector<engine::RaycastHit> all;
-    ASSERT_EQ(p.physics.RaycastAll({34, 2, -1}, {0, -1, 0}, 4, ~0u, all, engine::QueryTriggers::Collide), 3);
+    ASSERT_EQ(
+        p.physics.RaycastAll({34, 2, -1}, {0, -1, 0}, 4, ~0u, all, engine::QueryTriggers::Collide),
+        3);
     EXPECT_EQ(all[0].gameObject().name(), "RailGrindA");
     EXPECT_EQ(all[1].gameObject().name(), "Rail");
     EXPECT_EQ(all[2].gameObject().name(), "StartDeck");
@@ -213,7 +228,8 @@ TEST(Physics, FallingBodyMeetsATriggerOnceAndLands) {
     const std::int64_t entered = windowLog.steps.front(), left = windowLog.steps.back();
     EXPECT_GT(left - entered, 1);
     EXPECT_EQ(windowLog.Count("stay Ball"), left - entered - 1);
-    for (std::size_t i = 1; i + 1 < windowLog.steps.size(); ++i) EXPECT_EQ(windowLog.steps[i], entered + static_cast<std::int64_t>(i));
+    for (std::size_t i = 1; i + 1 < windowLog.steps.size(); ++i)
+        EXPECT_EQ(windowLog.steps[i], entered + static_cast<std::int64_t>(i));
     EXPECT_EQ(ballLog.steps, windowLog.steps);
     EXPECT_GE(ballLog.collisions, 1);
     EXPECT_EQ(ballLog.lastCollisionTag, "ground");
@@ -224,7 +240,8 @@ TEST(Physics, StaticGeometryDoesNotMeetStaticTriggers) {
     Park p;
     auto& log = p.park->Find("StartDeck")->AddComponent<Recorder>();
     p.w.RunFor(0.2, 0.02);
-    EXPECT_TRUE(log.events.empty()) << "the checkpoint and sound volumes rest on the deck without a body";
+    EXPECT_TRUE(log.events.empty())
+        << "the checkpoint and sound volumes rest on the deck without a body";
 }
 
 TEST(Physics, DisabledColliderSendsNoExitAndLeavesNoPair) {
@@ -283,7 +300,8 @@ TEST(Physics, DroppedRagdollComesToRestOnTheGround) {
         EXPECT_GT(y, 0.0f);
         EXPECT_LT(y, 0.5f);
     }
-    EXPECT_LT(glm::distance(left.transform().position(), hips.transform().position()), 0.8f) << "the joint held";
+    EXPECT_LT(glm::distance(left.transform().position(), hips.transform().position()), 0.8f)
+        << "the joint held";
     EXPECT_GE(hipsLog.collisions, 1);
 }
 
@@ -331,7 +349,8 @@ TEST(Physics, LayersThatDoNotMeetPassThroughEachOther) {
     p.w.RunFor(0.1, 0.02);
     EXPECT_TRUE(probeLog.events.empty());
     engine::RaycastHit hit;
-    EXPECT_TRUE(p.physics.Raycast({4, 3, 0}, {0, -1, 0}, 3, 1u << 11, hit, engine::QueryTriggers::Collide))
+    EXPECT_TRUE(
+        p.physics.Raycast({4, 3, 0}, {0, -1, 0}, 3, 1u << 11, hit, engine::QueryTriggers::Collide))
         << "queries see every layer of their mask whatever the layer rules";
     EXPECT_EQ(hit.gameObject().name(), "Probe");
     p.physics.SetLayerCollision(speed->layer(), 11, true);

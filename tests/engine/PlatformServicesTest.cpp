@@ -21,7 +21,8 @@ std::vector<nlohmann::json> JsonLines(const std::string& path) {
     std::vector<nlohmann::json> out;
     std::istringstream in(engine::files::ReadAll(path).value_or(""));
     std::string line;
-    while (std::getline(in, line)) out.push_back(nlohmann::json::parse(line));
+    while (std::getline(in, line))
+        out.push_back(nlohmann::json::parse(line));
     return out;
 }
 
@@ -78,7 +79,8 @@ TEST(Offerwall, AnswersOnTheNextFrameAndNeverWritesTheKey) {
     offerwall.GetCurrencyBalance();
     w.Frames(1);
     EXPECT_EQ(balance, 250);
-    EXPECT_EQ(engine::files::ReadAll(w->DataPath("offerwall.jsonl"))->find("secret-key"), std::string::npos);
+    EXPECT_EQ(engine::files::ReadAll(w->DataPath("offerwall.jsonl"))->find("secret-key"),
+              std::string::npos);
 
     engine::LogCapture logs;
     engine::LocalOfferwall unkeyed("");
@@ -108,7 +110,8 @@ TEST(LocalNotifications, AnIdReplacesItsNotificationAndTheyOutliveARestart) {
 
 TEST(LocalNotifications, ADamagedFileStartsEmpty) {
     zandrel::testing::TempDir dir;
-    engine::files::WriteAll(dir.File("notifications.json"), "[{\"id\": 8, \"ticks\": -5}, 3, {oops");
+    engine::files::WriteAll(dir.File("notifications.json"),
+                            "[{\"id\": 8, \"ticks\": -5}, 3, {oops");
     engine::LogCapture logs;
     engine::LocalNotificationStore store(dir.File("notifications.json"));
     EXPECT_TRUE(store.scheduled().empty());
@@ -132,8 +135,10 @@ TEST(Browser, OpensOnlyPlainWebAddresses) {
         {"ftp://example.com", false},
         {"-https://example.com", false},
     };
-    for (const auto& [url, ok] : cases) EXPECT_EQ(engine::DesktopBrowser::IsWebAddress(url), ok) << url;
-    EXPECT_FALSE(engine::DesktopBrowser::IsWebAddress(std::string("https://example.com/") + std::string(3000, 'a')));
+    for (const auto& [url, ok] : cases)
+        EXPECT_EQ(engine::DesktopBrowser::IsWebAddress(url), ok) << url;
+    EXPECT_FALSE(engine::DesktopBrowser::IsWebAddress(std::string("https://example.com/") +
+                                                      std::string(3000, 'a')));
 
     // Headless: kept, never launched.
     engine::DesktopBrowser headless(true);

@@ -33,8 +33,9 @@ TEST(Primitives, VolumesMatchTheirShapes) {
     auto volume = [](const engine::MeshData& m) {
         double v = 0;
         for (std::size_t i = 0; i < m.indices.size(); i += 3) {
-            v += glm::dot(m.positions[m.indices[i]],
-                          glm::cross(m.positions[m.indices[i + 1]], m.positions[m.indices[i + 2]])) / 6.0;
+            v += glm::dot(m.positions[m.indices[i]], glm::cross(m.positions[m.indices[i + 1]],
+                                                                m.positions[m.indices[i + 2]])) /
+                 6.0;
         }
         return v;
     };

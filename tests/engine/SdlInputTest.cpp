@@ -105,18 +105,21 @@ TEST(SdlInput, TouchesGetTheLowestFreeFingerIdsAndATapInOneFrameStillShows) {
     std::vector<TouchPhase> zero;
     for (int i = 0; i < 4; ++i) {
         for (const auto& touch : f.Next()) {
-            if (touch.fingerId == 0 && touch.phase != TouchPhase::Stationary) zero.push_back(touch.phase);
+            if (touch.fingerId == 0 && touch.phase != TouchPhase::Stationary)
+                zero.push_back(touch.phase);
         }
     }
-    EXPECT_EQ(zero, (std::vector<TouchPhase>{TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}));
+    EXPECT_EQ(zero,
+              (std::vector<TouchPhase>{TouchPhase::Ended, TouchPhase::Began, TouchPhase::Ended}));
 
     // Focus lost: every finger still down is cancelled.
     f.sdl.CancelAll(f.input());
     int cancelled = 0;
     for (int i = 0; i < 4; ++i) {
-        for (const auto& touch : f.Next()) cancelled += touch.phase == TouchPhase::Canceled;
+        for (const auto& touch : f.Next())
+            cancelled += touch.phase == TouchPhase::Canceled;
     }
-    EXPECT_EQ(cancelled, 2);  // finger 12 and the mouse
+    EXPECT_EQ(cancelled, 2);                           // finger 12 and the mouse
     f.Feed(Finger(SDL_FINGERMOTION, 12, 0.6f, 0.5f));  // a finger we no longer track
     f.Next();
     EXPECT_TRUE(f.Next().empty());

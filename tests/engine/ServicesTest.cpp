@@ -74,7 +74,10 @@ TEST(DateTimes, LocalTimeConvertsThroughTheOffset) {
     EXPECT_EQ(DateTime::FromFileTimeUtc(ft).Hour(), 18);
     EXPECT_EQ(DateTime::FromFileTime(ft), local);
     EXPECT_EQ(DateTime::FromFileTime(ft).kind(), DateTime::Kind::Local);
-    if (old) setenv("TZ", saved.c_str(), 1); else unsetenv("TZ");
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
     tzset();
 }
 
@@ -96,7 +99,8 @@ TEST(DateTimes, CalendarFields) {
 TEST(Format, CountsAndTimes) {
     const std::vector<std::pair<std::int64_t, std::string>> counts = {
         {0, "0"}, {5, "5"}, {9, "9"}, {10, "10"}, {1234, "1,234"}, {1234567, "1,234,567"}};
-    for (const auto& [value, text] : counts) EXPECT_EQ(engine::FormatCount(value), text) << value;
+    for (const auto& [value, text] : counts)
+        EXPECT_EQ(engine::FormatCount(value), text) << value;
     EXPECT_EQ(engine::format::Thousands(5), "05");
     EXPECT_EQ(engine::format::Thousands(1234.5), "1,235");
     EXPECT_EQ(engine::format::Distance(1500.4), "1,500 m");
@@ -126,7 +130,8 @@ TEST(InputEvents, ATapInsideOneFrameShowsInTwoSteps) {
         std::vector<engine::TouchPhase> seen;
         void FixedUpdate() override {
             auto& in = *world().GetSystem<engine::Input>();
-            for (const auto& t : in.touches()) seen.push_back(t.phase);
+            for (const auto& t : in.touches())
+                seen.push_back(t.phase);
         }
     };
     auto& poller = w->CreateObject("Poller").AddComponent<Poller>();

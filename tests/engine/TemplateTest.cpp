@@ -91,7 +91,8 @@ object Thing layer=9 tag=ground
     ASSERT_EQ(t->group.size(), 3u);
     EXPECT_EQ(t->group[2].get(), root);
     EXPECT_FALSE(root->Find("Arm/Hand")->activeInHierarchy());
-    EXPECT_NE(w->resources().Instantiate("Prefabs/Test/Thing"), root) << "each instantiation is a new copy";
+    EXPECT_NE(w->resources().Instantiate("Prefabs/Test/Thing"), root)
+        << "each instantiation is a new copy";
 }
 
 TEST_F(TemplateTest, MissingPathsAreLoggedInTheGameStyle) {
@@ -112,7 +113,8 @@ TEST_F(TemplateTest, MalformedFilesNameTheFileAndLine) {
         {"object A\n  component Target label=\"open\n", "Bad.tpl:2: a quoted text is not closed"},
         {"object A\n  colour=red\n", "Bad.tpl:2: unknown object property 'colour'"},
         {"object A\nobject B\n", "Bad.tpl:2: a template has one top object"},
-        {"object A\n  component Target\n    object B\n", "Bad.tpl:3: an object cannot sit under a component"},
+        {"object A\n  component Target\n    object B\n",
+         "Bad.tpl:3: an object cannot sit under a component"},
         {"\n\n", "Bad.tpl:2: no object in the template"},
     };
     for (const Case& c : cases) {
@@ -125,7 +127,8 @@ TEST_F(TemplateTest, MalformedFilesNameTheFileAndLine) {
 }
 
 TEST_F(TemplateTest, BadValuesAreLoggedAndSkipped) {
-    Write("Odd.tpl", "object Odd\n  component Target speed=fast count=4 colour=3\n  component Nothing\n");
+    Write("Odd.tpl",
+          "object Odd\n  component Target speed=fast count=4 colour=3\n  component Nothing\n");
     engine::LogCapture logs;
     engine::SceneObject* root = w->resources().Instantiate("Odd");
     ASSERT_NE(root, nullptr);
@@ -139,9 +142,11 @@ TEST_F(TemplateTest, BadValuesAreLoggedAndSkipped) {
 
 TEST_F(TemplateTest, NestedTemplatesListingAndRelease) {
     Write("Prefabs/Endless/Piece_A.tpl", "object Piece_A\n  component Target label=a\n");
-    Write("Prefabs/Endless/Sub/Piece_B.tpl", "object Piece_B\n  template Prefabs/Endless/Piece_A name=Inner position=0,0,5\n");
+    Write("Prefabs/Endless/Sub/Piece_B.tpl",
+          "object Piece_B\n  template Prefabs/Endless/Piece_A name=Inner position=0,0,5\n");
     const auto names = w->resources().ListTemplates("Prefabs/Endless");
-    EXPECT_EQ(names, (std::vector<std::string>{"Prefabs/Endless/Piece_A", "Prefabs/Endless/Sub/Piece_B"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Prefabs/Endless/Piece_A", "Prefabs/Endless/Sub/Piece_B"}));
     engine::SceneObject* b = w->resources().Instantiate("Prefabs/Endless/Sub/Piece_B");
     ASSERT_NE(b, nullptr);
     engine::SceneObject* inner = b->Find("Inner");

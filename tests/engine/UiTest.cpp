@@ -41,7 +41,8 @@ struct Ui {
     engine::Input& input() { return *w->GetSystem<engine::Input>(); }
 
     // An image at `pos` (canvas units from the canvas centre) of `size`.
-    engine::SceneObject& Image(const std::string& name, Vector2 pos, Vector2 size, engine::SceneObject* parent = nullptr) {
+    engine::SceneObject& Image(const std::string& name, Vector2 pos, Vector2 size,
+                               engine::SceneObject* parent = nullptr) {
         engine::SceneObject& o = w->CreateObject(name, &(parent ? parent : canvas)->transform());
         auto& r = o.AddComponent<engine::RectTransform>();
         r.anchoredPosition = pos;
@@ -57,7 +58,8 @@ struct Ui {
 
 TEST(UiHitTest, ControlsAreFoundThroughTheScalerAndTheTopmostWins) {
     Ui u;
-    engine::SceneObject& back = u.Image("Back", {0, 0}, {1280, 720});  // a full-screen panel, no control
+    engine::SceneObject& back =
+        u.Image("Back", {0, 0}, {1280, 720});  // a full-screen panel, no control
     engine::SceneObject& button = u.Image("Button", {200, 100}, {200, 100});
     button.AddComponent<engine::UiButton>();
     (void)back;
@@ -65,7 +67,8 @@ TEST(UiHitTest, ControlsAreFoundThroughTheScalerAndTheTopmostWins) {
     EXPECT_TRUE(u.ui().IsPointerOverControl({420, 230}));
     EXPECT_TRUE(u.ui().IsPointerOverControl({370, 206}));   // inside its lower-left corner
     EXPECT_FALSE(u.ui().IsPointerOverControl({368, 230}));  // just left of it
-    EXPECT_FALSE(u.ui().IsPointerOverControl({100, 100}));  // the panel takes touches but is no control
+    EXPECT_FALSE(
+        u.ui().IsPointerOverControl({100, 100}));  // the panel takes touches but is no control
     EXPECT_TRUE(u.ui().IsPointerOverUi({100, 100}));
 
     button.GetComponent<engine::UiButton>()->interactable = false;
@@ -104,8 +107,10 @@ TEST(UiHitTest, ScrollAreasClipTheirContentForTouches) {
     Ui u;
     engine::SceneObject& view = u.Image("View", {0, 0}, {400, 200});  // 130..230 pixels high
     engine::SceneObject& content = u.Image("Content", {0, -200}, {400, 600}, &view);
-    engine::SceneObject& hidden = u.Image("Hidden", {0, -100}, {400, 80}, &content);  // drawn at 10..50
-    engine::SceneObject& shown = u.Image("Shown", {0, 150}, {400, 80}, &content);     // drawn at 135..175
+    engine::SceneObject& hidden =
+        u.Image("Hidden", {0, -100}, {400, 80}, &content);  // drawn at 10..50
+    engine::SceneObject& shown =
+        u.Image("Shown", {0, 150}, {400, 80}, &content);  // drawn at 135..175
     hidden.AddComponent<engine::UiButton>();
     shown.AddComponent<engine::UiButton>();
     auto& scroll = view.AddComponent<engine::UiScrollRect>();
@@ -126,7 +131,8 @@ TEST(UiHitTest, ScrollAreasClipTheirContentForTouches) {
     u.Touch(0, {320, 185}, engine::TouchPhase::Moved);
     u.Touch(0, {320, 185}, engine::TouchPhase::Ended);
     EXPECT_EQ(clicks, 0);
-    EXPECT_NEAR(content.GetComponent<engine::RectTransform>()->anchoredPosition.y - before, 60.0f, 0.01);
+    EXPECT_NEAR(content.GetComponent<engine::RectTransform>()->anchoredPosition.y - before, 60.0f,
+                0.01);
 }
 
 TEST(UiPointer, AButtonClicksWhenTheFingerComesUpOnIt) {
@@ -166,7 +172,8 @@ TEST(UiPointer, TogglesOfAGroupKeepOneOn) {
     auto& group = u.canvas->AddComponent<engine::UiToggleGroup>();
     std::vector<engine::UiToggle*> toggles;
     for (int i = 0; i < 3; ++i) {
-        engine::SceneObject& o = u.Image("Toggle" + std::to_string(i), {-300.0f + 300.0f * i, 0}, {200, 100});
+        engine::SceneObject& o =
+            u.Image("Toggle" + std::to_string(i), {-300.0f + 300.0f * i, 0}, {200, 100});
         auto& t = o.AddComponent<engine::UiToggle>();
         t.SetGroup(&group);
         toggles.push_back(&t);
@@ -195,7 +202,8 @@ TEST(UiText, ColourTagsColourTheirGlyphs) {
     };
     const Case cases[] = {
         {"a<#FF0000>b</color>c", {white, {1, 0, 0, 1}, white}},
-        {"<#00FF0080>a<#0000FF>b</color>c</color>d", {{0, 1, 0, 128 / 255.0f}, {0, 0, 1, 1}, {0, 1, 0, 128 / 255.0f}, white}},
+        {"<#00FF0080>a<#0000FF>b</color>c</color>d",
+         {{0, 1, 0, 128 / 255.0f}, {0, 0, 1, 1}, {0, 1, 0, 128 / 255.0f}, white}},
         {"<#GG0000>a", {}},  // not a colour: drawn as written
     };
     for (const Case& c : cases) {
@@ -206,7 +214,8 @@ TEST(UiText, ColourTagsColourTheirGlyphs) {
         }
         ASSERT_EQ(chars.size(), c.colours.size()) << c.text;
         for (std::size_t i = 0; i < chars.size(); ++i) {
-            for (int k = 0; k < 4; ++k) EXPECT_NEAR(chars[i].color[k], c.colours[i][k], 1e-3) << c.text << " " << i;
+            for (int k = 0; k < 4; ++k)
+                EXPECT_NEAR(chars[i].color[k], c.colours[i][k], 1e-3) << c.text << " " << i;
         }
     }
     EXPECT_EQ(engine::text::Strip("ZANDREL 2  <#FFD040>TEST PARK</color>"), "ZANDREL 2  TEST PARK");

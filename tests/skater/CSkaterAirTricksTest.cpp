@@ -57,7 +57,8 @@ TEST(SkaterAirTricks, AKickflipScoresWhenItStartsAndTheNextWaitsForIt) {
     EXPECT_NEAR(rig.skater.airTrickEndTime, rig.Now() + duration, 0.021f);
     const int steps = static_cast<int>(duration / 0.02f) + 2;
     rig.Steps(steps);
-    EXPECT_TRUE(rig.skater.airTrickQueue.empty()) << "the second starts once the first has run its course";
+    EXPECT_TRUE(rig.skater.airTrickQueue.empty())
+        << "the second starts once the first has run its course";
     EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(14)"), 2) << "FLIPTRICK for each";
 }
 
@@ -94,7 +95,8 @@ TEST(SkaterAirTricks, FlipsTurnOneAfterAnotherAndScoreEachWholeTurn) {
         }
     }
     EXPECT_EQ(rig.skater.targetFlips, std::deque<int>{360});
-    EXPECT_NE(rig.score.ActiveTrick().find("Frontflip"), std::string::npos) << rig.score.ActiveTrick();
+    EXPECT_NE(rig.score.ActiveTrick().find("Frontflip"), std::string::npos)
+        << rig.score.ActiveTrick();
     rig.Steps(1);
     EXPECT_GT(rig.skater.currentPitch, 0.0f) << "the back flip restarts from 0 upwards";
 }

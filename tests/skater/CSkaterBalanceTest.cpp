@@ -66,7 +66,9 @@ TEST(SkaterBalance, TippedOnTheUnsafeSideItBailsAndRedPlaysTheLoseSoundOnce) {
         rig.skater.updateBalance();
         ++steps;
         if (before >= 6 && before < 10) {
-            EXPECT_EQ(rig.skater.balanceMeterLeftImage->color, (engine::Vector4{1.0f, 0.84f, 0.0f, 1.0f})) << "yellow";
+            EXPECT_EQ(rig.skater.balanceMeterLeftImage->color,
+                      (engine::Vector4{1.0f, 0.84f, 0.0f, 1.0f}))
+                << "yellow";
         }
     }
     EXPECT_EQ(rig.game.BailReason, CGame::BAIL_BALANCE);
@@ -76,7 +78,8 @@ TEST(SkaterBalance, TippedOnTheUnsafeSideItBailsAndRedPlaysTheLoseSoundOnce) {
 TEST(SkaterBalance, ASecondManualOfTheComboGoesOnWhereTheFirstLeftOff) {
     BalanceRig rig;
     rig.skater.OnManualTrigger(0);
-    for (int i = 0; i < 50; ++i) rig.skater.updateBalance();
+    for (int i = 0; i < 50; ++i)
+        rig.skater.updateBalance();
     const float lean = rig.Peg();
     rig.skater.endBalance();
     rig.skater.endBalanceTime = -10;
@@ -94,7 +97,8 @@ TEST(SkaterBalance, TheChargeBarFillsAndSignalsFullChargeOnce) {
     rig.skater.runBigOllieTime = 1.5f;
     rig.Steps(37);
     rig.skater.updateOllieUi();
-    EXPECT_NEAR(rig.bar.transform().localScale().x, (rig.Now() - rig.skater.crouchTime) / 1.5f, 1e-4f);
+    EXPECT_NEAR(rig.bar.transform().localScale().x, (rig.Now() - rig.skater.crouchTime) / 1.5f,
+                1e-4f);
     EXPECT_TRUE(rig.bar.activeSelf());
     for (int i = 0; i < 60; ++i) {
         rig.Steps(1);

@@ -28,8 +28,10 @@ namespace {
 // trigger volume at a time to pass through, through the real fixed step.
 struct ColliderRig : SkaterRig {
     engine::SceneObject& board = w->CreateObject("Board");
-    zandrel::CSkaterColliderBoard& boardCollider = board.AddComponent<zandrel::CSkaterColliderBoard>();
-    zandrel::CSkaterColliderPickups& pickups = board.AddComponent<zandrel::CSkaterColliderPickups>();
+    zandrel::CSkaterColliderBoard& boardCollider =
+        board.AddComponent<zandrel::CSkaterColliderBoard>();
+    zandrel::CSkaterColliderPickups& pickups =
+        board.AddComponent<zandrel::CSkaterColliderPickups>();
 
     ColliderRig() {
         board.transform().SetPosition({-5, 0, 0});
@@ -71,39 +73,60 @@ TEST(SkaterColliders, TheBoardDispatchesByTagToItsDataComponent) {
         std::function<void(ColliderRig&)> onExit;
     };
     const Row rows[] = {
-        {"failsafe", nullptr, [](ColliderRig& r) { EXPECT_TRUE(r.skater.HitFailsafeTrigger); }, nullptr},
+        {"failsafe", nullptr, [](ColliderRig& r) { EXPECT_TRUE(r.skater.HitFailsafeTrigger); },
+         nullptr},
         {"speed",
          [](ColliderRig&, engine::SceneObject& v) {
-             v.AddComponent<zandrel::CTriggerSpeedTransition>().Speed = zandrel::CTriggerSpeedTransition::SPEED_2;
+             v.AddComponent<zandrel::CTriggerSpeedTransition>().Speed =
+                 zandrel::CTriggerSpeedTransition::SPEED_2;
          },
          [](ColliderRig& r) { EXPECT_EQ(r.skater.SpeedIndex(), 1); }, nullptr},
         {"grindTrigger",
-         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerGrind>().zOffset = 0.6f; },
+         [](ColliderRig&, engine::SceneObject& v) {
+             v.AddComponent<zandrel::CTriggerGrind>().zOffset = 0.6f;
+         },
          [](ColliderRig& r) { EXPECT_EQ(r.skater.grindZ, 0.6f); },
          [](ColliderRig& r) { EXPECT_EQ(r.skater.grindZ, 0.0f); }},
-        {"slomo", [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerSlomo>(); },
+        {"slomo",
+         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerSlomo>(); },
          [](ColliderRig& r) { EXPECT_TRUE(r.skater.TimeSlowed()); },
-         [](ColliderRig& r) { EXPECT_FALSE(r.skater.TimeSlowed()) << "Time 0: until the trigger is left"; }},
-        {"transfer", [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerTransfer>(); },
+         [](ColliderRig& r) {
+             EXPECT_FALSE(r.skater.TimeSlowed()) << "Time 0: until the trigger is left";
+         }},
+        {"transfer",
+         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerTransfer>(); },
          [](ColliderRig& r) { EXPECT_TRUE(r.skater.TransferTrigger); },
          [](ColliderRig& r) { EXPECT_FALSE(r.skater.TransferTrigger); }},
-        {"boost", [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerBoost>(); },
+        {"boost",
+         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerBoost>(); },
          [](ColliderRig& r) {
              EXPECT_EQ(r.skater.boostAmount, 60.0f);
              EXPECT_EQ(r.Count("CSoundManager::DoSoundTrigger(20)"), 1) << "BOOST";
          },
          nullptr},
-        {"stairs", [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerStairs>(); },
-         [](ColliderRig& r) { EXPECT_EQ(r.Count("CTriggerStairs::EnterStairs(true)"), 1); }, nullptr},
-        {"gap", [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerGap>(); },
-         [](ColliderRig& r) { EXPECT_EQ(r.Count("CGoalManager::OnEnterGap"), 0) << "a gap counts on exit"; },
+        {"stairs",
+         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerStairs>(); },
+         [](ColliderRig& r) { EXPECT_EQ(r.Count("CTriggerStairs::EnterStairs(true)"), 1); },
+         nullptr},
+        {"gap",
+         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerGap>(); },
+         [](ColliderRig& r) {
+             EXPECT_EQ(r.Count("CGoalManager::OnEnterGap"), 0) << "a gap counts on exit";
+         },
          [](ColliderRig& r) { EXPECT_EQ(r.Count("CGoalManager::OnEnterGap"), 1); }},
-        {"bail", nullptr, [](ColliderRig& r) { EXPECT_TRUE(r.skater.hitBailTrigger) << "reported without data"; },
+        {"bail", nullptr,
+         [](ColliderRig& r) { EXPECT_TRUE(r.skater.hitBailTrigger) << "reported without data"; },
          nullptr},
-        {"Speed", [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerSpeedTransition>(); },
-         [](ColliderRig& r) { EXPECT_EQ(r.Count("CFxManager::DoSkaterEffect(0)"), 0) << "tags are case-sensitive"; },
+        {"Speed",
+         [](ColliderRig&, engine::SceneObject& v) {
+             v.AddComponent<zandrel::CTriggerSpeedTransition>();
+         },
+         [](ColliderRig& r) {
+             EXPECT_EQ(r.Count("CFxManager::DoSkaterEffect(0)"), 0) << "tags are case-sensitive";
+         },
          nullptr},
-        {"speed", nullptr, [](ColliderRig& r) { EXPECT_EQ(r.skater.SpeedIndex(), 0) << "no data: nothing"; },
+        {"speed", nullptr,
+         [](ColliderRig& r) { EXPECT_EQ(r.skater.SpeedIndex(), 0) << "no data: nothing"; },
          nullptr},
     };
     for (const Row& row : rows) {
@@ -125,7 +148,8 @@ TEST(SkaterColliders, TheCheckpointSitsOnTheTriggersParent) {
     rig.Volume("checkpoint", &parent.transform());
     rig.Enter();
     rig.Leave();
-    EXPECT_EQ(rig.game.RespawnPoint.get(), &checkpoint) << "crossed in the direction it was entered";
+    EXPECT_EQ(rig.game.RespawnPoint.get(), &checkpoint)
+        << "crossed in the direction it was entered";
 }
 
 TEST(SkaterColliders, WhileBailingOnlyFailsafeIsHeard) {
@@ -134,7 +158,8 @@ TEST(SkaterColliders, WhileBailingOnlyFailsafeIsHeard) {
         rig.skater.SkaterState = CSkater::SKATER_BAIL;
         engine::SceneObject& v = rig.Volume(tag);
         if (tag == "speed") {
-            v.AddComponent<zandrel::CTriggerSpeedTransition>().Speed = zandrel::CTriggerSpeedTransition::SPEED_3;
+            v.AddComponent<zandrel::CTriggerSpeedTransition>().Speed =
+                zandrel::CTriggerSpeedTransition::SPEED_3;
         }
         rig.Enter();
         rig.Leave();
@@ -169,13 +194,18 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
         std::string sound, effect;
     };
     const Row rows[] = {
-        {zandrel::CTriggerPickup::COIN, "CSoundManager::PlaySound(pickupCoin)", "CInventoryManager::GetRunCoin(NORMAL)"},
+        {zandrel::CTriggerPickup::COIN, "CSoundManager::PlaySound(pickupCoin)",
+         "CInventoryManager::GetRunCoin(NORMAL)"},
         {zandrel::CTriggerPickup::LARGECOIN, "CSoundManager::PlaySound(pickupLargeCoin)",
          "CInventoryManager::GetRunCoin(EPIC)"},
-        {zandrel::CTriggerPickup::DRINK, "CSoundManager::PlaySound(pickupDrink)", "CInventoryManager::GetRunDrink"},
-        {zandrel::CTriggerPickup::LETTER_A, "CSoundManager::SoundEvent(27)", "CRewardManager::GotPickup(5)"},
-        {zandrel::CTriggerPickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(10)", "CRewardManager::GotPickup(9)"},
-        {zandrel::CTriggerPickup::CAREER, "CSoundManager::PlaySound(pickupCareer)", "CMenuHud::TimeAdded(5)"},
+        {zandrel::CTriggerPickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
+         "CInventoryManager::GetRunDrink"},
+        {zandrel::CTriggerPickup::LETTER_A, "CSoundManager::SoundEvent(27)",
+         "CRewardManager::GotPickup(5)"},
+        {zandrel::CTriggerPickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(10)",
+         "CRewardManager::GotPickup(9)"},
+        {zandrel::CTriggerPickup::CAREER, "CSoundManager::PlaySound(pickupCareer)",
+         "CMenuHud::TimeAdded(5)"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sound);

@@ -43,7 +43,8 @@ TEST(SkaterControls, AManualBySwipeOnlyAfterOneAndAHalfSecondsFromTheLastBalance
     EXPECT_FLOAT_EQ(rig.hud.SwipeAngle, 6 * -45.0f);
 
     rig.skater.OnManualTrigger(4);
-    EXPECT_EQ(rig.tricks.currentSkaterActionEnum, A::ACTION_MANUAL) << "no second start while balancing";
+    EXPECT_EQ(rig.tricks.currentSkaterActionEnum, A::ACTION_MANUAL)
+        << "no second start while balancing";
 }
 
 TEST(SkaterControls, EastSwipeNoseManualsWithoutAPurchaseTest) {
@@ -87,7 +88,8 @@ TEST(SkaterControls, SwipeTricksQueueTheGroundRowUntilTheLateJumpCutoffAndGrabsW
     rig.skater.Grab(false);
     rig.skater.airTrickQueue.clear();
     rig.skater.queueAirTrick(2);
-    EXPECT_EQ(rig.skater.airTrickQueue.front(), A::ACTION_POPSHOVEIT_AIR) << "unpurchased: the pop shove-it";
+    EXPECT_EQ(rig.skater.airTrickQueue.front(), A::ACTION_POPSHOVEIT_AIR)
+        << "unpurchased: the pop shove-it";
 }
 
 TEST(SkaterControls, SpinFlipsAndTransferActOnlyInTheirStates) {
@@ -129,7 +131,8 @@ TEST(SkaterControls, SpeedTriggersActForTheirDirectionAndGrindLanesOnlyFromTheAi
     EXPECT_EQ(rig.skater.SpeedIndex(), 2);
     EXPECT_EQ(rig.Count("CFxManager::DoSkaterEffect(0)"), 1) << "SPEED_UP";
     rig.skater.ChangeSpeed(2, true);
-    EXPECT_EQ(rig.trace.Matching("CCameraManager::SetState(12, ").size(), 2u) << "the tier camera even without a change";
+    EXPECT_EQ(rig.trace.Matching("CCameraManager::SetState(12, ").size(), 2u)
+        << "the tier camera even without a change";
 
     rig.skater.SkaterState = CSkater::SKATER_ROLLING;
     rig.skater.EnterGrind(0.6f);

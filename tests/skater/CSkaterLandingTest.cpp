@@ -17,10 +17,10 @@ TEST(SkaterLanding, TheSidewaysTableAtItsEdges) {
     };
     // One spin input (target 180) landed at each angle; a 540 for the far ones.
     const Row rows[] = {
-        {-5, 0, 0, false},   {29.9f, 0, 0, false},  {30, 0, 0, true},     {150, 0, 0, true},
-        {150.9f, 0, 0, true}, {151, 180, 180, false}, {179, 180, 180, false},
-        {180, 180, 0, false}, {209, 180, 0, false}, {210, 180, 0, true},  {330, 180, 0, true},
-        {331, 0, 180, false}, {359, 0, 180, false}, {389, 0, 0, false},
+        {-5, 0, 0, false},    {29.9f, 0, 0, false},   {30, 0, 0, true},       {150, 0, 0, true},
+        {150.9f, 0, 0, true}, {151, 180, 180, false}, {179, 180, 180, false}, {180, 180, 0, false},
+        {209, 180, 0, false}, {210, 180, 0, true},    {330, 180, 0, true},    {331, 0, 180, false},
+        {359, 0, 180, false}, {389, 0, 0, false},
     };
     for (const Row& r : rows) {
         SkaterRig rig;
@@ -50,7 +50,8 @@ TEST(SkaterLanding, ASpinIsJudgedOnlyFromTheAirAndAFinishedOneStillScores) {
     rig.skater.targetSpin = 0;
     rig.skater.totalSpin = 360;
     EXPECT_FALSE(rig.skater.landedSideways());
-    EXPECT_EQ(rig.score.ActiveTrick().find("360") != std::string::npos, true) << rig.score.ActiveTrick();
+    EXPECT_EQ(rig.score.ActiveTrick().find("360") != std::string::npos, true)
+        << rig.score.ActiveTrick();
     EXPECT_EQ(rig.hud.spinShown, 0);
 }
 
@@ -61,9 +62,9 @@ TEST(SkaterLanding, FlipsAndRollsCloseWithinTheSlopOnlyTowardsAWholeTurn) {
         bool upsideDown;
     };
     const Row rows[] = {
-        {360, 5, false},    {360, 30, false},  {360, 31, true},  {360, 329, true},
-        {360, 330, false},  {-360, -5, true},  {-360, -329, true}, {-360, -330, false},
-        {-360, -359, false},
+        {360, 5, false},    {360, 30, false},    {360, 31, true},
+        {360, 329, true},   {360, 330, false},   {-360, -5, true},
+        {-360, -329, true}, {-360, -330, false}, {-360, -359, false},
     };
     for (const Row& r : rows) {
         SkaterRig rig;
@@ -71,7 +72,8 @@ TEST(SkaterLanding, FlipsAndRollsCloseWithinTheSlopOnlyTowardsAWholeTurn) {
         rig.skater.targetFlips = {r.head, r.head};
         rig.skater.currentPitch = r.angle;
         EXPECT_EQ(rig.skater.landedUpsidedown(), r.upsideDown) << r.head << " at " << r.angle;
-        EXPECT_EQ(rig.skater.targetFlips.size(), r.upsideDown ? 2u : 1u) << "only the head is closed";
+        EXPECT_EQ(rig.skater.targetFlips.size(), r.upsideDown ? 2u : 1u)
+            << "only the head is closed";
         EXPECT_EQ(rig.score.BaseScore() > 0, !r.upsideDown);
     }
     SkaterRig rig;
@@ -99,7 +101,8 @@ TEST(SkaterLanding, IsFrontsideByLaneSideStanceAndYaw) {
         rig.skater.grindZ = r.grindZ;
         rig.skater.Stance = r.stance;
         rig.skater.currentYaw = r.yaw;
-        EXPECT_EQ(rig.skater.IsFrontside(), r.frontside) << r.grindZ << " " << r.stance << " " << r.yaw;
+        EXPECT_EQ(rig.skater.IsFrontside(), r.frontside)
+            << r.grindZ << " " << r.stance << " " << r.yaw;
     }
 }
 

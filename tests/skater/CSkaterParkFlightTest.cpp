@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "SkaterOnParkFixture.h"
 #include "core/CGame.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -13,14 +14,13 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"
-#include "SkaterOnParkFixture.h"
 
 namespace {
 
+using engine::Vector3;
 using zandrel::CGame;
 using zandrel::CSkater;
 using zandrel::testing::GameWorld;
-using engine::Vector3;
 using A = zandrel::CSkaterActionManager;
 
 class FlightOnPark : public zandrel::testing::SkaterOnParkFixture {
@@ -102,7 +102,8 @@ TEST_F(FlightOnPark, TheTransferCourseLandsOnItsFarSide) {
         if (c.press) skater().OnTransferButtonDown();
         Steps(1);
         EXPECT_EQ(In(CSkater::SKATER_TRANSFER), c.press);
-        ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_TRANSFER) && !In(CSkater::SKATER_AIR); }));
+        ASSERT_TRUE(
+            StepUntil([&] { return !In(CSkater::SKATER_TRANSFER) && !In(CSkater::SKATER_AIR); }));
         if (c.farSide) {
             EXPECT_TRUE(In(CSkater::SKATER_ROLLING));
             EXPECT_GE(pos().x, 222.0f);
@@ -121,7 +122,8 @@ TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {
         bool pushed;
     };
     // The short rail ends long before the peg tips; the long one does not.
-    const Case cases[] = {{{27.0f, 0.0f, 0.0f}, 0.65f, false}, {{257.0f, -4.0f, 0.0f}, -3.35f, true}};
+    const Case cases[] = {{{27.0f, 0.0f, 0.0f}, 0.65f, false},
+                          {{257.0f, -4.0f, 0.0f}, -3.35f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pushed);
         game().BailReason = CGame::BAIL_CRASHED;
@@ -136,7 +138,8 @@ TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {
         // A finger held far to one side of where the balance began tips the peg over.
         if (c.pushed) skater().balanceStartPos = 0.9f;
         const float railEnd = c.start.x + 11.0f + (c.pushed ? 54.0f : 0.0f);
-        ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_ROLLING) && !In(CSkater::SKATER_CROUCHED); }));
+        ASSERT_TRUE(StepUntil(
+            [&] { return !In(CSkater::SKATER_ROLLING) && !In(CSkater::SKATER_CROUCHED); }));
         if (c.pushed) {
             EXPECT_TRUE(In(CSkater::SKATER_BAIL));
             EXPECT_EQ(game().BailReason, CGame::BAIL_BALANCE);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "SkaterOnParkFixture.h"
 #include "core/CGame.h"
 #include "economy/CCasModel.h"
 #include "economy/CInventoryManager.h"
@@ -13,7 +14,6 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"
-#include "SkaterOnParkFixture.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "world/level/CCheckpoint.h"
@@ -21,10 +21,10 @@
 
 namespace {
 
+using engine::Vector3;
 using zandrel::CGame;
 using zandrel::CSkater;
 using zandrel::testing::GameWorld;
-using engine::Vector3;
 using Action = zandrel::CSkaterActionManager;
 
 class SkaterOnPark : public zandrel::testing::SkaterOnParkFixture {
@@ -79,7 +79,8 @@ TEST_F(SkaterOnPark, SlopeEdgeAndNoClampDownhill) {
     EXPECT_LT(skater().transform().position().y, -0.2f) << "it follows the slope";
     const float over = skater().horizontalSpeed;
     Steps(3);
-    EXPECT_FLOAT_EQ(skater().horizontalSpeed, over) << "no clamp and no more gain above the maximum";
+    EXPECT_FLOAT_EQ(skater().horizontalSpeed, over)
+        << "no clamp and no more gain above the maximum";
 }
 
 TEST_F(SkaterOnPark, TheWallSweepIgnoresLowWallsAndPushesOffHighOnesAtTheFace) {
@@ -94,7 +95,8 @@ TEST_F(SkaterOnPark, TheWallSweepIgnoresLowWallsAndPushesOffHighOnesAtTheFace) {
 
     // The high wall's face is at x 84; the third ray (0.3 up) meets it.
     RollFrom({82.0f, -2.0f, 0.0f});
-    for (int i = 0; i < 20 && skater().SkaterState == CSkater::SKATER_ROLLING; ++i) Steps(1);
+    for (int i = 0; i < 20 && skater().SkaterState == CSkater::SKATER_ROLLING; ++i)
+        Steps(1);
     ASSERT_EQ(skater().SkaterState, CSkater::SKATER_WALLPUSH);
     EXPECT_NEAR(skater().transform().position().x, 84.0f, 1e-3f);
     EXPECT_NEAR(skater().TransitionTime(), now() + 0.075f, 0.021f);
@@ -107,9 +109,9 @@ TEST_F(SkaterOnPark, TheWallSweepIgnoresLowWallsAndPushesOffHighOnesAtTheFace) {
 TEST_F(SkaterOnPark, TheGroundProbeReachAndTheGrindLaneRule) {
     struct Case {
         const char* what;
-        float height;     // above the start deck (top at 0)
-        bool longReach;   // a wall, transfer or vert landing less than 2 s ago
-        float lane;       // skater depth; off 0.1 counts as a grind lane
+        float height;    // above the start deck (top at 0)
+        bool longReach;  // a wall, transfer or vert landing less than 2 s ago
+        float lane;      // skater depth; off 0.1 counts as a grind lane
         bool grounded;
     };
     const Case cases[] = {
@@ -126,7 +128,8 @@ TEST_F(SkaterOnPark, TheGroundProbeReachAndTheGrindLaneRule) {
         skater().grindZ = c.lane;
         if (c.longReach) skater().vertLandDuration = now() + 2.0f;
         Steps(1);
-        EXPECT_EQ(skater().SkaterState == CSkater::SKATER_ROLLING, c.grounded) << skater().SkaterState;
+        EXPECT_EQ(skater().SkaterState == CSkater::SKATER_ROLLING, c.grounded)
+            << skater().SkaterState;
         if (c.grounded) {
             EXPECT_NEAR(skater().transform().position().y, 0.0f, 1e-3f);
         }
@@ -135,13 +138,15 @@ TEST_F(SkaterOnPark, TheGroundProbeReachAndTheGrindLaneRule) {
 
 TEST_F(SkaterOnPark, TurnaroundsHaveAFiveSecondCooldown) {
     RollFrom({120.0f, -2.0f, 0.0f});
-    EXPECT_EQ(skater().TurnaroundCooldownTime(), -1.0f) << "the first one after a placement is allowed";
+    EXPECT_EQ(skater().TurnaroundCooldownTime(), -1.0f)
+        << "the first one after a placement is allowed";
     const float speed = skater().horizontalSpeed;
     skater().transferPressed = true;
     Steps(1);
     EXPECT_EQ(skater().HorizontalDirection(), -1);
     EXPECT_NEAR(skater().horizontalSpeed, speed * 0.7f, 0.01f);
-    EXPECT_NEAR(skater().TurnaroundCooldownTime(), 5.0f - 0.02f, 1e-4f) << "counted down from the same step";
+    EXPECT_NEAR(skater().TurnaroundCooldownTime(), 5.0f - 0.02f, 1e-4f)
+        << "counted down from the same step";
     EXPECT_EQ(Count("CMenuHud::TurnedAround"), 1u);
     EXPECT_EQ(Count("CGoalManager::OnTurnaround"), 1u);
 
@@ -151,8 +156,10 @@ TEST_F(SkaterOnPark, TurnaroundsHaveAFiveSecondCooldown) {
     EXPECT_EQ(skater().HorizontalDirection(), -1) << "refused within 5 s";
     EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(5)"), 1u) << "TURNAROUNDDENIED";
     EXPECT_FALSE(skater().transferPressed);
-    EXPECT_NEAR(skater().TurnaroundCooldownTime(), 5.0f - 52 * 0.02f, 1e-3f) << "the HUD counts it down";
-    EXPECT_NEAR(game().MenuManager->menuHud->turnAroundCooldown, skater().TurnaroundCooldownTime(), 1e-6f);
+    EXPECT_NEAR(skater().TurnaroundCooldownTime(), 5.0f - 52 * 0.02f, 1e-3f)
+        << "the HUD counts it down";
+    EXPECT_NEAR(game().MenuManager->menuHud->turnAroundCooldown, skater().TurnaroundCooldownTime(),
+                1e-6f);
 
     for (int i = 0; i < 200; ++i) {
         skater().transform().SetPosition({120.0f, -2.0f, 0.0f});  // kept on the deck
@@ -172,11 +179,14 @@ TEST_F(SkaterOnPark, PassThroughStatesGoOnInsideOneCall) {
         CSkater::eSkaterState previous;
     };
     const Case cases[] = {
-        {CSkater::SKATER_ROLLING, CSkater::SKATER_OLLIE, CSkater::SKATER_AIR, CSkater::SKATER_OLLIE},
+        {CSkater::SKATER_ROLLING, CSkater::SKATER_OLLIE, CSkater::SKATER_AIR,
+         CSkater::SKATER_OLLIE},
         {CSkater::SKATER_VERT, CSkater::SKATER_OLLIE, CSkater::SKATER_VERT, CSkater::SKATER_OLLIE},
         {CSkater::SKATER_AIR, CSkater::SKATER_BOOST, CSkater::SKATER_AIR, CSkater::SKATER_BOOST},
-        {CSkater::SKATER_AIR, CSkater::SKATER_TRANSFER, CSkater::SKATER_AIR, CSkater::SKATER_TRANSFER},
-        {CSkater::SKATER_AIR, CSkater::SKATER_TELEPORT, CSkater::SKATER_ROLLING, CSkater::SKATER_TELEPORT},
+        {CSkater::SKATER_AIR, CSkater::SKATER_TRANSFER, CSkater::SKATER_AIR,
+         CSkater::SKATER_TRANSFER},
+        {CSkater::SKATER_AIR, CSkater::SKATER_TELEPORT, CSkater::SKATER_ROLLING,
+         CSkater::SKATER_TELEPORT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.request);
@@ -190,7 +200,8 @@ TEST_F(SkaterOnPark, PassThroughStatesGoOnInsideOneCall) {
     skater().SetState(CSkater::SKATER_START);
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_RUNSTART);
     EXPECT_EQ(skater().PreviousSkaterState, CSkater::SKATER_START);
-    EXPECT_EQ(skater().transform().position(), Vector3(game().SkateshopInfoNode->position().x, 0.0f, 2.0f));
+    EXPECT_EQ(skater().transform().position(),
+              Vector3(game().SkateshopInfoNode->position().x, 0.0f, 2.0f));
 
     // The same state again runs its entry actions again.
     g.trace().Clear();
@@ -205,7 +216,7 @@ TEST_F(SkaterOnPark, TheOllieForceTable) {
         CSkater::eSkaterState from;
         float chargeSeconds;  // of the 1.5 s full charge
         int speedIndex;
-        float slope;          // ground normal x against the travel
+        float slope;  // ground normal x against the travel
         int wallplants;
         float force;
     };
@@ -221,7 +232,8 @@ TEST_F(SkaterOnPark, TheOllieForceTable) {
         {"wallplant 4", CSkater::SKATER_WALLPLANT, 1.5f, 0, 0.0f, 4, 16.0f * 0.8f},
         {"wallplant 8", CSkater::SKATER_WALLPLANT, 1.5f, 0, 0.0f, 8, 0.0f},
         {"wallplant 9 stops at 0", CSkater::SKATER_WALLPLANT, 1.5f, 0, 0.0f, 9, 0.0f},
-        {"wallplant half charge", CSkater::SKATER_WALLPLANT, 0.75f, 0, 0.0f, 1, 0.7f * 16.0f + 0.5f * 0.3f * 16.0f},
+        {"wallplant half charge", CSkater::SKATER_WALLPLANT, 0.75f, 0, 0.0f, 1,
+         0.7f * 16.0f + 0.5f * 0.3f * 16.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -317,7 +329,8 @@ TEST_F(SkaterOnPark, TeleportResetsEverythingARunLeftBehind) {
     EXPECT_TRUE(s.targetRolls.empty());
     EXPECT_EQ(s.currentPitch, 0.0f);
     EXPECT_EQ(s.currentRoll, 0.0f);
-    for (const auto& node : {s.yaw, s.pitch, s.roll}) EXPECT_EQ(node->localRotation(), engine::math::kIdentity);
+    for (const auto& node : {s.yaw, s.pitch, s.roll})
+        EXPECT_EQ(node->localRotation(), engine::math::kIdentity);
     EXPECT_EQ(s.roll->localScale(), Vector3(1.0f, 1.0f, -1.0f)) << "the goofy stance shows";
     EXPECT_EQ(s.playerOrientationScale->localScale(), Vector3(1.0f)) << "facing the travel";
     EXPECT_EQ(game().MenuManager->menuHud->spinShown, 0);
@@ -336,7 +349,8 @@ TEST_F(SkaterOnPark, TeleportResetsEverythingARunLeftBehind) {
 }
 
 TEST_F(SkaterOnPark, ATeleportVolumePlacesTheSkaterAtItsNodeAndRollsOn) {
-    zandrel::CTriggerTeleport& trigger = park->Find("Teleport")->transform().gameObject().AddComponent<zandrel::CTriggerTeleport>();
+    zandrel::CTriggerTeleport& trigger =
+        park->Find("Teleport")->transform().gameObject().AddComponent<zandrel::CTriggerTeleport>();
     trigger.TeleportNode = park->Find("Teleport/TeleportNode")->transform();
     RollFrom({148.0f, -2.0f, 0.0f});
     skater().speedIndex = 2;
@@ -348,7 +362,8 @@ TEST_F(SkaterOnPark, ATeleportVolumePlacesTheSkaterAtItsNodeAndRollsOn) {
     EXPECT_EQ(skater().transform().position(), trigger.TeleportNode->position());
     EXPECT_EQ(skater().teleportTrigger, nullptr);
     EXPECT_FLOAT_EQ(skater().horizontalSpeed, 0.45f);
-    EXPECT_EQ(g.trace().Matching("CCameraManager::SetState"), std::vector<std::string>{"CCameraManager::SetState(12, -1)"})
+    EXPECT_EQ(g.trace().Matching("CCameraManager::SetState"),
+              std::vector<std::string>{"CCameraManager::SetState(12, -1)"})
         << "the default transition";
 
     // Ignored while bailing, and not kept for later.
@@ -375,7 +390,8 @@ TEST_F(SkaterOnPark, ABailEndsInExactlyOneHudCall) {
         ASSERT_EQ(skater().SkaterState, CSkater::SKATER_BAIL);
         EXPECT_EQ(Count("CCasManager::ToggleRagdollSkater(true)"), 1u);
         g.test().RunFor(c.wait - 0.1, 0.02);
-        EXPECT_EQ(Count("CMenuHud::Bail") + Count("CMenuHud::btnBailContinue"), 0u) << "still waiting";
+        EXPECT_EQ(Count("CMenuHud::Bail") + Count("CMenuHud::btnBailContinue"), 0u)
+            << "still waiting";
         g.test().RunFor(8.0, 0.02);
         EXPECT_EQ(Count("CMenuHud::Bail") + Count("CMenuHud::btnBailContinue"), 1u);
         EXPECT_EQ(Count(c.call), 1u);
@@ -430,7 +446,7 @@ TEST_F(SkaterOnPark, MirroringReadsTheYawTheSkaterSet) {
         float yaw;
         float scale;
     };
-    const Case cases[] = {{1, 180.0f, -1.0f}, {1, 0.0f, 1.0f}, {-1, 0.0f, -1.0f},
+    const Case cases[] = {{1, 180.0f, -1.0f}, {1, 0.0f, 1.0f},    {-1, 0.0f, -1.0f},
                           {-1, 180.0f, 1.0f}, {1, 179.99f, 1.0f}, {-1, 90.0f, 1.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.yaw);

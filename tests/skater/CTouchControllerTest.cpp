@@ -56,11 +56,13 @@ struct Touches {
         for (const std::string& a : p.actions()) {
             const bool trick = a.rfind("Trick", 0) == 0;
             if (!trick) {
-                p.AddInputEventDelegate([this, a](const engine::InputActionEvent&) { actions.push_back(a + " down"); }, a,
-                                        engine::InputActionEventType::ButtonJustPressed);
+                p.AddInputEventDelegate(
+                    [this, a](const engine::InputActionEvent&) { actions.push_back(a + " down"); },
+                    a, engine::InputActionEventType::ButtonJustPressed);
             }
-            p.AddInputEventDelegate([this, a](const engine::InputActionEvent&) { actions.push_back(a + " up"); }, a,
-                                    engine::InputActionEventType::ButtonJustReleased);
+            p.AddInputEventDelegate(
+                [this, a](const engine::InputActionEvent&) { actions.push_back(a + " up"); }, a,
+                engine::InputActionEventType::ButtonJustReleased);
         }
     }
     void Down(int id, float x, float y) { input.FeedTouch(id, {x, y}, engine::TouchPhase::Began); }
@@ -68,7 +70,8 @@ struct Touches {
     void Up(int id, float x, float y) { input.FeedTouch(id, {x, y}, engine::TouchPhase::Ended); }
     // Runs fixed steps until the touch layer's last changes have been raised as actions.
     void Steps(int n = 1) {
-        for (int i = 0; i < n; ++i) w->RunFrame(0.02);
+        for (int i = 0; i < n; ++i)
+            w->RunFrame(0.02);
     }
     std::vector<std::string> Take() {
         std::vector<std::string> out;
@@ -108,7 +111,8 @@ TEST(CTouchController, ALongMoveBetweenPollsIsOneStepAndTheLastStepsDirectionCou
     t.Steps();
     t.Move(1, 700, 500);
     t.Steps();
-    EXPECT_EQ(t.tc.touchData[0].initialPosition, engine::Vector2(700, 500)) << "one step, measured anew from here";
+    EXPECT_EQ(t.tc.touchData[0].initialPosition, engine::Vector2(700, 500))
+        << "one step, measured anew from here";
     t.Move(1, 750, 500);
     t.Steps();
     EXPECT_FLOAT_EQ(t.tc.touchData[0].swipeDistance, 50.0f);
@@ -127,12 +131,15 @@ TEST(CTouchController, EightDirectionsWithTheirBorders) {
         CTouchController::compassDir dir;
     };
     const Row rows[] = {
-        {0, CTouchController::E},      {45, CTouchController::NE},   {90, CTouchController::N},
-        {135, CTouchController::NW},   {180, CTouchController::W},   {225, CTouchController::SW},
-        {270, CTouchController::S},    {315, CTouchController::SE},  {22.4f, CTouchController::E},
-        {22.6f, CTouchController::NE}, {67.4f, CTouchController::NE}, {67.6f, CTouchController::N},
-        {-22.4f, CTouchController::E}, {-22.6f, CTouchController::SE}, {157.4f, CTouchController::NW},
-        {157.6f, CTouchController::W}, {202.6f, CTouchController::SW},
+        {0, CTouchController::E},       {45, CTouchController::NE},
+        {90, CTouchController::N},      {135, CTouchController::NW},
+        {180, CTouchController::W},     {225, CTouchController::SW},
+        {270, CTouchController::S},     {315, CTouchController::SE},
+        {22.4f, CTouchController::E},   {22.6f, CTouchController::NE},
+        {67.4f, CTouchController::NE},  {67.6f, CTouchController::N},
+        {-22.4f, CTouchController::E},  {-22.6f, CTouchController::SE},
+        {157.4f, CTouchController::NW}, {157.6f, CTouchController::W},
+        {202.6f, CTouchController::SW},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.degrees);
@@ -154,7 +161,8 @@ TEST(CTouchController, TheFirstFingerLiftedReleasesTheTrickAndTheScreen) {
     t.Steps();
     t.Up(1, 400, 500);
     t.Steps(2);
-    EXPECT_EQ(t.Take(), (Events{"Ollie down", "TrickEast up", "Ollie up"})) << "while the other finger is still down";
+    EXPECT_EQ(t.Take(), (Events{"Ollie down", "TrickEast up", "Ollie up"}))
+        << "while the other finger is still down";
     t.Move(2, 800, 500);
     t.Steps();
     t.Up(2, 800, 500);
@@ -242,7 +250,7 @@ TEST(CTouchController, TwoDirectionsCombineAroundTheCompass) {
         int expected;
     };
     const Row rows[] = {
-        {C::NONE, C::NONE, -1}, {C::NONE, C::S, C::S}, {C::N, C::N, C::N},  {C::N, C::E, C::NE},
+        {C::NONE, C::NONE, -1}, {C::NONE, C::S, C::S}, {C::N, C::N, C::N},   {C::N, C::E, C::NE},
         {C::S, C::SE, C::S},    {C::SW, C::W, C::W},   {C::W, C::NW, C::NW}, {C::NW, C::W, C::NW},
         {C::NW, C::NE, C::N},   {C::W, C::E, C::W},    {C::E, C::SW, C::E},
     };

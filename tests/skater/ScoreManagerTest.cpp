@@ -7,15 +7,15 @@
 #include "TrickGame.h"
 #include "core/CSave.h"
 #include "engine/Format.h"
-#include "progression/achievements/CAchievement.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "progression/achievements/CAchievement.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CLevel.h"
 #include "progression/rewards/CRewardManager.h"
 #include "ui/CMenuManager.h"
-#include "world/level/CCheckpoint.h"
 #include "world/endless/CEndlessManager.h"
+#include "world/level/CCheckpoint.h"
 
 namespace {
 
@@ -92,9 +92,15 @@ TEST_F(Combo, GradesByMultiplierBand) {
         int sound, effect;  // effect -1: none
     };
     const Band bands[] = {
-        {1, "Trick", 20, -1},           {2, "2x Combo!", 21, 4},         {13, "13x Combo!", 21, 4},
-        {14, "Good 14x Combo!", 22, 4}, {23, "Good 23x Combo!", 22, 4},  {24, "Great 24x Combo!", 23, 5},
-        {98, "Great 98x Combo!", 23, 5}, {99, "Epic 99x Combo!", 24, 5}, {250, "Epic 250x Combo!", 24, 5},
+        {1, "Trick", 20, -1},
+        {2, "2x Combo!", 21, 4},
+        {13, "13x Combo!", 21, 4},
+        {14, "Good 14x Combo!", 22, 4},
+        {23, "Good 23x Combo!", 22, 4},
+        {24, "Great 24x Combo!", 23, 5},
+        {98, "Great 98x Combo!", 23, 5},
+        {99, "Epic 99x Combo!", 24, 5},
+        {250, "Epic 250x Combo!", 24, 5},
     };
     int banked = 0;
     std::size_t landing = 0;
@@ -107,9 +113,12 @@ TEST_F(Combo, GradesByMultiplierBand) {
         EXPECT_EQ(slot.LandedGradeText->text(), b.grade);
         EXPECT_EQ(slot.LandedScoreText->text(), engine::format::Thousands(1001 * b.multiplier));
         EXPECT_EQ(scorer().Score(), banked);
-        EXPECT_EQ(Calls("CSoundManager::SoundEvent"), (Strings{"CSoundManager::SoundEvent(" + std::to_string(b.sound) + ")"}));
+        EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
+                  (Strings{"CSoundManager::SoundEvent(" + std::to_string(b.sound) + ")"}));
         const Strings effects = Calls("CFxManager::DoSkaterEffect");
-        EXPECT_EQ(effects, b.effect < 0 ? Strings{} : Strings{"CFxManager::DoSkaterEffect(" + std::to_string(b.effect) + ")"});
+        EXPECT_EQ(effects, b.effect < 0 ? Strings{}
+                                        : Strings{"CFxManager::DoSkaterEffect(" +
+                                                  std::to_string(b.effect) + ")"});
     }
     EXPECT_EQ(scorer().HighRunCombo(), 250250);
 }
@@ -135,7 +144,8 @@ TEST_F(Combo, StartMultiplierSpinsAndTheTrickLog) {
     EXPECT_EQ(scorer().Multiplier(), 1) << "once per run";
     scorer().AddTrick(tricks().GetSpinAction(540));
     scorer().Land();
-    EXPECT_EQ(floating[0]->LandedGradeText->text(), "540") << "a trick then a spin: multiplier 1, the latest text";
+    EXPECT_EQ(floating[0]->LandedGradeText->text(), "540")
+        << "a trick then a spin: multiplier 1, the latest text";
 
     game().OnBeginRun();
     scorer().AddGap("Gap", 100, false);
@@ -145,7 +155,8 @@ TEST_F(Combo, StartMultiplierSpinsAndTheTrickLog) {
 TEST_F(Combo, RepeatsLoseValueAndHealOnTheGameClock) {
     const Strings none;
     std::vector<int> points;
-    for (int i = 0; i < 6; ++i) points.push_back(PointsOf(A::ACTION_KICKFLIP));
+    for (int i = 0; i < 6; ++i)
+        points.push_back(PointsOf(A::ACTION_KICKFLIP));
     EXPECT_EQ(points, (std::vector<int>{100, 75, 50, 25, 10, 10}));
     EXPECT_EQ(PointsOf(A::ACTION_KICKFLIP_AIR), 10) << "the air flip shares its ground row's slot";
     EXPECT_EQ(PointsOf(A::ACTION_BSSMITH), 200);
@@ -159,7 +170,8 @@ TEST_F(Combo, RepeatsLoseValueAndHealOnTheGameClock) {
     for (const Pause& p : {Pause{5.2, 25}, Pause{10.3, 50}, Pause{15.4, 100}}) {
         SCOPED_TRACE(p.seconds);
         scorer().ClearAll();
-        for (int i = 0; i < 4; ++i) PointsOf(A::ACTION_HEELFLIP);
+        for (int i = 0; i < 4; ++i)
+            PointsOf(A::ACTION_HEELFLIP);
         Seconds(p.seconds);
         EXPECT_EQ(PointsOf(A::ACTION_HEELFLIP), p.next);
     }
@@ -170,7 +182,8 @@ TEST_F(Combo, RepeatsLoseValueAndHealOnTheGameClock) {
 
     // Out of play the slots wait; back in play a late slot heals one step at once, the next 5 s on.
     scorer().ClearAll();
-    for (int i = 0; i < 4; ++i) PointsOf(A::ACTION_HARDFLIP);
+    for (int i = 0; i < 4; ++i)
+        PointsOf(A::ACTION_HARDFLIP);
     game().MenuManager->SetState(CMenuManager::MENU_PAUSE);
     Seconds(12.0);
     game().MenuManager->SetState(CMenuManager::MENU_HUD);
@@ -185,14 +198,17 @@ TEST_F(Combo, WithEverySlotBusyTheLeastRepeatedLatestSlotGivesWay) {
     for (int a = A::ACTION_5050; a <= A::ACTION_FSCASPERSLIDE && keys.size() < 32; ++a) {
         if (a != A::ACTION_SLIDETRICKS) keys.push_back(static_cast<A::eSkaterAction>(a));
     }
-    for (int a : {A::ACTION_TRANSFER, A::ACTION_WALLPLANT, A::ACTION_WALLPUSH}) keys.push_back(static_cast<A::eSkaterAction>(a));
+    for (int a : {A::ACTION_TRANSFER, A::ACTION_WALLPLANT, A::ACTION_WALLPUSH})
+        keys.push_back(static_cast<A::eSkaterAction>(a));
     ASSERT_EQ(keys.size(), 32u);
-    for (A::eSkaterAction k : keys) PointsOf(k);
+    for (A::eSkaterAction k : keys)
+        PointsOf(k);
     PointsOf(keys[31]);  // slot 31 repeated once: slot 30 is the latest at full health
     EXPECT_EQ(PointsOf(A::ACTION_KICKFLIP), 100);
     EXPECT_EQ(scorer().TrickScores()[30].SkaterActionEnum, A::ACTION_KICKFLIP);
     EXPECT_EQ(scorer().TrickScores()[31].SkaterActionEnum, keys[31]);
-    EXPECT_EQ(PointsOf(keys[30]), 50) << "its old trick starts again at full value, in the same slot";
+    EXPECT_EQ(PointsOf(keys[30]), 50)
+        << "its old trick starts again at full value, in the same slot";
     EXPECT_EQ(scorer().TrickScores()[30].SkaterActionEnum, keys[30]);
 }
 
@@ -231,7 +247,8 @@ TEST_F(Combo, HeldGrabsScoreEveryEightyMilliseconds) {
     holder.steps = 10;  // 0.2 s of 0.02 s steps
     Seconds(0.5);
     ASSERT_EQ(holder.steps, 0);
-    EXPECT_EQ(scorer().BaseScore() - before, 2 * 200) << "200 points per 0.08 s held, counted from the grab";
+    EXPECT_EQ(scorer().BaseScore() - before, 2 * 200)
+        << "200 points per 0.08 s held, counted from the grab";
 }
 
 TEST_F(Combo, GapsRoundToFiftyByTheAverageUpgrade) {
@@ -240,8 +257,8 @@ TEST_F(Combo, GapsRoundToFiftyByTheAverageUpgrade) {
         int allAtLevel;  // every unlockable row at this level
         int points;
     };
-    for (const Gap& c : {Gap{1024, -1, 1000}, Gap{1025, -1, 1050}, Gap{24, -1, 0}, Gap{25, -1, 50}, Gap{100, 9, 1100},
-                         Gap{333, 0, 650}}) {
+    for (const Gap& c : {Gap{1024, -1, 1000}, Gap{1025, -1, 1050}, Gap{24, -1, 0}, Gap{25, -1, 50},
+                         Gap{100, 9, 1100}, Gap{333, 0, 650}}) {
         SCOPED_TRACE(c.score);
         for (auto& r : tricks().Data().Rows()) {
             if (r.IsUnlockable()) r.SetUpgradePurchasedIndex(c.allAtLevel);
@@ -265,7 +282,8 @@ TEST_F(Combo, GapsRoundToFiftyByTheAverageUpgrade) {
     EXPECT_EQ(logText->text(), " + <#00FFFFFF>Over The Rail<#FFFFFF>");
     EXPECT_EQ(floating[0]->GapSmashText->text(), "<#00FFFFFF>Over The Rail<#FFFFFF>");
     EXPECT_TRUE(floating[1]->GapSmash->activeSelf());
-    EXPECT_EQ(game().RewardManager->GapsThisRun(), (std::map<std::string, int>{{"Gap", 6}, {"Over The Rail", 1}}))
+    EXPECT_EQ(game().RewardManager->GapsThisRun(),
+              (std::map<std::string, int>{{"Gap", 6}, {"Over The Rail", 1}}))
         << "interactions are not gaps";
 }
 
@@ -276,8 +294,9 @@ TEST_F(Combo, HeaderAndHudTexts) {
         const char* distance;
         const char* base;
     };
-    for (const Text& t : {Text{0, "0", "0 m", ""}, Text{5, "05", "05 m", "05"}, Text{10, "10", "10 m", "10"},
-                          Text{1234567, "1,234,567", "1,234,567 m", "1,234,567"}}) {
+    for (const Text& t :
+         {Text{0, "0", "0 m", ""}, Text{5, "05", "05 m", "05"}, Text{10, "10", "10 m", "10"},
+          Text{1234567, "1,234,567", "1,234,567 m", "1,234,567"}}) {
         scorer().SetScore(t.value);
         scorer().SetDistance(t.value);
         scorer().SetBaseScore(t.value);
@@ -329,7 +348,8 @@ TEST_F(Combo, OnEndRunBanksThePendingComboOnceAndKeepsRecordsStrict) {
     EXPECT_EQ(save.RecordOverallCombo, 400);
     EXPECT_EQ(scorer().RecordDistance(), 50);
     EXPECT_TRUE(game().EndlessManager->UnlocksUnlockedThisRun().empty());
-    EXPECT_EQ(Calls("CRewardManager::ReportSocialLeaderboard"), (Strings{"CRewardManager::ReportSocialLeaderboard(0, 400)"}));
+    EXPECT_EQ(Calls("CRewardManager::ReportSocialLeaderboard"),
+              (Strings{"CRewardManager::ReportSocialLeaderboard(0, 400)"}));
 
     // A run that starts without the screens that clear the scorer cannot bank it again.
     game().OnBeginRun();
@@ -348,7 +368,8 @@ TEST_F(Combo, OnEndRunBanksThePendingComboOnceAndKeepsRecordsStrict) {
     EXPECT_EQ(save.RecordCombo, 2310);
     EXPECT_EQ(save.RecordDistance, 51);
     Strings unlocks;
-    for (const auto& u : game().EndlessManager->UnlocksUnlockedThisRun()) unlocks.push_back(std::to_string(u->UnlockType) + " " + u->Text);
+    for (const auto& u : game().EndlessManager->UnlocksUnlockedThisRun())
+        unlocks.push_back(std::to_string(u->UnlockType) + " " + u->Text);
     EXPECT_EQ(unlocks, (Strings{std::to_string(CUnlock::UNLOCK_HIGHSCORE) + " 2,710",
                                 std::to_string(CUnlock::UNLOCK_HIGHCOMBO) + " 2,310",
                                 std::to_string(CUnlock::UNLOCK_HIGHDISTANCE) + " 51"}));
@@ -412,7 +433,8 @@ TEST_F(CareerCombo, ALandingAfterTheTimeIsUpEndsTheRunAndRecordsGoToTheSpot) {
     skater().SkaterState = zandrel::CSkater::SKATER_ROLLING;
     game().timeEnded = true;
     scorer().Land();
-    EXPECT_EQ(skater().SkaterState, zandrel::CSkater::SKATER_FINISH) << "even an empty landing ends it";
+    EXPECT_EQ(skater().SkaterState, zandrel::CSkater::SKATER_FINISH)
+        << "even an empty landing ends it";
 
     tricks().DoAction(A::ACTION_BACKFLIP);
     scorer().OnEndRun();

@@ -31,7 +31,8 @@ protected:
     // Exactly n fixed steps: short frames never hold two.
     void Steps(int n) {
         const auto target = g->clock().fixedStepCount() + n;
-        while (g->clock().fixedStepCount() < target) g.test().Frames(1, 0.004);
+        while (g->clock().fixedStepCount() < target)
+            g.test().Frames(1, 0.004);
     }
     // Placed as a teleport does, rolling right from `p`.
     void RollFrom(const engine::Vector3& p) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "core/CGame.h"
+#include "economy/CInventoryManager.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CFxManager.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
-#include "economy/CInventoryManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
@@ -76,12 +76,14 @@ struct SkaterRig {
 
     // Real frames: the clock and fixed steps run, the asleep root does nothing.
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) w->RunFrame(0.02);
+        for (int i = 0; i < n; ++i)
+            w->RunFrame(0.02);
     }
     float Now() { return w->clock().time(); }
     int Count(const std::string& call) const {
         int n = 0;
-        for (const auto& c : trace.calls()) n += c == call ? 1 : 0;
+        for (const auto& c : trace.calls())
+            n += c == call ? 1 : 0;
         return n;
     }
 

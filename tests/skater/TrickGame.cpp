@@ -49,7 +49,8 @@ void TrickGame::SetUp() {
     hud.ActiveTrick = activeText;
     hud.TrickLog = logText;
     for (int i = 0; i < 2; ++i) {
-        engine::SceneObject& slot = w.CreateObject("HudAction" + std::to_string(i), &panel.transform());
+        engine::SceneObject& slot =
+            w.CreateObject("HudAction" + std::to_string(i), &panel.transform());
         auto& action = slot.AddComponent<CMenuHudAction>();
         action.GapSmashText = &label(w, "GapSmashText", slot.transform());
         action.LandedScoreText = &label(w, "LandedScoreText", slot.transform());

@@ -71,14 +71,21 @@ TEST_F(Tricks, ALandingBanksTheComboOnlyWithTheHudUp) {
     EXPECT_EQ(scorer().Score(), 100);
     EXPECT_EQ(scorer().BaseScore(), 0);
     EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
-              (std::vector<std::string>{"CSoundManager::SoundEvent(13)", "CSoundManager::SoundEvent(20)"}))
+              (std::vector<std::string>{"CSoundManager::SoundEvent(13)",
+                                        "CSoundManager::SoundEvent(20)"}))
         << "LAND, then the one-trick stinger";
 }
 
 TEST_F(Tricks, SpinsSlotsAndInteractionNames) {
-    for (auto [degrees, spin] : {std::pair{0, A::ACTION_180}, {180, A::ACTION_180}, {450, A::ACTION_180},
-                                 {-360, A::ACTION_180}, {360, A::ACTION_360}, {540, A::ACTION_540},
-                                 {720, A::ACTION_720}, {900, A::ACTION_900}, {1080, A::ACTION_1080},
+    for (auto [degrees, spin] : {std::pair{0, A::ACTION_180},
+                                 {180, A::ACTION_180},
+                                 {450, A::ACTION_180},
+                                 {-360, A::ACTION_180},
+                                 {360, A::ACTION_360},
+                                 {540, A::ACTION_540},
+                                 {720, A::ACTION_720},
+                                 {900, A::ACTION_900},
+                                 {1080, A::ACTION_1080},
                                  {1260, A::ACTION_1080}}) {
         EXPECT_EQ(tricks().GetSpinAction(degrees).SkaterActionEnum, spin) << degrees;
     }
@@ -96,22 +103,25 @@ TEST_F(Tricks, SpinsSlotsAndInteractionNames) {
                           Slot{A::ACTION_FLIPTRICKS, A::ACTION_KICKFLIP_AIR, -1},
                           Slot{A::ACTION_GRABTRICKS_IN, A::ACTION_MELON, 7},
                           Slot{A::ACTION_GRABTRICKS_IDLE, A::ACTION_MELON, -1}}) {
-        EXPECT_EQ(tricks().GetAssignedIndexForAction(c.category, c.action), c.slot) << c.category << " " << c.action;
+        EXPECT_EQ(tricks().GetAssignedIndexForAction(c.category, c.action), c.slot)
+            << c.category << " " << c.action;
     }
     using Slots = A::SlotTable;
     EXPECT_EQ(tricks().AssignedFlipTricks,
-              (Slots{A::ACTION_POPSHOVEIT, A::ACTION_VARIALKICKFLIP, A::ACTION_KICKFLIP, A::ACTION_HARDFLIP,
-                     A::ACTION_IMPOSSIBLE, A::ACTION_360FLIP, A::ACTION_HEELFLIP, A::ACTION_VARIALHEELFLIP}));
+              (Slots{A::ACTION_POPSHOVEIT, A::ACTION_VARIALKICKFLIP, A::ACTION_KICKFLIP,
+                     A::ACTION_HARDFLIP, A::ACTION_IMPOSSIBLE, A::ACTION_360FLIP,
+                     A::ACTION_HEELFLIP, A::ACTION_VARIALHEELFLIP}));
     EXPECT_EQ(tricks().AssignedGrabTricks,
-              (Slots{A::ACTION_INDY, A::ACTION_JAPAN, A::ACTION_NOSEGRAB, A::ACTION_MADONNA, A::ACTION_METHOD,
-                     A::ACTION_BENIHANA, A::ACTION_TAILGRAB, A::ACTION_MELON}));
-    EXPECT_EQ(tricks().AssignedGrindTricks,
-              (Slots{A::ACTION_BSSALAD, A::ACTION_BSOVERCROOKED, A::ACTION_NOSEGRIND, A::ACTION_BSCROOKED,
-                     A::ACTION_5050, A::ACTION_BSSMITH, A::ACTION_50, A::ACTION_BSFEEBLE}));
+              (Slots{A::ACTION_INDY, A::ACTION_JAPAN, A::ACTION_NOSEGRAB, A::ACTION_MADONNA,
+                     A::ACTION_METHOD, A::ACTION_BENIHANA, A::ACTION_TAILGRAB, A::ACTION_MELON}));
+    EXPECT_EQ(
+        tricks().AssignedGrindTricks,
+        (Slots{A::ACTION_BSSALAD, A::ACTION_BSOVERCROOKED, A::ACTION_NOSEGRIND, A::ACTION_BSCROOKED,
+               A::ACTION_5050, A::ACTION_BSSMITH, A::ACTION_50, A::ACTION_BSFEEBLE}));
     EXPECT_EQ(tricks().AssignedSlideTricks,
               (Slots{A::ACTION_BSBOARDSLIDE, A::ACTION_BSNOSEBLUNTSLIDE, A::ACTION_BSNOSESLIDE,
-                     A::ACTION_BSCASPERSLIDE, A::ACTION_BSBOARDSLIDE, A::ACTION_BSDARKSLIDE, A::ACTION_BSTAILSLIDE,
-                     A::ACTION_BSBLUNTSLIDE}));
+                     A::ACTION_BSCASPERSLIDE, A::ACTION_BSBOARDSLIDE, A::ACTION_BSDARKSLIDE,
+                     A::ACTION_BSTAILSLIDE, A::ACTION_BSBLUNTSLIDE}));
 
     using zandrel::CAchievement;
     EXPECT_EQ(A::GetInteractionText(CAchievement::RAMPSSMASHED), "RAMP THRASHED!");
@@ -150,7 +160,8 @@ TEST_F(Tricks, VariantRulesAndCategoryEdges) {
         {A::GetGrabOut, A::ACTION_JAPAN_IDLE, A::ACTION_JAPAN_OUT},
         {A::GetGrabOut, A::ACTION_NONE, A::ACTION_INDY_OUT},
     };
-    for (const Variant& v : variants) EXPECT_EQ(v.rule(v.in), v.out) << v.in;
+    for (const Variant& v : variants)
+        EXPECT_EQ(v.rule(v.in), v.out) << v.in;
 
     // Each category by its first and last member and the values just outside.
     struct Range {
@@ -159,8 +170,8 @@ TEST_F(Tricks, VariantRulesAndCategoryEdges) {
     };
     for (const Range& r : {Range{A::IsManualTrick, 28, 31}, Range{A::IsGrindTrick, 33, 45},
                            Range{A::IsSlideTrick, 47, 62}, Range{A::IsFlipTrick, 64, 79},
-                           Range{A::IsGrabTrick, 81, 106}, Range{A::IsSpin, 108, 113}, Range{A::IsFlip, 114, 115},
-                           Range{A::IsRoll, 116, 117}}) {
+                           Range{A::IsGrabTrick, 81, 106}, Range{A::IsSpin, 108, 113},
+                           Range{A::IsFlip, 114, 115}, Range{A::IsRoll, 116, 117}}) {
         EXPECT_FALSE(r.test(static_cast<A::eSkaterAction>(r.first - 1))) << r.first;
         EXPECT_TRUE(r.test(static_cast<A::eSkaterAction>(r.first))) << r.first;
         EXPECT_TRUE(r.test(static_cast<A::eSkaterAction>(r.last))) << r.last;
@@ -170,7 +181,8 @@ TEST_F(Tricks, VariantRulesAndCategoryEdges) {
     EXPECT_TRUE(A::IsBalanceTrick(A::ACTION_LANDMANUAL));
     EXPECT_FALSE(A::IsBalanceTrick(A::ACTION_GRINDTRICKS));
     EXPECT_FALSE(A::IsBalanceTrick(A::ACTION_SLIDETRICKS));
-    EXPECT_TRUE(A::IsGrabTrick(A::ACTION_GRABTRICKS_IDLE) && A::IsGrabTrick(A::ACTION_GRABTRICKS_OUT));
+    EXPECT_TRUE(A::IsGrabTrick(A::ACTION_GRABTRICKS_IDLE) &&
+                A::IsGrabTrick(A::ACTION_GRABTRICKS_OUT));
 
     // The current-action tests follow DoAction and SetAction.
     tricks().SetAction(A::ACTION_MADONNA_IDLE);
@@ -214,7 +226,8 @@ TEST_F(Tricks, TwinRowsFollowTheirTwinsUpgrades) {
     tricks().UpdateAverageTrickUpgrade();
     EXPECT_FLOAT_EQ(tricks().AverageTrickUpgrade(), 11.0f);
     for (auto& r : tricks().Data().Rows()) {
-        if (r.IsUnlockable()) r.SetUpgradePurchasedIndex(r.SkaterActionEnum == A::ACTION_KICKFLIP ? 9 : -1);
+        if (r.IsUnlockable())
+            r.SetUpgradePurchasedIndex(r.SkaterActionEnum == A::ACTION_KICKFLIP ? 9 : -1);
     }
     tricks().UpdateAverageTrickUpgrade();
     EXPECT_FLOAT_EQ(tricks().AverageTrickUpgrade(), 1.0f) << "51 / 41";
@@ -222,11 +235,15 @@ TEST_F(Tricks, TwinRowsFollowTheirTwinsUpgrades) {
 
 TEST_F(Tricks, RandomTrickNamesComeFromInsideTheRange) {
     std::set<std::string> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(tricks().GetRandomActionFromRange(A::ACTION_GRINDTRICKS, A::ACTION_SLIDETRICKS));
-    EXPECT_EQ(seen, (std::set<std::string>{"50-50", "5-0", "Nose Grind", "Crooked Grind", "Over Crook Grind",
-                                           "Smith Grind", "Feeble Grind", "Salad Grind"}));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(
+            tricks().GetRandomActionFromRange(A::ACTION_GRINDTRICKS, A::ACTION_SLIDETRICKS));
+    EXPECT_EQ(seen, (std::set<std::string>{"50-50", "5-0", "Nose Grind", "Crooked Grind",
+                                           "Over Crook Grind", "Smith Grind", "Feeble Grind",
+                                           "Salad Grind"}));
     EXPECT_EQ(tricks().GetRandomActionFromRange(A::ACTION_FRONTROLL, A::ACTION_END), "BackRoll");
-    EXPECT_EQ(tricks().GetRandomActionFromRange(A::ACTION_FRONTROLL, A::ACTION_BACKROLL), "") << "nothing between";
+    EXPECT_EQ(tricks().GetRandomActionFromRange(A::ACTION_FRONTROLL, A::ACTION_BACKROLL), "")
+        << "nothing between";
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ TEST_F(Trick, TableShapeTwinsTriplesAndCounters) {
     }
 
     // Backside grinds and slides, then ground flips: each followed by its twin.
-    for (int bs : {36, 38, 40, 42, 44, 47, 49, 51, 53, 55, 57, 59, 61, 64, 66, 68, 70, 72, 74, 76, 78}) {
+    for (int bs :
+         {36, 38, 40, 42, 44, 47, 49, 51, 53, 55, 57, 59, 61, 64, 66, 68, 70, 72, 74, 76, 78}) {
         const CSkaterAction& twin = rows[bs + 1];
         EXPECT_EQ(twin.DisplayName, rows[bs].DisplayName) << bs;
         EXPECT_EQ(twin.Score(), rows[bs].Score()) << bs;
@@ -85,7 +86,8 @@ TEST_F(Trick, RowsAsTheTableGivesThem) {
         {A::ACTION_FSCASPERSLIDE, "FSCasperSlide", "Casper Slide", 200, N, 0, 0},
         {A::ACTION_POPSHOVEIT, "PopShoveIt", "Pop Shove-It", 100, E, 0.3f, 0.4f},
         {A::ACTION_VARIALHEELFLIP, "VarialHeelFlip", "Inward HeelFlip", 150, E, 0.35f, 0.45f},
-        {A::ACTION_VARIALKICKFLIP_AIR, "VarialKickFlipAir", "Varial KickFlip", 150, N, 0.2975f, 0.3825f},
+        {A::ACTION_VARIALKICKFLIP_AIR, "VarialKickFlipAir", "Varial KickFlip", 150, N, 0.2975f,
+         0.3825f},
         {A::ACTION_IMPOSSIBLE_AIR, "ImpossibleAir", "Impossible", 100, N, 0.255f, 0.2975f},
         {A::ACTION_INDY, "Indy", "Indy Grab", 100, E, 0.3f, 0.35f},
         {A::ACTION_MADONNA, "Madonna", "Madonna", 200, E, 0.35f, 0.4f},
@@ -143,10 +145,17 @@ TEST_F(Trick, ScoresPricesAndDurationsByUpgradeLevel) {
         float kickflipSeconds;
     };
     const Level levels[] = {
-        {-1, 100, 150, 350, 0.4f + 0.1f / 9.0f},      {0, 190, 285, 750, 0.4f},    {1, 280, 420, 1250, 0.38888889f},
-        {2, 370, 555, 2000, 0.3777778f}, {3, 460, 690, 3000, 0.3666667f}, {4, 550, 825, 4500, 0.3555556f},
-        {5, 640, 960, 6000, 0.3444444f}, {6, 730, 1095, 8000, 0.3333333f}, {7, 820, 1230, 12000, 0.3222222f},
-        {8, 909, 1364, 20000, 0.3111111f}, {9, 1000, 1500, 20000, 0.3f},
+        {-1, 100, 150, 350, 0.4f + 0.1f / 9.0f},
+        {0, 190, 285, 750, 0.4f},
+        {1, 280, 420, 1250, 0.38888889f},
+        {2, 370, 555, 2000, 0.3777778f},
+        {3, 460, 690, 3000, 0.3666667f},
+        {4, 550, 825, 4500, 0.3555556f},
+        {5, 640, 960, 6000, 0.3444444f},
+        {6, 730, 1095, 8000, 0.3333333f},
+        {7, 820, 1230, 12000, 0.3222222f},
+        {8, 909, 1364, 20000, 0.3111111f},
+        {9, 1000, 1500, 20000, 0.3f},
     };
     CSkaterAction& kickflip = row(A::ACTION_KICKFLIP);
     CSkaterAction& hardflip = row(A::ACTION_HARDFLIP);
@@ -183,7 +192,8 @@ TEST_F(Trick, ScoresPricesAndDurationsByUpgradeLevel) {
     EXPECT_FLOAT_EQ(indy.NextAirTrickDuration(), 0.35f);
     indy.SetUpgradePurchasedIndex(9);
     EXPECT_FLOAT_EQ(indy.AirTrickDuration(), 0.3f);
-    for (int a = A::ACTION_180; a <= A::ACTION_1080; ++a) EXPECT_EQ(row(static_cast<A::eSkaterAction>(a)).Score(), 180 * (a - 107));
+    for (int a = A::ACTION_180; a <= A::ACTION_1080; ++a)
+        EXPECT_EQ(row(static_cast<A::eSkaterAction>(a)).Score(), 180 * (a - 107));
 }
 
 TEST_F(Trick, ALoadedSaveKeepsItsLevelsForcesEquippedRowsAndFillsMissingEntries) {
@@ -211,8 +221,10 @@ TEST_F(Trick, ALoadedSaveKeepsItsLevelsForcesEquippedRowsAndFillsMissingEntries)
     EXPECT_EQ(kickflip.UpgradeUnlockedIndex(), 6);
     EXPECT_EQ(kickflip.Score(), 550);
     EXPECT_NEAR(kickflip.AirTrickDuration(), 0.4f - 0.1f * 4 / 9, 1e-6f);
-    EXPECT_EQ(row(A::ACTION_KICKFLIP_AIR).Score(), 550) << "the air flip follows after PostInitialize";
-    EXPECT_EQ(row(A::ACTION_FSSMITH).Score(), 1100) << "the frontside grind follows its backside twin";
+    EXPECT_EQ(row(A::ACTION_KICKFLIP_AIR).Score(), 550)
+        << "the air flip follows after PostInitialize";
+    EXPECT_EQ(row(A::ACTION_FSSMITH).Score(), 1100)
+        << "the frontside grind follows its backside twin";
 
     ASSERT_NE(save.Tricks.Find("WallPush"), nullptr);
     EXPECT_EQ(save.Tricks.Find("WallPush")->UpgradePurchasedIndex, -1);
@@ -256,7 +268,8 @@ TEST_F(Trick, StoredLevelsOutsideTheTablesReadAsTheNearestEnd) {
 
 TEST_F(Trick, EveryStateOfTheTableHasClipsOnBothAnimators) {
     for (const CSkaterAction& r : tricks().Data().Rows()) {
-        EXPECT_TRUE(skaterAnim->HasState(r.AnimStateHash)) << "Skater.anim lacks " << r.AnimStateName;
+        EXPECT_TRUE(skaterAnim->HasState(r.AnimStateHash))
+            << "Skater.anim lacks " << r.AnimStateName;
         EXPECT_TRUE(boardAnim->HasState(r.AnimStateHash)) << "Board.anim lacks " << r.AnimStateName;
     }
 }

@@ -5,12 +5,12 @@
 #include <stdexcept>
 
 #include "engine/Input.h"
-#include "engine/services/LocalServices.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputMapping.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 
 namespace zandrel::testing {
@@ -30,7 +30,8 @@ TestWorld::TestWorld() : TestWorld(Setup{}) {}
 
 TestWorld::TestWorld(Setup setup) : setup_(std::move(setup)) {
     if (setup_.dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-data-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zandrel-data-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         dataDir_ = pattern;
         ownsDataDir_ = true;
@@ -62,17 +63,19 @@ void TestWorld::Restart() {
     engine::AddLocalServices(*world_);
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
-    world_->AddSystem<engine::RenderSystem>();       // no backend: keeps the books, draws nothing
-    world_->AddSystem<engine::AudioSystem>(false);   // the null device
+    world_->AddSystem<engine::RenderSystem>();      // no backend: keeps the books, draws nothing
+    world_->AddSystem<engine::AudioSystem>(false);  // the null device
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {
-    for (int i = 0; i < count; ++i) world_->RunFrame(frameSeconds);
+    for (int i = 0; i < count; ++i)
+        world_->RunFrame(frameSeconds);
 }
 
 void TestWorld::RunFor(double realSeconds, double frameSeconds) {
     const double end = world_->clock().preciseUnscaledTime() + realSeconds - 1e-9;
-    while (world_->clock().preciseUnscaledTime() < end) world_->RunFrame(frameSeconds);
+    while (world_->clock().preciseUnscaledTime() < end)
+        world_->RunFrame(frameSeconds);
 }
 
 }  // namespace zandrel::testing

@@ -13,7 +13,8 @@ TEST(ParkGenerator, TheCommittedParkMatchesItsDescription) {
     ASSERT_TRUE(description && committed);
     const auto result = zandrel::tools::GeneratePark(*description, "Park.park");
     EXPECT_TRUE(result.problems.empty()) << result.problems.front();
-    EXPECT_EQ(result.templateText, *committed) << "run build/dev/tools/park_gen after editing Park.park";
+    EXPECT_EQ(result.templateText, *committed)
+        << "run build/dev/tools/park_gen after editing Park.park";
 }
 
 TEST(ParkGenerator, BadLinesAreReportedAndSkipped) {

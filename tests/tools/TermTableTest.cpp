@@ -14,16 +14,20 @@ TEST(TermTable, AccessorNames) {
         {"Get Ready", "Get_Ready"},
         {"Gaps", "Gaps"},
         {"Loading ...", "Loading_"},
-        {"100 Career Levels to unlock new Endless Spots!", "_100_Career_Levels_to_unlock_new_Endless_Spots_"},
-        {"Come get your Free Common Crates before they Expire!", "Come_get_your_Free_Common_Crates_before_they_Expir"},
+        {"100 Career Levels to unlock new Endless Spots!",
+         "_100_Career_Levels_to_unlock_new_Endless_Spots_"},
+        {"Come get your Free Common Crates before they Expire!",
+         "Come_get_your_Free_Common_Crates_before_they_Expir"},
         {"Collect S.K.A.T.E. every day for prizes!", "Collect_S_K_A_T_E_every_day_for_prizes_"},
-        {"What's your biggest Combo ever? Check the main menu.", "What_s_your_biggest_Combo_ever_Check_the_main_men"},
+        {"What's your biggest Combo ever? Check the main menu.",
+         "What_s_your_biggest_Combo_ever_Check_the_main_men"},
         {std::string(50, 'a'), std::string(50, 'a')},
         {std::string(51, 'a'), std::string(50, 'a')},
         {"Café crème", "Caf_cr_me"},
         {"3 Stokens", "_3_Stokens"},
     };
-    for (const auto& [text, name] : cases) EXPECT_EQ(TermTable::AccessorName(text), name) << text;
+    for (const auto& [text, name] : cases)
+        EXPECT_EQ(TermTable::AccessorName(text), name) << text;
 }
 
 TEST(TermTable, RejectsKeysThatMakeNoUsableName) {
@@ -52,13 +56,15 @@ TEST(TermTable, TheGameTableGivesOneAccessorPerTermByCategory) {
     std::string error;
     ASSERT_TRUE(table.Parse(*tsv, error)) << error;
     std::map<std::string, int> perCategory;
-    for (const auto& term : table.terms()) ++perCategory[term.category];
-    const std::map<std::string, int> expected = {{"", 16},           {"Achievements", 27}, {"Goals", 37},
-                                                 {"Notifications", 24}, {"Perks", 16},     {"ScriptMisc", 36},
-                                                 {"Tips", 44}};
+    for (const auto& term : table.terms())
+        ++perCategory[term.category];
+    const std::map<std::string, int> expected = {
+        {"", 16},      {"Achievements", 27}, {"Goals", 37}, {"Notifications", 24},
+        {"Perks", 16}, {"ScriptMisc", 36},   {"Tips", 44}};
     EXPECT_EQ(perCategory, expected);
     const std::string header = table.GenerateHeader("Terms.tsv");
-    EXPECT_NE(header.find("static std::string Loading_() { return ScriptLocalization::Translate(\"Loading ...\"); }"),
+    EXPECT_NE(header.find("static std::string Loading_() { return "
+                          "ScriptLocalization::Translate(\"Loading ...\"); }"),
               std::string::npos);
     EXPECT_NE(header.find("class Goals {"), std::string::npos);
 }

@@ -12,7 +12,9 @@ void CEndlessManager::Initialize(CGame& g) {
     engine::TraceCall(*this, "CEndlessManager::Initialize");
 }
 
-void CEndlessManager::PostInitialize() { engine::TraceCall(*this, "CEndlessManager::PostInitialize"); }
+void CEndlessManager::PostInitialize() {
+    engine::TraceCall(*this, "CEndlessManager::PostInitialize");
+}
 
 void CEndlessManager::OnBeginRun() {
     CurrentLayer = STREETS;
@@ -20,11 +22,17 @@ void CEndlessManager::OnBeginRun() {
     unlocksUnlockedThisRun.clear();
 }
 
-void CEndlessManager::OnEndRun() { engine::TraceCall(*this, "CEndlessManager::OnEndRun"); }
+void CEndlessManager::OnEndRun() {
+    engine::TraceCall(*this, "CEndlessManager::OnEndRun");
+}
 
-void CEndlessManager::LoadLevel() { engine::TraceCall(*this, "CEndlessManager::LoadLevel"); }
+void CEndlessManager::LoadLevel() {
+    engine::TraceCall(*this, "CEndlessManager::LoadLevel");
+}
 
-void CEndlessManager::UnloadLevel() { engine::TraceCall(*this, "CEndlessManager::UnloadLevel"); }
+void CEndlessManager::UnloadLevel() {
+    engine::TraceCall(*this, "CEndlessManager::UnloadLevel");
+}
 
 void CEndlessManager::ResetUnlocksUnlockedThisRun() {
     engine::TraceCall(*this, "CEndlessManager::ResetUnlocksUnlockedThisRun");
@@ -36,7 +44,8 @@ void CEndlessManager::AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock) 
 }
 
 // The subway and rooftop ambiences come with their layers; every other is the streets'.
-CEndlessManager::eLayer CEndlessManager::LayerForAmbienceSound(CSoundManager::eAmbienceSound /*ambienceSound*/) {
+CEndlessManager::eLayer CEndlessManager::LayerForAmbienceSound(
+    CSoundManager::eAmbienceSound /*ambienceSound*/) {
     return STREETS;
 }
 
@@ -44,6 +53,8 @@ void CEndlessManager::SwitchLayer(CTriggerLayerTransition& /*layerTransitionTrig
     engine::TraceCall(*this, "CEndlessManager::SwitchLayer");
 }
 
-void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision /*tierDivision*/) { engine::TraceCall(*this, "CEndlessManager::AdvanceTier"); }
+void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision /*tierDivision*/) {
+    engine::TraceCall(*this, "CEndlessManager::AdvanceTier");
+}
 
 }  // namespace zandrel

@@ -42,10 +42,13 @@ public:
 
     // Appends to this run's unlock list, which the end-of-run reveal drains.
     void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
-    const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const { return unlocksUnlockedThisRun; }
+    const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const {
+        return unlocksUnlockedThisRun;
+    }
 
     // --- world markers ---
     void AdvanceTier(CTriggerTierTransition::eTierDivision tierDivision);
+
 private:
     std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;
 };

@@ -9,6 +9,8 @@ void CEndlessPiece::Initialize(CGame& g) {
     engine::TraceCall(*this, "CEndlessPiece::Initialize");
 }
 
-void CEndlessPiece::Unload() { engine::TraceCall(*this, "CEndlessPiece::Unload"); }
+void CEndlessPiece::Unload() {
+    engine::TraceCall(*this, "CEndlessPiece::Unload");
+}
 
 }  // namespace zandrel

@@ -8,6 +8,8 @@ void CContainer::Load(bool /*unloadUntracked*/, CEndlessPiece* /*endlessPiece*/)
     engine::TraceCall(*this, "CContainer::Load");
 }
 
-void CContainer::Unload() { engine::TraceCall(*this, "CContainer::Unload"); }
+void CContainer::Unload() {
+    engine::TraceCall(*this, "CContainer::Unload");
+}
 
 }  // namespace zandrel

@@ -8,16 +8,26 @@ namespace zandrel {
 
 const std::string& CSpecialPickup::templateFor(CTriggerPickup::ePickupType type) const {
     switch (type) {
-        case CTriggerPickup::DRINK: return DrinkPickup;
-        case CTriggerPickup::LETTER_S: return LetterSPickup;
-        case CTriggerPickup::LETTER_K: return LetterKPickup;
-        case CTriggerPickup::LETTER_A: return LetterAPickup;
-        case CTriggerPickup::LETTER_T: return LetterTPickup;
-        case CTriggerPickup::LETTER_E: return LetterEPickup;
-        case CTriggerPickup::CRATE_COMMON: return CrateCommonPickup;
-        case CTriggerPickup::CRATE_RARE: return CrateRarePickup;
-        case CTriggerPickup::CRATE_EPIC: return CrateEpicPickup;
-        default: return CoinPickup;  // COIN, LARGECOIN and CAREER all use the coin
+        case CTriggerPickup::DRINK:
+            return DrinkPickup;
+        case CTriggerPickup::LETTER_S:
+            return LetterSPickup;
+        case CTriggerPickup::LETTER_K:
+            return LetterKPickup;
+        case CTriggerPickup::LETTER_A:
+            return LetterAPickup;
+        case CTriggerPickup::LETTER_T:
+            return LetterTPickup;
+        case CTriggerPickup::LETTER_E:
+            return LetterEPickup;
+        case CTriggerPickup::CRATE_COMMON:
+            return CrateCommonPickup;
+        case CTriggerPickup::CRATE_RARE:
+            return CrateRarePickup;
+        case CTriggerPickup::CRATE_EPIC:
+            return CrateEpicPickup;
+        default:
+            return CoinPickup;  // COIN, LARGECOIN and CAREER all use the coin
     }
 }
 

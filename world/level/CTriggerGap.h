@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
 #include <string>
+#include "engine/Component.h"
 
 namespace zandrel {
 

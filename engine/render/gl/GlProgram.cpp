@@ -19,7 +19,8 @@ GLuint Compile(const char* name, GLenum kind, const char* source) {
     if (!ok) {
         char log[2048] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
-        Log::Errorf("Shader {} ({}) did not compile: {}", name, kind == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
+        Log::Errorf("Shader {} ({}) did not compile: {}", name,
+                    kind == GL_VERTEX_SHADER ? "vertex" : "fragment", log);
         glDeleteShader(shader);
         return 0;
     }
@@ -57,7 +58,9 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-void GlProgram::Use() const { glUseProgram(id_); }
+void GlProgram::Use() const {
+    glUseProgram(id_);
+}
 
 int GlProgram::Location(const char* uniform) {
     auto it = locations_.find(uniform);
@@ -67,12 +70,26 @@ int GlProgram::Location(const char* uniform) {
     return loc;
 }
 
-void GlProgram::Set(const char* u, int v) { glUniform1i(Location(u), v); }
-void GlProgram::Set(const char* u, float v) { glUniform1f(Location(u), v); }
-void GlProgram::Set(const char* u, const Vector2& v) { glUniform2fv(Location(u), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* u, const Vector3& v) { glUniform3fv(Location(u), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* u, const Vector4& v) { glUniform4fv(Location(u), 1, glm::value_ptr(v)); }
-void GlProgram::Set(const char* u, const glm::mat3& m) { glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(m)); }
-void GlProgram::Set(const char* u, const Matrix4& m) { glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m)); }
+void GlProgram::Set(const char* u, int v) {
+    glUniform1i(Location(u), v);
+}
+void GlProgram::Set(const char* u, float v) {
+    glUniform1f(Location(u), v);
+}
+void GlProgram::Set(const char* u, const Vector2& v) {
+    glUniform2fv(Location(u), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* u, const Vector3& v) {
+    glUniform3fv(Location(u), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* u, const Vector4& v) {
+    glUniform4fv(Location(u), 1, glm::value_ptr(v));
+}
+void GlProgram::Set(const char* u, const glm::mat3& m) {
+    glUniformMatrix3fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
+}
+void GlProgram::Set(const char* u, const Matrix4& m) {
+    glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
+}
 
 }  // namespace engine

@@ -60,7 +60,8 @@ bool Visible(const Frustum& f, const Vector3& centre, float radius) {
 }
 
 float MaxScale(const Matrix4& m) {
-    return std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
+    return std::max(
+        {glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
 }
 
 struct SpriteVertex {
@@ -111,12 +112,15 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         std::vector<Camera*> cameras = render.cameras();
-        std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        for (Camera* c : cameras) DrawCamera(render, *c);
+        std::stable_sort(cameras.begin(), cameras.end(),
+                         [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        for (Camera* c : cameras)
+            DrawCamera(render, *c);
 
         glDisable(GL_SCISSOR_TEST);
         glViewport(0, 0, width_, height_);
-        if (UiSystem* ui = world.GetSystem<UiSystem>()) DrawUi(world, render, ui->BuildDrawList(world));
+        if (UiSystem* ui = world.GetSystem<UiSystem>())
+            DrawUi(world, render, ui->BuildDrawList(world));
         if (++frames_ % kSweepEveryFrames == 0) resources_.Sweep();
     }
 
@@ -146,19 +150,25 @@ private:
         if (world) {
             const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
             glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
             glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
             glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
         } else {
             const auto stride = static_cast<GLsizei>(sizeof(UiDrawList::Vertex));
             glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, position)));
+            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, position)));
             glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, uv)));
+            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, uv)));
             glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, color)));
+            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, color)));
         }
         glBindVertexArray(0);
     }
@@ -176,7 +186,8 @@ private:
         shadowSize_ = size;
         glGenTextures(1, &shadowTexture_);
         glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -185,7 +196,8 @@ private:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &shadowFbo_);
         glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_,
+                               0);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
@@ -201,7 +213,8 @@ private:
         if (!sun || sun->shadows == Light::Shadows::None) return 0;
         const auto q = render.quality().shadows;
         if (q == QualitySettings::ShadowQuality::Disable) return 0;
-        if (q == QualitySettings::ShadowQuality::HardOnly || sun->shadows == Light::Shadows::Hard) return 1;
+        if (q == QualitySettings::ShadowQuality::HardOnly || sun->shadows == Light::Shadows::Hard)
+            return 1;
         return 2;
     }
 
@@ -219,7 +232,8 @@ private:
         const Matrix4 view = camera.worldToCameraMatrix();
         const Matrix4 proj = camera.projectionMatrix();
         const Matrix4 viewProj = proj * view;
-        const std::shared_ptr<Material> sky = camera.skybox ? camera.skybox : render.settings().skybox;
+        const std::shared_ptr<Material> sky =
+            camera.skybox ? camera.skybox : render.settings().skybox;
         const Vector4& bg = camera.backgroundColor;
         switch (camera.clearFlags) {
             case Camera::ClearFlags::Skybox:
@@ -227,8 +241,11 @@ private:
                 glClearColor(bg.r, bg.g, bg.b, 1.0f);
                 glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
                 break;
-            case Camera::ClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
-            case Camera::ClearFlags::Nothing: break;
+            case Camera::ClearFlags::Depth:
+                glClear(GL_DEPTH_BUFFER_BIT);
+                break;
+            case Camera::ClearFlags::Nothing:
+                break;
         }
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) DrawSky(render, *sky, viewProj);
 
@@ -244,8 +261,11 @@ private:
             const Vector3 centre = Vector3(model * Vector4(mesh.centre, 1.0f));
             const float radius = mesh.radius * MaxScale(model);
             DrawItem item{mr, &mesh, model, glm::distance(centre, eye)};
-            if (mr->castShadows != MeshRenderer::ShadowCasting::Off && !mr->unlit) casters.push_back(item);
-            if (mr->castShadows == MeshRenderer::ShadowCasting::ShadowsOnly || !Visible(frustum, centre, radius)) continue;
+            if (mr->castShadows != MeshRenderer::ShadowCasting::Off && !mr->unlit)
+                casters.push_back(item);
+            if (mr->castShadows == MeshRenderer::ShadowCasting::ShadowsOnly ||
+                !Visible(frustum, centre, radius))
+                continue;
             (mr->color.a < 0.999f ? blended : opaque).push_back(item);
         }
 
@@ -269,14 +289,18 @@ private:
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        std::sort(opaque.begin(), opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
-        for (const DrawItem& item : opaque) DrawMesh(render, item);
+        std::sort(opaque.begin(), opaque.end(),
+                  [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
+        for (const DrawItem& item : opaque)
+            DrawMesh(render, item);
         if (!blended.empty()) {
-            std::sort(blended.begin(), blended.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+            std::sort(blended.begin(), blended.end(),
+                      [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
-            for (const DrawItem& item : blended) DrawMesh(render, item);
+            for (const DrawItem& item : blended)
+                DrawMesh(render, item);
             glDepthMask(GL_TRUE);
         }
         glDisable(GL_CULL_FACE);
@@ -291,11 +315,13 @@ private:
         const bool box = sky.GetTexture("_SideTex") || sky.GetTexture("_SideTex_2");
         sky_.Set("uBox", box ? 1 : 0);
         if (box) {
-            const char* props[6] = {"_SideTex", "_UpTex", "_DownTex", "_SideTex_2", "_UpTex_2", "_DownTex_2"};
+            const char* props[6] = {"_SideTex",   "_UpTex",   "_DownTex",
+                                    "_SideTex_2", "_UpTex_2", "_DownTex_2"};
             const char* samplers[6] = {"uSide1", "uUp1", "uDown1", "uSide2", "uUp2", "uDown2"};
             for (int i = 0; i < 6; ++i) {
                 glActiveTexture(GL_TEXTURE1 + i);
-                glBindTexture(GL_TEXTURE_2D, resources_.Get(sky.GetTexture(props[i]), render.quality()));
+                glBindTexture(GL_TEXTURE_2D,
+                              resources_.Get(sky.GetTexture(props[i]), render.quality()));
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
                 sky_.Set(samplers[i], 1 + i);
@@ -304,8 +330,10 @@ private:
             sky_.Set("uBlend", sky.GetFloat("_Blend", 0.0f));
         } else {
             sky_.Set("uSkyColor", Vector3(sky.GetColor("_SkyColor", {0.28f, 0.5f, 0.85f, 1.0f})));
-            sky_.Set("uHorizonColor", Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})));
-            sky_.Set("uGroundColor", Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
+            sky_.Set("uHorizonColor",
+                     Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})));
+            sky_.Set("uGroundColor",
+                     Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
             sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
         }
         glDisable(GL_DEPTH_TEST);
@@ -323,18 +351,21 @@ private:
 
         // A sphere around the view's slice up to the shadow distance, so the
         // map does not swim as the camera turns.
-        const Matrix4 sliceProj = glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(),
-                                                   std::max(camera.nearClipPlane, 1e-3f), distance);
+        const Matrix4 sliceProj =
+            glm::perspective(glm::radians(camera.fieldOfView), camera.aspect(),
+                             std::max(camera.nearClipPlane, 1e-3f), distance);
         const Matrix4 inv = glm::inverse(sliceProj * camera.worldToCameraMatrix());
         Vector3 corners[8];
         Vector3 centre(0.0f);
         for (int i = 0; i < 8; ++i) {
-            const Vector4 p = inv * Vector4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f, (i & 4) ? 1.0f : -1.0f, 1.0f);
+            const Vector4 p = inv * Vector4((i & 1) ? 1.0f : -1.0f, (i & 2) ? 1.0f : -1.0f,
+                                            (i & 4) ? 1.0f : -1.0f, 1.0f);
             corners[i] = Vector3(p) / p.w;
             centre += corners[i] / 8.0f;
         }
         float radius = 0;
-        for (const Vector3& c : corners) radius = std::max(radius, glm::distance(c, centre));
+        for (const Vector3& c : corners)
+            radius = std::max(radius, glm::distance(c, centre));
         radius = std::ceil(radius);
 
         const Vector3 dir = math::SafeNormalize(sun.transform().forward());
@@ -344,8 +375,10 @@ private:
         const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
         const Vector4 origin = lightView * Vector4(centre, 1.0f);
         const Vector2 snapped = glm::floor(Vector2(origin) / texel) * texel;
-        lightView = glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(origin), 0.0f)) * lightView;
-        const Matrix4 lightProj = glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kShadowCasterReach);
+        lightView =
+            glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(origin), 0.0f)) * lightView;
+        const Matrix4 lightProj =
+            glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kShadowCasterReach);
         const Matrix4 lightViewProj = lightProj * lightView;
         shadowTexel_ = 1.0f / static_cast<float>(shadowSize_);
 
@@ -376,8 +409,9 @@ private:
         return lightViewProj;
     }
 
-    void SetSceneUniforms(RenderSystem& render, const Light* sun, const Matrix4& viewProj, const Vector3& eye,
-                          int shadowMode, const Matrix4& lightViewProj, float shadowDistance) {
+    void SetSceneUniforms(RenderSystem& render, const Light* sun, const Matrix4& viewProj,
+                          const Vector3& eye, int shadowMode, const Matrix4& lightViewProj,
+                          float shadowDistance) {
         const RenderSettings& s = render.settings();
         lit_.Set("uViewProj", viewProj);
         lit_.Set("uCameraPosition", eye);
@@ -450,14 +484,18 @@ private:
         };
         std::vector<Batch> batches;
         sprites_.clear();
-        auto quad = [&](const Vector3& centre, const Vector3& right, const Vector3& up, const Vector4& color) {
-            const SpriteVertex a{centre - right - up, {0, 0}, color}, b{centre + right - up, {1, 0}, color};
-            const SpriteVertex c{centre + right + up, {1, 1}, color}, d{centre - right + up, {0, 1}, color};
+        auto quad = [&](const Vector3& centre, const Vector3& right, const Vector3& up,
+                        const Vector4& color) {
+            const SpriteVertex a{centre - right - up, {0, 0}, color},
+                b{centre + right - up, {1, 0}, color};
+            const SpriteVertex c{centre + right + up, {1, 1}, color},
+                d{centre - right + up, {0, 1}, color};
             sprites_.insert(sprites_.end(), {a, b, c, a, c, d});
         };
 
         for (const ParticleSystem* ps : render.particleSystems()) {
-            if (ps->particles().empty() || !(camera.cullingMask & (1u << ps->gameObject().layer()))) continue;
+            if (ps->particles().empty() || !(camera.cullingMask & (1u << ps->gameObject().layer())))
+                continue;
             const std::size_t first = sprites_.size();
             const bool local = ps->simulationSpace == ParticleSystem::Space::Local;
             const Matrix4& m = ps->transform().localToWorldMatrix();
@@ -473,13 +511,15 @@ private:
                 }
                 quad(pos, right * half, up * half, p.color);
             }
-            batches.push_back({ps->texture, ps->blend, !ps->texture, glm::distance(ps->transform().position(), eye), first,
+            batches.push_back({ps->texture, ps->blend, !ps->texture,
+                               glm::distance(ps->transform().position(), eye), first,
                                sprites_.size() - first});
         }
         for (const TrailRenderer* tr : render.trailRenderers()) {
             if (!(camera.cullingMask & (1u << tr->gameObject().layer()))) continue;
             std::vector<TrailRenderer::Point> points = tr->points();
-            if (tr->emitting) points.push_back({tr->transform().position(), 0});  // the head rides on the object
+            if (tr->emitting)
+                points.push_back({tr->transform().position(), 0});  // the head rides on the object
             if (points.size() < 2) continue;
             const std::size_t first = sprites_.size();
             const float n = static_cast<float>(points.size() - 1);
@@ -488,7 +528,9 @@ private:
                 const std::size_t j = i + 1 < points.size() ? i + 1 : i;
                 const std::size_t k = i > 0 ? i - 1 : i;
                 const Vector3 along = math::SafeNormalize(points[j].position - points[k].position);
-                const Vector3 side = math::SafeNormalize(glm::cross(along, eye - points[i].position)) * (0.5f * tr->WidthAt(t));
+                const Vector3 side =
+                    math::SafeNormalize(glm::cross(along, eye - points[i].position)) *
+                    (0.5f * tr->WidthAt(t));
                 left = points[i].position - side;
                 rightOut = points[i].position + side;
                 color = tr->ColorAt(t);
@@ -499,27 +541,32 @@ private:
                 edge(i, l0, r0, c0);
                 edge(i + 1, l1, r1, c1);
                 const float v0 = static_cast<float>(i) / n, v1 = static_cast<float>(i + 1) / n;
-                const SpriteVertex a{l0, {0, v0}, c0}, b{r0, {1, v0}, c0}, c{r1, {1, v1}, c1}, d{l1, {0, v1}, c1};
+                const SpriteVertex a{l0, {0, v0}, c0}, b{r0, {1, v0}, c0}, c{r1, {1, v1}, c1},
+                    d{l1, {0, v1}, c1};
                 sprites_.insert(sprites_.end(), {a, b, c, a, c, d});
             }
-            batches.push_back({tr->texture, tr->blend, false, glm::distance(tr->transform().position(), eye), first,
+            batches.push_back({tr->texture, tr->blend, false,
+                               glm::distance(tr->transform().position(), eye), first,
                                sprites_.size() - first});
         }
         if (sprites_.empty()) return;
 
-        std::stable_sort(batches.begin(), batches.end(), [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
+        std::stable_sort(batches.begin(), batches.end(),
+                         [](const Batch& a, const Batch& b) { return a.distance > b.distance; });
         sprite_.Use();
         sprite_.Set("uViewProj", viewProj);
         sprite_.Set("uTexture", 0);
         glBindVertexArray(spriteVao_);
         glBindBuffer(GL_ARRAY_BUFFER, spriteVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sprites_.size() * sizeof(SpriteVertex)), sprites_.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(sprites_.size() * sizeof(SpriteVertex)),
+                     sprites_.data(), GL_STREAM_DRAW);
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
         glEnable(GL_DEPTH_TEST);
         for (const Batch& b : batches) {
-            glBlendFunc(GL_SRC_ALPHA, b.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+            glBlendFunc(GL_SRC_ALPHA,
+                        b.blend == BlendMode::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
             sprite_.Set("uRound", b.round ? 1 : 0);
             glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(b.first), static_cast<GLsizei>(b.count));
@@ -540,14 +587,17 @@ private:
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glBindVertexArray(uiVao_);
         glBindBuffer(GL_ARRAY_BUFFER, uiVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiDrawList::Vertex)),
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiDrawList::Vertex)),
                      list.vertices.data(), GL_STREAM_DRAW);
         for (const UiDrawList::Batch& b : list.batches) {
             if (b.count == 0) continue;
             if (b.clipped) {
                 glEnable(GL_SCISSOR_TEST);
-                glScissor(static_cast<GLint>(std::floor(b.clip.x)), static_cast<GLint>(std::floor(b.clip.y)),
-                          static_cast<GLsizei>(std::ceil(b.clip.z)), static_cast<GLsizei>(std::ceil(b.clip.w)));
+                glScissor(static_cast<GLint>(std::floor(b.clip.x)),
+                          static_cast<GLint>(std::floor(b.clip.y)),
+                          static_cast<GLsizei>(std::ceil(b.clip.z)),
+                          static_cast<GLsizei>(std::ceil(b.clip.w)));
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }

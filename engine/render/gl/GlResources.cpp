@@ -39,8 +39,10 @@ GlResources::GlResources() {
 }
 
 GlResources::~GlResources() {
-    for (auto& [key, m] : meshes_) Free(m);
-    for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+    for (auto& [key, m] : meshes_)
+        Free(m);
+    for (auto& [key, t] : textures_)
+        glDeleteTextures(1, &t.id);
     glDeleteTextures(1, &white_);
 }
 
@@ -65,43 +67,52 @@ const GlResources::Mesh& GlResources::Get(const std::shared_ptr<const MeshData>&
     }
     if (!vertices.empty()) {
         m.centre = (lo + hi) * 0.5f;
-        for (const Vector3& p : data->positions) m.radius = std::max(m.radius, glm::distance(p, m.centre));
+        for (const Vector3& p : data->positions)
+            m.radius = std::max(m.radius, glm::distance(p, m.centre));
     }
     glGenVertexArrays(1, &m.vao);
     glGenBuffers(1, &m.vbo);
     glGenBuffers(1, &m.ibo);
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
                  data->indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
     m.indexCount = static_cast<int>(data->indices.size());
     return meshes_[data.get()] = m;
 }
 
-unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture, const QualitySettings& quality) {
+unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
+                          const QualitySettings& quality) {
     if (!texture) return white_;
     // A changed texture limit or filtering re-uploads everything.
-    const int anisotropy = quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Disable ? 1
-                           : quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Enable ? 4
-                                                                                                          : 16;
+    const int anisotropy =
+        quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Disable  ? 1
+        : quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Enable ? 4
+                                                                                        : 16;
     if (quality.masterTextureLimit != textureLimit_ || anisotropy != anisotropy_) {
-        for (auto& [key, t] : textures_) glDeleteTextures(1, &t.id);
+        for (auto& [key, t] : textures_)
+            glDeleteTextures(1, &t.id);
         textures_.clear();
         textureLimit_ = quality.masterTextureLimit;
         anisotropy_ = anisotropy;
     }
     auto it = textures_.find(texture.get());
-    if (it != textures_.end() && it->second.source.lock() == texture) return it->second.id ? it->second.id : white_;
+    if (it != textures_.end() && it->second.source.lock() == texture)
+        return it->second.id ? it->second.id : white_;
     if (it != textures_.end()) {
         glDeleteTextures(1, &it->second.id);
         textures_.erase(it);
@@ -116,7 +127,8 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture, const Q
     if (!texture->file().empty()) {
         int n = 0;
         decoded = stbi_load(texture->file().c_str(), &t.width, &t.height, &n, 4);
-        if (!decoded) Log::Errorf("# # # BAD TEXTURE: {}: {} !!!", texture->file(), stbi_failure_reason());
+        if (!decoded)
+            Log::Errorf("# # # BAD TEXTURE: {}: {} !!!", texture->file(), stbi_failure_reason());
         pixels = decoded;
     } else if (!texture->pixels().empty()) {
         t.width = texture->width();
@@ -125,7 +137,8 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture, const Q
         const std::size_t row = static_cast<std::size_t>(t.width) * channels;
         flipped.resize(texture->pixels().size());
         for (int y = 0; y < t.height; ++y) {
-            std::copy_n(texture->pixels().data() + row * y, row, flipped.data() + row * (t.height - 1 - y));
+            std::copy_n(texture->pixels().data() + row * y, row,
+                        flipped.data() + row * (t.height - 1 - y));
         }
         pixels = flipped.data();
     }
@@ -134,11 +147,13 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture, const Q
         glBindTexture(GL_TEXTURE_2D, t.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         if (channels == 1) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width, t.height, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width, t.height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                         pixels);
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};  // coverage reads as alpha
             glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, pixels);
         }
         glGenerateMipmap(GL_TEXTURE_2D);
         const bool isFile = !texture->file().empty();
@@ -149,7 +164,8 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture, const Q
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         if (isFile && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, static_cast<float>(anisotropy_));
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                            static_cast<float>(anisotropy_));
         }
     }
     if (decoded) stbi_image_free(decoded);
