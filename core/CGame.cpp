@@ -170,6 +170,7 @@ bool CGame::inPractice() const {
 
 void CGame::Awake() {
     Instance = this;
+    loadingSteps->AddMissingManagers(*this);
 }
 
 void CGame::Start() {
@@ -370,27 +371,39 @@ void CGame::sendLaunchEvents() {
 // The loading chain
 
 void CGame::updateLoadingChain() {
-    for (const DLoadingSteps::Step& step : loadingSteps->Steps()) {
-        if (this->*step.flag) continue;
-        const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager
-                               ? startCompleted
-                               : initContinue && now() > transitionTime;
-        if (!ready) return;
-        this->*step.flag = true;
-        initContinue = false;
-        writeSplash(step.text);
-        auto& steps = world().report()["loading"];
-        steps.push_back({{"text", step.text}, {"time", world().clock().preciseTime()}});
-        (this->*step.run)();
-        if (step.arm == DLoadingSteps::Arm::AfterDelay) {
+    const std::vector<DLoadingSteps::Step>& steps = loadingSteps->Steps();
+    if (loadingStepsDone >= steps.size()) return;
+    const DLoadingSteps::Step& step = steps[loadingStepsDone];
+    const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager
+                           ? startCompleted
+                           : initContinue && now() > transitionTime;
+    if (!ready) return;
+    ++loadingStepsDone;
+    initContinue = false;
+    writeSplash(step.text);
+    auto& report = world().report()["loading"];
+    report.push_back({{"text", step.text}, {"time", world().clock().preciseTime()}});
+    const bool allThere = loadingSteps->Run(step, *this);
+    switch (step.arm) {
+        case DLoadingSteps::Arm::BySaveManager:
+            // Without its manager nobody else would arm the chain.
+            if (!allThere) doInitContinue(true);
+            break;
+        case DLoadingSteps::Arm::AfterDelay:
             doInitContinue(step.collect == DLoadingSteps::Collect::Forced);
-        } else if (step.arm == DLoadingSteps::Arm::AfterShop) {
+            break;
+        case DLoadingSteps::Arm::AfterShop:
             DoGarbageCollect(true);
             initContinue = true;
             transitionTime = now() + kShopSettleSeconds;
-        }
-        return;
+            break;
+        case DLoadingSteps::Arm::Last:
+            break;
     }
+}
+
+bool CGame::LoadingStepDone(std::string_view flag) const {
+    return loadingSteps->IndexOf(flag) < loadingStepsDone;
 }
 
 void CGame::doInitContinue(bool forceGarbageCollect) {
@@ -401,199 +414,6 @@ void CGame::doInitContinue(bool forceGarbageCollect) {
 
 void CGame::writeSplash(const char* text) {
     if (menuSplash && menuSplash->SplashText) menuSplash->SplashText->SetText(text);
-}
-
-template <class T>
-bool CGame::bind(Ref<T>& field, engine::SceneObject* holder, const char* holderName,
-                 const char* type) {
-    if (!holder) {
-        Log::Errorf("# # # CAN'T FIND: {} !!! ({} not loaded)", holderName, type);
-        return false;
-    }
-    field = holder->GetComponent<T>();
-    if (!field) Log::Errorf("# # # CAN'T FIND: {} on {} !!!", type, holderName);
-    return static_cast<bool>(field);
-}
-
-template <class T>
-bool CGame::have(const Ref<T>& field, const char* type, const char* step) {
-    if (!field) Log::Errorf("# # # CAN'T FIND: {} !!! ({} skipped)", type, step);
-    return static_cast<bool>(field);
-}
-
-void CGame::initSave() {
-    if (bind(SaveManager, &gameObject(), "root", "CSaveManager")) {
-        SaveManager->Initialize(*this);
-    } else {
-        doInitContinue(true);  // without a save manager nobody else would arm the chain
-    }
-}
-
-void CGame::initColors() {
-    if (bind(MenuManager, CanvasObject.get(), "CanvasObject", "CMenuManager"))
-        MenuManager->InitColorProfiles(*this);
-}
-
-void CGame::initEndless() {
-    if (bind(EndlessManager, &gameObject(), "root", "CEndlessManager"))
-        EndlessManager->Initialize(*this);
-}
-
-void CGame::initInventory() {
-    if (bind(InventoryManager, &gameObject(), "root", "CInventoryManager"))
-        InventoryManager->Initialize(*this);
-}
-
-void CGame::initTouch() {
-    if (bind(TouchController, &gameObject(), "root", "CTouchController"))
-        TouchController->Initialize(*this);
-}
-
-void CGame::initNews() {
-    if (bind(NewsManager, &gameObject(), "root", "CNewsManager")) NewsManager->Initialize(*this);
-}
-
-void CGame::initGoals() {
-    if (bind(GoalManager, &gameObject(), "root", "CGoalManager")) GoalManager->Initialize(*this);
-}
-
-void CGame::initCareer() {
-    if (bind(CareerManager, &gameObject(), "root", "CCareerManager"))
-        CareerManager->Initialize(*this);
-}
-
-void CGame::initDailyChallenge() {
-    if (bind(RewardManager, &gameObject(), "root", "CRewardManager"))
-        RewardManager->Initialize(*this);
-}
-
-void CGame::initPerks() {
-    if (bind(PerksManager, &gameObject(), "root", "CPerksManager")) PerksManager->Initialize(*this);
-}
-
-void CGame::initCas() {
-    if (bind(CasManager, &gameObject(), "root", "CCasManager")) CasManager->Initialize(*this);
-}
-
-void CGame::initShop() {
-    if (bind(ShopManager, &gameObject(), "root", "CShopManager")) ShopManager->Initialize(*this);
-}
-
-void CGame::initMenus() {
-    if (have(MenuManager, "CMenuManager", "Initializing: MENUS")) {
-        MenuManager->Initialize(*this, menuSplash ? &menuSplash->gameObject() : nullptr);
-    }
-}
-
-void CGame::initScore() {
-    if (bind(ScoreManager, &gameObject(), "root", "CScoreManager")) ScoreManager->Initialize(*this);
-}
-
-void CGame::initSkaterActions() {
-    if (bind(SkaterActionManager, &gameObject(), "root", "CSkaterActionManager")) {
-        SkaterActionManager->Initialize(*this);
-    }
-}
-
-void CGame::initMusic() {
-    if (bind(MusicManager, &gameObject(), "root", "CMusicManager")) MusicManager->Initialize(*this);
-}
-
-void CGame::initSound() {
-    if (bind(SoundManager, &gameObject(), "root", "CSoundManager")) SoundManager->Initialize(*this);
-}
-
-void CGame::initFx() {
-    if (!bind(FxManager, &gameObject(), "root", "CFxManager")) return;
-    FxManager->game = this;
-    FxManager->loadEffects();
-}
-
-void CGame::initSkater() {
-    if (bind(skater, SkaterObject.get(), "SkaterObject", "CSkater")) skater->Initialize(*this);
-}
-
-void CGame::initCamera() {
-    if (bind(CameraManager, CameraObject.get(), "CameraObject", "CCameraManager"))
-        CameraManager->Initialize(*this);
-}
-
-void CGame::initSkybox() {
-    if (bind(SkyboxManager, &gameObject(), "root", "CSkyboxManager"))
-        SkyboxManager->Initialize(*this);
-}
-
-void CGame::initAmbience() {
-    if (bind(AmbienceManager, AmbienceObject.get(), "AmbienceObject", "CAmbienceManager")) {
-        AmbienceManager->Initialize(*this);
-    }
-}
-
-void CGame::initProgression() {
-    if (bind(ProgressionManager, &gameObject(), "root", "CProgressionManager"))
-        ProgressionManager->Initialize(*this);
-}
-
-void CGame::postSkaterActions() {
-    if (have(SkaterActionManager, "CSkaterActionManager", "Post Initializing: TRICKS")) {
-        SkaterActionManager->PostInitialize();
-    }
-}
-
-void CGame::postSkater() {
-    if (have(skater, "CSkater", "Post Initializing: SKATER")) skater->PostInitialize();
-}
-
-void CGame::postCas() {
-    if (have(CasManager, "CCasManager", "Post Initializing: CREATE A SKATER"))
-        CasManager->PostInitialize();
-}
-
-void CGame::postScore() {
-    if (have(ScoreManager, "CScoreManager", "Post Initializing: SCORE"))
-        ScoreManager->PostInitialize();
-}
-
-void CGame::postSkybox() {
-    if (have(SkyboxManager, "CSkyboxManager", "Post Initializing: SKYBOX"))
-        SkyboxManager->PostInitialize();
-    if (have(FxManager, "CFxManager", "Post Initializing: SKYBOX")) FxManager->PostInitialize();
-}
-
-void CGame::postSound() {
-    if (have(SoundManager, "CSoundManager", "Post Initializing: SOUND"))
-        SoundManager->PostInitialize();
-}
-
-void CGame::postShop() {
-    if (have(ShopManager, "CShopManager", "Post Initializing: SHOP")) ShopManager->PostInitialize();
-}
-
-void CGame::postMusic() {
-    if (have(MusicManager, "CMusicManager", "Post Initializing: MUSIC"))
-        MusicManager->PostInitialize();
-}
-
-void CGame::postInventory() {
-    if (have(InventoryManager, "CInventoryManager", "Post Initializing: INVENTORY"))
-        InventoryManager->PostInitialize();
-}
-
-void CGame::postCareer() {
-    if (have(CareerManager, "CCareerManager", "Post Initializing: CAREER"))
-        CareerManager->PostInitialize();
-}
-
-void CGame::postEndless() {
-    if (have(EndlessManager, "CEndlessManager", "Post Initializing: ENDLESS"))
-        EndlessManager->PostInitialize();
-}
-
-void CGame::postMenus() {
-    if (have(MenuManager, "CMenuManager", "Post Initializing: MENUS"))
-        MenuManager->PostInitialize();
-    if (have(GoalManager, "CGoalManager", "Post Initializing: MENUS"))
-        GoalManager->SetEndlessGoals();
 }
 
 void CGame::loadSkateshop() {
@@ -751,7 +571,7 @@ void CGame::ToggleGameElement(eElementType element, bool elementState) {
 // Memory collection
 
 void CGame::DoGarbageCollect(bool force) {
-    if (!ambienceInitialized) return;
+    if (!LoadingStepDone("ambienceInitialized")) return;
     if (!force && collectTime >= 0.0) {
         if (!(now() - collectTime > collectDelay)) return;
         const engine::Device& device = world().device();
@@ -833,7 +653,7 @@ void CGame::SetState(eGameState newState) {
 
 void CGame::enterLoad() {
     initContinue = false;
-    if (bind(XmlManager, &gameObject(), "root", "CXmlManager")) XmlManager->Initialize(*this);
+    loadingSteps->DataDocuments().run(*this, "GAME_LOAD");
     setDcDays();
     if (doDcDay && world().device().Now() < dcDaysStart) SetDCDaysNotification();
     showDcDayPanel();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -191,45 +193,10 @@ public:
     Ref<CCheckpoint> RespawnPoint;
     std::map<std::string, std::map<std::string, engine::Vector4>> ColorProfiles;
 
-    // --- the loading chain: one flag per step, set in step order ---
+    // --- the loading chain (the steps are DLoadingSteps') ---
     bool startCompleted = false;
-    bool saveInitialized = false;
-    bool colorsInitialized = false;
-    bool endlessInitialized = false;
-    bool inventoryInitialized = false;
-    bool touchInitialized = false;
-    bool newsInitialized = false;
-    bool goalInitialized = false;
-    bool careerInitialized = false;
-    bool dailyChallengeInitialized = false;
-    bool perksInitialized = false;
-    bool casInitialized = false;
-    bool shopInitialized = false;
-    bool menuInitialized = false;
-    bool scoreInitialized = false;
-    bool skaterActionInitialized = false;
-    bool musicInitialized = false;
-    bool soundInitialized = false;
-    bool fxInitialized = false;
-    bool skaterInitialized = false;
-    bool cameraInitialized = false;
-    bool skyboxInitialized = false;
-    bool ambienceInitialized = false;
-    bool progressionInitialized = false;
-    bool skaterActionPostInitialized = false;
-    bool skaterPostInitialized = false;
-    bool casPostInitialized = false;
-    bool scorePostInitialized = false;
-    bool skyboxPostInitialized = false;
-    bool soundPostInitialized = false;
-    bool shopPostInitialized = false;
-    bool musicPostInitialized = false;
-    bool inventoryPostInitialized = false;
-    bool careerPostInitialized = false;
-    bool endlessPostInitialized = false;
-    bool menuPostInitialized = false;
-    bool skateshopLoaded = false;
-    bool loadingFinished = false;
+    // Steps done so far; they run in table order, so a step's flag is its place below this.
+    std::size_t loadingStepsDone = 0;
     double transitionTime = 0.0;
 
     int preRunEarnedCrates = 0;
@@ -269,6 +236,8 @@ public:
     void doInitContinue(bool forceGarbageCollect);
     // The memory-collection policy.
     void DoGarbageCollect(bool force);
+    // The loading step with that completion flag ("saveInitialized" ... "loadingFinished") has run.
+    bool LoadingStepDone(std::string_view flag) const;
     void ToggleGameElement(eElementType element, bool elementState);
     void DeactivateEndlessSpecialPickups();
     void ActivateEndlessSpecialPickup(CTriggerPickup::ePickupType type,
@@ -347,45 +316,6 @@ private:
     void updateLoadingChain();
     void collectNow();
     void writeSplash(const char* text);
-    template <class T>
-    bool bind(Ref<T>& field, engine::SceneObject* holder, const char* holderName, const char* type);
-    template <class T>
-    bool have(const Ref<T>& field, const char* type, const char* step);
-    void initSave();
-    void initColors();
-    void initEndless();
-    void initInventory();
-    void initTouch();
-    void initNews();
-    void initGoals();
-    void initCareer();
-    void initDailyChallenge();
-    void initPerks();
-    void initCas();
-    void initShop();
-    void initMenus();
-    void initScore();
-    void initSkaterActions();
-    void initMusic();
-    void initSound();
-    void initFx();
-    void initSkater();
-    void initCamera();
-    void initSkybox();
-    void initAmbience();
-    void initProgression();
-    void postSkaterActions();
-    void postSkater();
-    void postCas();
-    void postScore();
-    void postSkybox();
-    void postSound();
-    void postShop();
-    void postMusic();
-    void postInventory();
-    void postCareer();
-    void postEndless();
-    void postMenus();
     void loadSkateshop();
     void finishLoading();
     void loadSkateshopScenery();
