@@ -2,16 +2,12 @@
 
 #include <cstdio>
 
-#include "core/CNewsManager.h"
 #include "core/CSaveManager.h"
 #include "core/CTermLookup.h"
-#include "core/CXmlManager.h"
 #include "core/DLoadingSteps.h"
+#include "core/DRunCalls.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
-#include "economy/CInventoryManager.h"
-#include "economy/CPerksManager.h"
-#include "economy/CShopManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/services/AdMediation.h"
@@ -24,14 +20,10 @@
 #include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
-#include "presentation/audio/CMusicManager.h"
-#include "presentation/audio/CSoundManager.h"
 #include "presentation/effects/CAmbienceManager.h"
 #include "presentation/effects/CFxManager.h"
-#include "presentation/effects/CSkyboxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
-#include "progression/rewards/CProgressionManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateObject.h"
@@ -122,7 +114,8 @@ void SetShown(engine::SceneObject* object, bool shown) {
 
 }  // namespace
 
-CGame::CGame() : loadingSteps(std::make_unique<DLoadingSteps>()) {}
+CGame::CGame()
+    : loadingSteps(std::make_unique<DLoadingSteps>()), runCalls(std::make_unique<DRunCalls>()) {}
 
 CGame::~CGame() {
     if (Instance == this) Instance = nullptr;
@@ -723,15 +716,7 @@ void CGame::OnApplicationQuit() {
 void CGame::OnBeginRun() {
     finished = false;
     timeEnded = false;
-    if (CareerManager) CareerManager->OnBeginRun();
-    if (EndlessManager) EndlessManager->OnBeginRun();
-    if (InventoryManager) InventoryManager->OnBeginRun();
-    if (RewardManager) RewardManager->OnBeginRun();
-    if (PerksManager) PerksManager->OnBeginRun();
-    if (ScoreManager) ScoreManager->OnBeginRun();
-    if (GoalManager) GoalManager->OnBeginRun();
-    if (skater) skater->OnBeginRun();
-    if (InventoryManager) InventoryManager->updateDrinkHud();
+    DRunCalls::Run(runCalls->BeginRun(), *this);
     DeactivateEndlessSpecialPickups();
     if (const CSave* record = save()) {
         preRunEarnedCrates =
@@ -780,20 +765,8 @@ void CGame::FinishLevel() {
 
 void CGame::OnEndRun() {
     const bool runGoesOn = continueContext == DRINK || continueContext == AD;
-    const bool runEnds = continueContext == NONE || continueContext == RETRY;
     if (!runGoesOn) DeactivateEndlessSpecialPickups();
-    if (ScoreManager) ScoreManager->OnEndRun();
-    if (InventoryManager) InventoryManager->OnEndRun();
-    if (RewardManager) RewardManager->OnEndRun();
-    if (GoalManager) GoalManager->OnEndRun();
-    if (gameMode == MODE_ENDLESS && EndlessManager) {
-        EndlessManager->OnEndRun();
-        if (runEnds) EndlessManager->UnloadLevel();
-    } else if (gameMode == MODE_CAREER && CareerManager) {
-        CareerManager->OnEndRun();
-        if (!CareerManager->InPractice() && runEnds) CareerManager->UnloadLevel();
-    }
-    if (RewardManager) RewardManager->UpdateAchievements();
+    DRunCalls::Run(runCalls->EndRun(), *this);
 }
 
 void CGame::OnContinue() {
@@ -802,22 +775,9 @@ void CGame::OnContinue() {
         finished = false;
         timeEnded = false;
     }
-    if (gameMode == MODE_ENDLESS) {
-        if (EndlessManager) EndlessManager->ResetUnlocksUnlockedThisRun();
-        if (CasManager) CasManager->RandomizePedestrians();
-    } else if (gameMode == MODE_CAREER && CareerManager) {
-        if (practice) {
-            if (timeRemaining > 0.0f) timeRemaining += kPracticeContinueSeconds;
-        } else if (continueContext != GETREWARDS) {
-            CareerManager->OnContinue();
-        }
-        CareerManager->ResetUnlocksUnlockedThisRun();
-    }
-    if (RewardManager) {
-        RewardManager->ResetGotAllLettersThisRun();
-        RewardManager->ResetCratesPickedUp();
-    }
-    if (GoalManager) GoalManager->OnBeginRun();
+    // A running practice clock gets a few seconds back.
+    if (practice && timeRemaining > 0.0f) timeRemaining += kPracticeContinueSeconds;
+    DRunCalls::Run(runCalls->Continue(), *this);
 }
 
 void CGame::OnEndUnlocks() {

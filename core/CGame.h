@@ -59,6 +59,7 @@ class CMenuSplash;
 class CSpecialPickup;
 class CTriggerBail;
 class DLoadingSteps;
+class DRunCalls;
 class CSave;
 
 // The root of the game's one scene: holds every manager, the game mode and
@@ -340,6 +341,7 @@ private:
     void showDcDayPanel();
 
     std::unique_ptr<DLoadingSteps> loadingSteps;
+    std::unique_ptr<DRunCalls> runCalls;
     bool memoryGateFailed = false;
     bool startupSetupDone = false;
 };
