@@ -52,17 +52,8 @@ namespace {
 using engine::Log;
 using Params = nlohmann::ordered_json;
 
-constexpr int kMinimumMemoryMB = 1000;
-constexpr int kTargetFrameRate = 60;
 constexpr double kNoAdYet = -999.0;
-constexpr double kShopSettleSeconds = 1.0;
-constexpr double kOpenMinuteSeconds = 60.0;
-constexpr double kHeapUseToCollect = 0.75;
-constexpr double kWideAspect = 2.0;
-constexpr int kEndlessRunsCounted = 20;
-constexpr float kPracticeContinueSeconds = 3.0f;
 constexpr int kDoubleCoinNotificationId = 8;
-constexpr double kDoubleCoinSoonHours = 72.0;
 constexpr const char* kOfferwallPlacement = "offerwall";
 constexpr const char* kRewardedVideoPlacement = "rewarded-video";
 
@@ -168,7 +159,7 @@ void CGame::Awake() {
 
 void CGame::Start() {
     Instance = this;
-    world().SetTargetFrameRate(kTargetFrameRate);
+    world().SetTargetFrameRate(targetFrameRate);
     // A seed given on the command line keeps runs repeatable.
     if (!world().options().seed) world().random().Seed(engine::Random::TickCountMs());
     lastAdTime = kNoAdYet;
@@ -202,7 +193,7 @@ void CGame::createSplash() {
 
 bool CGame::passesMemoryGate() {
     const int memoryMB = world().device().systemMemoryMB();
-    if (memoryMB >= kMinimumMemoryMB) return true;
+    if (memoryMB >= minimumMemoryMB) return true;
     memoryGateFailed = true;
     world().report()["launch"] = "requirements popup";
     if (menuSplash) menuSplash->ShowRequirmentsPopup();
@@ -299,7 +290,7 @@ void CGame::matchWideCanvases() {
     const int width = device.screenWidth();
     const int height = device.screenHeight();
     const double aspect = height > 0 ? static_cast<double>(width) / height : 0.0;
-    swapCanvasScaleMatch = aspect >= kWideAspect || (width == 2960 && height == 1440) ||
+    swapCanvasScaleMatch = aspect >= wideAspect || (width == 2960 && height == 1440) ||
                            (width == 1440 && height == 2960);
     if (!swapCanvasScaleMatch) return;
     for (const auto& scaler : CanvasScalars) {
@@ -388,7 +379,7 @@ void CGame::updateLoadingChain() {
         case DLoadingSteps::Arm::AfterShop:
             DoGarbageCollect(true);
             initContinue = true;
-            transitionTime = now() + kShopSettleSeconds;
+            transitionTime = now() + shopSettleSeconds;
             break;
         case DLoadingSteps::Arm::Last:
             break;
@@ -491,7 +482,7 @@ void CGame::initEndlessSpecialPickups() {
 }
 
 void CGame::doBootAnalytics() {
-    incrementOpenTime = now() + kOpenMinuteSeconds;
+    incrementOpenTime = now() + openMinuteSeconds;
     CSave* record = save();
     if (!record) return;
     openTime = record->OpenTime;
@@ -500,10 +491,11 @@ void CGame::doBootAnalytics() {
 }
 
 int CGame::QualityForMemory(int systemMemoryMB) {
-    if (systemMemoryMB > 4400) return 3;
-    if (systemMemoryMB > 3400) return 2;
-    if (systemMemoryMB > 2400) return 1;
-    return 0;
+    int quality = 0;
+    for (const int threshold : kQualityMemoryMB) {
+        if (systemMemoryMB > threshold) ++quality;
+    }
+    return quality;
 }
 
 void CGame::setSettings() {
@@ -570,7 +562,7 @@ void CGame::DoGarbageCollect(bool force) {
         const engine::Device& device = world().device();
         const auto reserved = static_cast<double>(device.heapReservedBytes());
         const auto used = static_cast<double>(device.heapUsedBytes());
-        if (reserved <= 0.0 || !(used > kHeapUseToCollect * reserved)) return;
+        if (reserved <= 0.0 || !(used > heapUseToCollect * reserved)) return;
     }
     collectNow();
 }
@@ -685,7 +677,7 @@ void CGame::updateOpenTime() {
     if (gameState != GAME_MENU && gameState != GAME_PLAY) return;
     if (!(now() > incrementOpenTime)) return;
     ++openTime;
-    incrementOpenTime = now() + kOpenMinuteSeconds;
+    incrementOpenTime = now() + openMinuteSeconds;
     if (CSave* record = save()) record->OpenTime = openTime;
 }
 
@@ -735,7 +727,7 @@ void CGame::LoadLevel() {
     } else if (gameMode == MODE_ENDLESS) {
         if (EndlessManager) EndlessManager->LoadLevel();
         CSave* record = save();
-        if (record && record->EndlessRuns < kEndlessRunsCounted) ++record->EndlessRuns;
+        if (record && record->EndlessRuns < endlessRunsCounted) ++record->EndlessRuns;
     }
 }
 
@@ -776,7 +768,7 @@ void CGame::OnContinue() {
         timeEnded = false;
     }
     // A running practice clock gets a few seconds back.
-    if (practice && timeRemaining > 0.0f) timeRemaining += kPracticeContinueSeconds;
+    if (practice && timeRemaining > 0.0f) timeRemaining += practiceContinueSeconds;
     DRunCalls::Run(runCalls->Continue(), *this);
 }
 
@@ -854,14 +846,12 @@ std::string CGame::stripName(const std::string& name) {
 // ---------------------------------------------------------------------------
 // Advert rules and double-coin days
 
-void CGame::SetAdSettings(int tip, int chanceThreshold, float chanceBeforeThresholdPercent,
-                          int minimumSinceAd, int sponsorRewardTime,
-                          const std::string& contactUsLink) {
-    tipThreshold = tip;
-    chanceAdThreshold = chanceThreshold;
-    chanceOfAdBeforeChanceOfAdThreshold = chanceBeforeThresholdPercent / 100.0f;
-    minimumTimeSinceAd = static_cast<float>(minimumSinceAd);
-    sponsorAdRewardTime = sponsorRewardTime;
+void CGame::SetAdSettings(const AdSettings& settings, const std::string& contactUsLink) {
+    tipThreshold = settings.tipThreshold;
+    chanceAdThreshold = settings.chanceAdThreshold;
+    chanceOfAdBeforeChanceOfAdThreshold = settings.chanceOfAdBeforeChanceOfAdThreshold / 100.0f;
+    minimumTimeSinceAd = static_cast<float>(settings.minimumTimeSinceAd);
+    sponsorAdRewardTime = settings.sponsorAdRewardTime;
     sponsorContactUsLink = contactUsLink;
 }
 
@@ -912,7 +902,7 @@ bool CGame::IsDCDaySoon() const {
     if (!doDcDay) return false;
     const engine::DateTime today = world().device().Now();
     return today < dcDaysStart &&
-           today > dcDaysStart - engine::TimeSpan::FromHours(kDoubleCoinSoonHours);
+           today > dcDaysStart - engine::TimeSpan::FromHours(doubleCoinSoonHours);
 }
 
 void CGame::SetDCDaysNotification() {

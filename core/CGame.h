@@ -97,6 +97,33 @@ public:
     static constexpr int kCrateTypes = 6;
     static constexpr int kBailReasons = 7;
 
+    // The advert tuning, handed over once by the reward tables (SetAdSettings): a
+    // player with fewer earned epic crates than tipThreshold is never over the
+    // advert threshold, one with chanceAdThreshold or more always is, one in
+    // between is by the chance.
+    struct AdSettings {
+        int tipThreshold = 0;                              // earned epic crates
+        int chanceAdThreshold = 0;                         // earned epic crates
+        float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;  // %
+        int minimumTimeSinceAd = 0;                        // s from one advert to the next
+        int sponsorAdRewardTime = 0;                       // s until our reward advert's skip
+    };
+
+    // --- tuning ---
+    int targetFrameRate = 60;              // frames per second asked of the engine
+    int minimumMemoryMB = 1000;            // MB of system memory a device needs to play
+    double wideAspect = 2.0;               // width over height from which canvases match height
+    float initDelay = 0.1f;                // s between two loading steps
+    double shopSettleSeconds = 1.0;        // s between the SKATESHOP and FINISHED steps
+    float collectDelay = 10.0f;            // s between unforced collections
+    double heapUseToCollect = 0.75;        // used share of the heap above which they collect
+    double openMinuteSeconds = 60.0;       // s of play or menus that count one open minute
+    int endlessRunsCounted = 20;           // endless runs the record counts up to
+    float practiceContinueSeconds = 3.0f;  // s a continue adds to a running practice clock
+    double doubleCoinSoonHours = 72.0;     // h before the double-coin event that count as soon
+    // MB above which a new record gets quality 1, 2 and 3.
+    static constexpr std::array<int, 3> kQualityMemoryMB = {2400, 3400, 4400};
+
     // The single game root; set first thing at creation.
     static CGame* Instance;
 
@@ -143,7 +170,7 @@ public:
     bool BypassEntryMenus = false;
     std::optional<engine::OfferwallPlacement> offerwallPlacement;
 
-    // --- advert tuning ---
+    // --- advert rules, as SetAdSettings stores them ---
     int tipThreshold = 0;
     int chanceAdThreshold = 0;
     float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;
@@ -210,8 +237,6 @@ public:
     bool blockForCloudLoad = false;
     int preCrateAmbienceProfileIndex = 0;
     double collectTime = -1.0;
-    float collectDelay = 10.0f;
-    float initDelay = 0.1f;
     bool initContinue = false;
     double incrementOpenTime = 0.0;
     int openTime = 0;
@@ -268,9 +293,8 @@ public:
     static std::string stripName(const std::string& name);
 
     // --- adverts and double-coin days ---
-    void SetAdSettings(int tipThreshold, int chanceAdThreshold,
-                       float chanceOfAdBeforeChanceOfAdThreshold, int minimumTimeSinceAd,
-                       int sponsorAdRewardTime, const std::string& sponsorContactUsLink);
+    // Stores the tuning (the percentage as a fraction) and the become-a-sponsor page.
+    void SetAdSettings(const AdSettings& settings, const std::string& sponsorContactUsLink);
     bool IsPlayerOverAdThreshold();
     bool PastRecentAdWindow() const;
     void SetLastAdTime(double time) { lastAdTime = time; }

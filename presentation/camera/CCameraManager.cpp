@@ -63,7 +63,7 @@ void CCameraManager::UpdatePlatform(const engine::Vector3& position) {
     engine::Vector3 p = transform().position();
     p.x = target.x;
     p.y += (target.y - p.y) * engine::math::Clamp01(verticalLag * scale);
-    p.z += (target.z - p.z) * engine::math::Clamp01(0.2f * scale);
+    p.z += (target.z - p.z) * engine::math::Clamp01(depthLag * scale);
     transform().SetPositionAndRotation(p, engine::math::LookRotation(position - p));
 }
 
