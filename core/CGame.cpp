@@ -154,6 +154,7 @@ bool CGame::inPractice() const {
 
 void CGame::Awake() {
     Instance = this;
+    // Before any step binds them: the managers the scene leaves out.
     loadingSteps->AddMissingManagers(*this);
 }
 

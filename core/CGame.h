@@ -223,7 +223,8 @@ public:
 
     // --- the loading chain (the steps are DLoadingSteps') ---
     bool startCompleted = false;
-    // Steps done so far; they run in table order, so a step's flag is its place below this.
+    // How many loading steps have run; they run in table order, so this count is
+    // every step's completion flag at once (LoadingStepDone).
     std::size_t loadingStepsDone = 0;
     double transitionTime = 0.0;
 
