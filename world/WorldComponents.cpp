@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/render/ParticleSystem.h"
 #include "world/ambient/CPedestrian.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
@@ -48,9 +49,11 @@ std::string TemplatePath(const std::string& source) {
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
+        placement::Member(f, "Type", CCheckpoint::kTypeNames, c.Type);
+        placement::Member(f, "Location", CCheckpoint::kLocationNames, c.Location);
         f.Get("TerrainSound", c.TerrainSound);
         f.Get("AmbienceSound", c.AmbienceSound);
-        f.Get("endlessPiece", c.endlessPiece);
+        f.Get("Particles", c.Particles);
     });
     registry.Register<CTriggerTeleport>(
         "CTriggerTeleport",

@@ -117,6 +117,10 @@ void CCareerManager::SetLayer(int layer) {
 
 namespace zandrel {
 
+void CCareerManager::OnEnterCheckpoint(CCheckpoint& /*checkpoint*/) {
+    engine::TraceCall(*this, "CCareerManager::OnEnterCheckpoint");
+}
+
 void CCareerManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) {
     engine::TraceCall(*this, "CCareerManager::SwitchLayer");
 }

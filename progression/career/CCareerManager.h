@@ -80,6 +80,8 @@ public:
 
     // --- world markers ---
     void SwitchLayer(CTriggerLayerTransition& trigger);
+    // A checkpoint of the career level was crossed (segments, the finish line).
+    void OnEnterCheckpoint(CCheckpoint& checkpoint);
 
 private:
     bool careerMode() const;
