@@ -32,30 +32,22 @@ namespace zandrel {
 
 namespace {
 
-constexpr float kVertSnapWindow = 0.3f;  // seconds after take-off a vert face snaps
-constexpr float kWallBack = 0.1f;        // stop this far short of a wall or vert face
-constexpr float kTransferProbe = 0.2f;
-constexpr float kCeilingProbe = 2.0f;
-constexpr float kPreviewDepth = 12.0f;
-
 using engine::math::kRight;
 using engine::math::kUp;
 const engine::Vector3 kDown = -kUp;
 
 // A ray cast from a point on a face misses that face, so each sweep ray starts
 // a hair behind the skater: one standing on the ground and falling finds it.
-constexpr float kSweepSkin = 0.01f;
-
 bool Sweep(const CSkater& s, const engine::Vector3& origin, const engine::Vector3& along,
            float distance, engine::RaycastHit& hit) {
     if (distance <= 0.0f) return false;
-    return s.testCollision(origin - along * kSweepSkin, along, distance + kSweepSkin, hit);
+    return s.testCollision(origin - along * s.sweepSkin, along, distance + s.sweepSkin, hit);
 }
 
 // Lean into the slope the skater will land on.
 void PreviewLanding(CSkater& s, const engine::Vector3& position, float now) {
     engine::RaycastHit hit;
-    if (!s.testCollision(position, kDown, kPreviewDepth, hit) ||
+    if (!s.testCollision(position, kDown, s.landingPreviewDepth, hit) ||
         !hit.gameObject().CompareTag("ground"))
         return;
     const engine::Vector3 d = hit.point - position;
@@ -80,7 +72,7 @@ bool CSkater::updateAir() {
     // 2. Transfer start, unless a ramp face is right ahead.
     if (transferPressed && transferOffered()) {
         bool faceAhead = false;
-        if (testCollision(pos, kRight * dir, kTransferProbe, hit)) {
+        if (testCollision(pos, kRight * dir, transferFaceProbe, hit)) {
             const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
             faceAhead = kind == GROUND || kind == VERT;
         }
@@ -147,9 +139,9 @@ bool CSkater::updateAir() {
             break;
     }
     float targetY = pos.y + verticalSpeed;
-    if (verticalSpeed > 0.0f && testCollision(pos, kUp, kCeilingProbe, hit) &&
+    if (verticalSpeed > 0.0f && testCollision(pos, kUp, ceilingProbe, hit) &&
         hit.gameObject().CompareTag("ceiling")) {
-        verticalSpeed = verticalSpeed * w.clock().timeScale() * 0.666f;
+        verticalSpeed = verticalSpeed * w.clock().timeScale() * ceilingSpeedFactor;
         targetY = pos.y;
     }
 
@@ -179,14 +171,14 @@ bool CSkater::updateAir() {
     Outcome outcome = Outcome::None;
     CTriggerLayerTransition* layer = nullptr;
     const bool single = SkaterState == SKATER_VERT || SkaterState == SKATER_WALLDROP;
-    const float offsets[3] = {0.0f, -0.05f * dir, 0.05f * dir};
+    const float offsets[3] = {0.0f, -sweepRaySpacing * dir, sweepRaySpacing * dir};
     const int rays = single ? 1 : 3;
     const float distance = glm::length(target - pos);
     const engine::Vector3 along =
         distance > 0.0f ? (target - pos) / distance : engine::Vector3{0.0f};
     auto wallHit = [&](const engine::RaycastHit& h) {
         setOrientation(engine::math::kIdentity, false);
-        target = engine::Vector3{h.point.x - dir * kWallBack, h.point.y, skaterZ};
+        target = engine::Vector3{h.point.x - dir * wallBack, h.point.y, skaterZ};
         useProp(h);
         outcome = Outcome::Wall;
     };
@@ -220,11 +212,11 @@ bool CSkater::updateAir() {
                 break;
             }
             case VERT:
-                if (now - airStartTime > kVertSnapWindow) {
+                if (now - airStartTime > vertSnapWindow) {
                     wallHit(hit);
                 } else {
                     setOrientation(CSkater::surfaceRotation(hit.normal), false);
-                    target = engine::Vector3{hit.point.x - dir * kWallBack, hit.point.y, skaterZ};
+                    target = engine::Vector3{hit.point.x - dir * wallBack, hit.point.y, skaterZ};
                     outcome = Outcome::VertSnap;
                 }
                 break;
@@ -278,13 +270,13 @@ bool CSkater::updateAir() {
         case Outcome::Landed:
             endJump(true);
             if (SkaterState == SKATER_TRANSFER || SkaterState == SKATER_VERT)
-                vertLandDuration = now + 2.0f;
+                vertLandDuration = now + landedProbeWindow;
             if (SkaterState == SKATER_VERT) {
                 vertLandTime = now;
                 if (turnAroundCooldownTime < 0.0f) {
-                    turnAroundCooldownTime = 1.0f;
+                    turnAroundCooldownTime = vertLandingCooldown;
                     if (CMenuHud* hud = HudOf(game)) {
-                        hud->TurnedAround(1.0f);
+                        hud->TurnedAround(vertLandingCooldown);
                     }
                 }
             }
@@ -330,9 +322,9 @@ bool CSkater::updateFinish() {
         const float g = gravity * dt;
         verticalSpeed -= g * g;
         float targetY = pos.y + verticalSpeed;
-        if (verticalSpeed > 0.0f && testCollision(pos, kUp, kCeilingProbe, hit) &&
+        if (verticalSpeed > 0.0f && testCollision(pos, kUp, ceilingProbe, hit) &&
             hit.gameObject().CompareTag("ceiling")) {
-            verticalSpeed = verticalSpeed * w.clock().timeScale() * 0.666f;
+            verticalSpeed = verticalSpeed * w.clock().timeScale() * ceilingSpeedFactor;
             targetY = pos.y;
         }
         engine::Vector3 target{targetX, targetY, skaterZ};
@@ -341,7 +333,7 @@ bool CSkater::updateFinish() {
         const float distance = glm::length(target - pos);
         const engine::Vector3 along =
             distance > 0.0f ? (target - pos) / distance : engine::Vector3{0.0f};
-        const float offsets[3] = {0.0f, -0.05f * dir, 0.05f * dir};
+        const float offsets[3] = {0.0f, -sweepRaySpacing * dir, sweepRaySpacing * dir};
         for (int i = 0; i < 3 && !landed; ++i) {
             // Only ground counts: a rail is no landing here.
             if (!Sweep(*this, pos + kRight * offsets[i], along, distance, hit)) continue;
@@ -374,9 +366,7 @@ bool CSkater::updateFinish() {
         VisualizeStance(false);
         finishedAir = true;
         transitionTime = now + 1.0f;
-        if (speedIndex == 0) finishDeceleration = deceleration * 25.0f;
-        if (speedIndex == 1) finishDeceleration = deceleration * 65.0f;
-        if (speedIndex == 2) finishDeceleration = deceleration * 105.0f;
+        brakeForFinish();
         if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
         if (soundManager) soundManager->StopAllSkateAudio();
         if (skaterActionManager)
@@ -389,8 +379,8 @@ bool CSkater::updateFinish() {
         if (now <= transitionTime) {
             horizontalSpeed = std::max(0.0f, horizontalSpeed - finishDeceleration * dt);
             engine::Vector3 target{pos.x + horizontalSpeed * dir, pos.y, skaterZ};
-            if (testCollision(target + engine::Vector3{0.0f, 2.0f, 0.0f}, kDown,
-                              horizontalSpeed + 4.0f, hit) &&
+            if (testCollision(target + engine::Vector3{0.0f, groundProbeRaise, 0.0f}, kDown,
+                              horizontalSpeed + longGroundProbeReach, hit) &&
                 hit.gameObject().CompareTag("ground")) {
                 setOrientation(CSkater::surfaceRotation(hit.normal), false);
                 groundNormal = hit.normal;

@@ -136,8 +136,8 @@ void CSkaterColliderBoard::enter(engine::SceneObject& object, std::string_view t
             return;
         if (t->Time != 0.0f) {
             endSlomo = true;
-            // Game time runs at a fifth while slowed: this ends after about Time real seconds.
-            endSlomoTime = world().clock().time() + t->Time * 0.2f;
+            // Game time runs slowed too: this ends after about Time real seconds.
+            endSlomoTime = world().clock().time() + t->Time * s.slowTimeScale;
         }
         s.SlowTime();
     } else if (tag == "bail") {

@@ -38,17 +38,6 @@ namespace zandrel {
 using Action = CSkaterActionManager;
 using engine::math::kUp;
 
-namespace {
-
-constexpr float kGroundProbeRaise = 2.0f;
-constexpr float kTurnaroundCooldown = 5.0f;
-constexpr float kTurnaroundSpeedFactor = 0.7f;
-constexpr float kMaxGroundNormalChange = 0.9f;  // dot of two normals; about 25.8 degrees
-constexpr float kLandedProbeWindow =
-    2.0f;  // seconds of the long ground reach after a wall or vert landing
-
-}  // namespace
-
 void CSkater::FixedUpdate() {
     if (!initialized || !game) return;
     if (game->GameState() == CGame::GAME_LOAD) return;
@@ -146,8 +135,8 @@ void CSkater::updateRunStart() {
 
     Vector3 newPos = applyGroundSpeed(transform().position());
     engine::RaycastHit hit;
-    if (testCollision(newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f}, -kUp, horizontalSpeed + 4.0f,
-                      hit) &&
+    if (testCollision(newPos + Vector3{0.0f, groundProbeRaise, 0.0f}, -kUp,
+                      horizontalSpeed + longGroundProbeReach, hit) &&
         hit.gameObject().CompareTag("ground")) {
         setOrientation(surfaceRotation(hit.normal), false);
         groundNormal = hit.normal;
@@ -167,7 +156,9 @@ void CSkater::updateBail() {
     if (!completedBailSlideAnimResetDelay) {
         if (t <= transitionTime) return;
         completedBailSlideAnimResetDelay = true;
-        const float wait = freeContinue ? 2.0f : game->BailTrigger ? 5.0f : 10.0f;
+        const float wait = freeContinue        ? freeContinueBailWait
+                           : game->BailTrigger ? bailTriggerBailWait
+                                               : bailWait;
         transitionTime = t + wait;
         if (game->CasManager) game->CasManager->ToggleRagdollSkater(true);
         return;
@@ -219,7 +210,7 @@ void CSkater::updateGround() {
             }
             if (kind == VERT) {
                 setOrientation(surfaceRotation(hit.normal), false);
-                newPos = {hit.point.x - 0.1f * dir, hit.point.y, skaterZ};
+                newPos = {hit.point.x - wallBack * dir, hit.point.y, skaterZ};
                 vert = true;
                 break;
             }
@@ -231,15 +222,16 @@ void CSkater::updateGround() {
     bool grounded = false;
     if (!wall && !vert) {
         const bool onLane = IsGrinding();
-        const float reach = now() < vertLandDuration || onLane ? 4.0f : 2.0f;
-        const Vector3 origin = newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f};
+        const float reach =
+            now() < vertLandDuration || onLane ? longGroundProbeReach : groundProbeReach;
+        const Vector3 origin = newPos + Vector3{0.0f, groundProbeRaise, 0.0f};
         if (testCollision(origin, -kUp, horizontalSpeed + reach, hit)) {
             const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
             const bool counts =
                 kind == GRIND_COLLISION ||
-                (kind == GROUND &&
-                 (!onLane || glm::dot(hit.point - origin, hit.point - origin) <= 4.0f));
-            grounded = counts && glm::dot(groundNormal, hit.normal) >= kMaxGroundNormalChange;
+                (kind == GROUND && (!onLane || glm::dot(hit.point - origin, hit.point - origin) <=
+                                                   laneGroundRange * laneGroundRange));
+            grounded = counts && glm::dot(groundNormal, hit.normal) >= maxGroundNormalChange;
             if (grounded) {
                 setOrientation(surfaceRotation(hit.normal), false);
                 groundNormal = hit.normal;
@@ -290,9 +282,9 @@ void CSkater::updateGround() {
                 soundManager->PlayMenuSound(CSoundManager::BTN_TURNAROUND);
                 soundManager->DoSoundTrigger(CSoundManager::TURNAROUNDSKID);
             }
-            horizontalSpeed *= kTurnaroundSpeedFactor;
-            turnAroundCooldownTime = kTurnaroundCooldown;
-            if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(kTurnaroundCooldown);
+            horizontalSpeed *= turnaroundSpeedFactor;
+            turnAroundCooldownTime = turnaroundCooldown;
+            if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(turnaroundCooldown);
             if (actions && !actions->IsBalancing()) {
                 const bool crouching = player && player->GetButton("Ollie");
                 actions->DoAction(crouching ? Action::ACTION_CROUCHTURNAROUND
@@ -381,7 +373,7 @@ void CSkater::updateWallPlant() {
 
     if (landed) {
         if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
-        vertLandDuration = t + kLandedProbeWindow;
+        vertLandDuration = t + landedProbeWindow;
         SetState(SKATER_ROLLING);
         return;
     }

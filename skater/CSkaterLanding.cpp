@@ -24,7 +24,6 @@ namespace zandrel {
 namespace {
 
 using Action = CSkaterActionManager::eSkaterAction;
-constexpr float kShortAir = 0.3f;  // seconds of air that forgive an unfinished trick
 
 // Spins, flips and rolls are judged only when landing from the air.
 bool LandsFromAir(const CSkater& s) {
@@ -138,11 +137,11 @@ void CSkater::groundLanding() {
         if (game) game->Bail(CGame::BAIL_UPSIDEDOWN, getGroundNormal());
         return;
     }
-    if (Airtime > kShortAir && landedMidTrick()) {
+    if (Airtime > shortAirTime && landedMidTrick()) {
         if (game) game->Bail(CGame::BAIL_TRICK, getGroundNormal());
         return;
     }
-    if (Airtime > kShortAir && skaterActionManager && skaterActionManager->IsGrabbing()) {
+    if (Airtime > shortAirTime && skaterActionManager && skaterActionManager->IsGrabbing()) {
         if (game) game->Bail(CGame::BAIL_GRAB, getGroundNormal());
         return;
     }
@@ -205,7 +204,7 @@ void CSkater::groundLanding() {
 
     switch (from) {
         case SKATER_AIR:
-            if (Airtime > kShortAir) {
+            if (Airtime > shortAirTime) {
                 tricks.DoAction(CSkaterActionManager::ACTION_LAND);
             } else {
                 if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);

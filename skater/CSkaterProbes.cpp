@@ -16,10 +16,6 @@
 
 namespace zandrel {
 
-namespace {
-constexpr float kFallFailsafeSeconds = 20.0f;
-}
-
 CSkater::eMovementCollision CSkater::getCollisionTypeForTag(
     const engine::SceneObject& object) const {
     const std::string& tag = object.tag();
@@ -172,7 +168,7 @@ bool CSkater::checkFallingFailsafeTime() const {
         default:
             return false;
     }
-    return verticalSpeed < 0.0f && now() - fallStartTime > kFallFailsafeSeconds;
+    return verticalSpeed < 0.0f && now() - fallStartTime > fallFailsafeTime;
 }
 
 }  // namespace zandrel
