@@ -33,6 +33,7 @@ class CCheckpoint;
 class CTriggerBail;
 class CTriggerBoost;
 class CTriggerSpeedTransition;
+class CTriggerLayerTransition;
 class CMenuHud;
 class CMenuHudTraining;
 
@@ -177,6 +178,10 @@ public:
     float landingPreviewDepth = 12.0f;   // how far down the coming landing's slope is looked for
     float sweepSkin = 0.01f;             // sweep rays start this far behind the skater
     float sweepRaySpacing = 0.05f;       // the outer air sweep rays, ahead of and behind the centre
+    float boostForceFactor = 2.0f;       // a boost flies at this many big ollie forces
+    float boostExitLift = 0.65f;         // share of the boost force left as lift when it ends
+    // Apex heights above which the first (by chance), second and third voice cheers.
+    std::array<float, 3> apexVoiceHeights{4.0f, 8.0f, 14.0f};
 
     float shortAirTime = 0.3f;          // seconds of air that forgive an unfinished trick
     float manualSwipeWait = 1.5f;       // seconds after a balance before a swipe starts a manual
@@ -491,10 +496,62 @@ public:
     void runAirRotations();
 
 private:
-    // The air handler and the finish handler of the physics step; false when
-    // the step ends at once, without the closing section.
+    // One air step's working values, handed from section to section.
+    struct AirStep {
+        float now = 0.0f;
+        float dt = 0.0f;
+        Vector3 pos{0.0f};
+        float dir = 1.0f;  // the travel direction the step began with
+        float targetX = 0.0f;
+        float targetY = 0.0f;
+        Vector3 target{0.0f};
+        float startVerticalSpeed = 0.0f;
+        enum class Outcome { None, Landed, Wall, VertSnap } outcome = Outcome::None;
+        CTriggerLayerTransition* layer = nullptr;  // the first layer marker the sweep crossed
+    };
+
+    // The air handler of the physics step; false when the step ends at once,
+    // without the closing section.
     bool updateAir();
-    bool updateFinish();
+    // Its sections, in order; those answering true end the step.
+    AirStep beginAirStep() const;
+    bool startTransferInAir(const AirStep& step);
+    void moveAlongInAir(AirStep& step);
+    bool followTransferCourse(AirStep& step);
+    void riseAndFall(AirStep& step);
+    bool aimAirStep(AirStep& step);
+    void sweepAirStep(AirStep& step);
+    void sweepHitInAir(AirStep& step, const engine::RaycastHit& hit);
+    void hitGroundInAir(AirStep& step, const engine::RaycastHit& hit);
+    void hitWallInAir(AirStep& step, const engine::RaycastHit& hit);
+    void passAirApex(const AirStep& step);
+    void commitAirStep(const AirStep& step);
+    void endAirStep(const AirStep& step);
+    void landFromAir(const AirStep& step);
+    // A wall hit that stands higher than wallSlop.
+    bool isTallWall(const engine::RaycastHit& hit, float dir) const;
+
+    // The finish handler: the flight to the ground, the braking, the hand-over.
+    void updateFinish();
+    void flyToFinish();
+    bool sweepForFinishGround(const Vector3& pos, float dir, Vector3& target);
+    void landAtFinish(const Vector3& target);
+    void brakeAtFinish();
+    void stopAtFinish(float now);
+
+    // Shared by the flights: the sideways offsets of the three sweep rays; the
+    // step's height under a ceiling (which slows the rise); the apex record,
+    // true when the apex was passed this step; the air record at a landing.
+    std::array<float, 3> airSweepOffsets(float dir) const;
+    float ceilingLimitedY(const Vector3& pos);
+    bool passApex(const Vector3& pos, float startVerticalSpeed);
+    void endJump(float now, float x, bool report);
+    // Velocity is the displacement; the skater is placed at `to`.
+    void moveTo(const Vector3& from, const Vector3& to);
+    // Onto ground below `target` within the long probe reach (roll-in and finish).
+    void followGround(Vector3& target);
+    // The spin, flip and roll nodes back to rest.
+    void straightenRig();
     // Sets the braking past the finish line for the speed tier.
     void brakeForFinish();
     // The landing judgements run by the SKATER_ROLLING and SKATER_WALLPLANT

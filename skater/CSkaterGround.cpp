@@ -99,7 +99,7 @@ void CSkater::FixedUpdate() {
             if (!updateAir()) return;
             break;
         case SKATER_FINISH:
-            if (!updateFinish()) return;
+            updateFinish();
             break;
         default:
             break;
@@ -134,15 +134,19 @@ void CSkater::updateRunStart() {
     }
 
     Vector3 newPos = applyGroundSpeed(transform().position());
-    engine::RaycastHit hit;
-    if (testCollision(newPos + Vector3{0.0f, groundProbeRaise, 0.0f}, -kUp,
-                      horizontalSpeed + longGroundProbeReach, hit) &&
-        hit.gameObject().CompareTag("ground")) {
-        setOrientation(surfaceRotation(hit.normal), false);
-        groundNormal = hit.normal;
-        newPos.y = hit.point.y;
-    }
+    followGround(newPos);
     transform().SetPosition(newPos);
+}
+
+void CSkater::followGround(Vector3& target) {
+    engine::RaycastHit hit;
+    if (!testCollision(target + Vector3{0.0f, groundProbeRaise, 0.0f}, -kUp,
+                       horizontalSpeed + longGroundProbeReach, hit) ||
+        !hit.gameObject().CompareTag("ground"))
+        return;
+    setOrientation(surfaceRotation(hit.normal), false);
+    groundNormal = hit.normal;
+    target.y = hit.point.y;
 }
 
 void CSkater::updateContinue() {

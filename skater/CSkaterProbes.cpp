@@ -105,6 +105,12 @@ void CSkater::UpdateScaleX() {
     if (boardOrientationScale) boardOrientationScale->SetLocalScale(scale);
 }
 
+void CSkater::straightenRig() {
+    if (yaw) yaw->SetLocalRotation(engine::math::kIdentity);
+    if (pitch) pitch->SetLocalRotation(engine::math::kIdentity);
+    if (roll) roll->SetLocalRotation(engine::math::kIdentity);
+}
+
 void CSkater::VisualizeStance(bool visualize) {
     if (!roll) return;
     roll->SetLocalScale(visualize && Stance != REGULAR ? Vector3{1.0f, 1.0f, -1.0f}

@@ -285,9 +285,7 @@ void CSkater::enterFinish() {
     if (PreviousSkaterState == SKATER_ROLLING || PreviousSkaterState == SKATER_CROUCHED) {
         endBalance();
         if (soundManager) soundManager->StopAllSkateAudio();
-        for (const Ref<engine::Transform>& node : {yaw, pitch, roll}) {
-            if (node) node->SetLocalRotation(engine::math::kIdentity);
-        }
+        straightenRig();
         UpdateScaleX();
         VisualizeStance(false);
         finishedAir = true;
