@@ -28,6 +28,7 @@ class CCameraManager;
 class CSoundManager;
 class CSkaterColliderBoard;
 class CSkaterColliderPickups;
+class CTouchController;
 class CTriggerTeleport;
 class CCheckpoint;
 class CTriggerBail;
@@ -496,7 +497,43 @@ public:
     void runAirRotations();
 
 private:
-    // One air step's working values, handed from section to section.
+    // --- the physics step's sections (the frame is FixedUpdate) ---
+    void updateRunStart();
+    void updateContinue();
+    void updateBail();
+    void updateWallPush();
+    void postStep();
+    // The ground speed rule; returns the step's target position.
+    Vector3 applyGroundSpeed(const Vector3& pos);
+    // Onto ground below `target` within the long probe reach (roll-in and finish).
+    void followGround(Vector3& target);
+    // Velocity is the displacement; the skater is placed at `to`.
+    void moveTo(const Vector3& from, const Vector3& to);
+
+    // SKATER_ROLLING and SKATER_CROUCHED, with one step's working values.
+    struct GroundStep {
+        Vector3 pos{0.0f};
+        Vector3 newPos{0.0f};
+        bool wall = false;  // met a wall at height
+        bool vert = false;  // met a vert face
+        bool grounded = false;
+    };
+    void updateGround();
+    void sweepForWalls(GroundStep& step);
+    void probeGround(GroundStep& step);
+    void changeGroundState(const GroundStep& step);
+    void crouchOnGround();
+    void turnAround();
+
+    // SKATER_WALLPLANT, and what one step's probes found.
+    enum class WallContact { None, Landed, OnWall };
+    void updateWallPlant();
+    void jumpOffWall();
+    void slideDownWall(float now);
+    WallContact probeWallPlant(const Vector3& pos, Vector3& newPos);
+    void leaveWallPlant(WallContact contact, float now);
+
+    // The five flying states, with one step's working values.
     struct AirStep {
         float now = 0.0f;
         float dt = 0.0f;
@@ -509,9 +546,7 @@ private:
         enum class Outcome { None, Landed, Wall, VertSnap } outcome = Outcome::None;
         CTriggerLayerTransition* layer = nullptr;  // the first layer marker the sweep crossed
     };
-
-    // The air handler of the physics step; false when the step ends at once,
-    // without the closing section.
+    // False when the step ends at once, without the closing section.
     bool updateAir();
     // Its sections, in order; those answering true end the step.
     AirStep beginAirStep() const;
@@ -531,13 +566,15 @@ private:
     // A wall hit that stands higher than wallSlop.
     bool isTallWall(const engine::RaycastHit& hit, float dir) const;
 
-    // The finish handler: the flight to the ground, the braking, the hand-over.
+    // SKATER_FINISH: the flight to the ground, the braking, the hand-over.
     void updateFinish();
     void flyToFinish();
     bool sweepForFinishGround(const Vector3& pos, float dir, Vector3& target);
     void landAtFinish(const Vector3& target);
     void brakeAtFinish();
     void stopAtFinish(float now);
+    // Sets the braking past the finish line for the speed tier.
+    void brakeForFinish();
 
     // Shared by the flights: the sideways offsets of the three sweep rays; the
     // step's height under a ceiling (which slows the rise); the apex record,
@@ -546,31 +583,36 @@ private:
     float ceilingLimitedY(const Vector3& pos);
     bool passApex(const Vector3& pos, float startVerticalSpeed);
     void endJump(float now, float x, bool report);
-    // Velocity is the displacement; the skater is placed at `to`.
-    void moveTo(const Vector3& from, const Vector3& to);
-    // Onto ground below `target` within the long probe reach (roll-in and finish).
-    void followGround(Vector3& target);
     // The spin, flip and roll nodes back to rest.
     void straightenRig();
-    // Sets the braking past the finish line for the speed tier.
-    void brakeForFinish();
+
     // The landing judgements run by the SKATER_ROLLING and SKATER_WALLPLANT
     // entries; the wall one is true when the plant became a bail.
     void groundLanding();
     bool wallLanding();
+    // What a ground landing goes on from.
+    struct Landing {
+        eSkaterState from = SKATER_MENU;
+        int slot = -1;  // the trick slot of the swipe held, or -1
+        bool sideways = false;
+        CTouchController* touch = nullptr;
+    };
+    // The ground landing's steps; each true when it settled the landing.
+    bool bailOnLanding(bool sideways);
+    bool landOnLane(const Landing& landing);
+    bool landIntoManual(const Landing& landing);
+    void landPlainly(eSkaterState from);
+    void landFromWallPush();
+    static bool LandsOnLaneFrom(eSkaterState from);
+
+    // The steps of Teleport.
+    void placeAt(const Vector3& position, int direction);
+    void clearTrickQueue();
+    void placeCamera(eSkaterState placement);
+    void clearTurns();
+    void clearStepFlags();
     // The board collider's reset for a new run (its OnBeginRun).
     void resetBoardCollider();
-
-    // Physics step sections.
-    void updateRunStart();
-    void updateContinue();
-    void updateBail();
-    void updateGround();
-    void updateWallPlant();
-    void updateWallPush();
-    void postStep();
-    // The ground speed rule; returns the step's target position.
-    Vector3 applyGroundSpeed(const Vector3& pos);
 
     // Entry actions.
     void enterMenu();
