@@ -34,7 +34,6 @@ class CCheckpoint;
 class CTriggerBail;
 class CTriggerBoost;
 class CTriggerSpeedTransition;
-class CTriggerLayerTransition;
 class CMenuHud;
 class CMenuHudTraining;
 
@@ -429,6 +428,8 @@ public:
     // --- respawn and teleport ---
     void Teleport(const Vector3& position, int direction);
     void HitBailTrigger(CTriggerBail* bailTrigger);
+    // A probe ray met a tagged surface: its row of the trigger tag table runs.
+    void HitTaggedSurface(engine::SceneObject& surface);
     void OnEnterTeleportTrigger(CTriggerTeleport* trigger);
 
     // --- landing evaluation ---
@@ -544,7 +545,7 @@ private:
         Vector3 target{0.0f};
         float startVerticalSpeed = 0.0f;
         enum class Outcome { None, Landed, Wall, VertSnap } outcome = Outcome::None;
-        CTriggerLayerTransition* layer = nullptr;  // the first layer marker the sweep crossed
+        engine::SceneObject* layer = nullptr;  // the first layer marker the sweep crossed
     };
     // False when the step ends at once, without the closing section.
     bool updateAir();

@@ -23,7 +23,6 @@
 #include "skater/CSkaterActionManager.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
-#include "world/endless/CEndlessManager.h"
 #include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CTriggerTransfer.h"
 #include "world/level/CUseLimitCollision.h"
@@ -242,7 +241,8 @@ void CSkater::sweepHitInAir(AirStep& step, const engine::RaycastHit& hit) {
             }
             break;
         case LAYER:
-            if (!step.layer) step.layer = hit.gameObject().GetComponent<CTriggerLayerTransition>();
+            if (!step.layer && hit.gameObject().GetComponent<CTriggerLayerTransition>())
+                step.layer = &hit.gameObject();
             break;
         default:
             break;
@@ -307,7 +307,7 @@ void CSkater::moveTo(const Vector3& from, const Vector3& to) {
 void CSkater::commitAirStep(const AirStep& step) {
     if (game && game->ScoreManager) game->ScoreManager->UpdateDistance(step.target.x);
     moveTo(step.pos, step.target);
-    if (step.layer && game && game->EndlessManager) game->EndlessManager->SwitchLayer(*step.layer);
+    if (step.layer) HitTaggedSurface(*step.layer);
 }
 
 void CSkater::endJump(float now, float x, bool report) {

@@ -28,9 +28,7 @@
 #include "skater/CTouchController.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
-#include "world/endless/CEndlessManager.h"
 #include "world/level/CTriggerBail.h"
-#include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CUseLimitCollision.h"
 
 namespace zandrel {
@@ -370,12 +368,7 @@ CSkater::WallContact CSkater::probeWallPlant(const Vector3& pos, Vector3& newPos
     if (dist > 0.0f && testCollision(pos, move / dist, dist, hit) && hit.distance < dist) {
         const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
         if (kind == GROUND || kind == GRIND_COLLISION) return land(hit);
-        if (kind == LAYER && game->EndlessManager) {
-            if (CTriggerLayerTransition* layer =
-                    hit.gameObject().GetComponent<CTriggerLayerTransition>()) {
-                game->EndlessManager->SwitchLayer(*layer);
-            }
-        }
+        if (kind == LAYER) HitTaggedSurface(hit.gameObject());
     }
     const Vector3 intoWall = engine::math::kRight * static_cast<float>(horizontalDirection);
     if (!testCollision(pos, intoWall, 0.2f, hit)) return WallContact::None;

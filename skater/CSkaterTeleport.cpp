@@ -1,6 +1,7 @@
 // Placement of the skater (start, continue, teleport) with the full reset
-// of what a run, a fall or a flight left behind, and the two volume hooks
-// that hand bail and teleport contacts to the next physics step.
+// of what a run, a fall or a flight left behind; the two volume hooks that
+// hand bail and teleport contacts to the next physics step, and the probe
+// rays' hook into the trigger tag table.
 #include "skater/CSkater.h"
 
 #include "core/CGame.h"
@@ -13,6 +14,7 @@
 #include "world/level/CCheckpoint.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CTriggerTeleport.h"
+#include "world/level/DTriggerTags.h"
 
 namespace zandrel {
 
@@ -126,6 +128,11 @@ void CSkater::HitBailTrigger(CTriggerBail* bailTrigger) {
     if (SkaterState == SKATER_RUNSTART) return;
     hitBailTrigger = true;
     if (game) game->BailTrigger = bailTrigger;
+}
+
+void CSkater::HitTaggedSurface(engine::SceneObject& surface) {
+    if (!game) return;
+    DTriggerTags::Table().Dispatch(DTriggerTags::RAY, DTriggerTags::HIT, {*game, *this, surface});
 }
 
 void CSkater::OnEnterTeleportTrigger(CTriggerTeleport* trigger) {

@@ -14,6 +14,7 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"
+#include "world/level/CTriggerLayerTransition.h"
 
 namespace {
 
@@ -174,6 +175,22 @@ TEST_F(FlightOnPark, ACoinOnTheFarDeckPlaysItsSoundAndCounts) {
     EXPECT_EQ(Count("CSoundManager::PlaySound(pickupCoin)"), 1u);
     EXPECT_EQ(Count("CInventoryManager::GetRunCoin(NORMAL)"), 1u);
     EXPECT_FALSE(coin->activeSelf());
+}
+
+TEST_F(FlightOnPark, FallingThroughALayerMarkerSwitchesTheEndlessLayerOnce) {
+    engine::SceneObject* marker = park->Find("LayerBoundary");
+    ASSERT_NE(marker, nullptr);
+    for (const bool data : {false, true}) {
+        SCOPED_TRACE(data);
+        if (data) marker->AddComponent<zandrel::CTriggerLayerTransition>();
+        g.trace().Clear();
+        RollFrom({130.5f, 1.0f, 0.0f});
+        Steps(1);
+        ASSERT_TRUE(In(CSkater::SKATER_AIR)) << "off the landing's end";
+        ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_ROLLING); }));
+        EXPECT_NEAR(pos().y, -2.0f, 1e-3f) << "through the marker onto the deck below";
+        EXPECT_EQ(Count("CEndlessManager::SwitchLayer"), data ? 1u : 0u);
+    }
 }
 
 }  // namespace
