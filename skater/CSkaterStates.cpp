@@ -69,7 +69,9 @@ void CSkater::SetState(eSkaterState state) {
     }
     PreviousSkaterState = SkaterState;
     SkaterState = state;
-    engine::TraceCall(*this, "CSkater::SetState(" + std::to_string(state) + ")");
+    // Formatted only for a recorder: this runs in the physics step.
+    if (auto* trace = world().GetSystem<engine::CallTrace>())
+        trace->Record("CSkater::SetState(" + std::to_string(state) + ")");
     if (game && game->FxManager) game->FxManager->SetTrailsForState(state);
 
     switch (state) {
