@@ -132,23 +132,27 @@ TEST(SkaterColliders, ATimedSlomoEndsAboutItsTimeInRealSeconds) {
 }
 
 TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
+    using Pickup = zandrel::CTriggerPickup;
     struct Row {
-        zandrel::CTriggerPickup::ePickupType type;
-        std::string sound, effect;
+        Pickup::ePickupType type;
+        std::string sound;
+        std::function<bool(ColliderRig&)> effect;
     };
     const Row rows[] = {
-        {zandrel::CTriggerPickup::COIN, "CSoundManager::PlaySound(pickupCoin)",
-         "CInventoryManager::GetRunCoin(NORMAL)"},
-        {zandrel::CTriggerPickup::LARGECOIN, "CSoundManager::PlaySound(pickupLargeCoin)",
-         "CInventoryManager::GetRunCoin(EPIC)"},
-        {zandrel::CTriggerPickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
-         "CInventoryManager::GetRunDrink"},
-        {zandrel::CTriggerPickup::LETTER_A, "CSoundManager::SoundEvent(27)",
-         "CRewardManager::GotPickup(5)"},
-        {zandrel::CTriggerPickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(10)",
-         "CRewardManager::GotPickup(9)"},
-        {zandrel::CTriggerPickup::CAREER, "CSoundManager::PlaySound(pickupCareer)",
-         "CMenuHud::TimeAdded(5)"},
+        {Pickup::COIN, "CSoundManager::PlaySound(pickupCoin)",
+         [](ColliderRig& r) { return r.inventory.runCoins == 1; }},
+        {Pickup::LARGECOIN, "CSoundManager::PlaySound(pickupLargeCoin)",
+         [](ColliderRig& r) { return r.inventory.runCoins == 10; }},
+        {Pickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
+         [](ColliderRig& r) { return r.inventory.runDrinks == 1; }},
+        {Pickup::LETTER_A, "CSoundManager::SoundEvent(27)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(5)") == 1; }},
+        {Pickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(10)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(9)") == 1; }},
+        {Pickup::CAREER, "CSoundManager::PlaySound(pickupCareer)",
+         [](ColliderRig& r) {
+             return r.game.TimeRemaining() == 15.0f && r.Count("CMenuHud::TimeAdded(5)") == 1;
+         }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sound);
@@ -157,20 +161,18 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
         rig.game.gameState = CGame::GAME_PLAY;
         rig.game.SetTimeRemaining(10);
         engine::SceneObject& v = rig.Volume("pickup");
-        v.AddComponent<zandrel::CTriggerPickup>().Type = r.type;
+        v.AddComponent<Pickup>().Type = r.type;
         rig.Enter();
         EXPECT_EQ(rig.Count(r.sound), 1);
-        EXPECT_EQ(rig.Count(r.effect), 1);
+        EXPECT_TRUE(r.effect(rig));
         EXPECT_FALSE(v.activeSelf()) << "hidden once picked up";
-        if (r.type == zandrel::CTriggerPickup::CAREER) {
-            EXPECT_EQ(rig.game.TimeRemaining(), 15.0f);
-        }
     }
     ColliderRig menu;
     menu.game.gameState = CGame::GAME_MENU;
-    menu.Volume("pickup").AddComponent<zandrel::CTriggerPickup>();
+    menu.Volume("pickup").AddComponent<Pickup>();
     menu.Enter();
     EXPECT_EQ(menu.Count("CSoundManager::PlaySound(pickupCoin)"), 0) << "only in play";
+    EXPECT_EQ(menu.inventory.runCoins, 0);
 }
 
 namespace {

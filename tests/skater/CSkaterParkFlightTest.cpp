@@ -7,6 +7,7 @@
 
 #include "SkaterOnParkFixture.h"
 #include "core/CGame.h"
+#include "economy/CInventoryManager.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -59,7 +60,7 @@ TEST_F(FlightOnPark, AnOllieOnTheFlatLandsBackRolling) {
     EXPECT_GT(apex, 1.0f);
     EXPECT_GT(skater().Airtime, 0.5f);
     EXPECT_EQ(Count("CGoalManager::OnEndJump"), 1u);
-    EXPECT_EQ(Count("CGame::Bail"), 0u);
+    EXPECT_EQ(skater().PreviousSkaterState, CSkater::SKATER_AIR) << "no bail in between";
 }
 
 TEST_F(FlightOnPark, AKickflipScoresWhenItStartsAndEndsBeforeTheLanding) {
@@ -173,7 +174,7 @@ TEST_F(FlightOnPark, ACoinOnTheFarDeckPlaysItsSoundAndCounts) {
     ASSERT_NE(coin, nullptr);
     ASSERT_TRUE(StepUntil([&] { return pos().x > 251.0f; }));
     EXPECT_EQ(Count("CSoundManager::PlaySound(pickupCoin)"), 1u);
-    EXPECT_EQ(Count("CInventoryManager::GetRunCoin(NORMAL)"), 1u);
+    EXPECT_EQ(game().InventoryManager->runCoins, 1);
     EXPECT_FALSE(coin->activeSelf());
 }
 
