@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "core/CGame.h"
 #include "economy/CCasManager.h"
@@ -69,9 +68,7 @@ void CSkater::SetState(eSkaterState state) {
     }
     PreviousSkaterState = SkaterState;
     SkaterState = state;
-    // Formatted only for a recorder: this runs in the physics step.
-    if (auto* trace = world().GetSystem<engine::CallTrace>())
-        trace->Record("CSkater::SetState(" + std::to_string(state) + ")");
+    engine::TraceCall(*this, "CSkater::SetState({})", static_cast<int>(state));
     if (game && game->FxManager) game->FxManager->SetTrailsForState(state);
 
     switch (state) {
