@@ -1,5 +1,7 @@
 #include "world/WorldComponents.h"
 
+#include <cmath>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/render/ParticleSystem.h"
@@ -85,8 +87,19 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CEndlessPiece>("CEndlessPiece");
     registry.Register<CTriggerBail>(
         "CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
-    registry.Register<CTriggerPickup>(
-        "CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) { f.Get("Type", p.Type); });
+    registry.Register<CTriggerPickup>("CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) {
+        placement::Member(f, "Type", CTriggerPickup::kTypeNames, p.Type);
+        f.Get("IdleFx", p.IdleFx);
+        f.Get("PickingUpFx", p.PickingUpFx);
+        float duration = p.PickingUpDuration;
+        if (f.Get("PickingUpDuration", duration)) {
+            if (std::isfinite(duration) && duration >= 0.0f) {
+                p.PickingUpDuration = duration;
+            } else {
+                f.Problem("PickingUpDuration", "expected seconds, 0 or more");
+            }
+        }
+    });
     registry.Register<CTriggerGrind>("CTriggerGrind", [](CTriggerGrind& t, engine::Fields& f) {
         f.Get("zOffset", t.zOffset);
         f.Get("Group", t.Group);

@@ -28,6 +28,7 @@ void CCareerManager::OnBeginRun() {
     hitFinishLine = false;
     engine::TraceCall(*this, "CCareerManager::OnBeginRun");
     unlocksUnlockedThisRun.clear();
+    LevelStokens.clear();
 }
 
 void CCareerManager::OnEndRun() {

@@ -15,6 +15,7 @@ class CCheckpoint;
 class CEndlessPiece;
 class CGame;
 class CTriggerLayerTransition;
+class CTriggerPickup;
 
 // The career of cities and spots, career runs and their levels.
 class CCareerManager : public engine::Component {
@@ -32,6 +33,8 @@ public:
     // Best score and combo over the career's spots.
     int RecordScore = 0;
     int RecordCombo = 0;
+    // The career tokens of the loaded level, in the order they started.
+    std::vector<engine::Ref<CTriggerPickup>> LevelStokens;
     // A piece or level under test: only a level editor sets them, the game never.
     engine::Ref<CEndlessPiece> TestPiece;
     engine::Ref<CLevel> TestLevel;
