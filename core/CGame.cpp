@@ -682,8 +682,8 @@ void CGame::doBootAnalytics() {
     CSave* record = save();
     if (!record) return;
     openTime = record->OpenTime;
-    ++record->BootTimes;
-    if (!record->MoreGamesClicked) ++record->MoreGamesTimesOpened;
+    engine::math::CountUp(record->BootTimes);
+    if (!record->MoreGamesClicked) engine::math::CountUp(record->MoreGamesTimesOpened);
 }
 
 int CGame::QualityForMemory(int systemMemoryMB) {
@@ -871,7 +871,7 @@ void CGame::updateCareerTimer() {
 void CGame::updateOpenTime() {
     if (gameState != GAME_MENU && gameState != GAME_PLAY) return;
     if (!(now() > incrementOpenTime)) return;
-    ++openTime;
+    engine::math::CountUp(openTime);
     incrementOpenTime = now() + kOpenMinuteSeconds;
     if (CSave* record = save()) record->OpenTime = openTime;
 }
@@ -913,10 +913,7 @@ void CGame::OnBeginRun() {
     if (skater) skater->OnBeginRun();
     if (InventoryManager) InventoryManager->updateDrinkHud();
     DeactivateEndlessSpecialPickups();
-    if (const CSave* record = save()) {
-        preRunEarnedCrates =
-            record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
-    }
+    if (const CSave* record = save()) preRunEarnedCrates = record->EarnedCrates();
 }
 
 void CGame::LoadLevel() {
@@ -1004,8 +1001,7 @@ void CGame::OnEndUnlocks() {
     if (inPractice()) return;
     const CSave* record = save();
     if (!record || !RewardManager) return;
-    const int earned =
-        record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
+    const int earned = record->EarnedCrates();
     if (earned > preRunEarnedCrates)
         RewardManager->ReportSocialLeaderboard(CRewardManager::CRATES, earned);
 }
