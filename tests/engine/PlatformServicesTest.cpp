@@ -77,7 +77,7 @@ TEST(Attribution, RecordsTheEventsNameNeverItsToken) {
     const auto lines = JsonLines(w->DataPath("attribution.jsonl"));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], (nlohmann::json{{"event", "newSave"}}));
-    EXPECT_EQ(lines[1]["event"], "unnamed");
+    EXPECT_EQ(lines[1].value("event", ""), "unnamed");
     const std::string text = engine::files::ReadAll(w->DataPath("attribution.jsonl")).value();
     EXPECT_EQ(text.find(newSave), std::string::npos);
     EXPECT_EQ(text.find("zz9zz9"), std::string::npos);
