@@ -17,7 +17,7 @@ constexpr int kMax = std::numeric_limits<int>::max();
 // minutes played and the run's crate sum saturate instead of wrapping.
 TEST(Counters, TheGamesCountsStopAtTheLargestInt) {
     GameWorld g;
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().menuPostInitialized; }));
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().LoadingStepDone("menuPostInitialized"); }));
     CSave& save = *g.game().SaveManager->Save;
     save.BootTimes = kMax;
     save.MoreGamesTimesOpened = kMax;
