@@ -90,7 +90,7 @@ const Case kCases[] = {
     {"Bird",             [] { return kit::Bird(); },                                    {0.6f, 0.2f, 0.5f},     200},
     {"CrateEpic",        [] { return kit::Crate({.rarity = kit::CrateRarity::Epic}); }, {0.82f, 0.82f, 0.82f}, 200},
     {"Coin",             [] { return kit::Coin(); },                                    {0.7f, 0.7f, 0.104f},   200},
-    {"DrinkCan",         [] { return kit::DrinkCan(); },                                {0.32f, 0.47f, 0.32f},  250},
+    {"DrinkCan",         [] { return kit::DrinkCan(); },                                {0.4f, 0.59f, 0.4f},    250},
     {"LetterK",          [] { return kit::LetterTile({.letter = 'K'}); },               {0.8f, 0.8f, 0.18f},    250},
     {"LetterBlank",      [] { return kit::LetterTile({.letter = 'Q'}); },               {0.8f, 0.8f, 0.12f},    12},
 };

@@ -38,9 +38,10 @@ struct CoinParams {
 };
 engine::MeshData Coin(const CoinParams& p = {});
 
+// Larger than life, to read beside a coin.
 struct DrinkCanParams {
-    float radius = 0.16f;
-    float height = 0.46f;
+    float radius = 0.2f;
+    float height = 0.58f;
 };
 engine::MeshData DrinkCan(const DrinkCanParams& p = {});
 

@@ -144,7 +144,7 @@ inline constexpr LayerPalette kSubways{
     Hex(0x2A231E), 25.0f, 110.0f,
     {{
         Hex(0xC99A2E), Hex(0x2E7D6E), Hex(0xE6DCC4), Hex(0xB7B0A4),   // paint, paint 2, trim, metal
-        Hex(0x3E3934), Hex(0x7E5A3C), Hex(0xB9C4A6), Hex(0x222020),   // dark metal, wood, glass, rubber
+        Hex(0x3E3934), Hex(0x7E5A3C), Hex(0x4E5C54), Hex(0x222020),   // dark metal, wood, glass, rubber
         Hex(0xFFD27A), Hex(0x9E968A), Hex(0x8E4B36), Hex(0x4F7F44),   // lamp, concrete, brick, foliage
         Hex(0x4A3828), Hex(0xB8452E), Hex(0x8A4530), Hex(0x4A3F36),   // soil, accent, rust, skyline
         Hex(0x3C332C), kSkin,         Hex(0x7A5A8C), Hex(0x3F7F8C),   // skyline near, skin, cloth, cloth 2
