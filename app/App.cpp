@@ -99,9 +99,11 @@ bool App::Setup() {
 
 bool App::LoadScene() {
     engine::Resources& resources = world_->resources();
-    if (!options_.scenePath.empty()) return resources.LoadScene(options_.scenePath) != nullptr;
-    if (!resources.LoadScene(kMainScene)) return false;
-    if (window_ && render_->cameras().empty()) {
+    const bool mainScene = options_.scenePath.empty();
+    engine::SceneObject* scene = resources.LoadScene(mainScene ? kMainScene : options_.scenePath);
+    if (!scene) return false;
+    game_ = scene->GetComponentInChildren<CGame>(true);
+    if (mainScene && window_ && render_->cameras().empty()) {
         engine::Log::Infof("{} has no camera yet: showing {}", kMainScene, kTestScene);
         resources.LoadScene(kTestScene);
     }
@@ -125,7 +127,7 @@ void App::RunHeadless() {
 
 void App::StartTestPiece() {
     if (options_.testPiece.empty() || testPieceStarted_) return;
-    CGame* game = CGame::Instance;
+    CGame* game = game_.get();
     if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater)
         return;
     testPieceStarted_ = true;
@@ -150,21 +152,19 @@ void App::StartTestPiece() {
 void App::AfterFrame() {
     StartTestPiece();
     // Only a run that writes a report needs its combos.
-    if (!options_.reportPath.empty() && testPieceStarted_ && CGame::Instance &&
-        CGame::Instance->ScoreManager) {
-        comboReport_.Observe(*CGame::Instance->ScoreManager);
-    }
+    if (!options_.reportPath.empty() && testPieceStarted_ && game_ && game_->ScoreManager)
+        comboReport_.Observe(*game_->ScoreManager);
 }
 
 void App::ReportSkater() {
-    if (!testPieceStarted_ || !CGame::Instance || !CGame::Instance->skater) return;
-    const CSkater& skater = *CGame::Instance->skater;
+    if (!testPieceStarted_ || !game_ || !game_->skater) return;
+    const CSkater& skater = *game_->skater;
     const engine::Vector3 p = skater.transform().position();
     world_->report()["skater"] = {{"state", static_cast<int>(skater.SkaterState)},
                                   {"position", {p.x, p.y, p.z}},
                                   {"speed", skater.Speed()},
                                   {"speedIndex", skater.SpeedIndex()}};
-    if (const CScoreManager* scorer = CGame::Instance->ScoreManager.get())
+    if (const CScoreManager* scorer = game_->ScoreManager.get())
         world_->report()["score"] = scorer->Score();
     world_->report()["combos"] = comboReport_.ToJson();
 }

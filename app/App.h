@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ComboReport.h"
+#include "engine/Ref.h"
 #include "engine/World.h"
 
 namespace engine {
@@ -12,6 +13,8 @@ class RenderSystem;
 }  // namespace engine
 
 namespace zandrel {
+
+class CGame;
 
 // The program around the world: builds it, runs its loop headless or in a
 // window, plays a script and writes the report.
@@ -43,6 +46,8 @@ private:
     std::unique_ptr<engine::World> world_;
     engine::Window* window_ = nullptr;
     engine::RenderSystem* render_ = nullptr;
+    // The game root of the main scene; none for another scene.
+    engine::Ref<CGame> game_;
     bool screenshotFailed_ = false;  // the run fails, so a test never checks an old file
 };
 

@@ -2,16 +2,12 @@
 
 #include <cstdio>
 
-#include "core/CNewsManager.h"
 #include "core/CSaveManager.h"
 #include "core/CTermLookup.h"
-#include "core/CXmlManager.h"
 #include "core/DLoadingSteps.h"
+#include "core/DRunCalls.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
-#include "economy/CInventoryManager.h"
-#include "economy/CPerksManager.h"
-#include "economy/CShopManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/services/AdMediation.h"
@@ -24,14 +20,10 @@
 #include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
-#include "presentation/audio/CMusicManager.h"
-#include "presentation/audio/CSoundManager.h"
 #include "presentation/effects/CAmbienceManager.h"
 #include "presentation/effects/CFxManager.h"
-#include "presentation/effects/CSkyboxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
-#include "progression/rewards/CProgressionManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateObject.h"
@@ -60,17 +52,8 @@ namespace {
 using engine::Log;
 using Params = nlohmann::ordered_json;
 
-constexpr int kMinimumMemoryMB = 1000;
-constexpr int kTargetFrameRate = 60;
 constexpr double kNoAdYet = -999.0;
-constexpr double kShopSettleSeconds = 1.0;
-constexpr double kOpenMinuteSeconds = 60.0;
-constexpr double kHeapUseToCollect = 0.75;
-constexpr double kWideAspect = 2.0;
-constexpr int kEndlessRunsCounted = 20;
-constexpr float kPracticeContinueSeconds = 3.0f;
 constexpr int kDoubleCoinNotificationId = 8;
-constexpr double kDoubleCoinSoonHours = 72.0;
 constexpr const char* kOfferwallPlacement = "offerwall";
 constexpr const char* kRewardedVideoPlacement = "rewarded-video";
 
@@ -122,7 +105,8 @@ void SetShown(engine::SceneObject* object, bool shown) {
 
 }  // namespace
 
-CGame::CGame() : loadingSteps(std::make_unique<DLoadingSteps>()) {}
+CGame::CGame()
+    : loadingSteps(std::make_unique<DLoadingSteps>()), runCalls(std::make_unique<DRunCalls>()) {}
 
 CGame::~CGame() {
     if (Instance == this) Instance = nullptr;
@@ -170,11 +154,13 @@ bool CGame::inPractice() const {
 
 void CGame::Awake() {
     Instance = this;
+    // Before any step binds them: the managers the scene leaves out.
+    loadingSteps->AddMissingManagers(*this);
 }
 
 void CGame::Start() {
     Instance = this;
-    world().SetTargetFrameRate(kTargetFrameRate);
+    world().SetTargetFrameRate(targetFrameRate);
     // A seed given on the command line keeps runs repeatable.
     if (!world().options().seed) world().random().Seed(engine::Random::TickCountMs());
     lastAdTime = kNoAdYet;
@@ -208,7 +194,7 @@ void CGame::createSplash() {
 
 bool CGame::passesMemoryGate() {
     const int memoryMB = world().device().systemMemoryMB();
-    if (memoryMB >= kMinimumMemoryMB) return true;
+    if (memoryMB >= minimumMemoryMB) return true;
     memoryGateFailed = true;
     world().report()["launch"] = "requirements popup";
     if (menuSplash) menuSplash->ShowRequirmentsPopup();
@@ -305,7 +291,7 @@ void CGame::matchWideCanvases() {
     const int width = device.screenWidth();
     const int height = device.screenHeight();
     const double aspect = height > 0 ? static_cast<double>(width) / height : 0.0;
-    swapCanvasScaleMatch = aspect >= kWideAspect || (width == 2960 && height == 1440) ||
+    swapCanvasScaleMatch = aspect >= wideAspect || (width == 2960 && height == 1440) ||
                            (width == 1440 && height == 2960);
     if (!swapCanvasScaleMatch) return;
     for (const auto& scaler : CanvasScalars) {
@@ -370,27 +356,39 @@ void CGame::sendLaunchEvents() {
 // The loading chain
 
 void CGame::updateLoadingChain() {
-    for (const DLoadingSteps::Step& step : loadingSteps->Steps()) {
-        if (this->*step.flag) continue;
-        const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager
-                               ? startCompleted
-                               : initContinue && now() > transitionTime;
-        if (!ready) return;
-        this->*step.flag = true;
-        initContinue = false;
-        writeSplash(step.text);
-        auto& steps = world().report()["loading"];
-        steps.push_back({{"text", step.text}, {"time", world().clock().preciseTime()}});
-        (this->*step.run)();
-        if (step.arm == DLoadingSteps::Arm::AfterDelay) {
+    const std::vector<DLoadingSteps::Step>& steps = loadingSteps->Steps();
+    if (loadingStepsDone >= steps.size()) return;
+    const DLoadingSteps::Step& step = steps[loadingStepsDone];
+    const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager
+                           ? startCompleted
+                           : initContinue && now() > transitionTime;
+    if (!ready) return;
+    ++loadingStepsDone;
+    initContinue = false;
+    writeSplash(step.text);
+    auto& report = world().report()["loading"];
+    report.push_back({{"text", step.text}, {"time", world().clock().preciseTime()}});
+    const bool allThere = loadingSteps->Run(step, *this);
+    switch (step.arm) {
+        case DLoadingSteps::Arm::BySaveManager:
+            // Without its manager nobody else would arm the chain.
+            if (!allThere) doInitContinue(true);
+            break;
+        case DLoadingSteps::Arm::AfterDelay:
             doInitContinue(step.collect == DLoadingSteps::Collect::Forced);
-        } else if (step.arm == DLoadingSteps::Arm::AfterShop) {
+            break;
+        case DLoadingSteps::Arm::AfterShop:
             DoGarbageCollect(true);
             initContinue = true;
-            transitionTime = now() + kShopSettleSeconds;
-        }
-        return;
+            transitionTime = now() + shopSettleSeconds;
+            break;
+        case DLoadingSteps::Arm::Last:
+            break;
     }
+}
+
+bool CGame::LoadingStepDone(std::string_view flag) const {
+    return loadingSteps->IndexOf(flag) < loadingStepsDone;
 }
 
 void CGame::doInitContinue(bool forceGarbageCollect) {
@@ -401,199 +399,6 @@ void CGame::doInitContinue(bool forceGarbageCollect) {
 
 void CGame::writeSplash(const char* text) {
     if (menuSplash && menuSplash->SplashText) menuSplash->SplashText->SetText(text);
-}
-
-template <class T>
-bool CGame::bind(Ref<T>& field, engine::SceneObject* holder, const char* holderName,
-                 const char* type) {
-    if (!holder) {
-        Log::Errorf("# # # CAN'T FIND: {} !!! ({} not loaded)", holderName, type);
-        return false;
-    }
-    field = holder->GetComponent<T>();
-    if (!field) Log::Errorf("# # # CAN'T FIND: {} on {} !!!", type, holderName);
-    return static_cast<bool>(field);
-}
-
-template <class T>
-bool CGame::have(const Ref<T>& field, const char* type, const char* step) {
-    if (!field) Log::Errorf("# # # CAN'T FIND: {} !!! ({} skipped)", type, step);
-    return static_cast<bool>(field);
-}
-
-void CGame::initSave() {
-    if (bind(SaveManager, &gameObject(), "root", "CSaveManager")) {
-        SaveManager->Initialize(*this);
-    } else {
-        doInitContinue(true);  // without a save manager nobody else would arm the chain
-    }
-}
-
-void CGame::initColors() {
-    if (bind(MenuManager, CanvasObject.get(), "CanvasObject", "CMenuManager"))
-        MenuManager->InitColorProfiles(*this);
-}
-
-void CGame::initEndless() {
-    if (bind(EndlessManager, &gameObject(), "root", "CEndlessManager"))
-        EndlessManager->Initialize(*this);
-}
-
-void CGame::initInventory() {
-    if (bind(InventoryManager, &gameObject(), "root", "CInventoryManager"))
-        InventoryManager->Initialize(*this);
-}
-
-void CGame::initTouch() {
-    if (bind(TouchController, &gameObject(), "root", "CTouchController"))
-        TouchController->Initialize(*this);
-}
-
-void CGame::initNews() {
-    if (bind(NewsManager, &gameObject(), "root", "CNewsManager")) NewsManager->Initialize(*this);
-}
-
-void CGame::initGoals() {
-    if (bind(GoalManager, &gameObject(), "root", "CGoalManager")) GoalManager->Initialize(*this);
-}
-
-void CGame::initCareer() {
-    if (bind(CareerManager, &gameObject(), "root", "CCareerManager"))
-        CareerManager->Initialize(*this);
-}
-
-void CGame::initDailyChallenge() {
-    if (bind(RewardManager, &gameObject(), "root", "CRewardManager"))
-        RewardManager->Initialize(*this);
-}
-
-void CGame::initPerks() {
-    if (bind(PerksManager, &gameObject(), "root", "CPerksManager")) PerksManager->Initialize(*this);
-}
-
-void CGame::initCas() {
-    if (bind(CasManager, &gameObject(), "root", "CCasManager")) CasManager->Initialize(*this);
-}
-
-void CGame::initShop() {
-    if (bind(ShopManager, &gameObject(), "root", "CShopManager")) ShopManager->Initialize(*this);
-}
-
-void CGame::initMenus() {
-    if (have(MenuManager, "CMenuManager", "Initializing: MENUS")) {
-        MenuManager->Initialize(*this, menuSplash ? &menuSplash->gameObject() : nullptr);
-    }
-}
-
-void CGame::initScore() {
-    if (bind(ScoreManager, &gameObject(), "root", "CScoreManager")) ScoreManager->Initialize(*this);
-}
-
-void CGame::initSkaterActions() {
-    if (bind(SkaterActionManager, &gameObject(), "root", "CSkaterActionManager")) {
-        SkaterActionManager->Initialize(*this);
-    }
-}
-
-void CGame::initMusic() {
-    if (bind(MusicManager, &gameObject(), "root", "CMusicManager")) MusicManager->Initialize(*this);
-}
-
-void CGame::initSound() {
-    if (bind(SoundManager, &gameObject(), "root", "CSoundManager")) SoundManager->Initialize(*this);
-}
-
-void CGame::initFx() {
-    if (!bind(FxManager, &gameObject(), "root", "CFxManager")) return;
-    FxManager->game = this;
-    FxManager->loadEffects();
-}
-
-void CGame::initSkater() {
-    if (bind(skater, SkaterObject.get(), "SkaterObject", "CSkater")) skater->Initialize(*this);
-}
-
-void CGame::initCamera() {
-    if (bind(CameraManager, CameraObject.get(), "CameraObject", "CCameraManager"))
-        CameraManager->Initialize(*this);
-}
-
-void CGame::initSkybox() {
-    if (bind(SkyboxManager, &gameObject(), "root", "CSkyboxManager"))
-        SkyboxManager->Initialize(*this);
-}
-
-void CGame::initAmbience() {
-    if (bind(AmbienceManager, AmbienceObject.get(), "AmbienceObject", "CAmbienceManager")) {
-        AmbienceManager->Initialize(*this);
-    }
-}
-
-void CGame::initProgression() {
-    if (bind(ProgressionManager, &gameObject(), "root", "CProgressionManager"))
-        ProgressionManager->Initialize(*this);
-}
-
-void CGame::postSkaterActions() {
-    if (have(SkaterActionManager, "CSkaterActionManager", "Post Initializing: TRICKS")) {
-        SkaterActionManager->PostInitialize();
-    }
-}
-
-void CGame::postSkater() {
-    if (have(skater, "CSkater", "Post Initializing: SKATER")) skater->PostInitialize();
-}
-
-void CGame::postCas() {
-    if (have(CasManager, "CCasManager", "Post Initializing: CREATE A SKATER"))
-        CasManager->PostInitialize();
-}
-
-void CGame::postScore() {
-    if (have(ScoreManager, "CScoreManager", "Post Initializing: SCORE"))
-        ScoreManager->PostInitialize();
-}
-
-void CGame::postSkybox() {
-    if (have(SkyboxManager, "CSkyboxManager", "Post Initializing: SKYBOX"))
-        SkyboxManager->PostInitialize();
-    if (have(FxManager, "CFxManager", "Post Initializing: SKYBOX")) FxManager->PostInitialize();
-}
-
-void CGame::postSound() {
-    if (have(SoundManager, "CSoundManager", "Post Initializing: SOUND"))
-        SoundManager->PostInitialize();
-}
-
-void CGame::postShop() {
-    if (have(ShopManager, "CShopManager", "Post Initializing: SHOP")) ShopManager->PostInitialize();
-}
-
-void CGame::postMusic() {
-    if (have(MusicManager, "CMusicManager", "Post Initializing: MUSIC"))
-        MusicManager->PostInitialize();
-}
-
-void CGame::postInventory() {
-    if (have(InventoryManager, "CInventoryManager", "Post Initializing: INVENTORY"))
-        InventoryManager->PostInitialize();
-}
-
-void CGame::postCareer() {
-    if (have(CareerManager, "CCareerManager", "Post Initializing: CAREER"))
-        CareerManager->PostInitialize();
-}
-
-void CGame::postEndless() {
-    if (have(EndlessManager, "CEndlessManager", "Post Initializing: ENDLESS"))
-        EndlessManager->PostInitialize();
-}
-
-void CGame::postMenus() {
-    if (have(MenuManager, "CMenuManager", "Post Initializing: MENUS"))
-        MenuManager->PostInitialize();
-    if (have(GoalManager, "CGoalManager", "Post Initializing: MENUS"))
-        GoalManager->SetEndlessGoals();
 }
 
 void CGame::loadSkateshop() {
@@ -678,7 +483,7 @@ void CGame::initEndlessSpecialPickups() {
 }
 
 void CGame::doBootAnalytics() {
-    incrementOpenTime = now() + kOpenMinuteSeconds;
+    incrementOpenTime = now() + openMinuteSeconds;
     CSave* record = save();
     if (!record) return;
     openTime = record->OpenTime;
@@ -687,10 +492,11 @@ void CGame::doBootAnalytics() {
 }
 
 int CGame::QualityForMemory(int systemMemoryMB) {
-    if (systemMemoryMB > 4400) return 3;
-    if (systemMemoryMB > 3400) return 2;
-    if (systemMemoryMB > 2400) return 1;
-    return 0;
+    int quality = 0;
+    for (const int threshold : kQualityMemoryMB) {
+        if (systemMemoryMB > threshold) ++quality;
+    }
+    return quality;
 }
 
 void CGame::setSettings() {
@@ -751,13 +557,13 @@ void CGame::ToggleGameElement(eElementType element, bool elementState) {
 // Memory collection
 
 void CGame::DoGarbageCollect(bool force) {
-    if (!ambienceInitialized) return;
+    if (!LoadingStepDone("ambienceInitialized")) return;
     if (!force && collectTime >= 0.0) {
         if (!(now() - collectTime > collectDelay)) return;
         const engine::Device& device = world().device();
         const auto reserved = static_cast<double>(device.heapReservedBytes());
         const auto used = static_cast<double>(device.heapUsedBytes());
-        if (reserved <= 0.0 || !(used > kHeapUseToCollect * reserved)) return;
+        if (reserved <= 0.0 || !(used > heapUseToCollect * reserved)) return;
     }
     collectNow();
 }
@@ -833,7 +639,7 @@ void CGame::SetState(eGameState newState) {
 
 void CGame::enterLoad() {
     initContinue = false;
-    if (bind(XmlManager, &gameObject(), "root", "CXmlManager")) XmlManager->Initialize(*this);
+    loadingSteps->DataDocuments().run(*this, "GAME_LOAD");
     setDcDays();
     if (doDcDay && world().device().Now() < dcDaysStart) SetDCDaysNotification();
     showDcDayPanel();
@@ -872,7 +678,7 @@ void CGame::updateOpenTime() {
     if (gameState != GAME_MENU && gameState != GAME_PLAY) return;
     if (!(now() > incrementOpenTime)) return;
     ++openTime;
-    incrementOpenTime = now() + kOpenMinuteSeconds;
+    incrementOpenTime = now() + openMinuteSeconds;
     if (CSave* record = save()) record->OpenTime = openTime;
 }
 
@@ -903,15 +709,7 @@ void CGame::OnApplicationQuit() {
 void CGame::OnBeginRun() {
     finished = false;
     timeEnded = false;
-    if (CareerManager) CareerManager->OnBeginRun();
-    if (EndlessManager) EndlessManager->OnBeginRun();
-    if (InventoryManager) InventoryManager->OnBeginRun();
-    if (RewardManager) RewardManager->OnBeginRun();
-    if (PerksManager) PerksManager->OnBeginRun();
-    if (ScoreManager) ScoreManager->OnBeginRun();
-    if (GoalManager) GoalManager->OnBeginRun();
-    if (skater) skater->OnBeginRun();
-    if (InventoryManager) InventoryManager->updateDrinkHud();
+    DRunCalls::Run(runCalls->BeginRun(), *this);
     DeactivateEndlessSpecialPickups();
     if (const CSave* record = save()) {
         preRunEarnedCrates =
@@ -930,7 +728,7 @@ void CGame::LoadLevel() {
     } else if (gameMode == MODE_ENDLESS) {
         if (EndlessManager) EndlessManager->LoadLevel();
         CSave* record = save();
-        if (record && record->EndlessRuns < kEndlessRunsCounted) ++record->EndlessRuns;
+        if (record && record->EndlessRuns < endlessRunsCounted) ++record->EndlessRuns;
     }
 }
 
@@ -960,20 +758,8 @@ void CGame::FinishLevel() {
 
 void CGame::OnEndRun() {
     const bool runGoesOn = continueContext == DRINK || continueContext == AD;
-    const bool runEnds = continueContext == NONE || continueContext == RETRY;
     if (!runGoesOn) DeactivateEndlessSpecialPickups();
-    if (ScoreManager) ScoreManager->OnEndRun();
-    if (InventoryManager) InventoryManager->OnEndRun();
-    if (RewardManager) RewardManager->OnEndRun();
-    if (GoalManager) GoalManager->OnEndRun();
-    if (gameMode == MODE_ENDLESS && EndlessManager) {
-        EndlessManager->OnEndRun();
-        if (runEnds) EndlessManager->UnloadLevel();
-    } else if (gameMode == MODE_CAREER && CareerManager) {
-        CareerManager->OnEndRun();
-        if (!CareerManager->InPractice() && runEnds) CareerManager->UnloadLevel();
-    }
-    if (RewardManager) RewardManager->UpdateAchievements();
+    DRunCalls::Run(runCalls->EndRun(), *this);
 }
 
 void CGame::OnContinue() {
@@ -982,22 +768,9 @@ void CGame::OnContinue() {
         finished = false;
         timeEnded = false;
     }
-    if (gameMode == MODE_ENDLESS) {
-        if (EndlessManager) EndlessManager->ResetUnlocksUnlockedThisRun();
-        if (CasManager) CasManager->RandomizePedestrians();
-    } else if (gameMode == MODE_CAREER && CareerManager) {
-        if (practice) {
-            if (timeRemaining > 0.0f) timeRemaining += kPracticeContinueSeconds;
-        } else if (continueContext != GETREWARDS) {
-            CareerManager->OnContinue();
-        }
-        CareerManager->ResetUnlocksUnlockedThisRun();
-    }
-    if (RewardManager) {
-        RewardManager->ResetGotAllLettersThisRun();
-        RewardManager->ResetCratesPickedUp();
-    }
-    if (GoalManager) GoalManager->OnBeginRun();
+    // A running practice clock gets a few seconds back.
+    if (practice && timeRemaining > 0.0f) timeRemaining += practiceContinueSeconds;
+    DRunCalls::Run(runCalls->Continue(), *this);
 }
 
 void CGame::OnEndUnlocks() {
@@ -1074,14 +847,12 @@ std::string CGame::stripName(const std::string& name) {
 // ---------------------------------------------------------------------------
 // Advert rules and double-coin days
 
-void CGame::SetAdSettings(int tip, int chanceThreshold, float chanceBeforeThresholdPercent,
-                          int minimumSinceAd, int sponsorRewardTime,
-                          const std::string& contactUsLink) {
-    tipThreshold = tip;
-    chanceAdThreshold = chanceThreshold;
-    chanceOfAdBeforeChanceOfAdThreshold = chanceBeforeThresholdPercent / 100.0f;
-    minimumTimeSinceAd = static_cast<float>(minimumSinceAd);
-    sponsorAdRewardTime = sponsorRewardTime;
+void CGame::SetAdSettings(const AdSettings& settings, const std::string& contactUsLink) {
+    tipThreshold = settings.tipThreshold;
+    chanceAdThreshold = settings.chanceAdThreshold;
+    chanceOfAdBeforeChanceOfAdThreshold = settings.chanceOfAdBeforeChanceOfAdThreshold / 100.0f;
+    minimumTimeSinceAd = static_cast<float>(settings.minimumTimeSinceAd);
+    sponsorAdRewardTime = settings.sponsorAdRewardTime;
     sponsorContactUsLink = contactUsLink;
 }
 
@@ -1132,7 +903,7 @@ bool CGame::IsDCDaySoon() const {
     if (!doDcDay) return false;
     const engine::DateTime today = world().device().Now();
     return today < dcDaysStart &&
-           today > dcDaysStart - engine::TimeSpan::FromHours(kDoubleCoinSoonHours);
+           today > dcDaysStart - engine::TimeSpan::FromHours(doubleCoinSoonHours);
 }
 
 void CGame::SetDCDaysNotification() {

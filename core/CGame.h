@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -57,6 +59,7 @@ class CMenuSplash;
 class CSpecialPickup;
 class CTriggerBail;
 class DLoadingSteps;
+class DRunCalls;
 class CSave;
 
 // The root of the game's one scene: holds every manager, the game mode and
@@ -93,6 +96,33 @@ public:
 
     static constexpr int kCrateTypes = 6;
     static constexpr int kBailReasons = 7;
+
+    // The advert tuning, handed over once by the reward tables (SetAdSettings): a
+    // player with fewer earned epic crates than tipThreshold is never over the
+    // advert threshold, one with chanceAdThreshold or more always is, one in
+    // between is by the chance.
+    struct AdSettings {
+        int tipThreshold = 0;                              // earned epic crates
+        int chanceAdThreshold = 0;                         // earned epic crates
+        float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;  // %
+        int minimumTimeSinceAd = 0;                        // s from one advert to the next
+        int sponsorAdRewardTime = 0;                       // s until our reward advert's skip
+    };
+
+    // --- tuning ---
+    int targetFrameRate = 60;              // frames per second asked of the engine
+    int minimumMemoryMB = 1000;            // MB of system memory a device needs to play
+    double wideAspect = 2.0;               // width over height from which canvases match height
+    float initDelay = 0.1f;                // s between two loading steps
+    double shopSettleSeconds = 1.0;        // s between the SKATESHOP and FINISHED steps
+    float collectDelay = 10.0f;            // s between unforced collections
+    double heapUseToCollect = 0.75;        // used share of the heap above which they collect
+    double openMinuteSeconds = 60.0;       // s of play or menus that count one open minute
+    int endlessRunsCounted = 20;           // endless runs the record counts up to
+    float practiceContinueSeconds = 3.0f;  // s a continue adds to a running practice clock
+    double doubleCoinSoonHours = 72.0;     // h before the double-coin event that count as soon
+    // MB above which a new record gets quality 1, 2 and 3.
+    static constexpr std::array<int, 3> kQualityMemoryMB = {2400, 3400, 4400};
 
     // The single game root; set first thing at creation.
     static CGame* Instance;
@@ -140,7 +170,7 @@ public:
     bool BypassEntryMenus = false;
     std::optional<engine::OfferwallPlacement> offerwallPlacement;
 
-    // --- advert tuning ---
+    // --- advert rules, as SetAdSettings stores them ---
     int tipThreshold = 0;
     int chanceAdThreshold = 0;
     float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;
@@ -191,45 +221,11 @@ public:
     Ref<CCheckpoint> RespawnPoint;
     std::map<std::string, std::map<std::string, engine::Vector4>> ColorProfiles;
 
-    // --- the loading chain: one flag per step, set in step order ---
+    // --- the loading chain (the steps are DLoadingSteps') ---
     bool startCompleted = false;
-    bool saveInitialized = false;
-    bool colorsInitialized = false;
-    bool endlessInitialized = false;
-    bool inventoryInitialized = false;
-    bool touchInitialized = false;
-    bool newsInitialized = false;
-    bool goalInitialized = false;
-    bool careerInitialized = false;
-    bool dailyChallengeInitialized = false;
-    bool perksInitialized = false;
-    bool casInitialized = false;
-    bool shopInitialized = false;
-    bool menuInitialized = false;
-    bool scoreInitialized = false;
-    bool skaterActionInitialized = false;
-    bool musicInitialized = false;
-    bool soundInitialized = false;
-    bool fxInitialized = false;
-    bool skaterInitialized = false;
-    bool cameraInitialized = false;
-    bool skyboxInitialized = false;
-    bool ambienceInitialized = false;
-    bool progressionInitialized = false;
-    bool skaterActionPostInitialized = false;
-    bool skaterPostInitialized = false;
-    bool casPostInitialized = false;
-    bool scorePostInitialized = false;
-    bool skyboxPostInitialized = false;
-    bool soundPostInitialized = false;
-    bool shopPostInitialized = false;
-    bool musicPostInitialized = false;
-    bool inventoryPostInitialized = false;
-    bool careerPostInitialized = false;
-    bool endlessPostInitialized = false;
-    bool menuPostInitialized = false;
-    bool skateshopLoaded = false;
-    bool loadingFinished = false;
+    // How many loading steps have run; they run in table order, so this count is
+    // every step's completion flag at once (LoadingStepDone).
+    std::size_t loadingStepsDone = 0;
     double transitionTime = 0.0;
 
     int preRunEarnedCrates = 0;
@@ -242,8 +238,6 @@ public:
     bool blockForCloudLoad = false;
     int preCrateAmbienceProfileIndex = 0;
     double collectTime = -1.0;
-    float collectDelay = 10.0f;
-    float initDelay = 0.1f;
     bool initContinue = false;
     double incrementOpenTime = 0.0;
     int openTime = 0;
@@ -269,6 +263,8 @@ public:
     void doInitContinue(bool forceGarbageCollect);
     // The memory-collection policy.
     void DoGarbageCollect(bool force);
+    // The loading step with that completion flag ("saveInitialized" ... "loadingFinished") has run.
+    bool LoadingStepDone(std::string_view flag) const;
     void ToggleGameElement(eElementType element, bool elementState);
     void DeactivateEndlessSpecialPickups();
     void ActivateEndlessSpecialPickup(CTriggerPickup::ePickupType type,
@@ -298,9 +294,8 @@ public:
     static std::string stripName(const std::string& name);
 
     // --- adverts and double-coin days ---
-    void SetAdSettings(int tipThreshold, int chanceAdThreshold,
-                       float chanceOfAdBeforeChanceOfAdThreshold, int minimumTimeSinceAd,
-                       int sponsorAdRewardTime, const std::string& sponsorContactUsLink);
+    // Stores the tuning (the percentage as a fraction) and the become-a-sponsor page.
+    void SetAdSettings(const AdSettings& settings, const std::string& sponsorContactUsLink);
     bool IsPlayerOverAdThreshold();
     bool PastRecentAdWindow() const;
     void SetLastAdTime(double time) { lastAdTime = time; }
@@ -347,45 +342,6 @@ private:
     void updateLoadingChain();
     void collectNow();
     void writeSplash(const char* text);
-    template <class T>
-    bool bind(Ref<T>& field, engine::SceneObject* holder, const char* holderName, const char* type);
-    template <class T>
-    bool have(const Ref<T>& field, const char* type, const char* step);
-    void initSave();
-    void initColors();
-    void initEndless();
-    void initInventory();
-    void initTouch();
-    void initNews();
-    void initGoals();
-    void initCareer();
-    void initDailyChallenge();
-    void initPerks();
-    void initCas();
-    void initShop();
-    void initMenus();
-    void initScore();
-    void initSkaterActions();
-    void initMusic();
-    void initSound();
-    void initFx();
-    void initSkater();
-    void initCamera();
-    void initSkybox();
-    void initAmbience();
-    void initProgression();
-    void postSkaterActions();
-    void postSkater();
-    void postCas();
-    void postScore();
-    void postSkybox();
-    void postSound();
-    void postShop();
-    void postMusic();
-    void postInventory();
-    void postCareer();
-    void postEndless();
-    void postMenus();
     void loadSkateshop();
     void finishLoading();
     void loadSkateshopScenery();
@@ -410,6 +366,7 @@ private:
     void showDcDayPanel();
 
     std::unique_ptr<DLoadingSteps> loadingSteps;
+    std::unique_ptr<DRunCalls> runCalls;
     bool memoryGateFailed = false;
     bool startupSetupDone = false;
 };

@@ -1,9 +1,6 @@
 #include "core/CoreComponents.h"
 
 #include "core/CGame.h"
-#include "core/CNewsManager.h"
-#include "core/CSaveManager.h"
-#include "core/CXmlManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/ui/UiCanvasScaler.h"
@@ -52,9 +49,6 @@ void LoadGame(CGame& g, engine::Fields& f) {
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
     registry.Register<CGame>("CGame", LoadGame);
-    registry.Register<CSaveManager>("CSaveManager");
-    registry.Register<CXmlManager>("CXmlManager");
-    registry.Register<CNewsManager>("CNewsManager");
 }
 
 }  // namespace zandrel

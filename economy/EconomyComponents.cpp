@@ -2,17 +2,12 @@
 
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
-#include "economy/CInventoryManager.h"
-#include "economy/CPerksManager.h"
-#include "economy/CShopManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 
 namespace zandrel {
 
 void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CInventoryManager>("CInventoryManager");
-    registry.Register<CPerksManager>("CPerksManager");
     registry.Register<CCasManager>("CCasManager", [](CCasManager& m, engine::Fields& f) {
         f.Get("skateshopCasModel", m.skateshopCasModel);
     });
@@ -23,7 +18,6 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         f.Get("SkaterRoot", m.SkaterRoot);
         f.Get("BoardRoot", m.BoardRoot);
     });
-    registry.Register<CShopManager>("CShopManager");
 }
 
 }  // namespace zandrel

@@ -14,8 +14,12 @@ std::vector<std::string> CallTrace::Matching(std::string_view prefix) const {
     return out;
 }
 
+CallTrace* TraceOf(const Component& component) {
+    return component.world().GetSystem<CallTrace>();
+}
+
 void TraceCall(const Component& component, std::string_view call) {
-    if (CallTrace* trace = component.world().GetSystem<CallTrace>()) trace->Record(call);
+    if (CallTrace* trace = TraceOf(component)) trace->Record(call);
 }
 
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "screens/CMenuCrateObject.h"
 
-#include <string>
-
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
 
@@ -17,7 +15,7 @@ void CMenuCrateObject::Initialize(CGame& g, int type, Effect enteringFx, Effect 
     open = std::move(openFx);
     take = std::move(takeFx);
     gameObject().SetActive(false);
-    engine::TraceCall(*this, "CMenuCrateObject::Initialize(" + std::to_string(type) + ")");
+    engine::TraceCall(*this, "CMenuCrateObject::Initialize({})", type);
 }
 
 }  // namespace zandrel

@@ -1,7 +1,5 @@
 #include "screens/CMenuSettings.h"
 
-#include <string>
-
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
@@ -13,7 +11,7 @@ void CMenuSettings::Initialize(CGame& g) {
 }
 
 void CMenuSettings::btnSetQuality(int quality) {
-    engine::TraceCall(*this, "CMenuSettings::btnSetQuality(" + std::to_string(quality) + ")");
+    engine::TraceCall(*this, "CMenuSettings::btnSetQuality({})", quality);
     if (!game || !game->SaveManager || !game->SaveManager->Save) return;
     game->SaveManager->Save->Quality = quality;
     game->SaveManager->SaveGame();

@@ -1,7 +1,5 @@
 #include "ui/CMenuHeader.h"
 
-#include <string>
-
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiImage.h"
@@ -20,7 +18,7 @@ void CMenuHeader::SetState(eHeaderState state) {
                   : state == HEADER_CLOSING ? HEADER_OFF
                                             : state;
     gameObject().SetActive(HeaderState == HEADER_ON);
-    engine::TraceCall(*this, "CMenuHeader::SetState(" + std::to_string(state) + ")");
+    engine::TraceCall(*this, "CMenuHeader::SetState({})", static_cast<int>(state));
 }
 
 void CMenuHeader::UpdateCloudActivity(eCloudActivity activity) {

@@ -1,7 +1,5 @@
 #include "ui/CMenuHud.h"
 
-#include <string>
-
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
@@ -22,7 +20,7 @@ void CMenuHud::Initialize(CGame& g) {
 void CMenuHud::SetState(eHudState state) {
     HudStatePrevious = HudState;
     HudState = state;
-    engine::TraceCall(*this, "CMenuHud::SetState(" + std::to_string(state) + ")");
+    engine::TraceCall(*this, "CMenuHud::SetState({})", static_cast<int>(state));
     if (state == HUD_OPENING && game && game->MenuManager &&
         game->MenuManager->MenuStatePrevious() == CMenuManager::MENU_ENTRY && game->ScoreManager) {
         game->ScoreManager->ClearAll();
@@ -126,13 +124,12 @@ bool CMenuHud::GameplayPanelActive() const {
 
 void CMenuHud::SetSwipe(float degrees) {
     SwipeAngle = degrees;
-    engine::TraceCall(*this,
-                      "CMenuHud::SetSwipe(" + std::to_string(static_cast<int>(degrees)) + ")");
+    engine::TraceCall(*this, "CMenuHud::SetSwipe({})", static_cast<int>(degrees));
 }
 
 void CMenuHud::UpdateSpin(int spin) {
     spinShown = spin;
-    engine::TraceCall(*this, "CMenuHud::UpdateSpin(" + std::to_string(spin) + ")");
+    engine::TraceCall(*this, "CMenuHud::UpdateSpin({})", spin);
 }
 
 void CMenuHud::GotMaxOllie() {
@@ -150,7 +147,7 @@ void CMenuHud::BeginStreamLoading(CTriggerLayerUI* /*layer*/, CTriggerTierUI* /*
 }
 
 void CMenuHud::TimeAdded(int seconds) {
-    engine::TraceCall(*this, "CMenuHud::TimeAdded(" + std::to_string(seconds) + ")");
+    engine::TraceCall(*this, "CMenuHud::TimeAdded({})", seconds);
 }
 
 void CMenuHud::GotStoken(CTriggerPickup& /*pickup*/) {

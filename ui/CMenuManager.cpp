@@ -1,7 +1,5 @@
 #include "ui/CMenuManager.h"
 
-#include <string>
-
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
@@ -71,7 +69,7 @@ void CMenuManager::OnEndRun() {}
 void CMenuManager::SetState(eMenuState state) {
     menuStatePrevious = menuState;
     menuState = state;
-    engine::TraceCall(*this, "CMenuManager::SetState(" + std::to_string(state) + ")");
+    engine::TraceCall(*this, "CMenuManager::SetState({})", static_cast<int>(state));
     if (!game) return;
     CSkater* skater = game->skater.get();
     switch (state) {

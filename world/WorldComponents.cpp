@@ -3,7 +3,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "world/ambient/CPedestrian.h"
-#include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CContainer.h"
@@ -34,7 +33,6 @@
 namespace zandrel {
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CEndlessManager>("CEndlessManager");
     registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
         f.Get("TerrainSound", c.TerrainSound);
         f.Get("AmbienceSound", c.AmbienceSound);

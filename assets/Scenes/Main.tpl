@@ -1,7 +1,10 @@
-# The game's one scene: the root with its managers, the holder objects of the
-# canvas, camera, ambience and skater, the skateshop scenery with its nodes,
-# the crate displays' parents and effects, the endless special-pickup slots,
-# and the roots of levels and test pieces.
+# The game's one scene: the root, the holder objects of the canvas, camera,
+# ambience and skater, the skateshop scenery with its nodes, the crate
+# displays' parents and effects, the endless special-pickup slots, and the
+# roots of levels and test pieces. The game root adds the managers its
+# loading steps name to their holders; the scene carries only those with
+# fields to set here, and the scorer, whose frame callback keeps its place in
+# the frame order.
 object Main
   object Root
     component CGame
@@ -34,25 +37,8 @@ object Main
       pfbSplash=Prefabs/Menus/Splash
       LevelRoot=@LevelRoot
       TestPieceRoot=@TestPieceRoot
-    component CSaveManager
-    component CXmlManager
-    component CEndlessManager
-    component CInventoryManager
-    component CTouchController
-    component CNewsManager
-    component CGoalManager
-    component CCareerManager
-    component CRewardManager
-    component CPerksManager
     component CCasManager skateshopCasModel=@Skateshop/SkateshopCasModel
-    component CShopManager
     component CScoreManager
-    component CSkaterActionManager
-    component CMusicManager
-    component CSoundManager
-    component CFxManager
-    component CSkyboxManager
-    component CProgressionManager
   object CanvasObject active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1
     component Canvas sortingOrder=0
@@ -75,7 +61,6 @@ object Main
     object CrossPromo
       component VantorCrossPromo
   object CameraObject tag=MainCamera position=0,2,-9
-    component CCameraManager
     component Camera fieldOfView=55 nearClipPlane=0.3 farClipPlane=400
   object Sky
     component RenderSettings ambientSkyColor=#7A90AE ambientEquatorColor=#646C75 ambientGroundColor=#3E3B36
@@ -87,7 +72,6 @@ object Main
   object Sun rotation=45,125,0
     component Light color=#FFF2DE intensity=0.85 shadows=soft shadowStrength=0.7
   object AmbienceObject
-    component CAmbienceManager
   template Prefabs/Skater/Skater name=SkaterObject
   object Skateshop
     component CEndlessPiece

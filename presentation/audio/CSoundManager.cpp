@@ -26,16 +26,16 @@ namespace zandrel {
 
 // The clips arrive with the sound set-up; until then events play nothing.
 void CSoundManager::SoundEvent(eSoundEvent soundEvent) {
-    engine::TraceCall(*this, "CSoundManager::SoundEvent(" + std::to_string(soundEvent) + ")");
+    engine::TraceCall(*this, "CSoundManager::SoundEvent({})", static_cast<int>(soundEvent));
 }
 
 // The clips arrive with the sound set-up; until then these only report.
 void CSoundManager::DoSoundTrigger(eSoundTrigger sound) {
-    engine::TraceCall(*this, "CSoundManager::DoSoundTrigger(" + std::to_string(sound) + ")");
+    engine::TraceCall(*this, "CSoundManager::DoSoundTrigger({})", static_cast<int>(sound));
 }
 
 int CSoundManager::PlaySound(const std::string& clip, bool /*loop*/, float /*volume*/) {
-    engine::TraceCall(*this, "CSoundManager::PlaySound(" + clip + ")");
+    engine::TraceCall(*this, "CSoundManager::PlaySound({})", clip);
     return -1;
 }
 
@@ -54,7 +54,7 @@ void CSoundManager::TriggeredTerrainSoundOverride(
 }
 
 void CSoundManager::PlayMenuSound(eMenuSound menuSound) {
-    engine::TraceCall(*this, "CSoundManager::PlayMenuSound(" + std::to_string(menuSound) + ")");
+    engine::TraceCall(*this, "CSoundManager::PlayMenuSound({})", static_cast<int>(menuSound));
 }
 
 void CSoundManager::StopAllSkateAudio() {
@@ -64,8 +64,8 @@ void CSoundManager::StopAllSkateAudio() {
 void CSoundManager::TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound) {
     ForceReplayRollSfx = false;
     ForceReplayAmbience = false;
-    engine::TraceCall(*this, "CSoundManager::TriggeredCheckpoint(" + std::to_string(terrainSound) +
-                                 ", " + std::to_string(ambienceSound) + ")");
+    engine::TraceCall(*this, "CSoundManager::TriggeredCheckpoint({}, {})",
+                      static_cast<int>(terrainSound), static_cast<int>(ambienceSound));
 }
 
 }  // namespace zandrel

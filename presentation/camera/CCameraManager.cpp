@@ -1,8 +1,5 @@
 #include "presentation/camera/CCameraManager.h"
 
-#include <cstdio>
-#include <string>
-
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
@@ -10,14 +7,6 @@
 #include "skater/CSkater.h"
 
 namespace zandrel {
-
-namespace {
-std::string seconds(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", value);
-    return text;
-}
-}  // namespace
 
 void CCameraManager::Initialize(CGame& g) {
     game = &g;
@@ -44,15 +33,14 @@ void CCameraManager::SetState(eCameraState cameraState, float transitionTime,
                               bool /*lookAtSkater*/) {
     CameraState = cameraState;
     frozen = false;
-    engine::TraceCall(*this, "CCameraManager::SetState(" + std::to_string(cameraState) + ", " +
-                                 seconds(transitionTime) + ")");
+    engine::TraceCall(*this, "CCameraManager::SetState({}, {:g})", static_cast<int>(cameraState),
+                      transitionTime);
 }
 
 void CCameraManager::ChangeProfile(eCameraProfile cameraProfile, eCameraState state,
                                    float transitionTime, bool lookAtSkater) {
     CameraProfile = cameraProfile;
-    engine::TraceCall(*this,
-                      "CCameraManager::ChangeProfile(" + std::to_string(cameraProfile) + ")");
+    engine::TraceCall(*this, "CCameraManager::ChangeProfile({})", static_cast<int>(cameraProfile));
     SetState(state, transitionTime, lookAtSkater);
 }
 
@@ -75,7 +63,7 @@ void CCameraManager::UpdatePlatform(const engine::Vector3& position) {
     engine::Vector3 p = transform().position();
     p.x = target.x;
     p.y += (target.y - p.y) * engine::math::Clamp01(verticalLag * scale);
-    p.z += (target.z - p.z) * engine::math::Clamp01(0.2f * scale);
+    p.z += (target.z - p.z) * engine::math::Clamp01(depthLag * scale);
     transform().SetPositionAndRotation(p, engine::math::LookRotation(position - p));
 }
 
@@ -83,7 +71,7 @@ void CCameraManager::TriggeredCamera(eCameraProfile profile, const engine::Vecto
                                      const engine::Quaternion& /*rotation*/,
                                      float /*transitionTime*/, bool /*lookAtSkater*/) {
     CameraProfile = profile;
-    engine::TraceCall(*this, "CCameraManager::TriggeredCamera(" + std::to_string(profile) + ")");
+    engine::TraceCall(*this, "CCameraManager::TriggeredCamera({})", static_cast<int>(profile));
 }
 
 }  // namespace zandrel

@@ -35,12 +35,14 @@ public:
         FARFLATWALLDOWN = 24
     };
 
+    // --- tuning ---
+    engine::Vector3 followOffset{0.0f, 2.0f, -9.0f};  // m from the skater while following
+    float verticalLag = 0.1f;  // share of the height gap closed per step at time scale 1
+    float depthLag = 0.2f;     // share of the depth gap closed per step at time scale 1
+
     CGame* game = nullptr;
     eCameraState CameraState = CAM_MAINMENU;
     eCameraProfile CameraProfile = NORMAL;
-    // Behind and above the skater while following.
-    engine::Vector3 followOffset{0.0f, 2.0f, -9.0f};
-    float verticalLag = 0.1f;
     bool frozen = false;
 
     void Initialize(CGame& game);

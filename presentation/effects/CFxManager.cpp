@@ -1,7 +1,5 @@
 #include "presentation/effects/CFxManager.h"
 
-#include <string>
-
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 
@@ -35,11 +33,11 @@ void CFxManager::SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction /*
 void CFxManager::StopBoardEffects() {}
 
 void CFxManager::DoSkaterEffect(eSkaterEffect effect) {
-    engine::TraceCall(*this, "CFxManager::DoSkaterEffect(" + std::to_string(effect) + ")");
+    engine::TraceCall(*this, "CFxManager::DoSkaterEffect({})", static_cast<int>(effect));
 }
 
 void CFxManager::StopSkaterEffect(eSkaterEffect effect) {
-    engine::TraceCall(*this, "CFxManager::StopSkaterEffect(" + std::to_string(effect) + ")");
+    engine::TraceCall(*this, "CFxManager::StopSkaterEffect({})", static_cast<int>(effect));
 }
 
 void CFxManager::SetTrailsForState(int skaterState) {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include <string>
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 
@@ -42,8 +41,8 @@ void CRewardManager::ResetCratesPickedUp() {
 }
 
 void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount) {
-    engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard(" +
-                                 std::to_string(leaderboard) + ", " + std::to_string(amount) + ")");
+    engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard({}, {})",
+                      static_cast<int>(leaderboard), amount);
 }
 
 void CRewardManager::UpdateGlobalProgression() {
@@ -76,7 +75,7 @@ void CRewardManager::OnUpdateBalance() {
     engine::TraceCall(*this, "CRewardManager::OnUpdateBalance");
 }
 void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
-    engine::TraceCall(*this, "CRewardManager::GotPickup(" + std::to_string(type) + ")");
+    engine::TraceCall(*this, "CRewardManager::GotPickup({})", static_cast<int>(type));
 }
 
 }  // namespace zandrel

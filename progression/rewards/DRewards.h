@@ -1,13 +1,22 @@
 #pragma once
 
-namespace zandrel {
+#include "core/CGame.h"
 
-class CGame;
+namespace zandrel {
 
 // The reward tables: drink and crate chances, crate limits, daily rewards
 // and the advert tuning.
 class DRewards {
 public:
+    // The advert tuning.
+    CGame::AdSettings adSettings{
+        .tipThreshold = 5,                             // earned epic crates
+        .chanceAdThreshold = 15,                       // earned epic crates
+        .chanceOfAdBeforeChanceOfAdThreshold = 30.0f,  // %
+        .minimumTimeSinceAd = 40,                      // s
+        .sponsorAdRewardTime = 30,                     // s
+    };
+
     // Hands the advert tuning to the game root.
     void loadAdSettings(CGame& game) const;
 };

@@ -45,7 +45,7 @@ TEST(MemoryGate, BelowAThousandMegabytesStopsAtTheRequirementsPopup) {
     EXPECT_EQ(analytics.events()[0].name, "systemReqNotMet");
     EXPECT_EQ(analytics.events()[0].params, (nlohmann::ordered_json{{"systemMemorySize", 999}}));
     EXPECT_EQ(game.GameState(), CGame::GAME_LOAD);
-    EXPECT_FALSE(game.saveInitialized);
+    EXPECT_FALSE(game.LoadingStepDone("saveInitialized"));
     EXPECT_EQ(g->report()["launch"], "requirements popup");
 
     // Nothing else runs in this launch, not even a late consent.

@@ -1,16 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "core/CSaveManager.h"
+#include "core/CXmlManager.h"
 #include "economy/CCasManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "presentation/camera/CCameraManager.h"
+#include "presentation/effects/CAmbienceManager.h"
 #include "screens/CMenuCrateObject.h"
 #include "screens/CMenuSettings.h"
 #include "skater/CSkater.h"
 #include "support/GameWorld.h"
+#include "support/TestWorld.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
 #include "world/level/CSpecialPickup.h"
@@ -170,9 +173,27 @@ TEST(LoadingChain, AMissingHolderOrComponentIsLoggedAndSkipped) {
     g->SendApplicationQuit();
 }
 
+TEST(LoadingChain, TheRootAddsTheManagersItsHoldersDoNotCarry) {
+    GameWorld g;
+    const engine::SceneObject& root = g.game().gameObject();
+    EXPECT_EQ(root.GetComponents<zandrel::CSaveManager>().size(), 1u);
+    EXPECT_EQ(root.GetComponents<zandrel::CXmlManager>().size(), 1u);
+    EXPECT_EQ(root.GetComponents<zandrel::CCasManager>().size(), 1u) << "the scene's, not a second";
+    EXPECT_EQ(g.game().AmbienceObject->GetComponents<zandrel::CAmbienceManager>().size(), 1u);
+
+    // A bare root gets the managers that need nothing from the scene, and only those.
+    zandrel::testing::TestWorld w;
+    engine::SceneObject& bare = w->CreateObject("Root");
+    bare.AddComponent<CGame>();
+    EXPECT_TRUE(bare.GetComponent<zandrel::CSaveManager>());
+    EXPECT_TRUE(bare.GetComponent<zandrel::CXmlManager>());
+    EXPECT_FALSE(bare.GetComponent<zandrel::CCasManager>()) << "its shop model is the scene's";
+    EXPECT_FALSE(bare.GetComponent<zandrel::CMenuManager>());
+}
+
 TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
     GameWorld g;
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().menuPostInitialized; }));
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().LoadingStepDone("menuPostInitialized"); }));
     CSave& save = *g.game().SaveManager->Save;
     save.OpenTime = 125;
     save.BootTimes = 4;
@@ -186,7 +207,8 @@ TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
         << "the quality setting and the step itself";
 
     GameWorld clicked;
-    ASSERT_TRUE(clicked.RunUntil([&] { return clicked.game().menuPostInitialized; }));
+    ASSERT_TRUE(
+        clicked.RunUntil([&] { return clicked.game().LoadingStepDone("menuPostInitialized"); }));
     clicked.game().SaveManager->Save->MoreGamesClicked = true;
     ASSERT_TRUE(clicked.Boot());
     EXPECT_EQ(clicked.game().SaveManager->Save->MoreGamesTimesOpened, 0);
@@ -232,7 +254,7 @@ TEST(Quality, AStoredQualityIsKeptWithItsSwitches) {
     GameWorld::Setup setup;
     setup.memoryMB = 8000;
     GameWorld g(setup);
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().menuPostInitialized; }));
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().LoadingStepDone("menuPostInitialized"); }));
     CSave& save = *g.game().SaveManager->Save;
     save.Quality = 1;
     save.ShadowsOn = true;
@@ -248,10 +270,10 @@ TEST(Quality, AStoredQualityIsKeptWithItsSwitches) {
 TEST(Collection, FollowsThePolicy) {
     GameWorld g;
     ASSERT_TRUE(g.RunUntil([&] {
-        if (!g.game().ambienceInitialized) {
+        if (!g.game().LoadingStepDone("ambienceInitialized")) {
             EXPECT_LT(g.game().collectTime, 0.0) << "nothing before AMBIENCE";
         }
-        return g.game().ambienceInitialized;
+        return g.game().LoadingStepDone("ambienceInitialized");
     }));
     const auto& steps = g->report()["loading"];
     EXPECT_EQ(steps.back()["text"], "Initializing:\n\tAMBIENCE");

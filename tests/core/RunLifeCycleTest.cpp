@@ -168,16 +168,27 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
     Play(CGame::MODE_ENDLESS);
     skater().SetState(CSkater::SKATER_AIR);
     skater().SlowTime();
+    zandrel::CMenuHeader& header = *game().MenuManager->menuHeader;
+    header.SetState(zandrel::CMenuHeader::HEADER_ON);
     g.trace().Clear();
     game().Bail(CGame::BAIL_SIDEWAYS, {0.0f, 1.0f, 0.0f});
     EXPECT_FLOAT_EQ(g->clock().timeScale(), 1.0f);
     EXPECT_EQ(game().BailReason, CGame::BAIL_SIDEWAYS);
     EXPECT_EQ(game().BailHitNormal, engine::Vector3(0.0f, 1.0f, 0.0f));
-    EXPECT_EQ(g.trace().calls(),
-              (Calls{"CSkater::SetState(5)", "CCasManager::ToggleRagdollSkater(true)",
-                     "CSoundManager::SoundEvent(5)", "CFxManager::DoSkaterEffect(6)",
-                     "CGoalManager::OnBail", "CMenuHud::SetState(6)", "CMenuHeader::SetState(3)"}));
+    EXPECT_EQ(skater().SkaterState, CSkater::SKATER_BAIL);
+    EXPECT_TRUE(game().CasManager->ragdollOn);
+    // The skater's bail sound and effect come before the goals hear of the bail.
+    Calls heard;
+    for (const std::string& c : g.trace().calls()) {
+        if (c.starts_with("CSoundManager") || c.starts_with("CFxManager") ||
+            c.starts_with("CGoalManager")) {
+            heard.push_back(c);
+        }
+    }
+    EXPECT_EQ(heard, (Calls{"CSoundManager::SoundEvent(5)", "CFxManager::DoSkaterEffect(6)",
+                            "CGoalManager::OnBail"}));
     EXPECT_EQ(game().MenuManager->menuHud->HudState, CMenuHud::HUD_BAIL);
+    EXPECT_EQ(header.HeaderState, zandrel::CMenuHeader::HEADER_OFF);
     EXPECT_EQ(game().BailReasonText[game().BailReason], "You Landed Sideways!");
 }
 

@@ -62,7 +62,7 @@ TEST(SaveGameRoot, ANewPlayerCreatesARecordThatTheNextLaunchLoads) {
         // The chain waits for the player as long as it takes.
         g.test().RunFor(30.0);
         EXPECT_EQ(g.game().GameState(), CGame::GAME_LOAD);
-        EXPECT_FALSE(g.game().colorsInitialized);
+        EXPECT_FALSE(g.game().LoadingStepDone("colorsInitialized"));
         EXPECT_TRUE(PopupShows(g, "CreateNewSave"));
 
         ASSERT_TRUE(g.Press("CreateNewSave"));
