@@ -19,7 +19,6 @@ namespace zandrel::meshkit {
 
 namespace {
 
-using M = engine::MeshData;
 constexpr bool kPal = true, kTex = false;
 constexpr Surface kNone = Surface::Count;  // palette shapes take no surface
 

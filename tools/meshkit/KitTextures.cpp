@@ -104,7 +104,8 @@ void FillGutters(Image& img, const std::vector<Band>& bands) {
 // ---- Whole-image surfaces -------------------------------------------------
 
 Image MakeBrick() {
-    constexpr int kSize = 256, kCourse = 8, kBrick = 32;
+    const int kSize = ImageWidth(Surface::Brick);
+    constexpr int kCourse = 8, kBrick = 32;
     constexpr Rgb kMortar = Hex(0xC9C2B6), kClay = Hex(0xA65A42);
     Image img(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -129,7 +130,7 @@ Image MakeBrick() {
 }
 
 Image MakeConcrete() {
-    constexpr int kSize = 128;
+    const int kSize = ImageWidth(Surface::Concrete);
     constexpr Rgb kBase = Hex(0xC6C2BA);
     Image img(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -147,7 +148,7 @@ Image MakeConcrete() {
 }
 
 Image MakeSidewalk() {
-    constexpr int kSize = 128, kSlab = 64;
+    const int kSize = ImageWidth(Surface::Sidewalk), kSlab = kSize / 2;
     constexpr Rgb kStone = Hex(0xC9C4BA), kJoint = Hex(0x8A867E);
     Image img(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
@@ -186,7 +187,7 @@ void PaintAsphalt(Image& img, Rows r, int seed) {
 }
 
 Image MakeAsphalt() {
-    constexpr int kSize = 256;
+    const int kSize = ImageWidth(Surface::Asphalt);
     Image img(kSize, kSize);
     PaintAsphalt(img, RowsOf(img, band::kAsphalt), 31);
     const Rows road = RowsOf(img, band::kRoad);
@@ -210,7 +211,7 @@ Image MakeAsphalt() {
 }
 
 Image MakeSubwayTiles() {
-    constexpr int kSize = 256;
+    const int kSize = ImageWidth(Surface::SubwayTiles);
     Image img(kSize, kSize);
     // Pale metro tiles in a brick bond, bevelled.
     const Rows pale = RowsOf(img, band::kTiles);
@@ -258,7 +259,7 @@ Image MakeSubwayTiles() {
 
 // Brushed steel panels with seams and rivets.
 Image MakeMetal() {
-    constexpr int kSize = 128, kPanel = 64;
+    const int kSize = ImageWidth(Surface::Metal), kPanel = kSize / 2;
     Image img(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -281,7 +282,7 @@ Image MakeMetal() {
 }
 
 Image MakeRoofGravel() {
-    constexpr int kSize = 128;
+    const int kSize = ImageWidth(Surface::RoofGravel);
     Image img(kSize, kSize);
     const Rows gravel = RowsOf(img, band::kGravel);
     for (int y = gravel.top; y < gravel.bottom; ++y) {
@@ -330,6 +331,31 @@ void PaintGlass(Image& img, int x0, int y0, int x1, int y1, int seed) {
     }
 }
 
+// A lit shop seen through its glass: shelves of goods behind a reflection.
+void PaintShopWindow(Image& img, int x0, int y0, int x1, int y1, int seed) {
+    constexpr int kShelf = 16;
+    for (int y = y0; y < y1; ++y) {
+        const float t = static_cast<float>(y - y0) / static_cast<float>(std::max(y1 - y0, 1));
+        const int shelf = (y - y0) / kShelf, inShelf = (y - y0) % kShelf;
+        for (int x = x0; x < x1; ++x) {
+            Rgb c = Mix(Hex(0xD8C096), Hex(0x6A5A48), t * 0.8f);  // light from above
+            const int item = (x - x0) / 10;
+            if (inShelf >= 5 && inShelf < kShelf - 2 && Hash(item, shelf, seed) > 0.35f) {
+                const Rgb goods[] = {Hex(0xB84A3A), Hex(0x3E7AB0), Hex(0xE0C050), Hex(0x5A9A5A),
+                                     Hex(0xE8E0D0)};
+                c = Mix(c, goods[static_cast<int>(Hash(item, shelf, seed + 1) * 5) % 5], 0.8f);
+                if ((x - x0) % 10 == 9) c = Scale(c, 0.6f);
+            }
+            if (inShelf >= kShelf - 2) c = Hex(0x4A3E34);
+            // The street reflected across the upper glass, a highlight across it all.
+            c = Mix(c, Hex(0x9AB0C2), 0.45f * (1.0f - t));
+            const int diagonal = (x - x0) + (y - y0);
+            if (diagonal % 120 > 10 && diagonal % 120 < 24) c = Scale(c, 1.15f);
+            img.Set(x, y, c);
+        }
+    }
+}
+
 void Fill(Image& img, int x0, int y0, int x1, int y1, Rgb c) {
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x)
@@ -338,7 +364,7 @@ void Fill(Image& img, int x0, int y0, int x1, int y1, Rgb c) {
 }
 
 Image MakeWindows() {
-    constexpr int kSize = 256;
+    const int kSize = ImageWidth(Surface::Windows);
     constexpr Rgb kPlaster = Hex(0xE6E0D6), kTrim = Hex(0xF6F3EC);
     Image img(kSize, kSize);
     auto plaster = [&](Rows r) {
@@ -367,7 +393,7 @@ Image MakeWindows() {
     constexpr Rgb kFrame = Hex(0x2E3338);
     Fill(img, 0, shop.top, kSize, shop.bottom, kFrame);
     Fill(img, 0, shop.top, kSize, shop.top + sh * 14 / 100, Hex(0x3A4048));  // transom panel
-    PaintGlass(img, 8, shop.top + sh * 18 / 100, 168, shop.bottom - sh * 20 / 100, 85);
+    PaintShopWindow(img, 8, shop.top + sh * 18 / 100, 168, shop.bottom - sh * 20 / 100, 85);
     Fill(img, 8, shop.bottom - sh * 16 / 100, 168, shop.bottom - 4, Hex(0x4A5058));  // bulkhead
     PaintGlass(img, 184, shop.top + sh * 18 / 100, 248, shop.bottom - 6, 86);        // door
     Fill(img, 236, shop.top + sh * 55 / 100, 240, shop.top + sh * 68 / 100, Hex(0xC8CCD0));
@@ -384,7 +410,7 @@ Image MakeWindows() {
 }
 
 Image MakeSignage() {
-    constexpr int kWidth = 128, kHeight = 256;
+    const int kWidth = ImageWidth(Surface::Signage), kHeight = ImageHeight(Surface::Signage);
     Image img(kWidth, kHeight);
     const Rows hazard = RowsOf(img, band::kHazard);
     for (int y = hazard.top; y < hazard.bottom; ++y) {
