@@ -300,8 +300,9 @@ std::string ShowcaseOverview() {
         plans.push_back(PlanStrip(static_cast<Layer>(l)));
         length = std::max(length, plans.back().length);
     }
-    scene.Camera(1, "Camera", {length / 2, 4.0f, -112.0f}, 2.0f, 46.0f, {0, 0, 1, 1}, 0, true);
-    const float heights[] = {0.0f, -34.0f, 34.0f};  // streets, subways, rooftops
+    scene.Camera(1, "Camera", {length / 2, 22.0f, -130.0f}, 0.0f, 44.0f, {0, 0, 1, 1}, 0, true);
+    // Far enough apart that the rooftops' facades and skyline clear the streets' roofs.
+    const float heights[] = {0.0f, -22.0f, 52.0f};  // streets, subways, rooftops
     for (int l = 0; l < static_cast<int>(Layer::Count); ++l) {
         const auto layer = static_cast<Layer>(l);
         const Plan& plan = plans[static_cast<std::size_t>(l)];
