@@ -3,6 +3,10 @@
 #include "engine/Component.h"
 #include "skater/CSkaterActionManager.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace zandrel {
 
 class CGame;
@@ -33,6 +37,9 @@ public:
     // Creates the skater, board and environment effects by resource path.
     void loadEffects();
     void ToggleEffects(bool on);
+    // A level's own effect (stair planks, broken props, ramps), with its
+    // children; nothing while effects are off or for none.
+    void PlayParticleSystem(engine::ParticleSystem* particles);
 
     // Stops the grind sparks, then starts those of a grind or slide action.
     void SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction action);
