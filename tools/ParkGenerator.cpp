@@ -105,13 +105,17 @@ const std::map<std::string, Kind>& Kinds() {
                               Out::V(Mid(a[0], a[1]), a[2], a[3]), Out::V(len, 0.1f, 0.1f));
               o.text += "    component MeshCollider mesh=cylinder\n";
               o.text += "    component MeshRenderer mesh=cylinder color=#d0d0d0\n";
-              // Two touching triggers of one rail group, pulling the skater to the rail's lane.
-              const std::string grind =
-                  fmt::format("    component CTriggerGrind zOffset={} Group={}\n", Out::N(a[3]), n);
+              // Two touching triggers of one metal rail, each the other's sibling, pulling the
+              // skater to the rail's lane.
+              const auto grind = [&](const std::string& sibling) {
+                  return fmt::format(
+                      "    component CTriggerGrind zOffset={} grindSurface=1 siblings=[@{}]\n",
+                      Out::N(a[3]), sibling);
+              };
               o.Volume(n + "GrindA", "grindTrigger", a[0] + len / 4, a[2], len / 2, 0.8f);
-              o.text += grind;
+              o.text += grind(n + "GrindB");
               o.Volume(n + "GrindB", "grindTrigger", a[0] + 3 * len / 4, a[2], len / 2, 0.8f);
-              o.text += grind;
+              o.text += grind(n + "GrindA");
           }}},
         {"stairs",
          {4, 0,

@@ -19,10 +19,35 @@ class CTriggerLayerTransition;
 class CEndlessManager : public engine::Component {
 public:
     enum eLayer { SPACE = 0, CLOUDS = 1, ROOFTOPS = 2, STREETS = 3, SUBWAYS = 4, MINES = 5 };
+    // The piece tier is the tier number minus one.
+    enum ePieceTier {
+        TIER_01 = 0,
+        TIER_02,
+        TIER_03,
+        TIER_04,
+        TIER_05,
+        TIER_06,
+        TIER_07,
+        TIER_08,
+        TIER_09,
+        TIER_10,
+        TIER_11,
+        TIER_12,
+        TIER_13,
+        TIER_14,
+        TIER_15,
+        TIER_16,
+        TIER_17,
+        TIER_18,
+        TIER_19,
+        TIER_20
+    };
 
     CGame* game = nullptr;
     // The layer the skater is on.
     eLayer CurrentLayer = STREETS;
+    // The piece tier of the row, which selects the catalogue's pools.
+    ePieceTier CurrentTier = TIER_01;
     // The piece the skater is on.
     engine::Ref<CEndlessPiece> currentPiece;
 

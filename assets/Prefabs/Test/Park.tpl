@@ -24,10 +24,10 @@ object Park
     component MeshRenderer mesh=cylinder color=#d0d0d0
   object RailGrindA tag=grindTrigger position=33.5,0.6,0
     component BoxCollider isTrigger=true size=3,0.8,8
-    component CTriggerGrind zOffset=-1 Group=Rail
+    component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@RailGrindB]
   object RailGrindB tag=grindTrigger position=36.5,0.6,0
     component BoxCollider isTrigger=true size=3,0.8,8
-    component CTriggerGrind zOffset=-1 Group=Rail
+    component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@RailGrindA]
   object DropIn tag=ground layer=9 position=50,-1,0 rotation=0,-90,0 scale=8,2,10
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#8c8c8c
@@ -105,9 +105,9 @@ object Park
     component MeshRenderer mesh=cylinder color=#d0d0d0
   object LongRailGrindA tag=grindTrigger position=277,-3.4,0
     component BoxCollider isTrigger=true size=30,0.8,8
-    component CTriggerGrind zOffset=-1 Group=LongRail
+    component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@LongRailGrindB]
   object LongRailGrindB tag=grindTrigger position=307,-3.4,0
     component BoxCollider isTrigger=true size=30,0.8,8
-    component CTriggerGrind zOffset=-1 Group=LongRail
+    component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@LongRailGrindA]
   object Failsafe tag=failsafe position=155,-12,0
     component BoxCollider isTrigger=true size=370,4,8
