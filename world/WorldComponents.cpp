@@ -3,6 +3,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "world/ambient/CPedestrian.h"
+#include "world/ambient/CPedestrianNode.h"
+#include "world/ambient/CPedestrianPath.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CContainer.h"
@@ -146,6 +148,14 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                                 f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
                                             });
     registry.Register<CPedestrian>("CPedestrian");
+    registry.Register<CPedestrianPath>("CPedestrianPath",
+                                       [](CPedestrianPath& p, engine::Fields& f) {
+                                           f.Get("Waypoints", p.Waypoints);
+                                           f.Get("PedestrianType", p.PedestrianType);
+                                       });
+    registry.Register<CPedestrianNode>(
+        "CPedestrianNode",
+        [](CPedestrianNode& p, engine::Fields& f) { f.Get("PedestrianType", p.PedestrianType); });
     registry.Register<CSpecialPickup>("CSpecialPickup", [](CSpecialPickup& s, engine::Fields& f) {
         f.Get("CoinPickup", s.CoinPickup);
         f.Get("DrinkPickup", s.DrinkPickup);

@@ -84,11 +84,14 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
     game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK, *game().SkateshopMainNode);
     g.trace().Clear();
     game().OnBeginRun();
-    EXPECT_EQ(ManagerCalls(), (Calls{"CCareerManager::OnBeginRun", "CEndlessManager::OnBeginRun",
-                                     "CInventoryManager::OnBeginRun", "CRewardManager::OnBeginRun",
-                                     "CPerksManager::OnBeginRun", "CScoreManager::OnBeginRun",
-                                     "CGoalManager::OnBeginRun", "CSkater::OnBeginRun",
-                                     "CInventoryManager::updateDrinkHud"}));
+    // The endless run start empties its unlock list and re-dresses the pedestrians.
+    EXPECT_EQ(
+        ManagerCalls(),
+        (Calls{"CCareerManager::OnBeginRun", "CEndlessManager::OnBeginRun",
+               "CEndlessManager::ResetUnlocksUnlockedThisRun", "CCasManager::RandomizePedestrians",
+               "CInventoryManager::OnBeginRun", "CRewardManager::OnBeginRun",
+               "CPerksManager::OnBeginRun", "CScoreManager::OnBeginRun", "CGoalManager::OnBeginRun",
+               "CSkater::OnBeginRun", "CInventoryManager::updateDrinkHud"}));
     EXPECT_FALSE(game().finished);
     EXPECT_FALSE(game().timeEnded);
     EXPECT_EQ(game().preRunEarnedCrates, 3);
@@ -257,6 +260,9 @@ TEST_F(Run, OnEndRunFansOutByModeContextAndPractice) {
         Calls expected = {"CScoreManager::OnEndRun", "CInventoryManager::OnEndRun",
                           "CRewardManager::OnEndRun", "CGoalManager::OnEndRun",
                           manager + "::OnEndRun"};
+        // The endless run end refreshes the progression after banking its checks.
+        if (c.mode == G::MODE_ENDLESS)
+            expected.push_back("CRewardManager::UpdateGlobalProgression");
         if (c.unloads) expected.push_back(manager + "::UnloadLevel");
         expected.push_back("CRewardManager::UpdateAchievements");
         EXPECT_EQ(ManagerCalls(), expected);
