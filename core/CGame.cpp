@@ -539,9 +539,11 @@ void CGame::ToggleGameElement(eElementType element, bool elementState) {
             break;
         case PROPS:
             CreateProps = elementState;
+            if (elementState) CContainer::ReloadFiltered(world(), CContainer::HIDING_PROPS);
             break;
         case VEHICLES:
             CreateVehicles = elementState;
+            if (elementState) CContainer::ReloadFiltered(world(), CContainer::HIDING_VEHICLES);
             break;
         case SHADOWS:
             if (CameraManager) CameraManager->ToggleShadows(elementState);

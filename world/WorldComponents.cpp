@@ -8,7 +8,9 @@
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CContainer.h"
+#include "world/level/CRandomObject.h"
 #include "world/level/CSpecialPickup.h"
+#include "world/level/CStaticObject.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerCamera.h"
@@ -31,8 +33,20 @@
 #include "world/level/CTriggerTierUI.h"
 #include "world/level/CTriggerTransfer.h"
 #include "world/level/CUseLimitCollision.h"
+#include "world/level/PlacementFields.h"
 
 namespace zandrel {
+
+namespace {
+
+// "Prefabs/Endless/Piece.tpl" is the resource "Prefabs/Endless/Piece".
+std::string TemplatePath(const std::string& source) {
+    constexpr std::string_view kExtension = ".tpl";
+    return source.ends_with(kExtension) ? source.substr(0, source.size() - kExtension.size())
+                                        : source;
+}
+
+}  // namespace
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
@@ -57,7 +71,16 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                                [](CTriggerLayerTransition& t, engine::Fields& f) {
                                                    f.Get("layerDivision", t.layerDivision);
                                                });
-    registry.Register<CContainer>("CContainer");
+    registry.Register<CContainer>("CContainer", [](CContainer& c, engine::Fields& f) {
+        placement::Member(f, "DeleteIf", CContainer::kFilterNames, c.DeleteIf);
+        c.resourcePath = TemplatePath(f.source());
+        f.ForEachRecord("StaticData", [&c](engine::Fields& r) {
+            if (CStaticObject record; record.Read(r)) c.StaticData.push_back(std::move(record));
+        });
+        f.ForEachRecord("RandomData", [&c](engine::Fields& r) {
+            if (CRandomObject record; record.Read(r)) c.RandomData.push_back(std::move(record));
+        });
+    });
     registry.Register<CEndlessPiece>("CEndlessPiece");
     registry.Register<CTriggerBail>(
         "CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });

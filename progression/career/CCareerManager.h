@@ -14,6 +14,8 @@
 
 namespace zandrel {
 
+class CCheckpoint;
+class CEndlessPiece;
 class CGame;
 class CTriggerLayerTransition;
 
@@ -33,6 +35,12 @@ public:
     // Best score and combo over the career's spots.
     int RecordScore = 0;
     int RecordCombo = 0;
+    // A piece or level under test: only a level editor sets them, the game never.
+    engine::Ref<CEndlessPiece> TestPiece;
+    engine::Ref<CLevel> TestLevel;
+
+    // A test run of a piece or level from a level editor.
+    bool IsTesting() const { return TestPiece || TestLevel; }
 
     void Initialize(CGame& game);
     void PostInitialize();
