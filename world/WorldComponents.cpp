@@ -1,5 +1,7 @@
 #include "world/WorldComponents.h"
 
+#include <cmath>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "world/ambient/CPedestrian.h"
@@ -81,7 +83,22 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
             if (CRandomObject record; record.Read(r)) c.RandomData.push_back(std::move(record));
         });
     });
-    registry.Register<CEndlessPiece>("CEndlessPiece");
+    registry.Register<CEndlessPiece>("CEndlessPiece", [](CEndlessPiece& p, engine::Fields& f) {
+        placement::Member(f, "layer", CEndlessManager::kLayerNames, p.layer);
+        if (float width = 0.0f; f.Get("width", width)) {
+            if (std::isfinite(width) && width >= 0.0f) {
+                p.width = width;
+            } else {
+                f.Problem("width", "a width of 0 or more");
+            }
+        }
+        f.Get("UpperLayerContainer", p.UpperLayerContainer);
+        f.Get("LowerLayerContainer", p.LowerLayerContainer);
+        f.ForEachRecord("CheckpointsData", [&p](engine::Fields& r) {
+            if (CStaticObject record; record.Read(r))
+                p.CheckpointsData.push_back(std::move(record));
+        });
+    });
     registry.Register<CTriggerBail>(
         "CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
     registry.Register<CTriggerPickup>(

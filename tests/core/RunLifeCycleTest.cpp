@@ -107,8 +107,10 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     g.trace().Clear();
     game().LoadLevel();
     EXPECT_EQ(skater().transform().position(), game().SkateshopMainNode->position());
+    // The endless level load unloads the last level and sets the start layer's ambience.
     EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel"}));
+              (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel",
+                     "CEndlessManager::UnloadLevel", "CAmbienceManager::SetLayer(3)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
     for (int i = 0; i < 30; ++i)
         game().LoadLevel();

@@ -11,20 +11,21 @@
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "presentation/effects/CAmbienceManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
+#include "world/endless/CEndlessPiece.h"
 #include "world/endless/DEndless.h"
 
 namespace zandrel {
 
 namespace {
 
-constexpr std::array<const char*, CEndlessManager::NUM_LAYERS> kLayerNames = {
-    "SPACE", "CLOUDS", "ROOFTOPS", "STREETS", "SUBWAYS", "MINES"};
-constexpr std::array<const char*, 6> kTypeNames = {"SKATESHOP",  "NORMAL",          "LAYER_UP",
-                                                   "LAYER_DOWN", "TIER_TRANSITION", "LAYER"};
+constexpr std::array<std::string_view, 6> kTypeNames = {"SKATESHOP",  "NORMAL",          "LAYER_UP",
+                                                        "LAYER_DOWN", "TIER_TRANSITION", "LAYER"};
 
 }  // namespace
 
@@ -39,21 +40,21 @@ const std::string& CEndlessManager::CPiecePrefabTier::GetPiece(ePieceType type,
     return pool[random.Range(0, static_cast<int>(pool.size()))];
 }
 
-const char* CEndlessManager::LayerName(int layer) {
+std::string_view CEndlessManager::LayerName(int layer) {
     return layer >= 0 && layer < NUM_LAYERS ? kLayerNames[layer] : "UNKNOWN";
 }
 
-const char* CEndlessManager::TierName(int tier) {
+std::string_view CEndlessManager::TierName(int tier) {
     static const std::array<std::string, 20> names = [] {
         std::array<std::string, 20> out;
         for (int i = 0; i < 20; ++i)
             out[i] = (i < 9 ? "TIER_0" : "TIER_") + std::to_string(i + 1);
         return out;
     }();
-    return tier >= 0 && tier < 20 ? names[tier].c_str() : "UNKNOWN";
+    return tier >= 0 && tier < 20 ? std::string_view(names[tier]) : "UNKNOWN";
 }
 
-const char* CEndlessManager::TypeName(int type) {
+std::string_view CEndlessManager::TypeName(int type) {
     return type >= 0 && type < static_cast<int>(kTypeNames.size()) ? kTypeNames[type] : "UNKNOWN";
 }
 
@@ -67,6 +68,7 @@ void CEndlessManager::Initialize(CGame& g) {
     game = &g;
     engine::TraceCall(*this, "CEndlessManager::Initialize");
     PostInitialized = false;
+    activePieces.clear();
     data = std::make_unique<DEndless>();
     dataLimitPiecesListKeys.clear();
     for (const auto& [name, drawn] : data->LimitPiecesList)
@@ -77,6 +79,8 @@ void CEndlessManager::Initialize(CGame& g) {
 void CEndlessManager::PostInitialize() {
     engine::TraceCall(*this, "CEndlessManager::PostInitialize");
     if (!game || !data) return;
+    skateshopPiece =
+        game->SkateshopObject ? game->SkateshopObject->GetComponent<CEndlessPiece>() : nullptr;
     CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     int tokens = save ? save->EndlessChecks : 0;
     // Tokens a reveal did not take (the game closed first) become crates now.
@@ -142,10 +146,35 @@ void CEndlessManager::OnEndRun() {
 
 void CEndlessManager::LoadLevel() {
     engine::TraceCall(*this, "CEndlessManager::LoadLevel");
+    UnloadLevel();
+    horizontalPieceIndex = 0;
+    CurrentLayer = StartLayer;
+    const int start = game && game->skater ? game->skater->StartSpeedIndex() : 0;
+    CurrentTier = static_cast<ePieceTier>(start);
+    TierNumber = start + 1;
+    currentPiece = skateshopPiece;
+    if (CurrentLayer != STREETS) startOnLayerShop();
+    if (game && game->AmbienceManager) game->AmbienceManager->SetLayer(CurrentLayer);
+    streamTier(ePendingStreamType::NEXT_TIER, CCheckpoint::RIGHT, CCheckpoint::RIGHT);
+}
+
+// Another layer starts on its own shop piece, whose right join is the world origin.
+void CEndlessManager::startOnLayerShop() {
+    if (game && game->SkateshopObject) game->SkateshopObject->SetActive(false);
+    CEndlessPiece* start = addPiece(getRandomPiecePrefab(CurrentLayer, TIER_01, SKATESHOP));
+    if (!start) return;  // logged; the row then joins the shop scenery
+    currentPiece = start;
+    start->transform().SetPosition({-start->width, 0.0f, 0.0f});
 }
 
 void CEndlessManager::UnloadLevel() {
     engine::TraceCall(*this, "CEndlessManager::UnloadLevel");
+    // A load still running would stream a row into a level that is gone.
+    StopRoutine(loadRoutine);
+    removeActivePieces(nullptr, true);
+    activePieces.clear();
+    currentPiece.reset();
+    if (CEndlessPiece* shop = skateshopPiece.get()) shop->rightNeighbor.reset();
 }
 
 // ---------------------------------------------------------------------------
@@ -164,7 +193,7 @@ void CEndlessManager::ResetUnlocksUnlockedThisRun() {
 // Tuning and progression
 
 int CEndlessManager::MaxTiers() const {
-    return data ? data->MaxTiers() : DEndless().MaxTiers();
+    return data ? data->MaxTiers() : DEndless::kMaxTiers;
 }
 
 int CEndlessManager::GetNumEndlessGoals() const {
@@ -242,17 +271,6 @@ void CEndlessManager::UnlockSpotReward(const CUnlock& reward) {
         }
     }
     engine::Log::Errorf("UnlockSpotReward(), no locked endless piece: {}", reward.Id);
-}
-
-// ---------------------------------------------------------------------------
-// World markers
-
-void CEndlessManager::SwitchLayer(CTriggerLayerTransition& /*layerTransitionTrigger*/) {
-    engine::TraceCall(*this, "CEndlessManager::SwitchLayer");
-}
-
-void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision /*tierDivision*/) {
-    engine::TraceCall(*this, "CEndlessManager::AdvanceTier");
 }
 
 }  // namespace zandrel

@@ -4,13 +4,16 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/Routine.h"
 #include "presentation/audio/CSoundManager.h"
 #include "progression/career/CUnlock.h"
 #include "progression/career/CUnlockList.h"
+#include "world/level/CCheckpoint.h"
 #include "world/level/CTriggerTierTransition.h"
 
 namespace engine {
@@ -21,6 +24,7 @@ namespace zandrel {
 
 class CGame;
 class CEndlessPiece;
+class CSkater;
 class CTriggerLayerTransition;
 class DEndless;
 
@@ -64,6 +68,8 @@ public:
         LAYER = 5
     };
     static constexpr int NUM_POOLS = 5;
+    // What a tier load streams.
+    enum class ePendingStreamType { NONE = 0, LAYER = 1, NEXT_TIER = 2, PREVIOUS_TIER = 3 };
 
     // The name pools of one tier (the skateshop, normal, layer-up, layer-down
     // and tier-transition pools, by piece type) and its spot rewards not yet bought.
@@ -82,6 +88,10 @@ public:
         std::vector<CPiecePrefabTier> Tiers;
     };
 
+    // The member names, as the log lines spell them.
+    static constexpr std::array<std::string_view, NUM_LAYERS> kLayerNames = {
+        "SPACE", "CLOUDS", "ROOFTOPS", "STREETS", "SUBWAYS", "MINES"};
+
     // --- names shown to the player ---
     static constexpr std::array<const char*, NUM_LAYERS> LayerNames = {
         "Space", "Clouds", "Rooftops", "Streets", "Subways", "Mines"};
@@ -90,10 +100,9 @@ public:
         "Eight",   "Nine",    "Ten",       "Eleven",   "Twelve",   "Thirteen", "Fourteen",
         "Fifteen", "Sixteen", "Seventeen", "Eighteen", "Nineteen", "Twenty"};
 
-    // The member names, as the log lines spell them.
-    static const char* LayerName(int layer);
-    static const char* TierName(int tier);
-    static const char* TypeName(int type);
+    static std::string_view LayerName(int layer);
+    static std::string_view TierName(int tier);
+    static std::string_view TypeName(int type);
 
     CEndlessManager();
     ~CEndlessManager() override;
@@ -105,8 +114,20 @@ public:
     // The piece tier of the row (0 to MaxTiers - 1) and the tier number shown (1 to 20).
     ePieceTier CurrentTier = TIER_01;
     int TierNumber = 1;
-    // The piece the skater is on.
+    // The piece the skater is on; while a row streams, the piece the next one joins.
     engine::Ref<CEndlessPiece> currentPiece;
+    // The streamed pieces, and the piece kept through the last tier load.
+    std::vector<engine::Ref<CEndlessPiece>> activePieces;
+    // The skater's piece's place in the row (read by a layer load).
+    int horizontalPieceIndex = 0;
+    // Pieces in the current row.
+    int maxTierPieces = 0;
+    // The exits the first pieces of a layer load join at, left and right.
+    CCheckpoint::eLocation firstLeftLocation = CCheckpoint::LEFT;
+    CCheckpoint::eLocation firstRightLocation = CCheckpoint::RIGHT;
+    engine::RoutineHandle loadRoutine;
+    // The type of the name drawn last, given to the piece made from it.
+    ePieceType addingPieceType = NORMAL;
     // The shop scenery's piece, the STREETS start.
     engine::Ref<CEndlessPiece> skateshopPiece;
     bool PostInitialized = false;
@@ -159,12 +180,51 @@ public:
     // sits in and joins that tier's NORMAL pool from the next tier load on.
     void UnlockSpotReward(const CUnlock& reward);
 
+    // --- streaming ---
+    // (Re)starts the tier load, outside career mode.
+    void streamTier(ePendingStreamType streamType, CCheckpoint::eLocation firstLeft,
+                    CCheckpoint::eLocation firstRight);
+    // The tier load: the old row goes, the new one comes, spread over about a second.
+    engine::Routine tierLoad(ePendingStreamType streamType);
+    // A row of the current tier to the right of the kept piece, ending with
+    // the piece that closes it.
+    void streamNextTier();
+    // A row of the current tier to the left, ending with the shop or the
+    // piece that closes the tier before.
+    void streamPreviousTier();
+    // A row of the current tier around the kept piece, joined at its exits.
+    void streamLayerTier();
+    // Draws, creates and places one piece against currentPiece; none (logged)
+    // when there is no piece to make.
+    CEndlessPiece* streamPiece(ePieceTier pieceTier, ePieceType pieceType,
+                               CCheckpoint::eLocation location);
+    std::string getRandomPiecePrefab(eLayer layer, ePieceTier tier, ePieceType type);
+    std::string getPieceFromPiecePrefabLayers(eLayer layer, ePieceTier tier, ePieceType type);
+    // A piece from its resource under the level root, initialised, loaded and active.
+    CEndlessPiece* addPiece(const std::string& name);
+    CEndlessPiece* getPiece(ePieceTier pieceTier, ePieceType pieceType);
+    void removeActivePieces(CEndlessPiece* exceptionPiece, bool immediate);
+    void removePiece(CEndlessPiece& piece, bool immediate);
+    static eLayer GetUpperLayer(eLayer currentLayer);
+    static eLayer GetLowerLayer(eLayer currentLayer);
+
     // --- world markers ---
+    // A checkpoint counted the skater into the piece.
+    void EnteredPiece(CEndlessPiece* piece);
     void AdvanceTier(CTriggerTierTransition::eTierDivision tierDivision);
     // Crossing a layer boundary.
     void SwitchLayer(CTriggerLayerTransition& layerTransitionTrigger);
 
 private:
+    ePieceType layerDraw();
+    ePieceType farthestLeftType() const;
+    ePieceTier farthestLeftTier() const;
+    void placeAgainst(CEndlessPiece& joined, CEndlessPiece& piece, CCheckpoint::eLocation location);
+    float exitHeight(const CEndlessPiece& piece, CCheckpoint::eLocation location) const;
+    void recordTier();
+    void startOnLayerShop();
+    CSkater* skater() const;
+
     CUnlockList unlocks;
 };
 

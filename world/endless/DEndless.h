@@ -22,9 +22,10 @@ public:
     using CPiecePrefabLayer = CEndlessManager::CPiecePrefabLayer;
 
     static constexpr int kCatalogRows = 197;
+    static constexpr int kMaxTiers = 3;
 
     // --- tuning ---
-    int maxTiers = 3;                  // piece tiers per layer
+    int maxTiers = kMaxTiers;          // piece tiers per layer
     int maxGoals = 1850;               // endless goals behind the progression percentage
     int baseRegenGoalsCost = 200;      // coins for drawing new endless goals
     int maxRegenGoalsMultiplier = 10;  // cap of the multiplier on that price
