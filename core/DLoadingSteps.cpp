@@ -8,6 +8,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include <fmt/format.h>
+
 #include "core/CGame.h"
 #include "core/CNewsManager.h"
 #include "core/CSaveManager.h"
@@ -226,9 +228,11 @@ std::size_t DLoadingSteps::IndexOf(std::string_view flag) const {
 
 bool DLoadingSteps::Run(const Step& step, CGame& game) const {
     // "Post Initializing: SKATER", as the log lines name the step.
-    std::string name = step.text;
-    if (const std::size_t tab = name.find("\n\t"); tab != std::string::npos)
-        name.replace(tab, 2, " ");
+    const std::string_view text = step.text;
+    const std::size_t tab = text.find("\n\t");
+    const std::string name = tab == std::string_view::npos
+                                 ? std::string(text)
+                                 : fmt::format("{} {}", text.substr(0, tab), text.substr(tab + 2));
     bool allThere = true;
     for (const Wiring& wiring : step.calls)
         allThere = wiring.run(game, name) && allThere;

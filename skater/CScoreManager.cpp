@@ -61,16 +61,12 @@ void CScoreManager::Initialize(CGame& g) {
     }
 }
 
-void CScoreManager::SetScoreSettings(int _grindSlideScorePerMeter, float _grabScoreDelay,
-                                     int _grabScorePerDelay, float _healTime, float _healthFactor0,
-                                     float _healthFactor1, float _healthFactor2,
-                                     float _healthFactor3, float _healthFactor4) {
-    grindSlideScorePerMeter = _grindSlideScorePerMeter;
-    grabScoreDelay = _grabScoreDelay;
-    grabScorePerDelay = _grabScorePerDelay;
-    healTime = _healTime;
-    healthFactors = {_healthFactor0, _healthFactor1, _healthFactor2, _healthFactor3,
-                     _healthFactor4};
+void CScoreManager::SetScoreSettings(const ScoreSettings& settings) {
+    grindSlideScorePerMeter = settings.grindSlideScorePerMeter;
+    grabScoreDelay = settings.grabScoreDelay;
+    grabScorePerDelay = settings.grabScorePerDelay;
+    healTime = settings.healTime;
+    healthFactors = settings.healthFactors;
     healingTrickScores.assign(kTrickSlots, CTrickScore(healTime));
     initialized = true;
 }

@@ -56,12 +56,19 @@ public:
 
     CScoreManager();
 
+    // The score tuning the trick table hands over; zero until it does.
+    struct ScoreSettings {
+        int grindSlideScorePerMeter = 0;  // points per metre of manual, grind or slide
+        float grabScoreDelay = 0.0f;      // seconds between two awards of a held grab
+        int grabScorePerDelay = 0;        // points per award of a held grab
+        float healTime = 0.0f;            // seconds between two heal steps of a repetition slot
+        // Score factor of a trick by how often it was repeated (a slot's HealthIndex).
+        std::array<float, kHealthFactors> healthFactors{};
+    };
+
     void Initialize(CGame& game);
-    // The trick table's score tuning; the healing runs from here on.
-    void SetScoreSettings(int _grindSlideScorePerMeter, float _grabScoreDelay,
-                          int _grabScorePerDelay, float _healTime, float _healthFactor0,
-                          float _healthFactor1, float _healthFactor2, float _healthFactor3,
-                          float _healthFactor4);
+    // The healing runs from here on.
+    void SetScoreSettings(const ScoreSettings& settings);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();

@@ -28,6 +28,7 @@ class CCameraManager;
 class CSoundManager;
 class CSkaterColliderBoard;
 class CSkaterColliderPickups;
+class CTouchController;
 class CTriggerTeleport;
 class CCheckpoint;
 class CTriggerBail;
@@ -83,6 +84,8 @@ public:
 
     // Every skater ray cast sees physics layer 9 alone.
     static constexpr std::uint32_t kProbeLayerMask = 512;
+    // Pixels a finger passes for a swipe step.
+    static constexpr float kSwipeDistance = 65.0f;
 
     CSkater();
 
@@ -105,41 +108,97 @@ public:
     // Touch compass index (west 0, counter-clockwise) to trick slot (north 0, clockwise).
     std::array<int, 8> swipeCompassDirTrickIndexes{6, 5, 4, 3, 2, 1, 0, 7};
 
-    // --- tuning ---
-    float ollieForce = 9.0f;      // upward force of an uncharged ollie
-    float bigOllieForce = 14.5f;  // of a fully charged ollie
-    float bigOllieTime = 1.5f;    // crouch seconds for a full charge
-    float lateJumpTime = 1.5f;    // the ollie force fades from lateJumpTime x 0.08 s into the air
-    float rollOffTime = 0.1f;     // gravity waits this long after rolling off a plain edge
-    float kickerInertia = 4.5f;   // upward force rolling off an uphill edge
+    // --- tuning: speeds per step, forces and accelerations per second, times in seconds ---
+    float ollieForce = 9.0f;                 // upward force of an uncharged ollie
+    float bigOllieForce = 14.5f;             // upward force of a fully charged ollie
+    float bigOllieTime = 1.5f;               // seconds of crouch for a full charge
+    float lateJumpTime = 1.5f;               // the ollie force fades from lateJumpTime x 0.08 s on
+    float rollOffTime = 0.1f;                // seconds gravity waits after rolling off a plain edge
+    float kickerInertia = 4.5f;              // upward force rolling off an uphill edge
     float kickerOllieInertia = 4.25f;        // extra ollie force on an uphill
     float vertInertia = 25.0f;               // base of vertLaunchForce
-    float vertLateJumpTime = 0.2f;           // late-jump window after entering vert
+    float vertLateJumpTime = 0.2f;           // seconds of late jump after entering vert
     float vertCumulativeForceFactor = 0.3f;  // share of the ollie force added out of vert
     float vertDescentTransferWindow = 0.1f;  // seconds after the vert apex a transfer is offered
-    float slopeLandInertia = 0.6f;    // downhill acceleration until the ground was followed once
-    float wallPlantSlideTime = 0.2f;  // first seconds of a wallplant with gentle gravity
+    float slopeLandInertia = 0.6f;           // downhill acceleration until the ground was followed
+    float wallSlop = 0.1f;                   // units: sweep raises not above this ignore walls
+    float wallPlantSlideTime = 0.2f;         // seconds of a wallplant with gentle gravity
+
     engine::Vector2 wallplantInertia{1.4f, 16.0f};  // x: speed gain per second, y: upward force
-    float gravity = 5.5f;
-    float acceleration = 0.08f;   // ground acceleration per second
-    float deceleration = 0.005f;  // flat-ground deceleration per second
-    float speedMin01 = 0.21f;
-    float speedMax01 = 0.24f;
-    float speedMin02 = 0.33f;
-    float speedMax02 = 0.4f;
-    float speedMin03 = 0.45f;
-    float speedMax03 = 0.49f;
-    float spinSpeed = 500.0f;     // degrees per second
-    float spinSlop = 30.0f;       // degrees of tolerance of a spin landing
-    float flipSlop = 30.0f;       // of a flip or roll landing
-    float swipeDistance = 65.0f;  // pixels a finger must pass for a swipe step
-    float wallPushDuration = 0.075f;
-    float balanceMinWeight = 9.0f;
-    float balanceMaxWeight = 50.0f;
-    float balanceMinSpeed = 19.0f;
-    float balanceMaxSpeed = 120.0f;
-    float balanceDifficultyCapTime =
-        20.0f;  // balance seconds after which the difficulty stops rising
+    float gravity = 5.5f;                           // a step removes (k x gravity x dt) squared
+    float acceleration = 0.08f;                     // ground acceleration
+    float deceleration = 0.005f;                    // flat-ground deceleration
+
+    float speedMin01 = 0.21f;  // least ground speed of speed tier 0
+    float speedMax01 = 0.24f;  // greatest ground speed of speed tier 0
+    float speedMin02 = 0.33f;  // of tier 1
+    float speedMax02 = 0.4f;   // of tier 1
+    float speedMin03 = 0.45f;  // of tier 2
+    float speedMax03 = 0.49f;  // of tier 2
+
+    float spinSpeed = 500.0f;              // degrees per second
+    float spinSlop = 30.0f;                // degrees of tolerance of a spin landing
+    float flipSlop = 30.0f;                // degrees of tolerance of a flip or roll landing
+    float swipeDistance = kSwipeDistance;  // pixels a finger passes for a swipe step
+    float wallPushDuration = 0.075f;       // seconds of a wall push
+
+    float balanceMinWeight = 9.0f;           // lean weight of a fresh balance
+    float balanceMaxWeight = 50.0f;          // lean weight at the difficulty cap
+    float balanceMinSpeed = 19.0f;           // finger term of a fresh balance
+    float balanceMaxSpeed = 120.0f;          // finger term at the difficulty cap
+    float balanceDifficultyCapTime = 20.0f;  // seconds of balance the difficulty rises for
+
+    float groundRotationTime = 0.07f;     // seconds of an orientation blend on the ground
+    float airRotationTime = 0.2f;         // in SKATER_BOOST, SKATER_AIR and SKATER_WALLDROP
+    float transferRotationSpeed = 10.4f;  // units per second of half a transfer's blend
+    float transferVerticalForceDistanceFactor = 1.514f;  // rise per unit of a transfer out of vert
+    float lerpTimeInitial = 0.001f;  // the balance peg's approach share per step
+    float lerpIncrement = 0.0002f;   // added to it by each further balance of a combo
+    float balanceTrickDirectionChangeTimeBump = 50.0f;  // seconds of balance a turnaround adds
+
+    // The step's own tuning; distances in world units.
+    float slowTimeScale = 0.2f;        // time scale in slow motion
+    float pausedTimeScale = 0.00001f;  // time scale while paused
+
+    float groundProbeRaise = 2.0f;       // a ground probe starts this far above the target
+    float groundProbeReach = 2.0f;       // and reaches this far below it past the step's speed
+    float longGroundProbeReach = 4.0f;   // after a landing, on a lane, rolling in, at the finish
+    float landedProbeWindow = 2.0f;      // seconds of the long reach after a wall or vert landing
+    float laneGroundRange = 2.0f;        // on a lane, ground farther below the probe is no ground
+    float maxGroundNormalChange = 0.9f;  // least dot of two followed normals (about 25.8 degrees)
+
+    float turnaroundCooldown = 5.0f;     // seconds before another turnaround
+    float turnaroundSpeedFactor = 0.7f;  // share of the speed a turnaround keeps
+    float vertLandingCooldown = 1.0f;    // seconds of turnaround cooldown after a vert landing
+    float wallBack = 0.1f;               // the skater stops this far short of a wall or vert face
+    float vertSnapWindow = 0.3f;         // seconds after take-off a vert face snaps, not plants
+    float transferFaceProbe = 0.2f;      // a ramp face this near ahead blocks a transfer
+    float ceilingProbe = 2.0f;           // how far up a rising skater looks for a ceiling
+    float ceilingSpeedFactor = 0.666f;   // share of the rise a ceiling leaves, times the time scale
+    float landingPreviewDepth = 12.0f;   // how far down the coming landing's slope is looked for
+    float sweepSkin = 0.01f;             // sweep rays start this far behind the skater
+    float sweepRaySpacing = 0.05f;       // the outer air sweep rays, ahead of and behind the centre
+    float boostForceFactor = 2.0f;       // a boost flies at this many big ollie forces
+    float boostExitLift = 0.65f;         // share of the boost force left as lift when it ends
+    // Apex heights above which the first (by chance), second and third voice cheers.
+    std::array<float, 3> apexVoiceHeights{4.0f, 8.0f, 14.0f};
+
+    float shortAirTime = 0.3f;          // seconds of air that forgive an unfinished trick
+    float manualSwipeWait = 1.5f;       // seconds after a balance before a swipe starts a manual
+    float fallFailsafeTime = 20.0f;     // seconds of falling that respawn the skater
+    float freeContinueBailWait = 2.0f;  // seconds of ragdoll before a free continue
+    float bailTriggerBailWait = 5.0f;   // seconds of ragdoll after a bail trigger
+    float bailWait = 10.0f;             // seconds of ragdoll otherwise
+
+    // Multiples of deceleration braking past the finish line, by speed tier.
+    std::array<float, 3> finishBrakeFactors{25.0f, 65.0f, 105.0f};
+    float balanceEndAngle = 18.5f;     // degrees of lean that end a balance
+    float balancePegMaxAngle = 19.0f;  // degrees the peg is drawn at the most
+    float balanceFingerRange = 0.2f;   // screen widths of finger travel for the whole finger term
+    float balanceMidSpeed = 39.0f;     // where the low and high finger terms meet
+    float balanceYellowAngle = 6.0f;   // degrees of lean that turn the meter yellow
+    float balanceRedAngle = 10.0f;     // degrees of lean that turn it red
+
     bool IsSwitch = false;
 
     // --- motion ---
@@ -207,8 +266,6 @@ public:
     Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Quaternion endRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool atRotation = true;
-    float groundRotationTime = 0.07f;
-    float airRotationTime = 0.2f;  // in SKATER_BOOST, SKATER_AIR and SKATER_WALLDROP
     float rotationTime = 0.0f;
 
     // --- grind lane ---
@@ -217,8 +274,6 @@ public:
 
     // --- teleport and transfer ---
     Ref<CTriggerTeleport> teleportTrigger;
-    float transferRotationSpeed = 10.4f;
-    float transferVerticalForceDistanceFactor = 1.514f;
     Ref<CTriggerTransfer> TransferTrigger;
     Ref<engine::Transform> transferLanding;
     bool hitTransferMidPoint = false;
@@ -231,7 +286,6 @@ public:
     bool transferedThisAir = false;
     float transferRotationTime = 0.0f;
     float turnAroundCooldownTime = 0.0f;  // a turnaround needs a value below 0
-    float wallSlop = 0.1f;                // sweep raises not above this ignore walls
     int wallplantCount = 0;               // since the skater last touched the ground
     bool initialized = false;
     float transitionTime = 0.0f;  // when a timed state moves on
@@ -263,13 +317,10 @@ public:
 
     // --- balance ---
     float balanceStartPos = 0.0f;  // touch x / screen width when a balance began
-    float lerpTimeInitial = 0.001f;
     float lerpTimeCurrent = 0.0f;
-    float lerpIncrement = 0.0002f;
     float manualTime = 0.0f;
     float grindTime = 0.0f;
     float endBalanceTime = 0.0f;
-    float balanceTrickDirectionChangeTimeBump = 50.0f;
     bool playedLostBalanceVo = false;
 
     // --- endless tier transitions (written by streaming) ---
@@ -377,6 +428,8 @@ public:
     // --- respawn and teleport ---
     void Teleport(const Vector3& position, int direction);
     void HitBailTrigger(CTriggerBail* bailTrigger);
+    // A probe ray met a tagged surface: its row of the trigger tag table runs.
+    void HitTaggedSurface(engine::SceneObject& surface);
     void OnEnterTeleportTrigger(CTriggerTeleport* trigger);
 
     // --- landing evaluation ---
@@ -445,27 +498,122 @@ public:
     void runAirRotations();
 
 private:
-    // The air handler and the finish handler of the physics step; false when
-    // the step ends at once, without the closing section.
-    bool updateAir();
-    bool updateFinish();
-    // The landing judgements run by the SKATER_ROLLING and SKATER_WALLPLANT
-    // entries; the wall one is true when the plant became a bail.
-    void groundLanding();
-    bool wallLanding();
-    // The board collider's reset for a new run (its OnBeginRun).
-    void resetBoardCollider();
-
-    // Physics step sections.
+    // --- the physics step's sections (the frame is FixedUpdate) ---
     void updateRunStart();
     void updateContinue();
     void updateBail();
-    void updateGround();
-    void updateWallPlant();
     void updateWallPush();
     void postStep();
     // The ground speed rule; returns the step's target position.
     Vector3 applyGroundSpeed(const Vector3& pos);
+    // Onto ground below `target` within the long probe reach (roll-in and finish).
+    void followGround(Vector3& target);
+    // Velocity is the displacement; the skater is placed at `to`.
+    void moveTo(const Vector3& from, const Vector3& to);
+
+    // SKATER_ROLLING and SKATER_CROUCHED, with one step's working values.
+    struct GroundStep {
+        Vector3 pos{0.0f};
+        Vector3 newPos{0.0f};
+        bool wall = false;  // met a wall at height
+        bool vert = false;  // met a vert face
+        bool grounded = false;
+    };
+    void updateGround();
+    void sweepForWalls(GroundStep& step);
+    void probeGround(GroundStep& step);
+    void changeGroundState(const GroundStep& step);
+    void crouchOnGround();
+    void turnAround();
+
+    // SKATER_WALLPLANT, and what one step's probes found.
+    enum class WallContact { None, Landed, OnWall };
+    void updateWallPlant();
+    void jumpOffWall();
+    void slideDownWall(float now);
+    WallContact probeWallPlant(const Vector3& pos, Vector3& newPos);
+    void leaveWallPlant(WallContact contact, float now);
+
+    // The five flying states, with one step's working values.
+    struct AirStep {
+        float now = 0.0f;
+        float dt = 0.0f;
+        Vector3 pos{0.0f};
+        float dir = 1.0f;  // the travel direction the step began with
+        float targetX = 0.0f;
+        float targetY = 0.0f;
+        Vector3 target{0.0f};
+        float startVerticalSpeed = 0.0f;
+        enum class Outcome { None, Landed, Wall, VertSnap } outcome = Outcome::None;
+        engine::SceneObject* layer = nullptr;  // the first layer marker the sweep crossed
+    };
+    // False when the step ends at once, without the closing section.
+    bool updateAir();
+    // Its sections, in order; those answering true end the step.
+    AirStep beginAirStep() const;
+    bool startTransferInAir(const AirStep& step);
+    void moveAlongInAir(AirStep& step);
+    bool followTransferCourse(AirStep& step);
+    void riseAndFall(AirStep& step);
+    bool aimAirStep(AirStep& step);
+    void sweepAirStep(AirStep& step);
+    void sweepHitInAir(AirStep& step, const engine::RaycastHit& hit);
+    void hitGroundInAir(AirStep& step, const engine::RaycastHit& hit);
+    void hitWallInAir(AirStep& step, const engine::RaycastHit& hit);
+    void passAirApex(const AirStep& step);
+    void commitAirStep(const AirStep& step);
+    void endAirStep(const AirStep& step);
+    void landFromAir(const AirStep& step);
+    // A wall hit that stands higher than wallSlop.
+    bool isTallWall(const engine::RaycastHit& hit, float dir) const;
+
+    // SKATER_FINISH: the flight to the ground, the braking, the hand-over.
+    void updateFinish();
+    void flyToFinish();
+    bool sweepForFinishGround(const Vector3& pos, float dir, Vector3& target);
+    void landAtFinish(const Vector3& target);
+    void brakeAtFinish();
+    void stopAtFinish(float now);
+    // Sets the braking past the finish line for the speed tier.
+    void brakeForFinish();
+
+    // Shared by the flights: the sideways offsets of the three sweep rays; the
+    // step's height under a ceiling (which slows the rise); the apex record,
+    // true when the apex was passed this step; the air record at a landing.
+    std::array<float, 3> airSweepOffsets(float dir) const;
+    float ceilingLimitedY(const Vector3& pos);
+    bool passApex(const Vector3& pos, float startVerticalSpeed);
+    void endJump(float now, float x, bool report);
+    // The spin, flip and roll nodes back to rest.
+    void straightenRig();
+
+    // The landing judgements run by the SKATER_ROLLING and SKATER_WALLPLANT
+    // entries; the wall one is true when the plant became a bail.
+    void groundLanding();
+    bool wallLanding();
+    // What a ground landing goes on from.
+    struct Landing {
+        eSkaterState from = SKATER_MENU;
+        int slot = -1;  // the trick slot of the swipe held, or -1
+        bool sideways = false;
+        CTouchController* touch = nullptr;
+    };
+    // The ground landing's steps; each true when it settled the landing.
+    bool bailOnLanding(bool sideways);
+    bool landOnLane(const Landing& landing);
+    bool landIntoManual(const Landing& landing);
+    void landPlainly(eSkaterState from);
+    void landFromWallPush();
+    static bool LandsOnLaneFrom(eSkaterState from);
+
+    // The steps of Teleport.
+    void placeAt(const Vector3& position, int direction);
+    void clearTrickQueue();
+    void placeCamera(eSkaterState placement);
+    void clearTurns();
+    void clearStepFlags();
+    // The board collider's reset for a new run (its OnBeginRun).
+    void resetBoardCollider();
 
     // Entry actions.
     void enterMenu();

@@ -23,7 +23,6 @@
 #include "skater/CSkaterActionManager.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
-#include "world/endless/CEndlessManager.h"
 #include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CTriggerTransfer.h"
 #include "world/level/CUseLimitCollision.h"
@@ -32,30 +31,28 @@ namespace zandrel {
 
 namespace {
 
-constexpr float kVertSnapWindow = 0.3f;  // seconds after take-off a vert face snaps
-constexpr float kWallBack = 0.1f;        // stop this far short of a wall or vert face
-constexpr float kTransferProbe = 0.2f;
-constexpr float kCeilingProbe = 2.0f;
-constexpr float kPreviewDepth = 12.0f;
-
 using engine::math::kRight;
 using engine::math::kUp;
 const engine::Vector3 kDown = -kUp;
 
+// The direction from `from` to `to`, and their distance; none when they meet.
+engine::Vector3 Heading(const engine::Vector3& from, const engine::Vector3& to, float& distance) {
+    distance = glm::length(to - from);
+    return distance > 0.0f ? (to - from) / distance : engine::Vector3{0.0f};
+}
+
 // A ray cast from a point on a face misses that face, so each sweep ray starts
 // a hair behind the skater: one standing on the ground and falling finds it.
-constexpr float kSweepSkin = 0.01f;
-
 bool Sweep(const CSkater& s, const engine::Vector3& origin, const engine::Vector3& along,
            float distance, engine::RaycastHit& hit) {
     if (distance <= 0.0f) return false;
-    return s.testCollision(origin - along * kSweepSkin, along, distance + kSweepSkin, hit);
+    return s.testCollision(origin - along * s.sweepSkin, along, distance + s.sweepSkin, hit);
 }
 
 // Lean into the slope the skater will land on.
 void PreviewLanding(CSkater& s, const engine::Vector3& position, float now) {
     engine::RaycastHit hit;
-    if (!s.testCollision(position, kDown, kPreviewDepth, hit) ||
+    if (!s.testCollision(position, kDown, s.landingPreviewDepth, hit) ||
         !hit.gameObject().CompareTag("ground"))
         return;
     const engine::Vector3 d = hit.point - position;
@@ -67,70 +64,95 @@ void PreviewLanding(CSkater& s, const engine::Vector3& position, float now) {
 }  // namespace
 
 bool CSkater::updateAir() {
-    engine::World& w = world();
-    const float now = w.clock().time();
-    const float dt = w.clock().deltaTime();
-    const engine::Vector3 pos = xForm->position();
-    const float dir = static_cast<float>(horizontalDirection);
-    engine::RaycastHit hit;
+    AirStep step = beginAirStep();
 
     // 1. A press in the air arms a crouched landing, a release disarms it.
     armCrouchedLanding(0.0f);
-
     // 2. Transfer start, unless a ramp face is right ahead.
-    if (transferPressed && transferOffered()) {
-        bool faceAhead = false;
-        if (testCollision(pos, kRight * dir, kTransferProbe, hit)) {
-            const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-            faceAhead = kind == GROUND || kind == VERT;
-        }
-        if (!faceAhead) {
-            SetState(SKATER_TRANSFER);
-            return false;
-        }
-    }
-
+    if (startTransferInAir(step)) return false;
     // 3. Horizontal motion.
-    transferPressed = false;
-    float targetX = pos.x;
-    if (SkaterState == SKATER_AIR) {
-        if (horizontalSpeed < minSpeed()) horizontalSpeed += acceleration * dt;
-        targetX = pos.x + horizontalSpeed * dir;
-    } else if (SkaterState == SKATER_TRANSFER) {
-        targetX = pos.x + horizontalSpeed * dir;
-    }
-
+    moveAlongInAir(step);
     // 4. The transfer's course: mid point, end point, then straight down.
-    if (SkaterState == SKATER_TRANSFER) {
-        auto passed = [&](float mark) {
-            return horizontalDirection >= 1 ? targetX > mark : targetX < mark;
-        };
-        if (!hitTransferMidPoint) {
-            if (passed(transferMidPoint)) {
-                hitTransferMidPoint = true;
-                if (transferLanding) setOrientation(transferLanding->rotation(), false);
-                verticalSpeed = std::max(0.0f, verticalSpeed);
-            }
-        } else if (!hitTransferEndPoint) {
-            if (passed(transferEndPoint)) {
-                hitTransferEndPoint = true;
-                horizontalSpeed = maxSpeed();
-                verticalSpeed = std::min(verticalSpeed, -(ollieForce * dt));
-                xForm->SetPosition(engine::Vector3{transferEndPoint, pos.y, pos.z});
-                if (transferLandingType == CTriggerTransfer::VERT) SetState(SKATER_VERT);
-                return false;
-            }
-        } else {
-            targetX = transferEndPoint;
-        }
-    }
-
+    if (followTransferCourse(step)) return false;
     // 5. The trick queue and the grab.
     runAirTrickQueue();
-
     // 6. Vertical motion and the ceiling.
-    const float startVerticalSpeed = verticalSpeed;
-    const float g = gravity * dt;
+    riseAndFall(step);
+    // 7. Target, or the boost's straight line.
+    if (aimAirStep(step)) return false;
+    // 8. Spin, flips and rolls.
+    runAirRotations();
+    // 9. The sweep along the step, and 10. a wall beside a wall drop.
+    sweepAirStep(step);
+    // 11. Apex, and a voice for a high one.
+    passAirApex(step);
+    // 12. Move, and 13. a layer marker crossed on the way.
+    commitAirStep(step);
+    // 14. Outcome.
+    endAirStep(step);
+    return true;
+}
+
+CSkater::AirStep CSkater::beginAirStep() const {
+    AirStep step;
+    step.now = world().clock().time();
+    step.dt = world().clock().deltaTime();
+    step.pos = xForm->position();
+    step.dir = static_cast<float>(horizontalDirection);
+    return step;
+}
+
+bool CSkater::startTransferInAir(const AirStep& step) {
+    if (!transferPressed || !transferOffered()) return false;
+    engine::RaycastHit hit;
+    if (testCollision(step.pos, kRight * step.dir, transferFaceProbe, hit)) {
+        const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+        if (kind == GROUND || kind == VERT) return false;
+    }
+    SetState(SKATER_TRANSFER);
+    return true;
+}
+
+void CSkater::moveAlongInAir(AirStep& step) {
+    transferPressed = false;
+    step.targetX = step.pos.x;
+    if (SkaterState == SKATER_AIR) {
+        if (horizontalSpeed < minSpeed()) horizontalSpeed += acceleration * step.dt;
+        step.targetX = step.pos.x + horizontalSpeed * step.dir;
+    } else if (SkaterState == SKATER_TRANSFER) {
+        step.targetX = step.pos.x + horizontalSpeed * step.dir;
+    }
+}
+
+bool CSkater::followTransferCourse(AirStep& step) {
+    if (SkaterState != SKATER_TRANSFER) return false;
+    const auto passed = [&](float mark) {
+        return horizontalDirection >= 1 ? step.targetX > mark : step.targetX < mark;
+    };
+    if (!hitTransferMidPoint) {
+        if (passed(transferMidPoint)) {
+            hitTransferMidPoint = true;
+            if (transferLanding) setOrientation(transferLanding->rotation(), false);
+            verticalSpeed = std::max(0.0f, verticalSpeed);
+        }
+        return false;
+    }
+    if (hitTransferEndPoint) {
+        step.targetX = transferEndPoint;
+        return false;
+    }
+    if (!passed(transferEndPoint)) return false;
+    hitTransferEndPoint = true;
+    horizontalSpeed = maxSpeed();
+    verticalSpeed = std::min(verticalSpeed, -(ollieForce * step.dt));
+    xForm->SetPosition(engine::Vector3{transferEndPoint, step.pos.y, step.pos.z});
+    if (transferLandingType == CTriggerTransfer::VERT) SetState(SKATER_VERT);
+    return true;
+}
+
+void CSkater::riseAndFall(AirStep& step) {
+    step.startVerticalSpeed = verticalSpeed;
+    const float g = gravity * step.dt;
     switch (SkaterState) {
         case SKATER_VERT:
         case SKATER_WALLDROP:
@@ -138,7 +160,7 @@ bool CSkater::updateAir() {
             break;
         case SKATER_AIR:
             // A roll-off glides level at first.
-            if (now > rollOffCutoff) verticalSpeed -= g * g;
+            if (step.now > rollOffCutoff) verticalSpeed -= g * g;
             break;
         case SKATER_TRANSFER:
             verticalSpeed -= hitTransferEndPoint ? (2.0f * g) * (2.0f * g) : g * g;
@@ -146,281 +168,297 @@ bool CSkater::updateAir() {
         default:
             break;
     }
-    float targetY = pos.y + verticalSpeed;
-    if (verticalSpeed > 0.0f && testCollision(pos, kUp, kCeilingProbe, hit) &&
+    step.targetY = ceilingLimitedY(step.pos);
+}
+
+float CSkater::ceilingLimitedY(const Vector3& pos) {
+    engine::RaycastHit hit;
+    if (verticalSpeed > 0.0f && testCollision(pos, kUp, ceilingProbe, hit) &&
         hit.gameObject().CompareTag("ceiling")) {
-        verticalSpeed = verticalSpeed * w.clock().timeScale() * 0.666f;
-        targetY = pos.y;
+        verticalSpeed = verticalSpeed * timeScale() * ceilingSpeedFactor;
+        return pos.y;
     }
+    return pos.y + verticalSpeed;
+}
 
-    // 7. Target, or the boost's straight line.
-    engine::Vector3 target{targetX, targetY, skaterZ};
-    if (SkaterState == SKATER_BOOST) {
-        const float force = 2.0f * bigOllieForce;
-        target = pos + boostVector * force * dt;
-        const engine::Vector3 goal = boostTarget ? boostTarget->position() : pos;
-        const engine::Vector3 toTarget = goal - target;
-        const engine::Vector3 toPos = goal - pos;
-        if (!boostTarget || glm::dot(toTarget, toTarget) >= glm::dot(toPos, toPos)) {
-            verticalAcceleration = force * 0.65f * boostTargetPostBoostFactor;
-            horizontalSpeed = maxSpeed();
-            boostAmount = -1.0f;
-            boostTarget = nullptr;
-            SetState(SKATER_AIR);
-            return false;
-        }
-    }
-
-    // 8. Spin, flips and rolls.
-    runAirRotations();
-
-    // 9. The sweep along the step.
-    enum class Outcome { None, Landed, Wall, VertSnap };
-    Outcome outcome = Outcome::None;
-    CTriggerLayerTransition* layer = nullptr;
-    const bool single = SkaterState == SKATER_VERT || SkaterState == SKATER_WALLDROP;
-    const float offsets[3] = {0.0f, -0.05f * dir, 0.05f * dir};
-    const int rays = single ? 1 : 3;
-    const float distance = glm::length(target - pos);
-    const engine::Vector3 along =
-        distance > 0.0f ? (target - pos) / distance : engine::Vector3{0.0f};
-    auto wallHit = [&](const engine::RaycastHit& h) {
-        setOrientation(engine::math::kIdentity, false);
-        target = engine::Vector3{h.point.x - dir * kWallBack, h.point.y, skaterZ};
-        useProp(h);
-        outcome = Outcome::Wall;
-    };
-    for (int i = 0; i < rays && outcome == Outcome::None; ++i) {
-        const engine::Vector3 origin = pos + kRight * offsets[i];
-        if (!Sweep(*this, origin, along, distance, hit)) continue;
-        switch (getCollisionTypeForTag(hit.gameObject())) {
-            case GROUND:
-            case GRIND_COLLISION:
-                setOrientation(CSkater::surfaceRotation(hit.normal), true);
-                groundNormal = hit.normal;
-                target = engine::Vector3{hit.point.x, hit.point.y, skaterZ};
-                if (SkaterState == SKATER_VERT) {
-                    if (PreviousSkaterState == SKATER_TRANSFER) {
-                        if (cameraManager)
-                            cameraManager->SetState(CCameraManager::CAM_EXITVERT, -1.0f, false);
-                    } else {
-                        changeDirection();
-                    }
-                    useProp(hit);
-                }
-                outcome = Outcome::Landed;
-                break;
-            case WALL: {
-                // Walls lower than wallSlop above the hit are stepped over.
-                const engine::Vector3 a = hit.point + kUp * wallSlop;
-                engine::RaycastHit top;
-                const bool tall = testCollision(a - kRight * dir * 0.2f, kRight * dir, 0.3f, top) &&
-                                  top.gameObject().CompareTag("wall");
-                if (tall) wallHit(hit);
-                break;
-            }
-            case VERT:
-                if (now - airStartTime > kVertSnapWindow) {
-                    wallHit(hit);
-                } else {
-                    setOrientation(CSkater::surfaceRotation(hit.normal), false);
-                    target = engine::Vector3{hit.point.x - dir * kWallBack, hit.point.y, skaterZ};
-                    outcome = Outcome::VertSnap;
-                }
-                break;
-            case LAYER:
-                if (!layer) layer = hit.gameObject().GetComponent<CTriggerLayerTransition>();
-                break;
-            default:
-                break;
-        }
-    }
-
-    // 10. A wall beside a wall drop.
-    if (SkaterState == SKATER_WALLDROP && outcome == Outcome::None &&
-        testCollision(pos, kRight * dir, 0.2f, hit) &&
-        getCollisionTypeForTag(hit.gameObject()) == WALL) {
-        wallHit(hit);
-    }
-
-    // 11. Apex, and a voice for a high one.
-    if (verticalSpeed >= 0.0f) Apex = std::max(Apex, std::fabs(pos.y - airStartHeight));
-    if (startVerticalSpeed >= 0.0f && verticalSpeed < 0.0f) {
-        fallStartTime = now;
-        if (game && game->GoalManager) game->GoalManager->OnApex(Apex);
-        if (SkaterState == SKATER_VERT) apexTime = now;
-        if (soundManager) {
-            if (Apex > 14.0f) {
-                soundManager->SoundEvent(CSoundManager::EMOTE_HIGH03);
-            } else if (Apex > 8.0f) {
-                soundManager->SoundEvent(CSoundManager::EMOTE_HIGH02);
-            } else if (Apex > 4.0f && w.random().Value() > 0.5f) {
-                soundManager->SoundEvent(CSoundManager::EMOTE_HIGH01);
-            }
-        }
-    }
-
-    // 12. Move.
-    if (game && game->ScoreManager) game->ScoreManager->UpdateDistance(target.x);
-    Velocity = engine::Vector3{target.x - pos.x, target.y - pos.y, 0.0f};
-    xForm->SetPosition(target);
-
-    // 13. A layer marker crossed on the way.
-    if (layer && game && game->EndlessManager) game->EndlessManager->SwitchLayer(*layer);
-
-    // 14. Outcome.
-    auto endJump = [&](bool report) {
-        Airtime = now - airStartTime;
-        airDistance = std::fabs(target.x - airStartDistance);
-        if (report && game && game->GoalManager) game->GoalManager->OnEndJump(airDistance);
-    };
-    switch (outcome) {
-        case Outcome::Landed:
-            endJump(true);
-            if (SkaterState == SKATER_TRANSFER || SkaterState == SKATER_VERT)
-                vertLandDuration = now + 2.0f;
-            if (SkaterState == SKATER_VERT) {
-                vertLandTime = now;
-                if (turnAroundCooldownTime < 0.0f) {
-                    turnAroundCooldownTime = 1.0f;
-                    if (CMenuHud* hud = HudOf(game)) {
-                        hud->TurnedAround(1.0f);
-                    }
-                }
-            }
-            SetState(SKATER_ROLLING);
-            return true;
-        case Outcome::Wall:
-            endJump(true);
-            SetState(SKATER_WALLPLANT);
-            return true;
-        case Outcome::VertSnap:
-            endJump(false);
-            SetState(SKATER_VERT);
-            return true;
-        case Outcome::None:
-            break;
-    }
-    const bool lateWindow =
-        ((SkaterState == SKATER_AIR || SkaterState == SKATER_VERT) && now < lateJumpCutoff) ||
-        SkaterState == SKATER_WALLDROP;
-    if (lateWindow && crouchReleased) {
-        SetState(SkaterState == SKATER_WALLDROP ? SKATER_AIR : SKATER_OLLIE);
-        return true;
-    }
-    if (SkaterState == SKATER_BOOST || SkaterState == SKATER_AIR ||
-        SkaterState == SKATER_WALLDROP) {
-        PreviewLanding(*this, target, now);
-        if (boostAmount > 0.0f) SetState(SKATER_BOOST);
-    }
+bool CSkater::aimAirStep(AirStep& step) {
+    step.target = engine::Vector3{step.targetX, step.targetY, skaterZ};
+    if (SkaterState != SKATER_BOOST) return false;
+    const float force = boostForceFactor * bigOllieForce;
+    step.target = step.pos + boostVector * force * step.dt;
+    const engine::Vector3 goal = boostTarget ? boostTarget->position() : step.pos;
+    const engine::Vector3 toTarget = goal - step.target;
+    const engine::Vector3 toPos = goal - step.pos;
+    const bool over = !boostTarget || glm::dot(toTarget, toTarget) >= glm::dot(toPos, toPos);
+    if (!over) return false;
+    verticalAcceleration = force * boostExitLift * boostTargetPostBoostFactor;
+    horizontalSpeed = maxSpeed();
+    boostAmount = -1.0f;
+    boostTarget = nullptr;
+    SetState(SKATER_AIR);
     return true;
 }
 
-bool CSkater::updateFinish() {
-    engine::World& w = world();
-    const float now = w.clock().time();
-    const float dt = w.clock().deltaTime();
-    const engine::Vector3 pos = xForm->position();
-    const float dir = static_cast<float>(horizontalDirection);
+std::array<float, 3> CSkater::airSweepOffsets(float dir) const {
+    return {0.0f, -sweepRaySpacing * dir, sweepRaySpacing * dir};
+}
+
+void CSkater::sweepAirStep(AirStep& step) {
+    const bool single = SkaterState == SKATER_VERT || SkaterState == SKATER_WALLDROP;
+    const std::array<float, 3> offsets = airSweepOffsets(step.dir);
+    const int rays = single ? 1 : 3;
+    float distance = 0.0f;
+    const engine::Vector3 along = Heading(step.pos, step.target, distance);
     engine::RaycastHit hit;
-
-    if (!finishedAir) {
-        float targetX = pos.x + horizontalSpeed * dir;
-        const float startVerticalSpeed = verticalSpeed;
-        const float g = gravity * dt;
-        verticalSpeed -= g * g;
-        float targetY = pos.y + verticalSpeed;
-        if (verticalSpeed > 0.0f && testCollision(pos, kUp, kCeilingProbe, hit) &&
-            hit.gameObject().CompareTag("ceiling")) {
-            verticalSpeed = verticalSpeed * w.clock().timeScale() * 0.666f;
-            targetY = pos.y;
-        }
-        engine::Vector3 target{targetX, targetY, skaterZ};
-        runAirRotations();
-        bool landed = false;
-        const float distance = glm::length(target - pos);
-        const engine::Vector3 along =
-            distance > 0.0f ? (target - pos) / distance : engine::Vector3{0.0f};
-        const float offsets[3] = {0.0f, -0.05f * dir, 0.05f * dir};
-        for (int i = 0; i < 3 && !landed; ++i) {
-            // Only ground counts: a rail is no landing here.
-            if (!Sweep(*this, pos + kRight * offsets[i], along, distance, hit)) continue;
-            if (getCollisionTypeForTag(hit.gameObject()) != GROUND) continue;
-            setOrientation(CSkater::surfaceRotation(hit.normal), true);
-            groundNormal = hit.normal;
-            target = engine::Vector3{hit.point.x, hit.point.y, skaterZ};
-            landed = true;
-        }
-        if (verticalSpeed >= 0.0f) Apex = std::max(Apex, std::fabs(pos.y - airStartHeight));
-        if (startVerticalSpeed >= 0.0f && verticalSpeed < 0.0f && game && game->GoalManager) {
-            game->GoalManager->OnApex(Apex);
-        }
-        Velocity = engine::Vector3{target.x - pos.x, target.y - pos.y, 0.0f};
-        xForm->SetPosition(target);
-        if (!landed) {
-            PreviewLanding(*this, target, now);
-            return true;
-        }
-        Airtime = now - airStartTime;
-        airDistance = std::fabs(target.x - airStartDistance);
-        if (game && game->GoalManager) game->GoalManager->OnEndJump(airDistance);
-        // Scored only: a landing over the line never bails.
-        landedSideways();
-        landedUpsidedown();
-        if (yaw) yaw->SetLocalRotation(engine::math::kIdentity);
-        if (pitch) pitch->SetLocalRotation(engine::math::kIdentity);
-        if (roll) roll->SetLocalRotation(engine::math::kIdentity);
-        UpdateScaleX();
-        VisualizeStance(false);
-        finishedAir = true;
-        transitionTime = now + 1.0f;
-        if (speedIndex == 0) finishDeceleration = deceleration * 25.0f;
-        if (speedIndex == 1) finishDeceleration = deceleration * 65.0f;
-        if (speedIndex == 2) finishDeceleration = deceleration * 105.0f;
-        if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
-        if (soundManager) soundManager->StopAllSkateAudio();
-        if (skaterActionManager)
-            skaterActionManager->DoAction(CSkaterActionManager::ACTION_FINISHLINESTART);
-        if (soundManager) soundManager->SoundEvent(CSoundManager::POWERSLIDE);
-        return true;
+    for (int i = 0; i < rays && step.outcome == AirStep::Outcome::None; ++i) {
+        const engine::Vector3 origin = step.pos + kRight * offsets[static_cast<std::size_t>(i)];
+        if (Sweep(*this, origin, along, distance, hit)) sweepHitInAir(step, hit);
     }
+    if (SkaterState == SKATER_WALLDROP && step.outcome == AirStep::Outcome::None &&
+        testCollision(step.pos, kRight * step.dir, 0.2f, hit) &&
+        getCollisionTypeForTag(hit.gameObject()) == WALL) {
+        hitWallInAir(step, hit);
+    }
+}
 
-    if (!finishedGround) {
-        if (now <= transitionTime) {
-            horizontalSpeed = std::max(0.0f, horizontalSpeed - finishDeceleration * dt);
-            engine::Vector3 target{pos.x + horizontalSpeed * dir, pos.y, skaterZ};
-            if (testCollision(target + engine::Vector3{0.0f, 2.0f, 0.0f}, kDown,
-                              horizontalSpeed + 4.0f, hit) &&
-                hit.gameObject().CompareTag("ground")) {
+void CSkater::sweepHitInAir(AirStep& step, const engine::RaycastHit& hit) {
+    switch (getCollisionTypeForTag(hit.gameObject())) {
+        case GROUND:
+        case GRIND_COLLISION:
+            hitGroundInAir(step, hit);
+            break;
+        case WALL:
+            if (isTallWall(hit, step.dir)) hitWallInAir(step, hit);
+            break;
+        case VERT:
+            if (step.now - airStartTime > vertSnapWindow) {
+                hitWallInAir(step, hit);
+            } else {
                 setOrientation(CSkater::surfaceRotation(hit.normal), false);
-                groundNormal = hit.normal;
-                target.y = hit.point.y;
+                step.target =
+                    engine::Vector3{hit.point.x - step.dir * wallBack, hit.point.y, skaterZ};
+                step.outcome = AirStep::Outcome::VertSnap;
             }
-            xForm->SetPosition(target);
-            return true;
-        }
-        if (soundManager) {
-            soundManager->StopAllSkateAudio();
-            soundManager->SoundEvent(CSoundManager::EMOTE_WIN);
-            soundManager->SoundEvent(CSoundManager::BOARDDROP);
-        }
-        finishedGround = true;
-        if (skaterActionManager && skaterActionManager->currentSkaterActionEnum ==
-                                       CSkaterActionManager::ACTION_FINISHLINESTART) {
-            transitionTime = now + 2.0f;
-            skaterActionManager->DoAction(CSkaterActionManager::ACTION_FINISHLINEEND);
-        } else {
-            transitionTime = now + 3.0f;
-        }
-        return true;
+            break;
+        case LAYER:
+            if (!step.layer && hit.gameObject().GetComponent<CTriggerLayerTransition>())
+                step.layer = &hit.gameObject();
+            break;
+        default:
+            break;
     }
+}
 
-    if (now > transitionTime) {
+void CSkater::hitGroundInAir(AirStep& step, const engine::RaycastHit& hit) {
+    setOrientation(CSkater::surfaceRotation(hit.normal), true);
+    groundNormal = hit.normal;
+    step.target = engine::Vector3{hit.point.x, hit.point.y, skaterZ};
+    if (SkaterState == SKATER_VERT) {
+        if (PreviousSkaterState == SKATER_TRANSFER) {
+            if (cameraManager) cameraManager->SetState(CCameraManager::CAM_EXITVERT, -1.0f, false);
+        } else {
+            changeDirection();
+        }
+        useProp(hit);
+    }
+    step.outcome = AirStep::Outcome::Landed;
+}
+
+bool CSkater::isTallWall(const engine::RaycastHit& hit, float dir) const {
+    // Walls lower than wallSlop above the hit are stepped over.
+    const engine::Vector3 a = hit.point + kUp * wallSlop;
+    engine::RaycastHit top;
+    return testCollision(a - kRight * dir * 0.2f, kRight * dir, 0.3f, top) &&
+           top.gameObject().CompareTag("wall");
+}
+
+void CSkater::hitWallInAir(AirStep& step, const engine::RaycastHit& hit) {
+    setOrientation(engine::math::kIdentity, false);
+    step.target = engine::Vector3{hit.point.x - step.dir * wallBack, hit.point.y, skaterZ};
+    useProp(hit);
+    step.outcome = AirStep::Outcome::Wall;
+}
+
+bool CSkater::passApex(const Vector3& pos, float startVerticalSpeed) {
+    if (verticalSpeed >= 0.0f) Apex = std::max(Apex, std::fabs(pos.y - airStartHeight));
+    return startVerticalSpeed >= 0.0f && verticalSpeed < 0.0f;
+}
+
+void CSkater::passAirApex(const AirStep& step) {
+    if (!passApex(step.pos, step.startVerticalSpeed)) return;
+    fallStartTime = step.now;
+    if (game && game->GoalManager) game->GoalManager->OnApex(Apex);
+    if (SkaterState == SKATER_VERT) apexTime = step.now;
+    if (!soundManager) return;
+    if (Apex > apexVoiceHeights[2]) {
+        soundManager->SoundEvent(CSoundManager::EMOTE_HIGH03);
+    } else if (Apex > apexVoiceHeights[1]) {
+        soundManager->SoundEvent(CSoundManager::EMOTE_HIGH02);
+    } else if (Apex > apexVoiceHeights[0] && world().random().Value() > 0.5f) {
+        soundManager->SoundEvent(CSoundManager::EMOTE_HIGH01);
+    }
+}
+
+void CSkater::moveTo(const Vector3& from, const Vector3& to) {
+    Velocity = engine::Vector3{to.x - from.x, to.y - from.y, 0.0f};
+    transform().SetPosition(to);
+}
+
+void CSkater::commitAirStep(const AirStep& step) {
+    if (game && game->ScoreManager) game->ScoreManager->UpdateDistance(step.target.x);
+    moveTo(step.pos, step.target);
+    if (step.layer) HitTaggedSurface(*step.layer);
+}
+
+void CSkater::endJump(float now, float x, bool report) {
+    Airtime = now - airStartTime;
+    airDistance = std::fabs(x - airStartDistance);
+    if (report && game && game->GoalManager) game->GoalManager->OnEndJump(airDistance);
+}
+
+void CSkater::endAirStep(const AirStep& step) {
+    switch (step.outcome) {
+        case AirStep::Outcome::Landed:
+            landFromAir(step);
+            return;
+        case AirStep::Outcome::Wall:
+            endJump(step.now, step.target.x, true);
+            SetState(SKATER_WALLPLANT);
+            return;
+        case AirStep::Outcome::VertSnap:
+            endJump(step.now, step.target.x, false);
+            SetState(SKATER_VERT);
+            return;
+        case AirStep::Outcome::None:
+            break;
+    }
+    const bool lateWindow =
+        ((SkaterState == SKATER_AIR || SkaterState == SKATER_VERT) && step.now < lateJumpCutoff) ||
+        SkaterState == SKATER_WALLDROP;
+    if (lateWindow && crouchReleased) {
+        SetState(SkaterState == SKATER_WALLDROP ? SKATER_AIR : SKATER_OLLIE);
+        return;
+    }
+    if (SkaterState == SKATER_BOOST || SkaterState == SKATER_AIR ||
+        SkaterState == SKATER_WALLDROP) {
+        PreviewLanding(*this, step.target, step.now);
+        if (boostAmount > 0.0f) SetState(SKATER_BOOST);
+    }
+}
+
+void CSkater::landFromAir(const AirStep& step) {
+    endJump(step.now, step.target.x, true);
+    if (SkaterState == SKATER_TRANSFER || SkaterState == SKATER_VERT)
+        vertLandDuration = step.now + landedProbeWindow;
+    if (SkaterState == SKATER_VERT) {
+        vertLandTime = step.now;
+        if (turnAroundCooldownTime < 0.0f) {
+            turnAroundCooldownTime = vertLandingCooldown;
+            if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(vertLandingCooldown);
+        }
+    }
+    SetState(SKATER_ROLLING);
+}
+
+void CSkater::updateFinish() {
+    if (!finishedAir) {
+        flyToFinish();
+    } else if (!finishedGround) {
+        brakeAtFinish();
+    } else if (now() > transitionTime) {
         // Once: the level's end hands the run on.
-        transitionTime = now + 999.0f;
+        transitionTime = now() + 999.0f;
         if (game) game->FinishLevel();
     }
-    return true;
+}
+
+void CSkater::flyToFinish() {
+    const float dt = world().clock().deltaTime();
+    const engine::Vector3 pos = xForm->position();
+    const float dir = static_cast<float>(horizontalDirection);
+    const float targetX = pos.x + horizontalSpeed * dir;
+    const float startVerticalSpeed = verticalSpeed;
+    const float g = gravity * dt;
+    verticalSpeed -= g * g;
+    const float targetY = ceilingLimitedY(pos);
+    engine::Vector3 target{targetX, targetY, skaterZ};
+    runAirRotations();
+    const bool landed = sweepForFinishGround(pos, dir, target);
+    if (passApex(pos, startVerticalSpeed) && game && game->GoalManager) {
+        game->GoalManager->OnApex(Apex);
+    }
+    moveTo(pos, target);
+    if (!landed) {
+        PreviewLanding(*this, target, now());
+        return;
+    }
+    landAtFinish(target);
+}
+
+bool CSkater::sweepForFinishGround(const Vector3& pos, float dir, Vector3& target) {
+    float distance = 0.0f;
+    const engine::Vector3 along = Heading(pos, target, distance);
+    engine::RaycastHit hit;
+    for (const float offset : airSweepOffsets(dir)) {
+        // Only ground counts: a rail is no landing here.
+        if (!Sweep(*this, pos + kRight * offset, along, distance, hit)) continue;
+        if (getCollisionTypeForTag(hit.gameObject()) != GROUND) continue;
+        setOrientation(CSkater::surfaceRotation(hit.normal), true);
+        groundNormal = hit.normal;
+        target = engine::Vector3{hit.point.x, hit.point.y, skaterZ};
+        return true;
+    }
+    return false;
+}
+
+void CSkater::landAtFinish(const Vector3& target) {
+    const float t = now();
+    endJump(t, target.x, true);
+    // Scored only: a landing over the line never bails.
+    landedSideways();
+    landedUpsidedown();
+    straightenRig();
+    UpdateScaleX();
+    VisualizeStance(false);
+    finishedAir = true;
+    transitionTime = t + 1.0f;
+    brakeForFinish();
+    if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
+    if (soundManager) soundManager->StopAllSkateAudio();
+    if (skaterActionManager)
+        skaterActionManager->DoAction(CSkaterActionManager::ACTION_FINISHLINESTART);
+    if (soundManager) soundManager->SoundEvent(CSoundManager::POWERSLIDE);
+}
+
+void CSkater::brakeAtFinish() {
+    const float t = now();
+    if (t <= transitionTime) {
+        const float dt = world().clock().deltaTime();
+        horizontalSpeed = std::max(0.0f, horizontalSpeed - finishDeceleration * dt);
+        const engine::Vector3 pos = xForm->position();
+        const float dir = static_cast<float>(horizontalDirection);
+        engine::Vector3 target{pos.x + horizontalSpeed * dir, pos.y, skaterZ};
+        followGround(target);
+        xForm->SetPosition(target);
+        return;
+    }
+    stopAtFinish(t);
+}
+
+void CSkater::stopAtFinish(float t) {
+    if (soundManager) {
+        soundManager->StopAllSkateAudio();
+        soundManager->SoundEvent(CSoundManager::EMOTE_WIN);
+        soundManager->SoundEvent(CSoundManager::BOARDDROP);
+    }
+    finishedGround = true;
+    if (skaterActionManager && skaterActionManager->currentSkaterActionEnum ==
+                                   CSkaterActionManager::ACTION_FINISHLINESTART) {
+        transitionTime = t + 2.0f;
+        skaterActionManager->DoAction(CSkaterActionManager::ACTION_FINISHLINEEND);
+    } else {
+        transitionTime = t + 3.0f;
+    }
 }
 
 }  // namespace zandrel

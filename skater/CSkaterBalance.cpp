@@ -29,13 +29,6 @@ namespace zandrel {
 
 namespace {
 
-constexpr float kBalanceEndAngle = 18.5f;  // degrees of lean that end the trick
-constexpr float kPegMaxAngle = 19.0f;      // the peg is never drawn beyond this
-constexpr float kFingerRange = 0.2f;       // screen widths for the full finger term
-constexpr float kMidSpeed = 39.0f;         // where the low and high finger terms meet
-constexpr float kYellowAngle = 6.0f;
-constexpr float kRedAngle = 10.0f;
-
 const engine::Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const engine::Vector4 kYellow{1.0f, 0.84f, 0.0f, 1.0f};
 const engine::Vector4 kRed{0.9f, 0.12f, 0.1f, 1.0f};
@@ -67,7 +60,7 @@ engine::Vector2 BalanceFinger(const CSkater& s) {
 float PegAngle(const CSkater& s) {
     if (!s.balancePegXform) return 0.0f;
     float a = s.balancePegXform->localEulerAngles().z;
-    if (a > kPegMaxAngle) a -= 360.0f;
+    if (a > s.balancePegMaxAngle) a -= 360.0f;
     return a;
 }
 
@@ -119,18 +112,19 @@ void CSkater::updateBalance() {
     const float cap = balanceDifficultyCapTime;
     const float d = std::max(1.0f, std::min(cap, seconds));
 
-    const float low = balanceMinSpeed + (kMidSpeed - balanceMinSpeed) * d / cap;
-    const float high = kMidSpeed + (balanceMaxSpeed - kMidSpeed) * d / cap;
-    const float fingerTerm = low + (high - low) * std::fabs(balanceStartPos - x) / kFingerRange;
+    const float low = balanceMinSpeed + (balanceMidSpeed - balanceMinSpeed) * d / cap;
+    const float high = balanceMidSpeed + (balanceMaxSpeed - balanceMidSpeed) * d / cap;
+    const float fingerTerm =
+        low + (high - low) * std::fabs(balanceStartPos - x) / balanceFingerRange;
 
-    const float lean = std::fabs(a) / kBalanceEndAngle;
+    const float lean = std::fabs(a) / balanceEndAngle;
     if (balanceMeterLeftTransform)
         Scale(balanceMeterLeftTransform, a >= 0.0f ? 1.0f + 2.0f * lean : 1.0f);
     if (balanceMeterRightTransform)
         Scale(balanceMeterRightTransform, a < 0.0f ? 1.0f + 2.0f * lean : 1.0f);
     Scale(balanceMeterPegTransform, 1.0f + lean);
 
-    if (std::fabs(a) > kBalanceEndAngle) {
+    if (std::fabs(a) > balanceEndAngle) {
         const bool safe = a > 0.0f ? balanceSafeLeft() : balanceSafeRight();
         if (safe) {
             endBalance();
@@ -147,7 +141,7 @@ void CSkater::updateBalance() {
     // The sign follows the finger's side of its start, not the peg's.
     const float target = x > balanceStartPos ? -(fingerTerm + leanTerm) : fingerTerm + leanTerm;
     const float t = engine::math::Clamp01(lerpTimeCurrent * world().clock().timeScale());
-    const float next = std::clamp(a + (target - a) * t, -kPegMaxAngle, kPegMaxAngle);
+    const float next = std::clamp(a + (target - a) * t, -balancePegMaxAngle, balancePegMaxAngle);
     if (balancePegXform) balancePegXform->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, next));
 
     const bool leftLeans = a >= 0.0f;
@@ -158,11 +152,11 @@ void CSkater::updateBalance() {
     const bool safeSide = leftLeans ? balanceSafeLeft() : balanceSafeRight();
     Paint(other, kWhite);
     const float absA = std::fabs(a);
-    if (absA < kYellowAngle) {
+    if (absA < balanceYellowAngle) {
         Paint(leaning, kWhite);
         Paint(balanceMeterPegImage, kWhite);
         playedLostBalanceVo = false;
-    } else if (absA < kRedAngle) {
+    } else if (absA < balanceRedAngle) {
         Paint(leaning, safeSide ? kGreen : kYellow);
         Paint(balanceMeterPegImage, safeSide ? kWhite : kYellow);
         playedLostBalanceVo = false;

@@ -1,18 +1,16 @@
 #pragma once
 
-#include <string_view>
-
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "world/level/DTriggerTags.h"
 
 namespace zandrel {
 
 class CSkater;
 
-// The board's trigger collider: turns the level's trigger volumes into game
-// events by their tag (exact text) and the data component on the volume's
-// object (a checkpoint's sits on the parent). While the skater bails only
-// "failsafe" is heard. It also ends a timed slow motion.
+// The board's trigger collider: hands the level's trigger volumes it enters,
+// stays in and leaves to their rows of the tag table. While the skater bails
+// only entering "failsafe" is heard. It also ends a timed slow motion.
 class CSkaterColliderBoard : public engine::Component {
 public:
     engine::Ref<CSkater> skater;
@@ -23,6 +21,8 @@ public:
     void Initialize(CSkater& skater);
     // Every placement of the skater (run start, continue, respawn).
     void OnBeginRun() { endSlomo = false; }
+    // The slow motion just begun ends after about `realSeconds` of real time.
+    void EndSlomoAfter(float realSeconds);
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerStay(engine::Collider& other) override;
@@ -30,9 +30,7 @@ public:
     void Update() override;
 
 private:
-    bool listening() const;
-    void enter(engine::SceneObject& object, std::string_view tag);
-    void exit(engine::SceneObject& object, std::string_view tag);
+    void hear(engine::SceneObject& volume, DTriggerTags::eEvent event);
 };
 
 }  // namespace zandrel

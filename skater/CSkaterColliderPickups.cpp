@@ -9,8 +9,8 @@
 #include "skater/CSkater.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
-#include "world/ambient/CPedestrian.h"
 #include "world/level/CTriggerPickup.h"
+#include "world/level/DTriggerTags.h"
 
 namespace zandrel {
 
@@ -19,23 +19,16 @@ void CSkaterColliderPickups::Initialize(CSkater& s) {
 }
 
 void CSkaterColliderPickups::OnTriggerEnter(engine::Collider& other) {
-    if (!skater) return;
-    engine::SceneObject& object = other.gameObject();
-    if (object.CompareTag("pickup")) {
-        if (auto* pickup = object.GetComponent<CTriggerPickup>(); pickup && pickup->Pickup())
-            collect(*pickup);
-    } else if (object.CompareTag("pedestrian")) {
-        if (auto* ped = object.GetComponent<CPedestrian>()) ped->React(*skater);
-    }
+    if (!skater || !skater->game) return;
+    DTriggerTags::Table().Dispatch(DTriggerTags::PICKUPS, DTriggerTags::ENTER,
+                                   {*skater->game, *skater, other.gameObject()});
 }
 
-void CSkaterColliderPickups::collect(CTriggerPickup& pickup) {
-    CGame* g = CGame::Instance;
-    if (!g) return;
-    CSoundManager* sound = g->SoundManager.get();
-    CGoalManager* goals = g->GoalManager.get();
-    CRewardManager* rewards = g->RewardManager.get();
-    CInventoryManager* inventory = g->InventoryManager.get();
+void CSkaterColliderPickups::Reward(CGame& game, CTriggerPickup& pickup) {
+    CSoundManager* sound = game.SoundManager.get();
+    CGoalManager* goals = game.GoalManager.get();
+    CRewardManager* rewards = game.RewardManager.get();
+    CInventoryManager* inventory = game.InventoryManager.get();
     auto clip = [&](const std::string& name) {
         if (sound) sound->PlaySound(name, false, sound->sfxVolume);
     };
@@ -77,8 +70,8 @@ void CSkaterColliderPickups::collect(CTriggerPickup& pickup) {
             if (rewards) rewards->GotPickup(type);
             break;
         case CTriggerPickup::CAREER: {
-            g->SetTimeRemaining(g->TimeRemaining() + 5.0f);
-            CMenuHud* hud = HudOf(g);
+            game.SetTimeRemaining(game.TimeRemaining() + 5.0f);
+            CMenuHud* hud = HudOf(&game);
             if (hud) hud->TimeAdded(5);
             if (goals) goals->OnCollectCareerPickup(pickup);
             if (hud) hud->GotStoken(pickup);

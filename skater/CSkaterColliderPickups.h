@@ -5,11 +5,13 @@
 
 namespace zandrel {
 
+class CGame;
 class CSkater;
 class CTriggerPickup;
 
-// The skater's pickup collider: coins, drinks, letters, crates and career
-// tokens, and pedestrians to startle. Heard in every skater state.
+// The skater's pickup collider: hands the volumes it enters (coins, drinks,
+// letters, crates and career tokens, pedestrians to startle) to their rows of
+// the tag table. Heard in every skater state.
 class CSkaterColliderPickups : public engine::Component {
 public:
     engine::Ref<CSkater> skater;
@@ -17,8 +19,8 @@ public:
     void Initialize(CSkater& skater);
     void OnTriggerEnter(engine::Collider& other) override;
 
-private:
-    void collect(CTriggerPickup& pickup);
+    // The reward of a pickup just collected, by its type: a sound, then its effect.
+    static void Reward(CGame& game, CTriggerPickup& pickup);
 };
 
 }  // namespace zandrel

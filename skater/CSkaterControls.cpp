@@ -29,10 +29,6 @@ namespace {
 
 using Action = CSkaterActionManager::eSkaterAction;
 
-constexpr float kSlowTimeScale = 0.2f;
-constexpr float kPausedTimeScale = 0.00001f;
-constexpr float kManualSwipeWait = 1.5f;  // seconds after a balance before a manual swipe counts
-
 bool InTrainingStreet(CGame* game) {
     return game && game->CareerManager && game->CareerManager->InTrainingStreet();
 }
@@ -220,7 +216,7 @@ void CSkater::OnManualTrigger(int compassDir) {
     if (compassDir < 0 || compassDir >= 8 || !skaterActionManager) return;
     if (skaterActionManager->IsBalancing()) return;
     if (SkaterState != SKATER_ROLLING && SkaterState != SKATER_CROUCHED) return;
-    if (world().clock().time() - endBalanceTime <= kManualSwipeWait) return;
+    if (world().clock().time() - endBalanceTime <= manualSwipeWait) return;
     const int slot = swipeCompassDirTrickIndexes[compassDir];
     if (game && game->TouchController) game->TouchController->ClearSwipeDirection();
     // No purchase test: every player can manual.
@@ -314,8 +310,8 @@ void CSkater::toggleSlowTime(bool slow) {
     if (slow == timeSlowed) return;
     timeSlowed = slow;
     // Speeds are per step, so they scale with the step length.
-    const float factor = slow ? kSlowTimeScale : 1.0f / kSlowTimeScale;
-    world().clock().SetTimeScale(slow ? kSlowTimeScale : 1.0f);
+    const float factor = slow ? slowTimeScale : 1.0f / slowTimeScale;
+    world().clock().SetTimeScale(slow ? slowTimeScale : 1.0f);
     horizontalSpeed *= factor;
     verticalSpeed *= factor;
 }
@@ -323,11 +319,11 @@ void CSkater::toggleSlowTime(bool slow) {
 void CSkater::togglePauseTime(bool pause) {
     timePaused = pause;
     if (pause) {
-        world().clock().SetTimeScale(kPausedTimeScale);
+        world().clock().SetTimeScale(pausedTimeScale);
         prePauseTimeHorizontalSpeed = horizontalSpeed;
-        horizontalSpeed *= kPausedTimeScale;
+        horizontalSpeed *= pausedTimeScale;
         prePauseTimeVerticalSpeed = verticalSpeed;
-        verticalSpeed *= kPausedTimeScale;
+        verticalSpeed *= pausedTimeScale;
     } else {
         world().clock().SetTimeScale(1.0f);
         horizontalSpeed = prePauseTimeHorizontalSpeed;

@@ -28,26 +28,13 @@
 #include "skater/CTouchController.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
-#include "world/endless/CEndlessManager.h"
 #include "world/level/CTriggerBail.h"
-#include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CUseLimitCollision.h"
 
 namespace zandrel {
 
 using Action = CSkaterActionManager;
 using engine::math::kUp;
-
-namespace {
-
-constexpr float kGroundProbeRaise = 2.0f;
-constexpr float kTurnaroundCooldown = 5.0f;
-constexpr float kTurnaroundSpeedFactor = 0.7f;
-constexpr float kMaxGroundNormalChange = 0.9f;  // dot of two normals; about 25.8 degrees
-constexpr float kLandedProbeWindow =
-    2.0f;  // seconds of the long ground reach after a wall or vert landing
-
-}  // namespace
 
 void CSkater::FixedUpdate() {
     if (!initialized || !game) return;
@@ -110,7 +97,7 @@ void CSkater::FixedUpdate() {
             if (!updateAir()) return;
             break;
         case SKATER_FINISH:
-            if (!updateFinish()) return;
+            updateFinish();
             break;
         default:
             break;
@@ -145,15 +132,19 @@ void CSkater::updateRunStart() {
     }
 
     Vector3 newPos = applyGroundSpeed(transform().position());
-    engine::RaycastHit hit;
-    if (testCollision(newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f}, -kUp, horizontalSpeed + 4.0f,
-                      hit) &&
-        hit.gameObject().CompareTag("ground")) {
-        setOrientation(surfaceRotation(hit.normal), false);
-        groundNormal = hit.normal;
-        newPos.y = hit.point.y;
-    }
+    followGround(newPos);
     transform().SetPosition(newPos);
+}
+
+void CSkater::followGround(Vector3& target) {
+    engine::RaycastHit hit;
+    if (!testCollision(target + Vector3{0.0f, groundProbeRaise, 0.0f}, -kUp,
+                       horizontalSpeed + longGroundProbeReach, hit) ||
+        !hit.gameObject().CompareTag("ground"))
+        return;
+    setOrientation(surfaceRotation(hit.normal), false);
+    groundNormal = hit.normal;
+    target.y = hit.point.y;
 }
 
 void CSkater::updateContinue() {
@@ -167,7 +158,9 @@ void CSkater::updateBail() {
     if (!completedBailSlideAnimResetDelay) {
         if (t <= transitionTime) return;
         completedBailSlideAnimResetDelay = true;
-        const float wait = freeContinue ? 2.0f : game->BailTrigger ? 5.0f : 10.0f;
+        const float wait = freeContinue        ? freeContinueBailWait
+                           : game->BailTrigger ? bailTriggerBailWait
+                                               : bailWait;
         transitionTime = t + wait;
         if (game->CasManager) game->CasManager->ToggleRagdollSkater(true);
         return;
@@ -192,88 +185,82 @@ void CSkater::updateBail() {
 }
 
 void CSkater::updateGround() {
-    const Vector3 pos = transform().position();
-    Vector3 newPos = applyGroundSpeed(pos);
-    const float dir = static_cast<float>(horizontalDirection);
-    engine::RaycastHit hit;
-
-    // Wall and vert sweep: six rays along the step, raised 0, 0.1, 0.3, 0.6, 1.0
-    // and 1.5 above the skater; the two lowest never see walls.
-    bool wall = false;
-    bool vert = false;
-    const Vector3 travel = newPos - pos;
-    const float dist = glm::length(travel);
-    if (dist > 0.0f) {
-        const Vector3 sweepDir = travel / dist;
-        Vector3 origin = pos;
-        for (float w = 0.0f; w < 0.501f; w += 0.1f) {
-            origin.y += w;
-            if (!testCollision(origin, sweepDir, dist, hit)) continue;
-            const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-            if (kind == WALL && w > wallSlop) {
-                setOrientation(engine::math::kIdentity, false);
-                newPos = {hit.point.x, pos.y, skaterZ};
-                useProp(hit);
-                wall = true;
-                break;
-            }
-            if (kind == VERT) {
-                setOrientation(surfaceRotation(hit.normal), false);
-                newPos = {hit.point.x - 0.1f * dir, hit.point.y, skaterZ};
-                vert = true;
-                break;
-            }
-        }
-    }
-
-    // Ground probe: from 2 above down to the step's speed below (2 more after
-    // a wall, transfer or vert landing, or on a grind lane).
-    bool grounded = false;
-    if (!wall && !vert) {
-        const bool onLane = IsGrinding();
-        const float reach = now() < vertLandDuration || onLane ? 4.0f : 2.0f;
-        const Vector3 origin = newPos + Vector3{0.0f, kGroundProbeRaise, 0.0f};
-        if (testCollision(origin, -kUp, horizontalSpeed + reach, hit)) {
-            const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-            const bool counts =
-                kind == GRIND_COLLISION ||
-                (kind == GROUND &&
-                 (!onLane || glm::dot(hit.point - origin, hit.point - origin) <= 4.0f));
-            grounded = counts && glm::dot(groundNormal, hit.normal) >= kMaxGroundNormalChange;
-            if (grounded) {
-                setOrientation(surfaceRotation(hit.normal), false);
-                groundNormal = hit.normal;
-                newPos.y = hit.point.y;
-            }
-        }
-    }
-
-    if (game->ScoreManager) game->ScoreManager->UpdateDistance(newPos.x);
-    Velocity = {newPos.x - pos.x, newPos.y - pos.y, 0.0f};
-    transform().SetPosition(newPos);
+    GroundStep step;
+    step.pos = transform().position();
+    step.newPos = applyGroundSpeed(step.pos);
+    sweepForWalls(step);
+    if (!step.wall && !step.vert) probeGround(step);
+    if (game->ScoreManager) game->ScoreManager->UpdateDistance(step.newPos.x);
+    moveTo(step.pos, step.newPos);
     hasFollowedContour = true;
+    changeGroundState(step);
+    if ((SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED) && transferPressed)
+        turnAround();
+    if (boostAmount > 0.0f) SetState(SKATER_BOOST);
+}
 
+// Six rays along the step, raised 0, 0.1, 0.3, 0.6, 1.0 and 1.5 above the
+// skater; the two lowest never see walls.
+void CSkater::sweepForWalls(GroundStep& step) {
+    const Vector3 travel = step.newPos - step.pos;
+    const float dist = glm::length(travel);
+    if (!(dist > 0.0f)) return;
+    const Vector3 sweepDir = travel / dist;
+    const float dir = static_cast<float>(horizontalDirection);
+    Vector3 origin = step.pos;
+    engine::RaycastHit hit;
+    for (float w = 0.0f; w < 0.501f; w += 0.1f) {
+        origin.y += w;
+        if (!testCollision(origin, sweepDir, dist, hit)) continue;
+        const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+        if (kind == WALL && w > wallSlop) {
+            setOrientation(engine::math::kIdentity, false);
+            step.newPos = {hit.point.x, step.pos.y, skaterZ};
+            useProp(hit);
+            step.wall = true;
+            return;
+        }
+        if (kind == VERT) {
+            setOrientation(surfaceRotation(hit.normal), false);
+            step.newPos = {hit.point.x - wallBack * dir, hit.point.y, skaterZ};
+            step.vert = true;
+            return;
+        }
+    }
+}
+
+// From groundProbeRaise above down to the step's speed below, and further after
+// a wall, transfer or vert landing, or on a grind lane.
+void CSkater::probeGround(GroundStep& step) {
+    const bool onLane = IsGrinding();
+    const float reach =
+        now() < vertLandDuration || onLane ? longGroundProbeReach : groundProbeReach;
+    const Vector3 origin = step.newPos + Vector3{0.0f, groundProbeRaise, 0.0f};
+    engine::RaycastHit hit;
+    if (!testCollision(origin, -kUp, horizontalSpeed + reach, hit)) return;
+    const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+    const bool counts =
+        kind == GRIND_COLLISION ||
+        (kind == GROUND && (!onLane || glm::dot(hit.point - origin, hit.point - origin) <=
+                                           laneGroundRange * laneGroundRange));
+    step.grounded = counts && glm::dot(groundNormal, hit.normal) >= maxGroundNormalChange;
+    if (!step.grounded) return;
+    setOrientation(surfaceRotation(hit.normal), false);
+    groundNormal = hit.normal;
+    step.newPos.y = hit.point.y;
+}
+
+void CSkater::changeGroundState(const GroundStep& step) {
     CSkaterActionManager* actions = skaterActionManager.get();
     const bool balancing = actions && actions->IsBalancing();
-    if (wall) {
+    if (step.wall) {
         SetState(SKATER_WALLPUSH);
-    } else if (vert) {
+    } else if (step.vert) {
         SetState(SKATER_VERT);
-    } else if (!grounded) {
+    } else if (!step.grounded) {
         SetState(SkaterState == SKATER_CROUCHED && crouchReleased ? SKATER_OLLIE : SKATER_AIR);
     } else if (SkaterState == SKATER_ROLLING && crouchPressed) {
-        if (actions && (actions->IsGrinding() || actions->IsSliding())) {
-            const engine::Vector2 touch = game->TouchController
-                                              ? game->TouchController->GetBalancePos()
-                                              : engine::Vector2{0.0f};
-            if (balanceInitialTouchXform)
-                balanceInitialTouchXform->SetPosition({touch.x, touch.y, 0.0f});
-            const float width = static_cast<float>(world().device().screenWidth());
-            balanceStartPos = width > 0.0f ? touch.x / width : 0.0f;
-        } else if (actions) {
-            actions->DoAction(Action::ACTION_CROUCH);
-        }
-        SetState(SKATER_CROUCHED);
+        crouchOnGround();
     } else if (SkaterState == SKATER_CROUCHED || (SkaterState == SKATER_ROLLING && balancing)) {
         if (crouchReleased) {
             SetState(SKATER_OLLIE);
@@ -282,31 +269,45 @@ void CSkater::updateGround() {
             actions->UpdateActionScore(actions->currentSkaterActionEnum);
         }
     }
+}
 
-    if ((SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED) && transferPressed) {
-        transferPressed = false;
-        if (turnAroundCooldownTime < 0.0f) {
-            if (soundManager) {
-                soundManager->PlayMenuSound(CSoundManager::BTN_TURNAROUND);
-                soundManager->DoSoundTrigger(CSoundManager::TURNAROUNDSKID);
-            }
-            horizontalSpeed *= kTurnaroundSpeedFactor;
-            turnAroundCooldownTime = kTurnaroundCooldown;
-            if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(kTurnaroundCooldown);
-            if (actions && !actions->IsBalancing()) {
-                const bool crouching = player && player->GetButton("Ollie");
-                actions->DoAction(crouching ? Action::ACTION_CROUCHTURNAROUND
-                                            : Action::ACTION_TURNAROUND);
-                actions->SetAction(Action::ACTION_IDLE);
-            }
-            if (game->GoalManager) game->GoalManager->OnTurnaround();
-            changeDirection();
-        } else if (soundManager) {
-            soundManager->DoSoundTrigger(CSoundManager::TURNAROUNDDENIED);
-        }
+// On a rail the crouch starts the balance where the finger is; elsewhere it charges an ollie.
+void CSkater::crouchOnGround() {
+    CSkaterActionManager* actions = skaterActionManager.get();
+    if (actions && (actions->IsGrinding() || actions->IsSliding())) {
+        const engine::Vector2 touch =
+            game->TouchController ? game->TouchController->GetBalancePos() : engine::Vector2{0.0f};
+        if (balanceInitialTouchXform)
+            balanceInitialTouchXform->SetPosition({touch.x, touch.y, 0.0f});
+        const float width = static_cast<float>(world().device().screenWidth());
+        balanceStartPos = width > 0.0f ? touch.x / width : 0.0f;
+    } else if (actions) {
+        actions->DoAction(Action::ACTION_CROUCH);
     }
+    SetState(SKATER_CROUCHED);
+}
 
-    if (boostAmount > 0.0f) SetState(SKATER_BOOST);
+void CSkater::turnAround() {
+    transferPressed = false;
+    if (!(turnAroundCooldownTime < 0.0f)) {
+        if (soundManager) soundManager->DoSoundTrigger(CSoundManager::TURNAROUNDDENIED);
+        return;
+    }
+    if (soundManager) {
+        soundManager->PlayMenuSound(CSoundManager::BTN_TURNAROUND);
+        soundManager->DoSoundTrigger(CSoundManager::TURNAROUNDSKID);
+    }
+    horizontalSpeed *= turnaroundSpeedFactor;
+    turnAroundCooldownTime = turnaroundCooldown;
+    if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(turnaroundCooldown);
+    CSkaterActionManager* actions = skaterActionManager.get();
+    if (actions && !actions->IsBalancing()) {
+        const bool crouching = player && player->GetButton("Ollie");
+        actions->DoAction(crouching ? Action::ACTION_CROUCHTURNAROUND : Action::ACTION_TURNAROUND);
+        actions->SetAction(Action::ACTION_IDLE);
+    }
+    if (game->GoalManager) game->GoalManager->OnTurnaround();
+    changeDirection();
 }
 
 void CSkater::updateWallPlant() {
@@ -316,83 +317,82 @@ void CSkater::updateWallPlant() {
         crouchTime = t - runBigOllieTime;
     }
     if (crouchReleased) {
-        if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
-        changeDirection();
-        trickFromGround = true;
-        if (skaterActionManager) {
-            skaterActionManager->DoAction(Action::ACTION_WALLPLANT_OUT);
-            skaterActionManager->SetAction(Action::ACTION_OLLIEIDLE);
-        }
-        SetState(SKATER_OLLIE);
+        jumpOffWall();
         return;
     }
+    slideDownWall(t);
+    const Vector3 pos = transform().position();
+    Vector3 newPos{pos.x, pos.y + verticalSpeed, skaterZ};
+    const WallContact contact = probeWallPlant(pos, newPos);
+    moveTo(pos, newPos);
+    leaveWallPlant(contact, t);
+}
 
+void CSkater::jumpOffWall() {
+    if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
+    changeDirection();
+    trickFromGround = true;
+    if (skaterActionManager) {
+        skaterActionManager->DoAction(Action::ACTION_WALLPLANT_OUT);
+        skaterActionManager->SetAction(Action::ACTION_OLLIEIDLE);
+    }
+    SetState(SKATER_OLLIE);
+}
+
+// Gentle gravity on the way up and for the first wallPlantSlideTime down.
+void CSkater::slideDownWall(float now) {
     const float dt = stepSeconds();
     if (verticalSpeed > 0.0f) {
         const float g = 0.75f * gravity * dt;
         verticalSpeed -= g * g;
     } else {
-        const float k = t - wallPlantStartTime <= wallPlantSlideTime ? 0.1f : 0.8f;
+        const float k = now - wallPlantStartTime <= wallPlantSlideTime ? 0.1f : 0.8f;
         const float g = k * gravity * dt;
         verticalSpeed -= g * g;
     }
+}
 
-    const Vector3 pos = transform().position();
-    Vector3 newPos{pos.x, pos.y + verticalSpeed, skaterZ};
-    bool landed = false;
-    bool onWall = false;
+// The sweep down (or up) the wall, then the contact probe into it; a landing
+// moves `newPos` onto the ground.
+CSkater::WallContact CSkater::probeWallPlant(const Vector3& pos, Vector3& newPos) {
     engine::RaycastHit hit;
     const auto land = [&](const engine::RaycastHit& h) {
         setOrientation(surfaceRotation(h.normal), true);
         groundNormal = h.normal;
         newPos = {h.point.x, h.point.y, skaterZ};
         useProp(h);
-        landed = true;
+        return WallContact::Landed;
     };
-
     const Vector3 move = newPos - pos;
     const float dist = glm::length(move);
     if (dist > 0.0f && testCollision(pos, move / dist, dist, hit) && hit.distance < dist) {
         const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-        if (kind == GROUND || kind == GRIND_COLLISION) {
-            land(hit);
-        } else if (kind == LAYER && game->EndlessManager) {
-            if (CTriggerLayerTransition* layer =
-                    hit.gameObject().GetComponent<CTriggerLayerTransition>()) {
-                game->EndlessManager->SwitchLayer(*layer);
-            }
-        }
+        if (kind == GROUND || kind == GRIND_COLLISION) return land(hit);
+        if (kind == LAYER) HitTaggedSurface(hit.gameObject());
     }
-    if (!landed) {
-        const Vector3 intoWall = engine::math::kRight * static_cast<float>(horizontalDirection);
-        if (testCollision(pos, intoWall, 0.2f, hit)) {
-            const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-            const Vector3 d = hit.point - pos;
-            if ((kind == WALL || kind == VERT) && glm::dot(d, d) <= 0.04f) {
-                onWall = true;
-            } else if (kind == GROUND) {
-                land(hit);
-            }
-        }
-    }
+    const Vector3 intoWall = engine::math::kRight * static_cast<float>(horizontalDirection);
+    if (!testCollision(pos, intoWall, 0.2f, hit)) return WallContact::None;
+    const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+    const Vector3 d = hit.point - pos;
+    if ((kind == WALL || kind == VERT) && glm::dot(d, d) <= 0.04f) return WallContact::OnWall;
+    if (kind == GROUND) return land(hit);
+    return WallContact::None;
+}
 
-    Velocity = {newPos.x - pos.x, newPos.y - pos.y, 0.0f};
-    transform().SetPosition(newPos);
-
-    if (landed) {
-        if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
-        vertLandDuration = t + kLandedProbeWindow;
+void CSkater::leaveWallPlant(WallContact contact, float now) {
+    if (contact == WallContact::OnWall) return;
+    if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
+    if (contact == WallContact::Landed) {
+        vertLandDuration = now + landedProbeWindow;
         SetState(SKATER_ROLLING);
         return;
     }
-    if (onWall) return;
-    if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
     if (VerticalDirection() == -1) {
         SetState(SKATER_WALLDROP);
         return;
     }
     verticalAcceleration = ollieForce;
-    verticalSpeed = ollieForce * dt;
+    verticalSpeed = ollieForce * stepSeconds();
     horizontalSpeed = minSpeed();
     SetState(SKATER_TRANSFER);
 }

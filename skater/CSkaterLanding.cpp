@@ -24,7 +24,6 @@ namespace zandrel {
 namespace {
 
 using Action = CSkaterActionManager::eSkaterAction;
-constexpr float kShortAir = 0.3f;  // seconds of air that forgive an unfinished trick
 
 // Spins, flips and rolls are judged only when landing from the air.
 bool LandsFromAir(const CSkater& s) {
@@ -125,87 +124,102 @@ bool CSkater::IsFrontside() const {
 }
 
 void CSkater::groundLanding() {
-    const eSkaterState from = PreviousSkaterState;
-    CTouchController* touch = game ? game->TouchController.get() : nullptr;
-    const int direction = touch ? touch->GetCompassDirectionIndex() : -1;
-    const int slot = direction < 0 || direction >= 8 ? -1 : swipeCompassDirTrickIndexes[direction];
-    const bool sideways = landedSideways();
-    if (sideways && grindZ == 0.0f) {
-        if (game) game->Bail(CGame::BAIL_SIDEWAYS, getGroundNormal());
-        return;
-    }
-    if (landedUpsidedown()) {
-        if (game) game->Bail(CGame::BAIL_UPSIDEDOWN, getGroundNormal());
-        return;
-    }
-    if (Airtime > kShortAir && landedMidTrick()) {
-        if (game) game->Bail(CGame::BAIL_TRICK, getGroundNormal());
-        return;
-    }
-    if (Airtime > kShortAir && skaterActionManager && skaterActionManager->IsGrabbing()) {
-        if (game) game->Bail(CGame::BAIL_GRAB, getGroundNormal());
-        return;
-    }
+    Landing landing;
+    landing.from = PreviousSkaterState;
+    landing.touch = game ? game->TouchController.get() : nullptr;
+    const int direction = landing.touch ? landing.touch->GetCompassDirectionIndex() : -1;
+    landing.slot = direction < 0 || direction >= 8 ? -1 : swipeCompassDirTrickIndexes[direction];
+    landing.sideways = landedSideways();
+    if (bailOnLanding(landing.sideways)) return;
     UpdateScaleX();
     if (!skaterActionManager) return;
-    CSkaterActionManager& tricks = *skaterActionManager;
-    CMenuHud* hud = HudOf(game);
-
-    const bool grindFrom = from == SKATER_WALLPLANT || from == SKATER_TRANSFER ||
-                           from == SKATER_AIR || from == SKATER_WALLDROP;
-    if (grindZ != 0.0f && grindFrom) {
-        Action action = sideways ? tricks.DefaultSlideAction : tricks.DefaultGrindAction;
-        bool crouch = false;
-        if (slot != -1) {
-            const Action slide = tricks.AssignedSlideTricks[slot];
-            const Action grind = tricks.AssignedGrindTricks[slot];
-            if (sideways && tricks.GetAction(slide).Purchased()) {
-                action = slide;
-            } else if (tricks.GetAction(grind).Purchased()) {
-                action = grind;
-            }
-            if (hud) hud->SetSwipe(static_cast<float>(slot) * -45.0f);
-            if (touch) touch->ClearSwipeDirection();
-            crouch = true;
-        } else {
-            crouch = _crouchOnLand;
-            if (touch) touch->ClearSwipeDirection();
-        }
-        tricks.DoAction(action);
-        beginBalance();
-        if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
-        if (crouch) SetState(SKATER_CROUCHED);
-        return;
-    }
-
-    const bool manualFrom = grindFrom || from == SKATER_VERT;
-    if (slot != -1 && manualFrom) {
-        if (touch) touch->ClearSwipeDirection();
-        if (slot >= 4) {
-            tricks.DoAction(CSkaterActionManager::ACTION_LANDMANUAL);
-        } else {
-            tricks.DoAction(tricks.GetAction(CSkaterActionManager::ACTION_NOSEMANUAL).Purchased()
-                                ? CSkaterActionManager::ACTION_LANDNOSEMANUAL
-                                : CSkaterActionManager::ACTION_LANDMANUAL);
-        }
-        beginBalance();
-        if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
-        if (hud) hud->SetSwipe(static_cast<float>(slot) * -45.0f);
-        SetState(SKATER_CROUCHED);
-        return;
-    }
-
+    if (landOnLane(landing)) return;
+    if (landIntoManual(landing)) return;
     if (_crouchOnLand) {
-        tricks.DoAction(from == SKATER_RUNSTART || from == SKATER_CONTINUE
-                            ? CSkaterActionManager::ACTION_CROUCH
-                            : CSkaterActionManager::ACTION_LANDCROUCH);
+        skaterActionManager->DoAction(landing.from == SKATER_RUNSTART ||
+                                              landing.from == SKATER_CONTINUE
+                                          ? CSkaterActionManager::ACTION_CROUCH
+                                          : CSkaterActionManager::ACTION_LANDCROUCH);
         SetState(SKATER_CROUCHED);
         return;
     }
+    landPlainly(landing.from);
+}
 
+// Checked in this order: sideways off a lane, upside down, mid trick, grabbing.
+bool CSkater::bailOnLanding(bool sideways) {
+    CGame::eBailReason reason = CGame::BAIL_SIDEWAYS;
+    if (sideways && grindZ == 0.0f) {
+        reason = CGame::BAIL_SIDEWAYS;
+    } else if (landedUpsidedown()) {
+        reason = CGame::BAIL_UPSIDEDOWN;
+    } else if (Airtime > shortAirTime && landedMidTrick()) {
+        reason = CGame::BAIL_TRICK;
+    } else if (Airtime > shortAirTime && skaterActionManager && skaterActionManager->IsGrabbing()) {
+        reason = CGame::BAIL_GRAB;
+    } else {
+        return false;
+    }
+    if (game) game->Bail(reason, getGroundNormal());
+    return true;
+}
+
+// The states a landing on a lane starts a grind or slide from.
+bool CSkater::LandsOnLaneFrom(eSkaterState from) {
+    return from == SKATER_WALLPLANT || from == SKATER_TRANSFER || from == SKATER_AIR ||
+           from == SKATER_WALLDROP;
+}
+
+// A swipe held picks the slot's bought grind or slide and crouches.
+bool CSkater::landOnLane(const Landing& landing) {
+    if (grindZ == 0.0f || !LandsOnLaneFrom(landing.from)) return false;
+    CSkaterActionManager& tricks = *skaterActionManager;
+    Action action = landing.sideways ? tricks.DefaultSlideAction : tricks.DefaultGrindAction;
+    bool crouch = _crouchOnLand;
+    if (landing.slot != -1) {
+        const Action slide = tricks.AssignedSlideTricks[landing.slot];
+        const Action grind = tricks.AssignedGrindTricks[landing.slot];
+        if (landing.sideways && tricks.GetAction(slide).Purchased()) {
+            action = slide;
+        } else if (tricks.GetAction(grind).Purchased()) {
+            action = grind;
+        }
+        if (CMenuHud* hud = HudOf(game)) hud->SetSwipe(static_cast<float>(landing.slot) * -45.0f);
+        crouch = true;
+    }
+    if (landing.touch) landing.touch->ClearSwipeDirection();
+    tricks.DoAction(action);
+    beginBalance();
+    if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
+    if (crouch) SetState(SKATER_CROUCHED);
+    return true;
+}
+
+// A swipe held lands in a manual (west half) or a nose manual, when bought.
+bool CSkater::landIntoManual(const Landing& landing) {
+    const bool manualFrom = LandsOnLaneFrom(landing.from) || landing.from == SKATER_VERT;
+    if (landing.slot == -1 || !manualFrom) return false;
+    CSkaterActionManager& tricks = *skaterActionManager;
+    if (landing.touch) landing.touch->ClearSwipeDirection();
+    if (landing.slot >= 4) {
+        tricks.DoAction(CSkaterActionManager::ACTION_LANDMANUAL);
+    } else {
+        tricks.DoAction(tricks.GetAction(CSkaterActionManager::ACTION_NOSEMANUAL).Purchased()
+                            ? CSkaterActionManager::ACTION_LANDNOSEMANUAL
+                            : CSkaterActionManager::ACTION_LANDMANUAL);
+    }
+    beginBalance();
+    if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
+    if (CMenuHud* hud = HudOf(game)) hud->SetSwipe(static_cast<float>(landing.slot) * -45.0f);
+    SetState(SKATER_CROUCHED);
+    return true;
+}
+
+void CSkater::landPlainly(eSkaterState from) {
+    CSkaterActionManager& tricks = *skaterActionManager;
     switch (from) {
         case SKATER_AIR:
-            if (Airtime > kShortAir) {
+            if (Airtime > shortAirTime) {
                 tricks.DoAction(CSkaterActionManager::ACTION_LAND);
             } else {
                 if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
@@ -222,18 +236,24 @@ void CSkater::groundLanding() {
         case SKATER_CONTINUE:
             break;
         case SKATER_WALLPUSH:
-            if (game && game->ScoreManager && game->ScoreManager->Multiplier() == 1) {
-                if (game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::LAND);
-                game->ScoreManager->Land();
-            } else if (previousAction == CSkaterActionManager::ACTION_NOSEMANUAL) {
-                tricks.DoAction(CSkaterActionManager::ACTION_NOSEMANUAL);
-            } else if (previousAction == CSkaterActionManager::ACTION_MANUAL) {
-                tricks.DoAction(CSkaterActionManager::ACTION_MANUAL);
-            }
+            landFromWallPush();
             break;
         default:
             if (!landedMidTrick()) tricks.DoAction(CSkaterActionManager::ACTION_IDLE);
             break;
+    }
+}
+
+// Out of a wall push: a plain land when no combo runs, else the balance trick goes on.
+void CSkater::landFromWallPush() {
+    CSkaterActionManager& tricks = *skaterActionManager;
+    if (game && game->ScoreManager && game->ScoreManager->Multiplier() == 1) {
+        if (game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::LAND);
+        game->ScoreManager->Land();
+    } else if (previousAction == CSkaterActionManager::ACTION_NOSEMANUAL) {
+        tricks.DoAction(CSkaterActionManager::ACTION_NOSEMANUAL);
+    } else if (previousAction == CSkaterActionManager::ACTION_MANUAL) {
+        tricks.DoAction(CSkaterActionManager::ACTION_MANUAL);
     }
 }
 

@@ -16,10 +16,6 @@
 
 namespace zandrel {
 
-namespace {
-constexpr float kFallFailsafeSeconds = 20.0f;
-}
-
 CSkater::eMovementCollision CSkater::getCollisionTypeForTag(
     const engine::SceneObject& object) const {
     const std::string& tag = object.tag();
@@ -109,6 +105,12 @@ void CSkater::UpdateScaleX() {
     if (boardOrientationScale) boardOrientationScale->SetLocalScale(scale);
 }
 
+void CSkater::straightenRig() {
+    if (yaw) yaw->SetLocalRotation(engine::math::kIdentity);
+    if (pitch) pitch->SetLocalRotation(engine::math::kIdentity);
+    if (roll) roll->SetLocalRotation(engine::math::kIdentity);
+}
+
 void CSkater::VisualizeStance(bool visualize) {
     if (!roll) return;
     roll->SetLocalScale(visualize && Stance != REGULAR ? Vector3{1.0f, 1.0f, -1.0f}
@@ -172,7 +174,7 @@ bool CSkater::checkFallingFailsafeTime() const {
         default:
             return false;
     }
-    return verticalSpeed < 0.0f && now() - fallStartTime > kFallFailsafeSeconds;
+    return verticalSpeed < 0.0f && now() - fallStartTime > fallFailsafeTime;
 }
 
 }  // namespace zandrel

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "core/CGame.h"
 #include "economy/CCasManager.h"
@@ -69,7 +68,7 @@ void CSkater::SetState(eSkaterState state) {
     }
     PreviousSkaterState = SkaterState;
     SkaterState = state;
-    engine::TraceCall(*this, "CSkater::SetState(" + std::to_string(state) + ")");
+    engine::TraceCall(*this, "CSkater::SetState({})", static_cast<int>(state));
     if (game && game->FxManager) game->FxManager->SetTrailsForState(state);
 
     switch (state) {
@@ -268,7 +267,8 @@ void CSkater::enterBail() {
         skaterActionManager->PlayCurrentActionAnim();
     } else {
         completedBailSlideAnimResetDelay = true;
-        transitionTime = now() + (inPractice() || runDrinkCost() <= 0.0f ? 2.0f : 10.0f);
+        transitionTime =
+            now() + (inPractice() || runDrinkCost() <= 0.0f ? freeContinueBailWait : bailWait);
         if (game && game->CasManager) game->CasManager->ToggleRagdollSkater(true);
     }
     if (soundManager) soundManager->SoundEvent(CSoundManager::BAIL);
@@ -284,20 +284,14 @@ void CSkater::enterFinish() {
     if (PreviousSkaterState == SKATER_ROLLING || PreviousSkaterState == SKATER_CROUCHED) {
         endBalance();
         if (soundManager) soundManager->StopAllSkateAudio();
-        for (const Ref<engine::Transform>& node : {yaw, pitch, roll}) {
-            if (node) node->SetLocalRotation(engine::math::kIdentity);
-        }
+        straightenRig();
         UpdateScaleX();
         VisualizeStance(false);
         finishedAir = true;
         if (soundManager) soundManager->DoSoundTrigger(CSoundManager::FINISH);
         if (finishLine) {
             transitionTime = now() + 1.0f;
-            const float tierFactor = speedIndex == 0   ? 25.0f
-                                     : speedIndex == 1 ? 65.0f
-                                     : speedIndex == 2 ? 105.0f
-                                                       : 0.0f;
-            if (tierFactor > 0.0f) finishDeceleration = deceleration * tierFactor;
+            brakeForFinish();
             if (actions) {
                 actions->DoAction(Action::ACTION_LAND);
                 actions->DoAction(Action::ACTION_FINISHLINESTART);
@@ -335,6 +329,11 @@ void CSkater::enterFinish() {
             cameraManager->ChangeProfile(CCameraManager::TIMEOUT, cameraState, 1.0f, false);
         if (hud) hud->BeginFinish(false);
     }
+}
+
+void CSkater::brakeForFinish() {
+    if (speedIndex < 0 || speedIndex > 2) return;
+    finishDeceleration = deceleration * finishBrakeFactors[static_cast<std::size_t>(speedIndex)];
 }
 
 void CSkater::enterRolling() {

@@ -1,6 +1,7 @@
 // Placement of the skater (start, continue, teleport) with the full reset
-// of what a run, a fall or a flight left behind, and the two volume hooks
-// that hand bail and teleport contacts to the next physics step.
+// of what a run, a fall or a flight left behind; the two volume hooks that
+// hand bail and teleport contacts to the next physics step, and the probe
+// rays' hook into the trigger tag table.
 #include "skater/CSkater.h"
 
 #include "core/CGame.h"
@@ -13,6 +14,7 @@
 #include "world/level/CCheckpoint.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CTriggerTeleport.h"
+#include "world/level/DTriggerTags.h"
 
 namespace zandrel {
 
@@ -20,29 +22,51 @@ using Action = CSkaterActionManager;
 
 void CSkater::Teleport(const Vector3& position, int direction) {
     const eSkaterState s = SkaterState;
-
     toggleSlowTime(false);
     loadPause = false;
     timePaused = false;
     resetBoardCollider();
+    placeAt(position, direction);
+    clearTrickQueue();
+    placeCamera(s);
+    if (game) {
+        if (game->RespawnPoint) lastCheckpoint = game->RespawnPoint;
+        game->RespawnPoint.reset();
+    }
+    endBalance();
+    grabHeld = false;
+    atRotation = true;
+    clearTurns();
+    clearStepFlags();
+    if (s == SKATER_START && game && game->GameMode() == CGame::MODE_ENDLESS) {
+        SetState(SKATER_RUNSTART);
+    } else if (s == SKATER_TELEPORT) {
+        SetState(SKATER_ROLLING);
+    }
+}
 
+void CSkater::placeAt(const Vector3& position, int direction) {
     horizontalDirection = direction;
     grindZ = 0.0f;
     skaterZ = position.z;
     transform().SetPositionAndRotation(position, engine::math::kIdentity);
-
     horizontalSpeed = minSpeed();
     verticalSpeed = 0.0f;
     verticalAcceleration = 0.0f;
     Velocity = engine::math::kZero;
+}
 
+void CSkater::clearTrickQueue() {
     airTrickEndTime = -100.0f;
     airTrickQueue.clear();
     if (skaterActionManager) skaterActionManager->Reset();
     if (game && game->ScoreManager) game->ScoreManager->ClearBalanceCounters();
+}
 
+// The camera and the combo by the kind of placement.
+void CSkater::placeCamera(eSkaterState placement) {
     float cameraTime = -1.0f;
-    switch (s) {
+    switch (placement) {
         case SKATER_START:
             cameraTime = 0.0f;
             break;
@@ -60,44 +84,35 @@ void CSkater::Teleport(const Vector3& position, int direction) {
         default:
             break;
     }
-    if (s != SKATER_CONTINUE && cameraManager) {
+    if (placement != SKATER_CONTINUE && cameraManager) {
         cameraManager->ChangeProfile(CCameraManager::NORMAL,
                                      static_cast<CCameraManager::eCameraState>(cameraTier()),
                                      cameraTime, false);
     }
+}
 
-    if (game) {
-        if (game->RespawnPoint) lastCheckpoint = game->RespawnPoint;
-        game->RespawnPoint.reset();
-    }
-
-    endBalance();
-    grabHeld = false;
-    atRotation = true;
-
+// Spin, flips and rolls back to none, the rig and the HUD's spin with them.
+void CSkater::clearTurns() {
     totalSpin = 0;
     spin180 = 0.0f;
     targetSpin = 0;
     currentYaw = 0.0f;
-    if (yaw) yaw->SetLocalRotation(engine::math::kIdentity);
     targetFlips = {};
     currentPitch = 0.0f;
-    if (pitch) pitch->SetLocalRotation(engine::math::kIdentity);
     targetRolls = {};
     currentRoll = 0.0f;
-    if (roll) roll->SetLocalRotation(engine::math::kIdentity);
-
+    straightenRig();
     UpdateScaleX();
     VisualizeStance(true);
-    if (game && game->MenuManager && game->MenuManager->menuHud)
-        game->MenuManager->menuHud->UpdateSpin(0);
+    if (CMenuHud* hud = HudOf(game)) hud->UpdateSpin(0);
+}
 
+void CSkater::clearStepFlags() {
     vertLandDuration = 0.0f;
     vertLandTime = 0.0f;
     lateJumpCutoff = 0.0f;
     rollOffCutoff = 0.0f;
     turnAroundCooldownTime = -1.0f;
-
     transferPressed = false;
     transferedThisAir = false;
     crouchPressed = false;
@@ -107,18 +122,17 @@ void CSkater::Teleport(const Vector3& position, int direction) {
     HitFailsafeTrigger = false;
     TransferTrigger.reset();
     wallplantCount = 0;
-
-    if (s == SKATER_START && game && game->GameMode() == CGame::MODE_ENDLESS) {
-        SetState(SKATER_RUNSTART);
-    } else if (s == SKATER_TELEPORT) {
-        SetState(SKATER_ROLLING);
-    }
 }
 
 void CSkater::HitBailTrigger(CTriggerBail* bailTrigger) {
     if (SkaterState == SKATER_RUNSTART) return;
     hitBailTrigger = true;
     if (game) game->BailTrigger = bailTrigger;
+}
+
+void CSkater::HitTaggedSurface(engine::SceneObject& surface) {
+    if (!game) return;
+    DTriggerTags::Table().Dispatch(DTriggerTags::RAY, DTriggerTags::HIT, {*game, *this, surface});
 }
 
 void CSkater::OnEnterTeleportTrigger(CTriggerTeleport* trigger) {

@@ -141,7 +141,7 @@ void CTouchController::hold(const engine::Vector2& p, int id) {
     slot.dy = slot.initialPosition.y - p.y;
     slot.swipeDistance = std::sqrt(slot.dx * slot.dx + slot.dy * slot.dy);
     CSkater* skater = game ? game->skater.get() : nullptr;
-    const float threshold = skater ? skater->SwipeDistance() : 65.0f;
+    const float threshold = skater ? skater->SwipeDistance() : CSkater::kSwipeDistance;
     if (!(slot.swipeDistance > threshold)) return;
 
     slot.initialPosition = p;
@@ -254,7 +254,7 @@ void CTouchController::clearTouch(int id) {
 
 bool CTouchController::BothSwiped(compassDir dir) const {
     CSkater* skater = game ? game->skater.get() : nullptr;
-    const float threshold = skater ? skater->SwipeDistance() : 65.0f;
+    const float threshold = skater ? skater->SwipeDistance() : CSkater::kSwipeDistance;
     for (const CTouchData& t : touchData) {
         if (!(t.swipeDistance > threshold) || t.swipeDirection != dir) return false;
     }

@@ -35,7 +35,13 @@ void DActions::setScoreSettings() {
         engine::Log::Error("# # # NO SCORE MANAGER FOR THE SCORE SETTINGS !!!");
         return;
     }
-    game->ScoreManager->SetScoreSettings(10, 0.08f, 200, 5.0f, 1.0f, 0.75f, 0.5f, 0.25f, 0.1f);
+    game->ScoreManager->SetScoreSettings({
+        .grindSlideScorePerMeter = 10,
+        .grabScoreDelay = 0.08f,
+        .grabScorePerDelay = 200,
+        .healTime = 5.0f,
+        .healthFactors = {1.0f, 0.75f, 0.5f, 0.25f, 0.1f},
+    });
 }
 
 int DActions::UpgradeCost(int index) const {

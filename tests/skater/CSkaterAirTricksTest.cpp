@@ -27,10 +27,12 @@ TEST(SkaterAirTricks, A540ReportsEachHalfTurnAndEndsAt180) {
     rig.skater.Spin();
     EXPECT_EQ(rig.skater.targetSpin, 540);
     rig.skaterObject.AddComponent<AirSteps>().skater = &rig.skater;
-    rig.Steps(150);
-    EXPECT_EQ(rig.trace.Matching("CMenuHud::UpdateSpin"),
-              (std::vector<std::string>{"CMenuHud::UpdateSpin(180)", "CMenuHud::UpdateSpin(360)",
-                                        "CMenuHud::UpdateSpin(540)"}));
+    std::vector<int> shown;
+    for (int i = 0; i < 150; ++i) {
+        rig.Steps(1);
+        if (shown.empty() || shown.back() != rig.hud.spinShown) shown.push_back(rig.hud.spinShown);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{0, 180, 360, 540})) << "the HUD shows each half turn";
     EXPECT_EQ(rig.skater.targetSpin, 180);
     EXPECT_EQ(rig.skater.currentYaw, 180.0f);
     EXPECT_EQ(rig.score.BaseScore(), 0) << "a spin scores at landing, not in the air";

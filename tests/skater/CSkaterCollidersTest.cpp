@@ -1,25 +1,48 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "SkaterRig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "presentation/effects/CSkyboxManager.h"
+#include "progression/career/CCareerManager.h"
 #include "skater/CSkaterColliderBoard.h"
 #include "skater/CSkaterColliderPickups.h"
+#include "ui/CMenuHudTraining.h"
+#include "world/ambient/CPedestrian.h"
+#include "world/endless/CEndlessManager.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CTriggerBoost.h"
+#include "world/level/CTriggerCamera.h"
+#include "world/level/CTriggerCameraVolume.h"
 #include "world/level/CTriggerGap.h"
 #include "world/level/CTriggerGrind.h"
+#include "world/level/CTriggerLayerTransition.h"
+#include "world/level/CTriggerLayerUI.h"
 #include "world/level/CTriggerPickup.h"
+#include "world/level/CTriggerShatter.h"
+#include "world/level/CTriggerSkybox.h"
 #include "world/level/CTriggerSlomo.h"
+#include "world/level/CTriggerSound.h"
 #include "world/level/CTriggerSpeedTransition.h"
 #include "world/level/CTriggerStairs.h"
+#include "world/level/CTriggerTeleport.h"
+#include "world/level/CTriggerTerrainSound.h"
+#include "world/level/CTriggerTerrainSoundOverride.h"
+#include "world/level/CTriggerTierTransition.h"
+#include "world/level/CTriggerTierUI.h"
 #include "world/level/CTriggerTransfer.h"
+#include "world/level/DTriggerTags.h"
 
 using zandrel::CGame;
 using zandrel::CSkater;
+using zandrel::DTriggerTags;
 using zandrel::testing::SkaterRig;
 
 namespace {
@@ -32,8 +55,20 @@ struct ColliderRig : SkaterRig {
         board.AddComponent<zandrel::CSkaterColliderBoard>();
     zandrel::CSkaterColliderPickups& pickups =
         board.AddComponent<zandrel::CSkaterColliderPickups>();
+    zandrel::CCareerManager& career = holder.AddComponent<zandrel::CCareerManager>();
+    zandrel::CEndlessManager& endless = holder.AddComponent<zandrel::CEndlessManager>();
+    zandrel::CSkyboxManager& skybox = holder.AddComponent<zandrel::CSkyboxManager>();
+    zandrel::CMenuHudTraining& training =
+        w->CreateObject("Training").AddComponent<zandrel::CMenuHudTraining>();
 
     ColliderRig() {
+        game.CareerManager = &career;
+        game.EndlessManager = &endless;
+        game.SkyboxManager = &skybox;
+        career.game = &game;
+        hud.menuHudTraining = &training;
+        skater.boardCollider = &boardCollider;
+        skater.pickupCollider = &pickups;
         board.transform().SetPosition({-5, 0, 0});
         board.AddComponent<engine::Rigidbody>().SetKinematic(true);
         auto& box = board.AddComponent<engine::BoxCollider>();
@@ -65,82 +100,6 @@ struct ColliderRig : SkaterRig {
 
 }  // namespace
 
-TEST(SkaterColliders, TheBoardDispatchesByTagToItsDataComponent) {
-    struct Row {
-        std::string tag;
-        std::function<void(ColliderRig&, engine::SceneObject&)> setUp;
-        std::function<void(ColliderRig&)> onEnter;
-        std::function<void(ColliderRig&)> onExit;
-    };
-    const Row rows[] = {
-        {"failsafe", nullptr, [](ColliderRig& r) { EXPECT_TRUE(r.skater.HitFailsafeTrigger); },
-         nullptr},
-        {"speed",
-         [](ColliderRig&, engine::SceneObject& v) {
-             v.AddComponent<zandrel::CTriggerSpeedTransition>().Speed =
-                 zandrel::CTriggerSpeedTransition::SPEED_2;
-         },
-         [](ColliderRig& r) { EXPECT_EQ(r.skater.SpeedIndex(), 1); }, nullptr},
-        {"grindTrigger",
-         [](ColliderRig&, engine::SceneObject& v) {
-             v.AddComponent<zandrel::CTriggerGrind>().zOffset = 0.6f;
-         },
-         [](ColliderRig& r) { EXPECT_EQ(r.skater.grindZ, 0.6f); },
-         [](ColliderRig& r) { EXPECT_EQ(r.skater.grindZ, 0.0f); }},
-        {"slomo",
-         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerSlomo>(); },
-         [](ColliderRig& r) { EXPECT_TRUE(r.skater.TimeSlowed()); },
-         [](ColliderRig& r) {
-             EXPECT_FALSE(r.skater.TimeSlowed()) << "Time 0: until the trigger is left";
-         }},
-        {"transfer",
-         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerTransfer>(); },
-         [](ColliderRig& r) { EXPECT_TRUE(r.skater.TransferTrigger); },
-         [](ColliderRig& r) { EXPECT_FALSE(r.skater.TransferTrigger); }},
-        {"boost",
-         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerBoost>(); },
-         [](ColliderRig& r) {
-             EXPECT_EQ(r.skater.boostAmount, 60.0f);
-             EXPECT_EQ(r.Count("CSoundManager::DoSoundTrigger(20)"), 1) << "BOOST";
-         },
-         nullptr},
-        {"stairs",
-         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerStairs>(); },
-         [](ColliderRig& r) { EXPECT_EQ(r.Count("CTriggerStairs::EnterStairs(true)"), 1); },
-         nullptr},
-        {"gap",
-         [](ColliderRig&, engine::SceneObject& v) { v.AddComponent<zandrel::CTriggerGap>(); },
-         [](ColliderRig& r) {
-             EXPECT_EQ(r.Count("CGoalManager::OnEnterGap"), 0) << "a gap counts on exit";
-         },
-         [](ColliderRig& r) { EXPECT_EQ(r.Count("CGoalManager::OnEnterGap"), 1); }},
-        {"bail", nullptr,
-         [](ColliderRig& r) { EXPECT_TRUE(r.skater.hitBailTrigger) << "reported without data"; },
-         nullptr},
-        {"Speed",
-         [](ColliderRig&, engine::SceneObject& v) {
-             v.AddComponent<zandrel::CTriggerSpeedTransition>();
-         },
-         [](ColliderRig& r) {
-             EXPECT_EQ(r.Count("CFxManager::DoSkaterEffect(0)"), 0) << "tags are case-sensitive";
-         },
-         nullptr},
-        {"speed", nullptr,
-         [](ColliderRig& r) { EXPECT_EQ(r.skater.SpeedIndex(), 0) << "no data: nothing"; },
-         nullptr},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.tag);
-        ColliderRig rig;
-        engine::SceneObject& v = rig.Volume(row.tag);
-        if (row.setUp) row.setUp(rig, v);
-        rig.Enter();
-        if (row.onEnter) row.onEnter(rig);
-        rig.Leave();
-        if (row.onExit) row.onExit(rig);
-    }
-}
-
 TEST(SkaterColliders, TheCheckpointSitsOnTheTriggersParent) {
     ColliderRig rig;
     engine::SceneObject& parent = rig.w->CreateObject("Checkpoint");
@@ -150,22 +109,6 @@ TEST(SkaterColliders, TheCheckpointSitsOnTheTriggersParent) {
     rig.Leave();
     EXPECT_EQ(rig.game.RespawnPoint.get(), &checkpoint)
         << "crossed in the direction it was entered";
-}
-
-TEST(SkaterColliders, WhileBailingOnlyFailsafeIsHeard) {
-    for (const std::string tag : {"failsafe", "speed"}) {
-        ColliderRig rig;
-        rig.skater.SkaterState = CSkater::SKATER_BAIL;
-        engine::SceneObject& v = rig.Volume(tag);
-        if (tag == "speed") {
-            v.AddComponent<zandrel::CTriggerSpeedTransition>().Speed =
-                zandrel::CTriggerSpeedTransition::SPEED_3;
-        }
-        rig.Enter();
-        rig.Leave();
-        EXPECT_FALSE(rig.skater.HitFailsafeTrigger) << "bailing: the ragdoll's failsafe instead";
-        EXPECT_EQ(rig.skater.SpeedIndex(), 0) << tag;
-    }
 }
 
 TEST(SkaterColliders, ATimedSlomoEndsAboutItsTimeInRealSeconds) {
@@ -189,23 +132,27 @@ TEST(SkaterColliders, ATimedSlomoEndsAboutItsTimeInRealSeconds) {
 }
 
 TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
+    using Pickup = zandrel::CTriggerPickup;
     struct Row {
-        zandrel::CTriggerPickup::ePickupType type;
-        std::string sound, effect;
+        Pickup::ePickupType type;
+        std::string sound;
+        std::function<bool(ColliderRig&)> effect;
     };
     const Row rows[] = {
-        {zandrel::CTriggerPickup::COIN, "CSoundManager::PlaySound(pickupCoin)",
-         "CInventoryManager::GetRunCoin(NORMAL)"},
-        {zandrel::CTriggerPickup::LARGECOIN, "CSoundManager::PlaySound(pickupLargeCoin)",
-         "CInventoryManager::GetRunCoin(EPIC)"},
-        {zandrel::CTriggerPickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
-         "CInventoryManager::GetRunDrink"},
-        {zandrel::CTriggerPickup::LETTER_A, "CSoundManager::SoundEvent(27)",
-         "CRewardManager::GotPickup(5)"},
-        {zandrel::CTriggerPickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(10)",
-         "CRewardManager::GotPickup(9)"},
-        {zandrel::CTriggerPickup::CAREER, "CSoundManager::PlaySound(pickupCareer)",
-         "CMenuHud::TimeAdded(5)"},
+        {Pickup::COIN, "CSoundManager::PlaySound(pickupCoin)",
+         [](ColliderRig& r) { return r.inventory.runCoins == 1; }},
+        {Pickup::LARGECOIN, "CSoundManager::PlaySound(pickupLargeCoin)",
+         [](ColliderRig& r) { return r.inventory.runCoins == 10; }},
+        {Pickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
+         [](ColliderRig& r) { return r.inventory.runDrinks == 1; }},
+        {Pickup::LETTER_A, "CSoundManager::SoundEvent(27)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(5)") == 1; }},
+        {Pickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(10)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(9)") == 1; }},
+        {Pickup::CAREER, "CSoundManager::PlaySound(pickupCareer)",
+         [](ColliderRig& r) {
+             return r.game.TimeRemaining() == 15.0f && r.Count("CMenuHud::TimeAdded(5)") == 1;
+         }},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sound);
@@ -214,18 +161,255 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
         rig.game.gameState = CGame::GAME_PLAY;
         rig.game.SetTimeRemaining(10);
         engine::SceneObject& v = rig.Volume("pickup");
-        v.AddComponent<zandrel::CTriggerPickup>().Type = r.type;
+        v.AddComponent<Pickup>().Type = r.type;
         rig.Enter();
         EXPECT_EQ(rig.Count(r.sound), 1);
-        EXPECT_EQ(rig.Count(r.effect), 1);
+        EXPECT_TRUE(r.effect(rig));
         EXPECT_FALSE(v.activeSelf()) << "hidden once picked up";
-        if (r.type == zandrel::CTriggerPickup::CAREER) {
-            EXPECT_EQ(rig.game.TimeRemaining(), 15.0f);
-        }
     }
     ColliderRig menu;
     menu.game.gameState = CGame::GAME_MENU;
-    menu.Volume("pickup").AddComponent<zandrel::CTriggerPickup>();
+    menu.Volume("pickup").AddComponent<Pickup>();
     menu.Enter();
     EXPECT_EQ(menu.Count("CSoundManager::PlaySound(pickupCoin)"), 0) << "only in play";
+    EXPECT_EQ(menu.inventory.runCoins, 0);
+}
+
+namespace {
+
+using Volume = engine::SceneObject;
+
+// One row of the trigger tag table as the skater's colliders meet it: the data
+// the row reads, set on a volume (or its parent), and the state its handler
+// changes. `arm` puts back what an exit row undoes, whatever the entry did.
+struct TagCase {
+    std::string_view tag;
+    DTriggerTags::eCollider collider;
+    DTriggerTags::eEvent event;
+    std::function<void(ColliderRig&, Volume&)> give;  // none: the row reads no data
+    std::function<bool(ColliderRig&, Volume&)> ran;
+    std::function<void(ColliderRig&)> arm = nullptr;
+    bool withoutData = false;  // runs without its data too ("bail")
+};
+
+template <class T>
+T& Add(Volume& v) {
+    return v.AddComponent<T>();
+}
+
+const std::vector<TagCase>& TagCases() {
+    using D = DTriggerTags;
+    using R = ColliderRig;
+    static const std::vector<TagCase> cases = {
+        {"failsafe", D::BOARD, D::ENTER, nullptr,
+         [](R& r, Volume&) { return r.skater.HitFailsafeTrigger; }},
+        {"layer", D::BOARD, D::ENTER,
+         [](R&, Volume& v) { Add<zandrel::CTriggerLayerTransition>(v); },
+         [](R& r, Volume&) { return r.Count("CCareerManager::SwitchLayer") == 1; }},
+        {"layer", D::RAY, D::HIT, [](R&, Volume& v) { Add<zandrel::CTriggerLayerTransition>(v); },
+         [](R& r, Volume&) { return r.Count("CEndlessManager::SwitchLayer") == 1; }},
+        {"shatter", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerShatter>(v); },
+         [](R&, Volume& v) {
+             auto* prop = v.GetComponent<zandrel::CTriggerShatter>();
+             return prop && prop->shattered;
+         }},
+        // A terrain sound before a plain one.
+        {"sound", D::BOARD, D::ENTER,
+         [](R&, Volume& v) {
+             Add<zandrel::CTriggerTerrainSound>(v);
+             Add<zandrel::CTriggerSound>(v);
+         },
+         [](R& r, Volume&) {
+             return r.Count("CSoundManager::TriggeredTerrainSound") == 1 &&
+                    r.Count("CSoundManager::TriggeredSound") == 0;
+         }},
+        {"sound", D::BOARD, D::STAY,
+         [](R&, Volume& v) { Add<zandrel::CTriggerTerrainSoundOverride>(v); },
+         [](R& r, Volume&) {
+             return r.Count("CSoundManager::TriggeredTerrainSoundOverride(true)") >= 1;
+         }},
+        {"sound", D::BOARD, D::EXIT,
+         [](R&, Volume& v) { Add<zandrel::CTriggerTerrainSoundOverride>(v); },
+         [](R& r, Volume&) {
+             return r.Count("CSoundManager::TriggeredTerrainSoundOverride(false)") == 1;
+         }},
+        {"skybox", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerSkybox>(v); },
+         [](R& r, Volume&) { return r.Count("CSkyboxManager::TriggeredChangeSkybox") == 1; }},
+        // Not rising: the post-load marker.
+        {"layerUI", D::BOARD, D::ENTER,
+         [](R&, Volume& v) {
+             Add<zandrel::CTriggerLayerUI>(v).LoadingPhase = zandrel::CTriggerLayerUI::POST_LOAD;
+         },
+         [](R& r, Volume&) { return r.Count("CMenuHud::BeginStreamLoading") == 1; }},
+        // Travelling right: the pre-load marker.
+        {"tierUI", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerTierUI>(v); },
+         [](R& r, Volume&) { return r.Count("CMenuHud::BeginStreamLoading") == 1; }},
+        {"slomo", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerSlomo>(v); },
+         [](R& r, Volume&) { return r.skater.TimeSlowed(); }},
+        {"slomo", D::BOARD, D::EXIT, [](R&, Volume& v) { Add<zandrel::CTriggerSlomo>(v); },
+         [](R& r, Volume&) { return !r.skater.TimeSlowed(); }, [](R& r) { r.skater.SlowTime(); }},
+        // Reported also without bail data; the prop and the sound go with it.
+        {"bail", D::BOARD, D::ENTER,
+         [](R&, Volume& v) {
+             Add<zandrel::CTriggerBail>(v);
+             Add<zandrel::CTriggerShatter>(v);
+             Add<zandrel::CTriggerSound>(v);
+         },
+         [](R& r, Volume& v) {
+             auto* data = v.GetComponent<zandrel::CTriggerBail>();
+             auto* prop = v.GetComponent<zandrel::CTriggerShatter>();
+             const bool withData = r.game.BailTrigger.get() == data && prop && prop->shattered &&
+                                   r.Count("CSoundManager::TriggeredSound") == 1;
+             return r.skater.hitBailTrigger && (!data || withData);
+         },
+         nullptr, true},
+        {"tier", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerTierTransition>(v); },
+         [](R& r, Volume&) { return r.Count("CEndlessManager::AdvanceTier") == 1; }},
+        {"speed", D::BOARD, D::ENTER,
+         [](R&, Volume& v) {
+             Add<zandrel::CTriggerSpeedTransition>(v).Speed =
+                 zandrel::CTriggerSpeedTransition::SPEED_2;
+         },
+         [](R& r, Volume&) { return r.skater.SpeedIndex() == 1; }},
+        {"camera", D::BOARD, D::ENTER,
+         [](R&, Volume& v) {
+             Add<zandrel::CTriggerCameraVolume>(v).InsideFollowCam =
+                 zandrel::CCameraManager::FINISH;
+         },
+         [](R& r, Volume&) { return r.camera.CameraProfile == zandrel::CCameraManager::FINISH; }},
+        // Leaving to the right: a camera trigger's right values before a volume's outside.
+        {"camera", D::BOARD, D::EXIT,
+         [](R&, Volume& v) {
+             Add<zandrel::CTriggerCamera>(v).RightFollowCam = zandrel::CCameraManager::FINISH;
+             Add<zandrel::CTriggerCameraVolume>(v).OutsideFollowCam =
+                 zandrel::CCameraManager::OVERRIDE;
+         },
+         [](R& r, Volume&) { return r.camera.CameraProfile == zandrel::CCameraManager::FINISH; }},
+        {"grindTrigger", D::BOARD, D::ENTER,
+         [](R&, Volume& v) { Add<zandrel::CTriggerGrind>(v).zOffset = 0.6f; },
+         [](R& r, Volume&) { return r.skater.grindZ == 0.6f; }},
+        {"grindTrigger", D::BOARD, D::EXIT,
+         [](R&, Volume& v) { Add<zandrel::CTriggerGrind>(v).zOffset = 0.6f; },
+         [](R& r, Volume&) { return r.skater.grindZ == 0.0f; },
+         [](R& r) { r.skater.grindZ = 0.6f; }},
+        {"teleport", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerTeleport>(v); },
+         [](R& r, Volume& v) {
+             auto* data = v.GetComponent<zandrel::CTriggerTeleport>();
+             return data && r.skater.teleportTrigger.get() == data;
+         }},
+        // In the street training spot: the grind prompt.
+        {"prompt", D::BOARD, D::ENTER, nullptr,
+         [](R& r, Volume&) { return r.training.inGrindTrigger; }},
+        {"prompt", D::BOARD, D::EXIT, nullptr,
+         [](R& r, Volume&) { return !r.training.inGrindTrigger; },
+         [](R& r) { r.training.inGrindTrigger = true; }},
+        {"transfer", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerTransfer>(v); },
+         [](R& r, Volume& v) {
+             auto* data = v.GetComponent<zandrel::CTriggerTransfer>();
+             return data && r.skater.TransferTrigger.get() == data;
+         }},
+        {"transfer", D::BOARD, D::EXIT, [](R&, Volume& v) { Add<zandrel::CTriggerTransfer>(v); },
+         [](R& r, Volume&) { return !r.skater.TransferTrigger; },
+         [](R& r) {
+             if (!r.skater.TransferTrigger)
+                 r.skater.TransferTrigger = &Add<zandrel::CTriggerTransfer>(r.skaterObject);
+         }},
+        // The checkpoint sits on the volume's parent.
+        {"checkpoint", D::BOARD, D::ENTER,
+         [](R&, Volume& v) { Add<zandrel::CCheckpoint>(*v.parent()); },
+         [](R&, Volume& v) {
+             auto* point = v.parent()->GetComponent<zandrel::CCheckpoint>();
+             return point && point->SkaterEnterDirection == 1;
+         }},
+        {"checkpoint", D::BOARD, D::EXIT,
+         [](R&, Volume& v) { Add<zandrel::CCheckpoint>(*v.parent()); },
+         [](R& r, Volume& v) {
+             auto* point = v.parent()->GetComponent<zandrel::CCheckpoint>();
+             return point && r.game.RespawnPoint.get() == point;
+         }},
+        {"boost", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerBoost>(v); },
+         [](R& r, Volume&) {
+             return r.skater.boostAmount == 60.0f &&
+                    r.Count("CSoundManager::DoSoundTrigger(20)") == 1;
+         }},
+        {"stairs", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerStairs>(v); },
+         [](R&, Volume& v) {
+             auto* stairs = v.GetComponent<zandrel::CTriggerStairs>();
+             return stairs && stairs->enterCount == 1;
+         }},
+        {"gap", D::BOARD, D::EXIT, [](R&, Volume& v) { Add<zandrel::CTriggerGap>(v); },
+         [](R& r, Volume&) { return r.Count("CGoalManager::OnEnterGap") == 1; }},
+        {"pickup", D::PICKUPS, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerPickup>(v); },
+         [](R& r, Volume&) { return r.inventory.runCoins == 1; }},
+        {"pedestrian", D::PICKUPS, D::ENTER, [](R&, Volume& v) { Add<zandrel::CPedestrian>(v); },
+         [](R&, Volume& v) {
+             auto* person = v.GetComponent<zandrel::CPedestrian>();
+             return person && person->reacting;
+         }},
+    };
+    return cases;
+}
+
+// Meets a volume as the case's collider does: in and, for an exit row, out again.
+void Meet(ColliderRig& rig, const TagCase& c, Volume& v) {
+    if (c.collider == DTriggerTags::RAY) {
+        rig.skater.HitTaggedSurface(v);
+        return;
+    }
+    rig.Enter();
+    if (c.event != DTriggerTags::EXIT) return;
+    if (c.arm) c.arm(rig);
+    rig.Leave();
+}
+
+// A rig in play in the street training spot, meeting one volume.
+bool MeetOnce(const TagCase& c, bool withData, CSkater::eSkaterState state) {
+    ColliderRig rig;
+    rig.game.gameState = CGame::GAME_PLAY;
+    rig.game.SetGameMode(CGame::MODE_CAREER);
+    rig.career.CurrentSpotIndex = 1;
+    rig.skater.SkaterState = state;
+    Volume& parent = rig.w->CreateObject("VolumeParent");
+    Volume& v = rig.Volume(std::string(c.tag), &parent.transform());
+    if (withData && c.give) c.give(rig, v);
+    Meet(rig, c, v);
+    return c.ran(rig, v);
+}
+
+}  // namespace
+
+TEST(SkaterColliders, EveryRowOfTheTagTableRunsWithItsDataAndOnlyWithIt) {
+    const DTriggerTags& table = DTriggerTags::Table();
+    ASSERT_EQ(TagCases().size(), table.Rows().size()) << "a case for every row";
+    for (const DTriggerTags::Row& row : table.Rows()) {
+        SCOPED_TRACE(std::string(row.tag) + " " + std::to_string(row.collider) + " " +
+                     std::to_string(row.event));
+        const auto c = std::find_if(TagCases().begin(), TagCases().end(), [&](const TagCase& t) {
+            return t.tag == row.tag && t.collider == row.collider && t.event == row.event;
+        });
+        ASSERT_NE(c, TagCases().end()) << "the row has no case";
+        EXPECT_EQ(table.Find(row.tag, row.collider, row.event), &row) << "one row each";
+        EXPECT_TRUE(MeetOnce(*c, true, CSkater::SKATER_AIR)) << "with its data";
+        if (c->give) {
+            EXPECT_EQ(MeetOnce(*c, false, CSkater::SKATER_AIR), c->withoutData)
+                << "without its data";
+        }
+    }
+    EXPECT_EQ(table.Find("Speed", DTriggerTags::BOARD, DTriggerTags::ENTER), nullptr)
+        << "tags are exact text";
+}
+
+TEST(SkaterColliders, WhileBailingTheBoardHearsOnlyTheFailsafeAndThePickupsEverything) {
+    for (const TagCase& c : TagCases()) {
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.event));
+        if (c.collider == DTriggerTags::RAY) continue;
+        const bool heard = c.collider == DTriggerTags::PICKUPS;
+        EXPECT_EQ(MeetOnce(c, true, CSkater::SKATER_BAIL), heard);
+    }
+    ColliderRig rig;
+    rig.skater.SkaterState = CSkater::SKATER_BAIL;
+    rig.Volume("failsafe");
+    rig.Enter();
+    EXPECT_TRUE(rig.camera.frozen) << "the ragdoll's failsafe freezes the camera";
+    EXPECT_FALSE(rig.skater.HitFailsafeTrigger);
 }

@@ -7,6 +7,7 @@
 
 #include "SkaterOnParkFixture.h"
 #include "core/CGame.h"
+#include "economy/CInventoryManager.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
@@ -14,6 +15,7 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"
+#include "world/level/CTriggerLayerTransition.h"
 
 namespace {
 
@@ -58,7 +60,7 @@ TEST_F(FlightOnPark, AnOllieOnTheFlatLandsBackRolling) {
     EXPECT_GT(apex, 1.0f);
     EXPECT_GT(skater().Airtime, 0.5f);
     EXPECT_EQ(Count("CGoalManager::OnEndJump"), 1u);
-    EXPECT_EQ(Count("CGame::Bail"), 0u);
+    EXPECT_EQ(skater().PreviousSkaterState, CSkater::SKATER_AIR) << "no bail in between";
 }
 
 TEST_F(FlightOnPark, AKickflipScoresWhenItStartsAndEndsBeforeTheLanding) {
@@ -172,8 +174,24 @@ TEST_F(FlightOnPark, ACoinOnTheFarDeckPlaysItsSoundAndCounts) {
     ASSERT_NE(coin, nullptr);
     ASSERT_TRUE(StepUntil([&] { return pos().x > 251.0f; }));
     EXPECT_EQ(Count("CSoundManager::PlaySound(pickupCoin)"), 1u);
-    EXPECT_EQ(Count("CInventoryManager::GetRunCoin(NORMAL)"), 1u);
+    EXPECT_EQ(game().InventoryManager->runCoins, 1);
     EXPECT_FALSE(coin->activeSelf());
+}
+
+TEST_F(FlightOnPark, FallingThroughALayerMarkerSwitchesTheEndlessLayerOnce) {
+    engine::SceneObject* marker = park->Find("LayerBoundary");
+    ASSERT_NE(marker, nullptr);
+    for (const bool data : {false, true}) {
+        SCOPED_TRACE(data);
+        if (data) marker->AddComponent<zandrel::CTriggerLayerTransition>();
+        g.trace().Clear();
+        RollFrom({130.5f, 1.0f, 0.0f});
+        Steps(1);
+        ASSERT_TRUE(In(CSkater::SKATER_AIR)) << "off the landing's end";
+        ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_ROLLING); }));
+        EXPECT_NEAR(pos().y, -2.0f, 1e-3f) << "through the marker onto the deck below";
+        EXPECT_EQ(Count("CEndlessManager::SwitchLayer"), data ? 1u : 0u);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "SkaterOnParkFixture.h"
 #include "core/CGame.h"
+#include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "economy/CInventoryManager.h"
 #include "engine/Log.h"
@@ -388,7 +389,7 @@ TEST_F(SkaterOnPark, ABailEndsInExactlyOneHudCall) {
         g.trace().Clear();
         game().Bail(CGame::BAIL_CRASHED, -skater().Velocity);
         ASSERT_EQ(skater().SkaterState, CSkater::SKATER_BAIL);
-        EXPECT_EQ(Count("CCasManager::ToggleRagdollSkater(true)"), 1u);
+        EXPECT_TRUE(game().CasManager->ragdollOn);
         g.test().RunFor(c.wait - 0.1, 0.02);
         EXPECT_EQ(Count("CMenuHud::Bail") + Count("CMenuHud::btnBailContinue"), 0u)
             << "still waiting";

@@ -10,6 +10,7 @@
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
+#include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
@@ -410,6 +411,7 @@ void CEndlessManager::recordTier() {
 }
 
 void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision tierDivision) {
+    engine::TraceCall(*this, "CEndlessManager::AdvanceTier");
     CSkater* s = skater();
     if (!game || !s) return;
     if (s->SkaterState == CSkater::SKATER_BAIL) {
@@ -445,6 +447,7 @@ void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision tierDivi
 }
 
 void CEndlessManager::SwitchLayer(CTriggerLayerTransition& layerTransitionTrigger) {
+    engine::TraceCall(*this, "CEndlessManager::SwitchLayer");
     CSkater* s = skater();
     if (!game || !s) return;
     if (s->SkaterState == CSkater::SKATER_BAIL) {
