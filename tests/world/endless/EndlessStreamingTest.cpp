@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "tests/world/endless/EndlessRig.h"
 #include "ui/CMenuManager.h"
+#include "world/level/CContainer.h"
+#include "world/level/CTriggerLayerTransition.h"
 
 namespace {
 
@@ -228,6 +230,191 @@ TEST_F(Streaming, ASecondTriggerDuringALoadRestartsItAndKeepsThePieceUnderTheSka
     ASSERT_EQ(row.size(), 9u);
     EXPECT_EQ(row.front()->leftNeighbor.get(), next);
     EXPECT_EQ(Name(*row.back()), "endless_Streets_T3-4_210x-9Stairset");
+}
+
+TEST_F(Streaming, ALimitedPieceIsDrawnAgainUntilAnotherComesAndTheLoadClearsTheMarks) {
+    Load();
+    auto& marks = endless().data->LimitPiecesList;
+    const std::string limited = "endless_Streets_T1_60Crosswalk";
+    const std::string plain = "endless_Streets_T1_100";
+    OnlyDraw(M::NORMAL, limited);
+    pools(M::STREETS, 0).Types[M::NORMAL].push_back(plain);
+    int limitedDraws = 0;
+    for (int i = 0; i < 50; ++i) {
+        marks[limited] = true;
+        limitedDraws +=
+            endless().getRandomPiecePrefab(M::STREETS, M::TIER_01, M::NORMAL) == limited;
+    }
+    EXPECT_LE(limitedDraws, 1) << "eleven draws of one in two all landing on it";
+    // A pool of marked pieces only still gives a piece, after ten redraws.
+    OnlyDraw(M::NORMAL, limited);
+    EXPECT_EQ(endless().getRandomPiecePrefab(M::STREETS, M::TIER_01, M::NORMAL), limited);
+    EXPECT_TRUE(marks[limited]);
+    marks[plain] = false;
+    endless().streamTier(M::ePendingStreamType::NONE, CCheckpoint::LEFT, CCheckpoint::RIGHT);
+    Settle();
+    for (const auto& [name, drawn] : marks)
+        EXPECT_FALSE(drawn) << name;
+}
+
+TEST_F(Streaming, ARunStartedOnTheRooftopsAtAHeadStartStreamsTheThirdTierFromItsShopPiece) {
+    Load(M::ROOFTOPS, 2);
+    EXPECT_FALSE(game().SkateshopObject->activeSelf());
+    CEndlessPiece* start = endless().currentPiece.get();
+    ASSERT_TRUE(start);
+    EXPECT_EQ(Name(*start), "endless_Rooftops_T0");
+    EXPECT_EQ(start->transform().position(), engine::Vector3(-40.0f, 0.0f, 0.0f));
+    EXPECT_EQ(endless().CurrentTier, M::TIER_03);
+    EXPECT_EQ(endless().TierNumber, 3);
+    EXPECT_EQ(endless().CurrentLayer, M::ROOFTOPS);
+    const auto row = Streamed(start);
+    ASSERT_EQ(row.size(), 9u);
+    EXPECT_FLOAT_EQ(row.front()->transform().position().x, 0.0f);
+    const auto& tier3 = pools(M::ROOFTOPS, 2).Types;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const auto& pool = tier3[i + 1 == row.size() ? M::TIER_TRANSITION : M::NORMAL];
+        EXPECT_NE(std::find(pool.begin(), pool.end(), Name(*row[i])), pool.end()) << Name(*row[i]);
+    }
+    // The level unload takes every streamed piece away and leaves no current piece.
+    endless().UnloadLevel();
+    g.test().Frames(1);
+    EXPECT_TRUE(endless().activePieces.empty());
+    EXPECT_FALSE(endless().currentPiece);
+    EXPECT_EQ(game().LevelRoot->childCount(), 0);
+}
+
+TEST_F(Streaming, TheShopSceneryIsHiddenNotDestroyedAndStaysInSightBehindTheEndScreens) {
+    Load();
+    engine::SceneObject& shop = *game().SkateshopObject;
+    game().MenuManager->SetState(zandrel::CMenuManager::MENU_END);
+    endless().UnloadLevel();
+    g.test().Frames(1);
+    EXPECT_TRUE(shop.activeSelf());
+    game().MenuManager->SetState(zandrel::CMenuManager::MENU_FRONTEND);
+    endless().LoadLevel();
+    Settle();
+    endless().UnloadLevel();
+    g.test().Frames(1);
+    EXPECT_FALSE(shop.activeSelf());
+    EXPECT_FALSE(shop.destroyPending());
+    EXPECT_FALSE(endless().skateshopPiece->rightNeighbor);
+}
+
+TEST_F(Streaming, EnteringPiecesCountsThePlaceInTheRowWithWrapAndArmsTheTierSpeeds) {
+    Load();
+    const auto row = Streamed(endless().skateshopPiece.get());
+    skater().horizontalDirection = 1;
+    for (int k = 0; k < 8; ++k) {
+        endless().EnteredPiece(row[k]);
+        EXPECT_EQ(endless().horizontalPieceIndex, k + 2);
+        EXPECT_EQ(endless().currentPiece.get(), row[k]);
+    }
+    struct SpeedCase {
+        int direction, speed, respawn, right, left;
+    };
+    for (const SpeedCase& c : {SpeedCase{1, 1, 1, 2, 1}, SpeedCase{1, 2, 2, 2, 2},
+                               SpeedCase{-1, 1, 1, 1, 0}, SpeedCase{-1, 0, 0, 0, 0}}) {
+        SCOPED_TRACE(std::to_string(c.direction) + " at " + std::to_string(c.speed));
+        skater().horizontalDirection = c.direction;
+        skater().SetSpeedIndex(c.speed);
+        endless().horizontalPieceIndex = c.direction > 0 ? 9 : 0;
+        endless().EnteredPiece(row[8]);
+        EXPECT_EQ(endless().horizontalPieceIndex, c.direction > 0 ? 0 : 9) << "wraps";
+        EXPECT_EQ(skater().tierTransitionRespawnSpeedIndex, c.respawn);
+        EXPECT_EQ(skater().tierTransitionRightSpeedIndex, c.right);
+        EXPECT_EQ(skater().tierTransitionLeftSpeedIndex, c.left);
+    }
+}
+
+// A STREETS piece that leads down to the subways, 40 wide, its lower exits 10 below.
+class LayerSwitch : public Streaming {
+protected:
+    void SetUp() override {
+        Streaming::SetUp();
+        Load();
+        EndlessFixtures::Piece down;
+        down.name = "fixture_LayerDown";
+        down.exits = {
+            {"LEFT", 0, 0}, {"RIGHT", 40, 0}, {"DOWN_LEFT", 0, -10}, {"DOWN_RIGHT", 40, -10}};
+        down.layerContainers = true;
+        piece = Make(down, M::LAYER_DOWN);
+        ASSERT_TRUE(piece);
+        piece->transform().SetPosition({200.0f, 0.0f, 0.0f});
+        endless().EnteredPiece(piece);
+        endless().horizontalPieceIndex = 4;
+        boundary = &g->CreateObject("Boundary").AddComponent<zandrel::CTriggerLayerTransition>();
+        boundary->layerDivision = zandrel::CTriggerLayerTransition::STREETS_SUBWAYS;
+        skater().horizontalDirection = 1;
+    }
+    void Cross(float verticalSpeed) {
+        skater().verticalSpeed = verticalSpeed;
+        endless().SwitchLayer(*boundary);
+        Settle();
+    }
+    CEndlessPiece* piece = nullptr;
+    zandrel::CTriggerLayerTransition* boundary = nullptr;
+};
+
+TEST_F(LayerSwitch, FallingThroughTheBoundaryBuildsTheLowerLayersRowAtTheLowerExits) {
+    EXPECT_TRUE(piece->UpperLayerContainer->IsLoaded()) << "a down piece shows the layer above";
+    EXPECT_FALSE(piece->LowerLayerContainer->IsLoaded());
+    Cross(-1.0f);
+    EXPECT_EQ(endless().CurrentLayer, M::SUBWAYS);
+    EXPECT_FALSE(piece->UpperLayerContainer->gameObject().activeSelf());
+    EXPECT_TRUE(piece->LowerLayerContainer->IsLoaded());
+    EXPECT_EQ(game().RespawnPoint.get(), piece->lowerRightExit.get());
+    EXPECT_EQ(g.trace().Matching("CAmbienceManager::SetLayer(4)").size(), 1u);
+    ASSERT_TRUE(piece->lowerRightNeighbor);
+    ASSERT_TRUE(piece->lowerLeftNeighbor);
+    EXPECT_EQ(piece->lowerRightNeighbor->transform().position(), engine::Vector3(240, -10, 0));
+    EXPECT_EQ(piece->lowerLeftNeighbor->transform().position(), engine::Vector3(160, -10, 0));
+    EXPECT_EQ(piece->lowerRightNeighbor->layer, M::SUBWAYS);
+    EXPECT_EQ(Name(*piece->lowerRightNeighbor).rfind("endless_Subways_T1", 0), 0u);
+    EXPECT_EQ(Streamed(piece).size(), 10u) << "4 to the left, 6 to the right";
+
+    // Rising back out of the subways: the main exits, and the layer above again.
+    const engine::Ref<CEndlessPiece> below = piece->lowerRightNeighbor;
+    Cross(1.0f);
+    EXPECT_EQ(endless().CurrentLayer, M::STREETS);
+    EXPECT_TRUE(piece->UpperLayerContainer->gameObject().activeSelf());
+    EXPECT_FALSE(piece->LowerLayerContainer->gameObject().activeSelf());
+    EXPECT_EQ(game().RespawnPoint.get(), piece->rightExit.get());
+    ASSERT_TRUE(piece->rightNeighbor);
+    EXPECT_EQ(piece->rightNeighbor->transform().position(), engine::Vector3(240, 0, 0));
+    EXPECT_FALSE(below) << "the subway row went";
+}
+
+TEST_F(LayerSwitch, ABoundaryThatDoesNotDivideTheCurrentLayerStillRebuildsTheRow) {
+    boundary->layerDivision = zandrel::CTriggerLayerTransition::STREETS_SUBWAYS;
+    const auto before = Streamed(piece);
+    Cross(1.0f);  // rising through division 3 while on STREETS (layer 3 is above it)
+    EXPECT_EQ(endless().CurrentLayer, M::STREETS);
+    EXPECT_EQ(Streamed(piece).size(), 10u);
+    EXPECT_EQ(g.trace().Matching("CAmbienceManager::SetLayer(3)").size(), 2u)
+        << "the level load's and this one's";
+}
+
+// A piece without the exits of the layer it leads to joins the new row at its
+// main exits, and says so.
+TEST_F(LayerSwitch, APieceWithoutTheNeededExitsFallsBackToItsMainExits) {
+    engine::LogCapture log;
+    Cross(1.0f);
+    EXPECT_EQ(log.Count("SwitchLayer(), no UP_LEFT and UP_RIGHT exits on: fixture_LayerDown, using "
+                        "its main exits"),
+              1);
+    EXPECT_EQ(game().RespawnPoint.get(), piece->rightExit.get());
+    ASSERT_TRUE(piece->rightNeighbor);
+    EXPECT_EQ(piece->rightNeighbor->transform().position(), engine::Vector3(240, 0, 0));
+    EXPECT_FALSE(piece->upperRightNeighbor);
+}
+
+TEST_F(LayerSwitch, CareerModeHandsTheBoundaryToTheCareer) {
+    game().SetGameMode(CGame::MODE_CAREER);
+    g.trace().Clear();
+    Cross(-1.0f);
+    EXPECT_EQ(g.trace().Matching("CCareerManager::SwitchLayer").size(), 1u);
+    EXPECT_EQ(endless().CurrentLayer, M::STREETS);
+    EXPECT_TRUE(piece->UpperLayerContainer->gameObject().activeSelf());
 }
 
 }  // namespace
