@@ -241,8 +241,8 @@ void App::RunWindowed() {
     }
 }
 
-void App::WriteReport() {
-    if (options_.reportPath.empty()) return;
+bool App::WriteReport() {
+    if (options_.reportPath.empty()) return true;
     nlohmann::ordered_json report;
     report["frames"] = world_->clock().frameCount();
     report["seconds"] = world_->clock().preciseUnscaledTime();
@@ -251,7 +251,9 @@ void App::WriteReport() {
         report[key] = value;
     if (!engine::files::WriteAtomic(options_.reportPath, report.dump(2) + "\n")) {
         engine::Log::Errorf("Could not write the report {}", options_.reportPath);
+        return false;
     }
+    return true;
 }
 
 int App::ParseEndless() {
@@ -282,8 +284,8 @@ int App::Run() {
     world_->SendApplicationQuit();
     ReportSkater();
     ReportEndless();
-    WriteReport();
-    return screenshotFailed_ ? 1 : 0;
+    const bool reported = WriteReport();
+    return screenshotFailed_ || !reported ? 1 : 0;
 }
 
 }  // namespace zandrel

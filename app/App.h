@@ -32,7 +32,8 @@ private:
     void RunHeadless();
     void RunWindowed();
     bool ShouldStop() const;
-    void WriteReport();
+    // False (logged) when the report cannot be written: the run then fails.
+    bool WriteReport();
     // Development: once the front end is up, a run on the --test-piece template.
     void StartTestPiece();
     void ReportSkater();

@@ -6,6 +6,8 @@
 namespace zandrel {
 namespace {
 
+constexpr double kMaxSeconds = 1e9;  // about 31 years
+
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -18,7 +20,7 @@ const char* AppOptions::Usage() {
     return "usage: zandrel [options]\n"
            "  --headless          no window and no sound; the clock is simulated\n"
            "  --frames N          stop after N frames\n"
-           "  --seconds S         stop after S seconds (simulated when headless)\n"
+           "  --seconds S         stop after S seconds (simulated when headless), 0 to 1e9\n"
            "  --seed N            fix the random generator\n"
            "  --script FILE       play timed input events from FILE\n"
            "  --report FILE       write a JSON summary of the run at exit\n"
@@ -76,11 +78,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             o.frames = n;
         } else if (a == "--seconds") {
+            double s = 0;
             if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            const double s = std::strtod(v.c_str(), &end);
-            if (end == v.c_str() || *end != '\0' || s < 0) {
-                error = "--seconds takes a number";
+            // nan and inf parse, and 1e308 is finite, but no run would ever reach them.
+            if (!ParseNumber(v, s) || !(s >= 0 && s <= kMaxSeconds)) {
+                error = "--seconds takes a number of seconds from 0 to 1000000000";
                 return std::nullopt;
             }
             o.seconds = s;

@@ -47,7 +47,7 @@ void BM_LoadOfAFullRecord(benchmark::State& state) {
     engine::Log::SetConsole(false);
     const zandrel::testing::TempDir tempDir;
     const std::string dir = tempDir.path();
-    const zandrel::CSaveFile file(dir + "/ini.qkv", kKey);
+    zandrel::CSaveFile file(dir + "/ini.qkv", kKey);
     zandrel::CSave record = zandrel::testing::FilledSave(Now());
     record.PreSave();
     file.Write(file.Encode(record).value());

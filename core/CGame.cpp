@@ -487,8 +487,8 @@ void CGame::doBootAnalytics() {
     CSave* record = save();
     if (!record) return;
     openTime = record->OpenTime;
-    ++record->BootTimes;
-    if (!record->MoreGamesClicked) ++record->MoreGamesTimesOpened;
+    engine::math::CountUp(record->BootTimes);
+    if (!record->MoreGamesClicked) engine::math::CountUp(record->MoreGamesTimesOpened);
 }
 
 int CGame::QualityForMemory(int systemMemoryMB) {
@@ -679,7 +679,7 @@ void CGame::updateCareerTimer() {
 void CGame::updateOpenTime() {
     if (gameState != GAME_MENU && gameState != GAME_PLAY) return;
     if (!(now() > incrementOpenTime)) return;
-    ++openTime;
+    engine::math::CountUp(openTime);
     incrementOpenTime = now() + openMinuteSeconds;
     if (CSave* record = save()) record->OpenTime = openTime;
 }
@@ -713,10 +713,7 @@ void CGame::OnBeginRun() {
     timeEnded = false;
     DRunCalls::Run(runCalls->BeginRun(), *this);
     DeactivateEndlessSpecialPickups();
-    if (const CSave* record = save()) {
-        preRunEarnedCrates =
-            record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
-    }
+    if (const CSave* record = save()) preRunEarnedCrates = record->EarnedCrates();
 }
 
 void CGame::LoadLevel() {
@@ -779,8 +776,7 @@ void CGame::OnEndUnlocks() {
     if (inPractice()) return;
     const CSave* record = save();
     if (!record || !RewardManager) return;
-    const int earned =
-        record->EarnedCommonCrates + record->EarnedRareCrates + record->EarnedEpicCrates;
+    const int earned = record->EarnedCrates();
     if (earned > preRunEarnedCrates)
         RewardManager->ReportSocialLeaderboard(CRewardManager::CRATES, earned);
 }

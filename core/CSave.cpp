@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/JsonText.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 
 namespace zandrel {
 namespace {
@@ -115,10 +117,17 @@ bool ReadRecord(const Json& j, Record& out, std::string_view where);
 template <class T>
 bool ReadValue(const Json& j, std::vector<T>& out, std::string_view where) {
     if (!j.is_array()) return false;
+    const std::size_t kept = std::min(j.size(), CSave::kMaxListEntries);
+    if (kept < j.size()) {
+        Log::Warningf(
+            "# # # SAVE REPAIR: {} has {} entries, more than play can make; the first {} are kept",
+            where, j.size(), kept);
+    }
     std::vector<T> list;
-    list.reserve(j.size());
+    list.reserve(kept);
     int misfits = 0;
     for (const auto& item : j) {
+        if (list.size() == kept) break;
         T value{};
         bool ok = false;
         if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, int> ||
@@ -175,6 +184,56 @@ void ClampAtZero(int& value, std::string_view name) {
     value = 0;
 }
 
+struct Counter {
+    const char* name;
+    int CSave::*field;
+};
+
+// clang-format off
+// Counts that play only ever raises from 0: a negative stored value is damage
+// (and would overflow the sums that read it); the top is their type's, where
+// every increment stops.
+constexpr Counter kCounters[] = {
+    {"BootTimes",                &CSave::BootTimes},
+    {"OpenTime",                 &CSave::OpenTime},
+    {"MoreGamesTimesOpened",     &CSave::MoreGamesTimesOpened},
+    {"EarnedCoins",              &CSave::EarnedCoins},
+    {"EarnedDrinks",             &CSave::EarnedDrinks},
+    {"EarnedCommonCrates",       &CSave::EarnedCommonCrates},
+    {"EarnedRareCrates",         &CSave::EarnedRareCrates},
+    {"EarnedEpicCrates",         &CSave::EarnedEpicCrates},
+    {"PurchasedCrates",          &CSave::PurchasedCrates},
+    {"RampsSmashed",             &CSave::RampsSmashed},
+    {"CamerasSmashed",           &CSave::CamerasSmashed},
+    {"DonutsSmashed",            &CSave::DonutsSmashed},
+    {"GratesSmashed",            &CSave::GratesSmashed},
+    {"PedestriansStoked",        &CSave::PedestriansStoked},
+    {"BirdsStartled",            &CSave::BirdsStartled},
+    {"CompletedGoals",           &CSave::CompletedGoals},
+    {"CompletedDailyChallenges", &CSave::CompletedDailyChallenges},
+    {"CompletedGaps",            &CSave::CompletedGaps},
+    {"Bails",                    &CSave::Bails},
+    {"Wallplants",               &CSave::Wallplants},
+    {"VertAirs",                 &CSave::VertAirs},
+    {"Ollies",                   &CSave::Ollies},
+    {"Transfers",                &CSave::Transfers},
+    {"Spins",                    &CSave::Spins},
+    {"Flips",                    &CSave::Flips},
+    {"Rolls",                    &CSave::Rolls},
+    {"ManualDistance",           &CSave::ManualDistance},
+    {"NoseManualDistance",       &CSave::NoseManualDistance},
+    {"GrindDistance",            &CSave::GrindDistance},
+    {"SlideDistance",            &CSave::SlideDistance},
+    {"Fliptricks",               &CSave::Fliptricks},
+    {"Manuals",                  &CSave::Manuals},
+    {"NoseManuals",              &CSave::NoseManuals},
+    {"Grinds",                   &CSave::Grinds},
+    {"Slides",                   &CSave::Slides},
+    {"Grabs",                    &CSave::Grabs},
+    {"EndlessRuns",              &CSave::EndlessRuns},
+};
+// clang-format on
+
 // A stored date: ticks outside the file-time range keep the new-record value.
 void ReadDate(std::int64_t ticks, DateTime& date, std::string_view name) {
     if (!DateTime::IsValidFileTime(ticks)) {
@@ -210,12 +269,19 @@ void LoadMap(SaveMap<V>& map, std::vector<std::string>& keys, std::vector<V>& va
         Log::Warningf("# # # SAVE REPAIR: {} has {} keys and {} values; {} pairs kept", name,
                       keys.size(), values.size(), n);
     }
+    std::size_t twice = 0;
     for (std::size_t i = 0; i < n; ++i) {
         std::string key = rename(std::move(keys[i]));
-        if (!map.TryAdd(key, std::move(values[i]))) {
+        if (map.TryAdd(key, std::move(values[i]))) continue;
+        // The first one is named; a list full of them makes one more line, not one each.
+        if (twice++ == 0) {
             Log::Warningf("# # # SAVE REPAIR: {} holds \"{}\" twice; the first entry is kept", name,
                           key);
         }
+    }
+    if (twice > 1) {
+        Log::Warningf("# # # SAVE REPAIR: {} holds {} more keys twice; the first entries are kept",
+                      name, twice - 1);
     }
     keys.clear();
     values.clear();
@@ -266,6 +332,8 @@ void CSave::PostLoad() {
     ClampAtZero(CratesEpic, "CratesEpic");
     ClampAtZero(CratesRare, "CratesRare");
     ClampAtZero(CratesCommon, "CratesCommon");
+    for (const Counter& counter : kCounters)
+        ClampAtZero(this->*counter.field, counter.name);
 
     // Stored as UTC file times; read back as local time, the clock they are
     // compared with.
@@ -318,9 +386,19 @@ bool CSave::FromJson(const nlohmann::ordered_json& object) {
     return true;
 }
 
-bool CSave::FromJsonText(std::string_view text) {
-    const Json doc = Json::parse(text, nullptr, false);
-    return !doc.is_discarded() && FromJson(doc);
+bool CSave::FromJsonText(std::string_view text, std::string* problem) {
+    const Json doc = engine::jsontext::ParseOrdered(text, problem);
+    if (doc.is_discarded()) return false;
+    if (!FromJson(doc)) {
+        if (problem) *problem = "it holds no record";
+        return false;
+    }
+    return true;
+}
+
+int CSave::EarnedCrates() const {
+    using engine::math::SaturatingAdd;
+    return SaturatingAdd(SaturatingAdd(EarnedCommonCrates, EarnedRareCrates), EarnedEpicCrates);
 }
 
 }  // namespace zandrel

@@ -23,6 +23,9 @@ namespace zandrel {
 class CSave {
 public:
     static constexpr int kCasParts = 12;
+    // Longer stored lists are cut at load: play makes a few hundred entries at
+    // most, and a hostile file must not cost minutes at every launch.
+    static constexpr std::size_t kMaxListEntries = 10000;
 
     // A new player's record; its six dates count from `now` (a local time).
     explicit CSave(const engine::DateTime& now);
@@ -170,8 +173,13 @@ public:
     // mistyped members keep their values (the latter with a log line),
     // unknown ones are ignored. False when `object` is not a JSON object.
     bool FromJson(const nlohmann::ordered_json& object);
-    // The same from JSON text; false when it does not parse to an object.
-    bool FromJsonText(std::string_view text);
+    // The same from JSON text; false when it does not parse to an object
+    // (nested deeper than a record can be counts as not parsing), with
+    // `problem` saying why.
+    bool FromJsonText(std::string_view text, std::string* problem = nullptr);
+
+    // Crates earned of every kind, the counters' sum (saturating).
+    int EarnedCrates() const;
 
     // Every stored member, in stored order.
     template <class R, class V>

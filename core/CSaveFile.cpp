@@ -30,11 +30,6 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-std::string FileName(const std::string& path) {
-    const auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 }  // namespace
 
 bool CSaveFile::IsUsableKey(std::string_view key) {
@@ -51,6 +46,8 @@ std::optional<std::string> CSaveFile::Encrypt(std::string_view json) const {
 
 std::optional<std::string> CSaveFile::Decrypt(std::string_view text) const {
     if (!hasUsableKey()) return std::nullopt;
+    // A cloud copy is held to the cap of the file it would become.
+    if (text.size() > files::MaxBytes(files::FileKind::Save)) return std::nullopt;
     return engine::crypto::DecryptFromBase64(Trimmed(text), key_);
 }
 
@@ -58,9 +55,10 @@ std::optional<std::string> CSaveFile::Encode(const CSave& save) const {
     return Encrypt(save.ToJsonText());
 }
 
-std::unique_ptr<CSave> CSaveFile::Convert(std::string_view json, const DateTime& now) {
+std::unique_ptr<CSave> CSaveFile::Convert(std::string_view json, const DateTime& now,
+                                          std::string* error) {
     auto save = std::make_unique<CSave>(now);
-    if (!save->FromJsonText(json)) return nullptr;
+    if (!save->FromJsonText(json, error)) return nullptr;
     return save;
 }
 
@@ -73,60 +71,74 @@ std::unique_ptr<CSave> CSaveFile::Decode(std::string_view text, const DateTime& 
     if (Trimmed(text).empty()) return fail("it is empty");
     const auto json = Decrypt(text);
     if (!json) return fail("it does not decrypt");
-    auto save = Convert(*json, now);
-    if (!save) return fail("it holds no record");
+    auto save = Convert(*json, now, error);
+    if (!save) return nullptr;
     save->PostLoad();
     return save;
 }
 
-bool CSaveFile::Write(std::string_view text) const {
+bool CSaveFile::Write(std::string_view text) {
+    if (HoldsUnmovedFile()) return false;
     return files::WriteAtomicKeepingBackup(path_, text, backupPath());
 }
 
-CSaveFile::Loaded CSaveFile::Load(const DateTime& now, const DateTime& utcNow) const {
+// A file that did not load and could not be moved aside is still the only
+// copy of what it holds: neither a save nor the backup's rotation may replace it.
+bool CSaveFile::HoldsUnmovedFile() const {
+    for (const std::string& held : held_) {
+        if (!files::ExistsAsName(held)) continue;  // the player has taken it away
+        Log::Errorf(
+            "# # # SAVE ERROR: {} did not load and could not be moved aside; not saving over it",
+            files::FileName(held));
+        return true;
+    }
+    return false;
+}
+
+CSaveFile::Loaded CSaveFile::Load(const DateTime& now, const DateTime& utcNow) {
     Loaded loaded;
     loaded.save = LoadOne(path_, now, utcNow, loaded.text);
     if (loaded.save) return loaded;
     loaded.save = LoadOne(backupPath(), now, utcNow, loaded.text);
     if (loaded.save) {
         loaded.fromBackup = true;
-        Log::Warningf("# # # SAVE: loaded the backup {}", FileName(backupPath()));
+        Log::Warningf("# # # SAVE: loaded the backup {}", files::FileName(backupPath()));
     }
     return loaded;
 }
 
 std::unique_ptr<CSave> CSaveFile::LoadOne(const std::string& path, const DateTime& now,
-                                          const DateTime& utcNow, std::string& text) const {
-    if (!files::Exists(path)) return nullptr;
-    auto read = files::ReadAll(path);
-    if (!read) {
-        // Not a damaged file but one we may not read now: leave it for next time.
-        Log::Errorf("# # # SAVE ERROR: could not read {}", path);
-        return nullptr;
-    }
-    std::string error;
-    auto save = Decode(*read, now, &error);
+                                          const DateTime& utcNow, std::string& text) {
+    files::ReadResult read = files::Read(path, files::FileKind::Save);
+    if (read.status == files::ReadResult::Status::Missing) return nullptr;
+    std::string error = read.problem;
+    std::unique_ptr<CSave> save;
+    if (read.ok()) save = Decode(read.text, now, &error);
     if (!save) {
-        Log::Errorf("# # # SAVE ERROR: {} cannot be loaded: {}", FileName(path), error);
-        MoveAside(path, utcNow);
+        // Damaged or only unreadable for now, it goes aside all the same: left
+        // in place, the next save would rotate it into the backup and then away.
+        Log::Errorf("# # # SAVE ERROR: {} cannot be loaded: {}", files::FileName(path), error);
+        if (!MoveAside(path, utcNow)) held_.push_back(path);
         return nullptr;
     }
-    text = std::move(*read);
+    text = std::move(read.text);
     return save;
 }
 
-void CSaveFile::MoveAside(const std::string& path, const DateTime& utcNow) {
+bool CSaveFile::MoveAside(const std::string& path, const DateTime& utcNow) {
     const std::string stamp =
         fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utcNow.Year(), utcNow.Month(), utcNow.Day(),
                     utcNow.Hour(), utcNow.Minute(), utcNow.Second());
     std::string aside = fmt::format("{}.corrupt-{}", path, stamp);
-    for (int n = 2; files::Exists(aside); ++n)
+    for (int n = 2; files::ExistsAsName(aside); ++n)
         aside = fmt::format("{}.corrupt-{}-{}", path, stamp, n);
     if (files::Rename(path, aside)) {
-        Log::Errorf("# # # SAVE ERROR: kept it as {}", FileName(aside));
-    } else {
-        Log::Errorf("# # # SAVE ERROR: could not move {} aside; it stays as it is", FileName(path));
+        Log::Errorf("# # # SAVE ERROR: kept it as {}", files::FileName(aside));
+        return true;
     }
+    Log::Errorf("# # # SAVE ERROR: could not move {} aside; it stays as it is",
+                files::FileName(path));
+    return false;
 }
 
 void CSaveFile::Delete() const {

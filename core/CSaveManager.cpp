@@ -249,9 +249,10 @@ void CSaveManager::parseSaveGame() {
         return;
     }
     showCloudStep(CloudStep::Reading, kConvertingSave, nullptr);
-    auto record = CSaveFile::Convert(*json, world().device().Now());
+    std::string problem;
+    auto record = CSaveFile::Convert(*json, world().device().Now(), &problem);
     if (!record) {
-        Log::Error("# # # SAVE ERROR: the cloud save holds no record");
+        Log::Errorf("# # # SAVE ERROR: the cloud save cannot be used: {}", problem);
         encryptedSaveAsJson.clear();
         showCloudFailure(kSaveFailedToConvert);
         return;

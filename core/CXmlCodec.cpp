@@ -16,6 +16,14 @@ std::string_view TrimSpace(std::string_view text) {
     return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
+struct DepthCheck : pugi::xml_tree_walker {
+    bool for_each(pugi::xml_node&) override { return depth() < CXmlCodec::kMaxDepth; }
+};
+
+std::string TooDeep() {
+    return "it nests deeper than " + std::to_string(CXmlCodec::kMaxDepth) + " levels";
+}
+
 std::string InnerXml(const pugi::xml_node& node) {
     std::ostringstream out;
     for (const pugi::xml_node& child : node.children())
@@ -33,6 +41,11 @@ std::optional<std::string> CXmlCodec::Decrypt(std::string_view base64, std::stri
     return engine::crypto::DecryptFromBase64(base64, key);
 }
 
+bool CXmlCodec::WithinDepth(pugi::xml_node node) {
+    DepthCheck check;
+    return node.traverse(check);
+}
+
 bool CXmlCodec::IsStoredForm(const pugi::xml_node& root) {
     const pugi::xml_node only = root.first_child();
     if (!only || only != root.last_child()) return false;
@@ -46,6 +59,11 @@ std::shared_ptr<pugi::xml_document> CXmlCodec::Read(std::string_view bytes, std:
     if (!parsed) {
         engine::Log::Errorf("# # # CAN'T PARSE: {} ({} at byte {}) !!!", path, parsed.description(),
                             parsed.offset);
+        doc->reset();
+        return doc;
+    }
+    if (!WithinDepth(*doc)) {
+        engine::Log::Errorf("# # # CAN'T PARSE: {} ({}) !!!", path, TooDeep());
         doc->reset();
         return doc;
     }
@@ -66,6 +84,9 @@ std::shared_ptr<pugi::xml_document> CXmlCodec::Read(std::string_view bytes, std:
         engine::Log::Errorf("# # # CAN'T PARSE: {} once decrypted ({}) !!!", path,
                             inner.description());
         doc->reset();
+    } else if (!WithinDepth(*doc)) {
+        engine::Log::Errorf("# # # CAN'T PARSE: {} once decrypted ({}) !!!", path, TooDeep());
+        doc->reset();
     }
     return doc;
 }
@@ -77,6 +98,10 @@ std::optional<std::string> CXmlCodec::Store(std::string_view plainXml, std::stri
     if (!parsed) {
         error = std::string("does not parse: ") + parsed.description() + " at byte " +
                 std::to_string(parsed.offset);
+        return std::nullopt;
+    }
+    if (!WithinDepth(plain)) {
+        error = TooDeep();
         return std::nullopt;
     }
     const pugi::xml_node root = plain.document_element();

@@ -15,6 +15,12 @@ namespace zandrel {
 // without the rest of the game.
 class CXmlCodec {
 public:
+    // The documents nest a few levels; deeper, a document is damaged.
+    static constexpr int kMaxDepth = 64;
+    // True when no node under `node` lies deeper than kMaxDepth (walked
+    // without recursion, so any document can be checked).
+    static bool WithinDepth(pugi::xml_node node);
+
     // Base64 of the cipher of `text`; none when the key is not 32 bytes.
     static std::optional<std::string> Encrypt(std::string_view text, std::string_view key);
     // None for text that is not Base64 or does not decrypt under `key`.

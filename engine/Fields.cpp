@@ -1,6 +1,7 @@
 #include "engine/Fields.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Log.h"
@@ -10,11 +11,16 @@ namespace engine {
 
 namespace fieldparse {
 
+// Only finite numbers: "nan" and "inf" parse, but would poison a transform or a clock.
 bool Float(std::string_view text, float& out) {
     if (text.empty()) return false;
     if (text.front() == '+') text.remove_prefix(1);
-    const auto r = std::from_chars(text.data(), text.data() + text.size(), out);
-    return r.ec == std::errc() && r.ptr == text.data() + text.size();
+    float v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v))
+        return false;
+    out = v;
+    return true;
 }
 
 bool Int(std::string_view text, int& out) {
@@ -73,6 +79,19 @@ bool Color(std::string_view text, Vector4& out) {
 
 }  // namespace fieldparse
 
+void InstantiateContext::Report(Log::Level level, std::string text) {
+    if (reported.count(text) != 0) return;
+    Log::Write(level, text);
+    reported.insert(std::move(text));
+}
+
+std::shared_ptr<const Template> InstantiateContext::LoadTemplate(std::string_view path) {
+    if (unloadable.count(path) != 0) return nullptr;
+    auto loaded = resources.LoadTemplate(path);
+    if (!loaded) unloadable.emplace(path);
+    return loaded;
+}
+
 Fields::Fields(const TemplateComponent& component, InstantiateContext& context,
                SceneObject& templateRoot)
     : component_(component),
@@ -85,8 +104,9 @@ Fields::~Fields() {
     for (std::size_t i = 0; i < used_.size(); ++i) {
         if (used_[i]) continue;
         const auto& f = component_.fields[i];
-        Log::Warningf("# # # TEMPLATE ERROR: {}:{}: {} has no field '{}'", context_.source, f.line,
-                      component_.type, f.key);
+        context_.Report(Log::Level::Warning,
+                        fmt::format("# # # TEMPLATE ERROR: {}:{}: {} has no field '{}'",
+                                    context_.source, f.line, component_.type, f.key));
     }
 
     for (std::size_t i = 0; i < recordsRead_.size(); ++i) {
@@ -132,8 +152,9 @@ void Fields::Problem(std::string_view key, std::string_view message) const {
     for (const auto& f : component_.fields) {
         if (f.key == key) line = f.line;
     }
-    Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {}.{}: {}", context_.source, line, component_.type,
-                key, message);
+    context_.Report(Log::Level::Error,
+                    fmt::format("# # # TEMPLATE ERROR: {}:{}: {}.{}: {}", context_.source, line,
+                                component_.type, key, message));
 }
 
 namespace {
@@ -258,7 +279,7 @@ bool Fields::Get(std::string_view key, std::shared_ptr<const Template>& out) {
         out.reset();
         return true;
     }
-    out = context_.resources.LoadTemplate(f->value.text);
+    out = context_.LoadTemplate(f->value.text);
     return out != nullptr;
 }
 
@@ -271,23 +292,27 @@ bool Fields::Get(std::string_view key, std::vector<std::shared_ptr<const Templat
     }
     out.clear();
     for (const auto& item : f->value.items) {
-        out.push_back(item.text == "none" ? nullptr : context_.resources.LoadTemplate(item.text));
+        out.push_back(item.text == "none" ? nullptr : context_.LoadTemplate(item.text));
     }
     return true;
 }
 
-SceneObject* Fields::ResolvePath(SceneObject& root, const std::string& source,
-                                 const TemplateValue& value, int line) {
+SceneObject* Fields::ResolvePath(SceneObject& root, InstantiateContext& context,
+                                 const std::string& source, const TemplateValue& value, int line) {
     const std::string& text = value.text;
     if (text.empty() || text == "none") return nullptr;
     if (text.front() != '@') {
-        Log::Errorf("# # # TEMPLATE ERROR: {}:{}: expected @path, got '{}'", source, line, text);
+        context.Report(Log::Level::Error,
+                       fmt::format("# # # TEMPLATE ERROR: {}:{}: expected @path, got '{}'", source,
+                                   line, text));
         return nullptr;
     }
     if (text.size() == 1) return &root;
     SceneObject* found = root.Find(std::string_view(text).substr(1));
     if (!found) {
-        Log::Errorf("# # # TEMPLATE ERROR: {}:{}: no object at '{}'", source, line, text);
+        context.Report(
+            Log::Level::Error,
+            fmt::format("# # # TEMPLATE ERROR: {}:{}: no object at '{}'", source, line, text));
     }
     return found;
 }
@@ -299,9 +324,11 @@ bool Fields::Reference(std::string_view key, std::function<void(SceneObject*)> a
         Problem(key, "expected @path");
         return false;
     }
-    context_.fixups.push_back(
-        [value = f->value, line = f->line, assign = std::move(assign), root = &root_,
-         source = context_.source] { assign(ResolvePath(*root, source, value, line)); });
+    // The fix-ups run while the context is alive (Resources::InstantiateAs).
+    context_.fixups.push_back([value = f->value, line = f->line, assign = std::move(assign),
+                               root = &root_, context = &context_, source = context_.source] {
+        assign(ResolvePath(*root, *context, source, value, line));
+    });
     return true;
 }
 
@@ -315,9 +342,10 @@ bool Fields::References(std::string_view key, std::function<void(std::size_t)> r
     }
     resize(f->value.items.size());
     for (std::size_t i = 0; i < f->value.items.size(); ++i) {
-        context_.fixups.push_back(
-            [item = f->value.items[i], line = f->line, assign, i, root = &root_,
-             source = context_.source] { assign(i, ResolvePath(*root, source, item, line)); });
+        context_.fixups.push_back([item = f->value.items[i], line = f->line, assign, i,
+                                   root = &root_, context = &context_, source = context_.source] {
+            assign(i, ResolvePath(*root, *context, source, item, line));
+        });
     }
     return true;
 }

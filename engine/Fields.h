@@ -2,11 +2,13 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "engine/Log.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -16,14 +18,23 @@ namespace engine {
 
 class Resources;
 
-// What one instantiation shares: where references resolve, and the fix-ups
-// that run once the whole object tree exists.
+// What one instantiation shares: where references resolve, the fix-ups that
+// run once the whole object tree exists, and what it has already reported.
 struct InstantiateContext {
     Resources& resources;
     std::string source;
     std::vector<std::function<void()>> fixups;
     std::vector<Component*> created;
     int depth = 0;
+    std::set<std::string, std::less<>> reported;
+    std::set<std::string, std::less<>> unloadable;  // template paths that failed already
+
+    explicit InstantiateContext(Resources& r, std::string s) : resources(r), source(std::move(s)) {}
+    // Logs `text` once per instantiation: every copy of a nested template
+    // would repeat the same line.
+    void Report(Log::Level level, std::string text);
+    // A template by path; one that failed is tried (and reported) once.
+    std::shared_ptr<const Template> LoadTemplate(std::string_view path);
 };
 
 // The field values of one component in a template, read by its loader.
@@ -103,8 +114,9 @@ private:
     bool Reference(std::string_view key, std::function<void(SceneObject*)> assign);
     bool References(std::string_view key, std::function<void(std::size_t)> resize,
                     std::function<void(std::size_t, SceneObject*)> assign);
-    static SceneObject* ResolvePath(SceneObject& root, const std::string& source,
-                                    const TemplateValue& value, int line);
+    static SceneObject* ResolvePath(SceneObject& root, InstantiateContext& context,
+                                    const std::string& source, const TemplateValue& value,
+                                    int line);
 
     const TemplateComponent& component_;
     InstantiateContext& context_;
@@ -113,8 +125,9 @@ private:
     std::vector<bool> recordsRead_;
 };
 
-// Value parsing shared with object properties.
+// Value parsing shared with object properties, meshes, animations and scripts.
 namespace fieldparse {
+// A finite number; false (and `out` untouched) for anything else, nan and inf included.
 bool Float(std::string_view text, float& out);
 bool Int(std::string_view text, int& out);
 bool Bool(std::string_view text, bool& out);

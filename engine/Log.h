@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,7 +37,10 @@ public:
     }
 
     // Appends every later line to this file (the previous file is closed).
+    // A file that reaches kMaxFileBytes becomes "<path>.1", replacing the one
+    // before, and a new file starts; a link or a special file is refused.
     static bool OpenFile(const std::string& path);
+    static constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
     static void CloseFile();
     // Standard error can be silenced (benchmarks); the file and listeners still get lines.
     static void SetConsole(bool on);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <concepts>
+#include <limits>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -27,6 +30,19 @@ inline const Vector3 kRight{1.0f, 0.0f, 0.0f};
 inline const Vector3 kUp{0.0f, 1.0f, 0.0f};
 inline const Vector3 kForward{0.0f, 0.0f, 1.0f};
 inline const Quaternion kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+
+// Counters stop at their type's largest (or smallest) value instead of
+// wrapping round, whatever a stored record held.
+template <std::integral T>
+constexpr T SaturatingAdd(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+template <std::integral T>
+constexpr void CountUp(T& counter) {
+    counter = SaturatingAdd(counter, T{1});
+}
 
 Quaternion Euler(const Vector3& degrees);
 inline Quaternion Euler(float x, float y, float z) {

@@ -1,8 +1,11 @@
 #include "engine/Prefs.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Files.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -48,9 +51,9 @@ bool Prefs::Save() const {
 
 void Prefs::Reload() {
     values_.clear();
-    const auto text = files::ReadAll(filePath_);
+    const auto text = files::ReadAll(filePath_, files::FileKind::Preferences);
     if (!text) return;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto doc = jsontext::Parse(*text);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Errorf("Preferences file {} is damaged; starting with none", filePath_);
         return;
@@ -63,7 +66,7 @@ void Prefs::Reload() {
         const auto& v = entry.begin().value();
         if (type == "int" && v.is_number_integer()) {
             values_[key] = v.get<int>();
-        } else if (type == "float" && v.is_number()) {
+        } else if (type == "float" && v.is_number() && std::isfinite(v.get<float>())) {
             values_[key] = v.get<float>();
         } else if (type == "string" && v.is_string()) {
             values_[key] = v.get<std::string>();

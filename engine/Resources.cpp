@@ -14,6 +14,9 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kTemplateExtension = ".tpl";
 constexpr int kMaxNesting = 16;
+// Objects one copy may make. The nesting limit bounds depth, not work: a
+// template that holds itself four times would make 4^16 objects.
+constexpr std::size_t kObjectBudget = 100000;
 }  // namespace
 
 Resources::Resources(World& world, std::string assetsDir) : world_(world) {
@@ -64,10 +67,11 @@ bool Resources::Exists(std::string_view path) const {
 
 std::optional<std::string> Resources::LoadText(std::string_view path, bool logMissing) const {
     const auto file = ResolveFile(path);
-    std::optional<std::string> text;
-    if (file) text = files::ReadAll(*file);
-    if (!text && logMissing) Log::Errorf("# # # CAN'T FIND: {} !!!", path);
-    return text;
+    if (!file) {
+        if (logMissing) Log::Errorf("# # # CAN'T FIND: {} !!!", path);
+        return std::nullopt;
+    }
+    return files::ReadAll(*file, files::FileKind::Document);
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path, bool logMissing) {
@@ -83,11 +87,12 @@ std::shared_ptr<const Template> Resources::LoadTemplate(std::string_view path, b
             }
         }
     }
-    const auto text = file ? files::ReadAll(*file) : std::nullopt;
-    if (!text) {
+    if (!file) {
         if (logMissing) Log::Errorf("# # # CAN'T FIND: {} !!!", path);
         return nullptr;
     }
+    const auto text = files::ReadAll(*file, files::FileKind::Template);
+    if (!text) return nullptr;
     auto parsed = Template::Parse(*text, std::string(path) + kTemplateExtension, registry_);
     if (!parsed) return nullptr;
     templates_.emplace(std::string(path), parsed);
@@ -112,8 +117,30 @@ SceneObject* Resources::LoadScene(std::string_view path) {
     return object;
 }
 
+// Counts the objects a copy of `node` makes, nested templates included; false
+// once past the budget, before anything is made.
+bool Resources::CountWithinBudget(const TemplateNode& node, int depth, InstantiateContext& ctx,
+                                  std::size_t& count) {
+    if (++count > kObjectBudget) return false;
+    if (!node.templatePath.empty()) {
+        if (depth >= kMaxNesting) return true;  // Build says so
+        const auto nested = ctx.LoadTemplate(node.templatePath);
+        return !nested || CountWithinBudget(nested->root(), depth + 1, ctx, count);
+    }
+    for (const TemplateNode& child : node.children) {
+        if (!CountWithinBudget(child, depth, ctx, count)) return false;
+    }
+    return true;
+}
+
 SceneObject* Resources::InstantiateAs(const Template& tmpl, Transform* parent, bool asClone) {
-    InstantiateContext ctx{*this, tmpl.source(), {}, {}, 0};
+    InstantiateContext ctx(*this, tmpl.source());
+    std::size_t count = 0;
+    if (!CountWithinBudget(tmpl.root(), 0, ctx, count)) {
+        Log::Errorf("# # # TEMPLATE ERROR: {}: a copy would make more than {} objects; none made",
+                    tmpl.source(), kObjectBudget);
+        return nullptr;
+    }
     SceneObject* root = Build(tmpl.root(), parent, ctx, nullptr);
     if (!root) return nullptr;
     if (asClone) root->SetName(root->name() + " (Clone)");
@@ -126,10 +153,11 @@ SceneObject* Resources::InstantiateAs(const Template& tmpl, Transform* parent, b
 }
 
 void Resources::ApplyProperties(const TemplateNode& node, SceneObject& object,
-                                const std::string& source) {
+                                InstantiateContext& ctx) {
     auto problem = [&](const TemplateField& f, const char* expected) {
-        Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {} expects {}, got '{}'", source, f.line, f.key,
-                    expected, f.value.text);
+        ctx.Report(Log::Level::Error,
+                   fmt::format("# # # TEMPLATE ERROR: {}:{}: {} expects {}, got '{}'", ctx.source,
+                               f.line, f.key, expected, f.value.text));
     };
     Transform& t = object.transform();
     for (const TemplateField& f : node.properties) {
@@ -169,11 +197,12 @@ SceneObject* Resources::Build(const TemplateNode& node, Transform* parent, Insta
                               SceneObject* templateRoot) {
     if (!node.templatePath.empty()) {
         if (ctx.depth >= kMaxNesting) {
-            Log::Errorf("# # # TEMPLATE ERROR: {}:{}: templates nest too deep", ctx.source,
-                        node.line);
+            ctx.Report(Log::Level::Error,
+                       fmt::format("# # # TEMPLATE ERROR: {}:{}: templates nest too deep",
+                                   ctx.source, node.line));
             return nullptr;
         }
-        const auto nested = LoadTemplate(node.templatePath);
+        const auto nested = ctx.LoadTemplate(node.templatePath);
         if (!nested) return nullptr;
         const std::string outerSource = ctx.source;
         ctx.source = nested->source();
@@ -182,29 +211,31 @@ SceneObject* Resources::Build(const TemplateNode& node, Transform* parent, Insta
         --ctx.depth;
         ctx.source = outerSource;
         if (!object) return nullptr;
-        ApplyProperties(node, *object, ctx.source);
+        ApplyProperties(node, *object, ctx);
         return object;
     }
 
     SceneObject& object = world_.CreateObject(node.name, parent);
     SceneObject& root = templateRoot ? *templateRoot : object;
-    ApplyProperties(node, object, ctx.source);
+    ApplyProperties(node, object, ctx);
     for (const TemplateComponent& tc : node.components) {
         const ComponentRegistry::Entry* entry = registry_.Find(tc.type);
         if (!entry) continue;  // reported when the template was read
         Component& component = object.AttachComponentDeferred(entry->create());
         ctx.created.push_back(&component);
         if (!entry->load && !tc.fields.empty()) {
-            Log::Warningf("# # # TEMPLATE ERROR: {}:{}: {} takes no fields", ctx.source, tc.line,
-                          tc.type);
+            ctx.Report(Log::Level::Warning,
+                       fmt::format("# # # TEMPLATE ERROR: {}:{}: {} takes no fields", ctx.source,
+                                   tc.line, tc.type));
         }
         if (entry->load) {
             Fields fields(tc, ctx, root);
             try {
                 entry->load(component, fields);
             } catch (const std::exception& e) {
-                Log::Errorf("# # # TEMPLATE ERROR: {}:{}: {} failed to load: {}", ctx.source,
-                            tc.line, tc.type, e.what());
+                ctx.Report(Log::Level::Error,
+                           fmt::format("# # # TEMPLATE ERROR: {}:{}: {} failed to load: {}",
+                                       ctx.source, tc.line, tc.type, e.what()));
             }
         }
     }

@@ -63,7 +63,9 @@ private:
     SceneObject* InstantiateAs(const Template& tmpl, Transform* parent, bool asClone);
     SceneObject* Build(const TemplateNode& node, Transform* parent, InstantiateContext& ctx,
                        SceneObject* templateRoot);
-    void ApplyProperties(const TemplateNode& node, SceneObject& object, const std::string& source);
+    void ApplyProperties(const TemplateNode& node, SceneObject& object, InstantiateContext& ctx);
+    bool CountWithinBudget(const TemplateNode& node, int depth, InstantiateContext& ctx,
+                           std::size_t& count);
 
     World& world_;
     std::vector<std::string> roots_;

@@ -41,15 +41,44 @@ std::size_t ArgCount(const std::string& verb) {
 
 constexpr double kStep = 0.02;  // one fixed step of real time
 
+// The words of `text`; a "quoted text" is one word, so a key name such as
+// "Left Shift" fits. False when a quote is not closed.
+bool SplitWords(std::string_view text, std::vector<std::string>& out) {
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isSpace(text[i])) {
+            ++i;
+            continue;
+        }
+        if (text[i] == '"') {
+            const auto close = text.find('"', i + 1);
+            if (close == std::string_view::npos) return false;
+            out.emplace_back(text.substr(i + 1, close - i - 1));
+            i = close + 1;
+            continue;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && !isSpace(text[i]))
+            ++i;
+        out.emplace_back(text.substr(start, i - start));
+    }
+    return true;
+}
+
 }  // namespace
 
 std::optional<ScriptPlayer> ScriptPlayer::Load(const std::string& path) {
-    const auto text = files::ReadAll(path);
-    if (!text) {
+    const files::ReadResult read = files::Read(path, files::FileKind::Script);
+    if (read.status == files::ReadResult::Status::Missing) {
         Log::Errorf("# # # CAN'T FIND: {} !!!", path);
         return std::nullopt;
     }
-    return FromText(*text, path);
+    if (!read.ok()) {
+        Log::Errorf("# # # CAN'T READ: {} ({}) !!!", path, read.problem);
+        return std::nullopt;
+    }
+    return FromText(read.text, path);
 }
 
 ScriptPlayer ScriptPlayer::FromText(const std::string& text, const std::string& source) {
@@ -67,6 +96,7 @@ ScriptPlayer ScriptPlayer::FromText(const std::string& text, const std::string& 
         Event e;
         e.line = number;
         float t = 0;
+        // Float takes no nan or inf: a line without a real time would never play.
         if (!fieldparse::Float(timeText, t) || t < 0) {
             Log::Errorf("{}:{}: a line starts with its time in seconds", source, number);
             continue;
@@ -84,8 +114,11 @@ ScriptPlayer ScriptPlayer::FromText(const std::string& text, const std::string& 
             const auto last = arg.find_last_not_of(" \t\r");
             if (first != std::string::npos) e.args.push_back(arg.substr(first, last - first + 1));
         } else {
-            while (words >> arg)
-                e.args.push_back(arg);
+            std::getline(words, arg);
+            if (!SplitWords(arg, e.args)) {
+                Log::Errorf("{}:{}: a quoted name is not closed", source, number);
+                continue;
+            }
         }
         if (e.args.size() != ArgCount(e.verb)) {
             Log::Errorf("{}:{}: '{}' is unknown or has the wrong number of arguments", source,

@@ -17,6 +17,7 @@ namespace engine {
 //   1.00 tap 640 360               finger 0 down, and up a step later
 //   1.20 swipe 640 360 200 0       finger 0 down, moved by (200, 0), up
 //   2.00 key down Space            key down, up or press (down, then up)
+//   2.10 key down "Left Shift"     a name with spaces is quoted
 //   3.00 press Canvas/Splash/Btn   clicks the UI button (or toggle) at that path or name
 //   9.00 quit                      ends the run
 // "#" starts a comment.
@@ -36,6 +37,7 @@ public:
     void BeginFrame(World& world) override;
     bool finished() const { return next_ >= events_.size() && followUps_.empty(); }
     std::size_t eventCount() const { return events_.size(); }
+    const std::vector<Event>& events() const { return events_; }
 
 private:
     struct FollowUp {

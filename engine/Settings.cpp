@@ -1,8 +1,7 @@
 #include "engine/Settings.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Fields.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -11,9 +10,11 @@ namespace engine {
 void Settings::Load(const Resources& resources, std::string_view path) {
     const auto text = resources.LoadText(path);
     if (!text) return;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    std::string problem = "it holds no object";
+    const auto doc = jsontext::Parse(*text, &problem);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Errorf("# # # SETTINGS ERROR: {} is not a JSON object; no settings loaded", path);
+        Log::Errorf("# # # SETTINGS ERROR: {} is not a JSON object ({}); no settings loaded", path,
+                    problem);
         return;
     }
     for (auto it = doc.begin(); it != doc.end(); ++it) {
@@ -40,6 +41,14 @@ int Settings::GetInt(std::string_view key, int defaultValue) const {
     auto it = values_.find(key);
     if (it != values_.end() && !fieldparse::Int(it->second, v)) return defaultValue;
     return v;
+}
+
+std::optional<std::string> Settings::KeyOf(std::string_view value, std::string_view prefix) const {
+    for (auto it = values_.lower_bound(prefix); it != values_.end(); ++it) {
+        if (!it->first.starts_with(prefix)) break;
+        if (it->second == value) return it->first;
+    }
+    return std::nullopt;
 }
 
 bool Settings::GetBool(std::string_view key, bool defaultValue) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
     std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
     int GetInt(std::string_view key, int defaultValue = 0) const;
     bool GetBool(std::string_view key, bool defaultValue = false) const;
+    // The first key starting with `prefix` whose value is `value`.
+    std::optional<std::string> KeyOf(std::string_view value, std::string_view prefix) const;
     void Set(std::string key, std::string value) { values_[std::move(key)] = std::move(value); }
 
 private:

@@ -110,6 +110,17 @@ private:
     }
 
     std::optional<TemplateValue> List() {
+        if (listDepth_ >= Template::kMaxListDepth) {
+            Fail("[lists] nest deeper than " + std::to_string(Template::kMaxListDepth) + " levels");
+            return std::nullopt;
+        }
+        ++listDepth_;
+        auto list = ListItems();
+        --listDepth_;
+        return list;
+    }
+
+    std::optional<TemplateValue> ListItems() {
         TemplateValue list;
         list.isList = true;
         rest_.remove_prefix(1);
@@ -132,6 +143,7 @@ private:
     std::string_view rest_;
     [[maybe_unused]] const std::string& source_;
     int line_;
+    int listDepth_ = 0;
     std::string error_;
 };
 
@@ -251,6 +263,10 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
         // object or template
         if (parent && !parent->node)
             return fail(lineNumber, "an object cannot sit under a component");
+        if (static_cast<int>(stack.size()) >= kMaxObjectDepth) {
+            return fail(lineNumber,
+                        "objects nest deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        }
         if (!parent && haveRoot) return fail(lineNumber, "a template has one top object");
         auto word = p.Word();
         if (!word) return fail(lineNumber, p.error());

@@ -64,6 +64,10 @@ struct TemplateNode {
 // list their placements this way.
 class Template {
 public:
+    // Deeper than these, a text is malformed: the game's own nest a few levels.
+    static constexpr int kMaxObjectDepth = 64;
+    static constexpr int kMaxListDepth = 8;
+
     // Logs "<source>:<line>: <problem>" and returns none for a malformed text.
     static std::shared_ptr<Template> Parse(std::string_view text, const std::string& source,
                                            const ComponentRegistry& registry);

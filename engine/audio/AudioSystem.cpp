@@ -21,7 +21,7 @@ AudioSystem::~AudioSystem() {
 std::shared_ptr<const AudioClip> AudioSystem::ReadClip(const Resources& resources,
                                                        std::string_view path) {
     const auto file = resources.ResolveFile(path, {".wav"});
-    const auto bytes = file ? files::ReadAll(*file) : std::nullopt;
+    const auto bytes = file ? files::ReadAll(*file, files::FileKind::Media) : std::nullopt;
     if (!bytes) {
         Log::Errorf("# # # CAN'T FIND: {} !!!", path);
         return nullptr;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Input.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -29,7 +30,7 @@ std::vector<std::string> Strings(const nlohmann::json& j) {
 }  // namespace
 
 bool InputMapping::Load(std::string_view jsonText, const std::string& source) {
-    const auto doc = nlohmann::json::parse(jsonText, nullptr, false);
+    const auto doc = jsontext::Parse(jsonText);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Errorf("{}: not a JSON input map; input actions are off", source);
         return false;

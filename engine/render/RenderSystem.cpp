@@ -43,7 +43,7 @@ std::shared_ptr<const MeshData> RenderSystem::ReadMesh(const Resources& resource
     if (auto shape = primitives::ByName(nameOrPath))
         return std::make_shared<const MeshData>(std::move(*shape));
     const auto file = resources.ResolveFile(nameOrPath, {".mesh"});
-    const auto text = file ? files::ReadAll(*file) : std::nullopt;
+    const auto text = file ? files::ReadAll(*file, files::FileKind::Mesh) : std::nullopt;
     if (!text) {
         Log::Errorf("# # # CAN'T FIND: {} !!!", nameOrPath);
         return nullptr;

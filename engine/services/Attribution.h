@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Settings.h"
 #include "engine/WorldSystem.h"
 #include "engine/services/ServiceRecord.h"
 
@@ -17,6 +18,9 @@ public:
     virtual void TrackRevenue(std::string_view token, double amount, std::string_view currency) = 0;
 };
 
+// Keeps the events in memory and records each by its name: the setting under
+// "attribution." that holds its token ("attribution.newSaveToken" is
+// "newSave"). The token itself is configuration and never written down.
 class LocalAttribution : public Attribution {
 public:
     struct Event {
@@ -25,7 +29,8 @@ public:
         std::string currency;
     };
 
-    explicit LocalAttribution(std::string filePath) : record_(std::move(filePath)) {}
+    explicit LocalAttribution(std::string filePath, const Settings* settings = nullptr)
+        : record_(std::move(filePath)), settings_(settings) {}
 
     void TrackEvent(std::string_view token) override;
     void TrackRevenue(std::string_view token, double amount, std::string_view currency) override;
@@ -35,8 +40,10 @@ public:
 
 private:
     void Keep(Event event);
+    std::string NameOf(std::string_view token) const;
 
     ServiceRecord record_;
+    const Settings* settings_;
     std::vector<Event> events_;
 };
 

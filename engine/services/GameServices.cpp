@@ -6,6 +6,7 @@
 
 #include "engine/Crypto.h"
 #include "engine/Files.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -172,9 +173,9 @@ std::optional<std::vector<LocalGameServices::Copy>> LocalGameServices::Load(
         }
         return std::nullopt;
     }
-    const auto text = files::ReadAll(PathOf(name));
+    const auto text = files::ReadAll(PathOf(name), files::FileKind::Record);
     if (!text) return std::nullopt;
-    const Json doc = Json::parse(*text, nullptr, false);
+    const Json doc = jsontext::ParseOrdered(*text);
     if (doc.is_discarded() || !doc.is_object() || !doc.contains("copies") ||
         !doc["copies"].is_array()) {
         Log::Warningf("Game services: the saved game {} is damaged; it reads as new", name);

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Files.h"
+#include "engine/JsonText.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -39,9 +40,9 @@ std::optional<LocalNotification> LocalNotificationStore::Find(int id) const {
 }
 
 void LocalNotificationStore::Load() {
-    const auto text = files::ReadAll(filePath_);
+    const auto text = files::ReadAll(filePath_, files::FileKind::Record);
     if (!text) return;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    const auto doc = jsontext::Parse(*text);
     if (doc.is_discarded() || !doc.is_array()) {
         Log::Errorf("Notifications file {} is damaged; starting with none", filePath_);
         return;

@@ -20,7 +20,7 @@ void AddLocalServices(World& world) {
         return world.dataDir().empty() ? std::string() : world.DataPath(name);
     };
     world.AddSystemAs<Analytics, LocalAnalytics>(file("analytics.jsonl"));
-    world.AddSystemAs<Attribution, LocalAttribution>(file("attribution.jsonl"));
+    world.AddSystemAs<Attribution, LocalAttribution>(file("attribution.jsonl"), &world.settings());
     world.AddSystemAs<SocialSdk, LocalSocialSdk>(file("social.jsonl"));
     world.AddSystemAs<AdMediation, LocalAdMediation>(file("ads.jsonl"));
     world.AddSystemAs<Offerwall, LocalOfferwall>(file("offerwall.jsonl"));

@@ -1,16 +1,13 @@
 #include "engine/services/ServiceRecord.h"
 
-#include <fstream>
-
-#include "engine/Log.h"
+#include "engine/Files.h"
 
 namespace engine {
 
 void ServiceRecord::Append(const nlohmann::ordered_json& entry) const {
-    if (filePath_.empty()) return;
-    std::ofstream out(filePath_, std::ios::app | std::ios::binary);
-    out << entry.dump() << '\n';
-    if (!out) Log::Errorf("Could not append to {}", filePath_);
+    if (filePath_.empty() || refused_) return;
+    // One log line says why; a file that cannot be appended to is left alone from then on.
+    if (!files::Append(filePath_, entry.dump() + '\n')) refused_ = true;
 }
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 namespace engine {
 
 // What a platform stand-in was told, one JSON line per entry, appended to a
-// file of the data folder. Secrets (keys) are never handed to it.
+// file of the data folder, never through a link. Secrets (keys and tokens)
+// are never handed to it.
 class ServiceRecord {
 public:
     explicit ServiceRecord(std::string filePath) : filePath_(std::move(filePath)) {}
@@ -17,6 +18,7 @@ public:
 
 private:
     std::string filePath_;
+    mutable bool refused_ = false;
 };
 
 }  // namespace engine

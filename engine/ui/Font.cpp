@@ -38,7 +38,7 @@ constexpr int kOversample = 2;
 }  // namespace
 
 std::shared_ptr<const Font> Font::Load(const std::string& file) {
-    const auto bytes = files::ReadAll(file);
+    const auto bytes = files::ReadAll(file, files::FileKind::Media);
     if (!bytes) {
         Log::Errorf("# # # CAN'T FIND: {} !!!", file);
         return nullptr;

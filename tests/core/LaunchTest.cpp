@@ -228,11 +228,13 @@ TEST(StartupSetup, NoKeyTokenOrAddressIsLoggedOrWrittenDownInTheClear) {
                 << setting << ": " << line;
         }
     }
+    const std::string token = g->settings().GetString("attribution.gameStartToken");
     for (const char* file : {"offerwall.jsonl", "ads.jsonl", "analytics.jsonl", "social.jsonl",
-                             "gameservices.jsonl"}) {
+                             "gameservices.jsonl", "attribution.jsonl"}) {
         const auto text = engine::files::ReadAll(g->DataPath(file));
         ASSERT_TRUE(text) << file;
         EXPECT_EQ(text->find(key), std::string::npos) << file;
+        EXPECT_EQ(text->find(token), std::string::npos) << file;
     }
 }
 

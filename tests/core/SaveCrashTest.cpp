@@ -28,7 +28,7 @@ constexpr int kVersions = 16;
 
 // Saves forever, one version after the other; never returns. The texts are
 // made beforehand so that the kills land in the writing, not the encoding.
-[[noreturn]] void SaveInALoop(const CSaveFile& file, const std::vector<std::string>& versions,
+[[noreturn]] void SaveInALoop(CSaveFile& file, const std::vector<std::string>& versions,
                               int first) {
     for (int i = first;; ++i) {
         if (!file.Write(versions[static_cast<std::size_t>(i % kVersions)])) _exit(3);
@@ -52,7 +52,7 @@ std::unique_ptr<CSave> Whole(const CSaveFile& file, const std::string& path,
 // backup, holding a whole record.
 TEST(SaveCrash, AKillAtAnyMomentOfASaveLeavesAWholeRecord) {
     zandrel::testing::TempDir dir;
-    const CSaveFile file(dir.File("ini.qkv"), kKey);
+    CSaveFile file(dir.File("ini.qkv"), kKey);
     const engine::DateTime now(2026, 3, 14, 20, 0, 0, 0, engine::DateTime::Kind::Local);
     CSave record = zandrel::testing::FilledSave(now);
     std::vector<std::string> versions;

@@ -29,6 +29,15 @@ std::set<std::string> FilesUnder(const std::string& dir) {
     return files;
 }
 
+std::string Deep(int levels) {
+    std::string out;
+    for (int i = 0; i < levels; ++i)
+        out += "<d>";
+    for (int i = 0; i < levels; ++i)
+        out += "</d>";
+    return out;
+}
+
 // A world whose documents come from a folder of the test's own, searched first.
 struct XmlFixture {
     XmlFixture() {
@@ -157,6 +166,13 @@ TEST(XmlManager, DamagedDocumentsLogOneLineAndReadEmpty) {
          "# # # CAN'T PARSE: Managers/Career once decrypted"},
         {"not XML", "career, cities, spots", "# # # CAN'T PARSE: Managers/Career"},
         {"empty", "", "# # # CAN'T PARSE: Managers/Career"},
+        {"nests 20,000 levels deep", "<career>" + Deep(20000) + "</career>",
+         "# # # CAN'T PARSE: Managers/Career (it nests deeper than 64 levels) !!!"},
+        {"nests too deep once decrypted",
+         "<career>" + *CXmlCodec::Encrypt("<a/>" + Deep(100), key) + "</career>",
+         "# # # CAN'T PARSE: Managers/Career once decrypted (it nests deeper than 64 levels) !!!"},
+        {"larger than a document may be", "<career>" + std::string(5 << 20, ' ') + "</career>",
+         "(it is larger than 4 MB) !!!"},
     };
     for (const Case& c : cases) {
         f.Put("Career", c.text);
@@ -197,6 +213,8 @@ TEST(XmlManager, TheConverterRefusesWhatTheStoredFormCannotHold) {
     EXPECT_NE(error.find("attributes"), std::string::npos);
     EXPECT_FALSE(CXmlCodec::Store("<career>already text</career>", key, error));
     EXPECT_FALSE(CXmlCodec::Store("<career><a></career>", key, error));
+    EXPECT_FALSE(CXmlCodec::Store("<career>" + Deep(70) + "</career>", key, error));
+    EXPECT_EQ(error, "it nests deeper than 64 levels");
     EXPECT_FALSE(CXmlCodec::Store("<career><a/><b/></career>", "short", error));
     EXPECT_TRUE(CXmlCodec::Store("<career><a/></career>", key, error));
 }

@@ -64,6 +64,25 @@ TEST(Attribution, SendsOnlySixCharacterTokens) {
     EXPECT_EQ(lines[1]["revenue"], 1.99);
 }
 
+// The tokens are configuration that is never written down: the record names
+// each event by its setting instead.
+TEST(Attribution, RecordsTheEventsNameNeverItsToken) {
+    TestWorld w;
+    auto& attribution = *w->GetSystem<engine::LocalAttribution>();
+    const std::string newSave = w->settings().GetString("attribution.newSaveToken");
+    ASSERT_EQ(newSave.size(), 6u);
+    attribution.TrackEvent(newSave);
+    attribution.TrackRevenue("zz9zz9", 0.99, "USD");
+    EXPECT_EQ(attribution.Count(newSave), 1);
+    const auto lines = JsonLines(w->DataPath("attribution.jsonl"));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (nlohmann::json{{"event", "newSave"}}));
+    EXPECT_EQ(lines[1].value("event", ""), "unnamed");
+    const std::string text = engine::files::ReadAll(w->DataPath("attribution.jsonl")).value();
+    EXPECT_EQ(text.find(newSave), std::string::npos);
+    EXPECT_EQ(text.find("zz9zz9"), std::string::npos);
+}
+
 TEST(Offerwall, AnswersOnTheNextFrameAndNeverWritesTheKey) {
     TestWorld w;
     auto& offerwall = *w->GetSystem<engine::LocalOfferwall>();

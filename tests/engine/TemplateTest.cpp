@@ -161,6 +161,64 @@ TEST_F(TemplateTest, NestedTemplatesListingAndRelease) {
     EXPECT_EQ(w->resources().ReleaseUnused(), 1u);
 }
 
+// The nesting limit bounds depth, not work: a template holding itself a few
+// times would make millions of objects. A load has a budget of objects,
+// counted before any is made.
+TEST_F(TemplateTest, AnExponentialTemplateStopsAtItsBudgetWithOneLine) {
+    for (int copies : {2, 4}) {
+        SCOPED_TRACE(copies);
+        w->resources().ReleaseUnused();
+        std::string text = "object Bomb\n";
+        for (int i = 0; i < copies; ++i)
+            text += "  template Bomb name=B" + std::to_string(i) + "\n";
+        Write("Bomb.tpl", text);
+        engine::LogCapture logs;
+        ASSERT_EQ(w->resources().Instantiate("Bomb"), nullptr);
+        EXPECT_EQ(logs.Count("a copy would make more than 100000 objects; none made"), 1);
+        EXPECT_EQ(logs.Count("# # # CAN'T INSTANTIATE: Bomb !!!"), 1);
+        EXPECT_LE(logs.Lines().size(), 2u);
+    }
+}
+
+TEST_F(TemplateTest, ARepeatedErrorIsLoggedOncePerLoadNotPerCopy) {
+    Write("Leaf.tpl", "object Leaf position=0,nan,0\n  component Target speed=inf count=2\n");
+    std::string text = "object Tree\n";
+    for (int i = 0; i < 50; ++i)
+        text += "  template Leaf\n  template Missing\n";
+    Write("Tree.tpl", text);
+    engine::LogCapture logs;
+    engine::SceneObject* tree = w->resources().Instantiate("Tree");
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(logs.Count("Leaf.tpl:1: position expects x,y,z, got '0,nan,0'"), 1);
+    EXPECT_EQ(logs.Count("Leaf.tpl:2: Target.speed: expected a number, got 'inf'"), 1);
+    EXPECT_EQ(logs.Count("# # # CAN'T FIND: Missing !!!"), 1);
+    engine::SceneObject* leaf = tree->Find("Leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->transform().localPosition(), engine::Vector3(0)) << "no nan in a transform";
+    EXPECT_FLOAT_EQ(leaf->GetComponent<Target>()->speed, 1.0f);
+    EXPECT_EQ(leaf->GetComponent<Target>()->count, 2);
+
+    // The next load reports again: once per load, not once for good.
+    logs.Clear();
+    ASSERT_NE(w->resources().Instantiate("Tree"), nullptr);
+    EXPECT_EQ(logs.Count("got '0,nan,0'"), 1);
+}
+
+TEST_F(TemplateTest, TextsThatNestTooDeepAreMalformed) {
+    std::string objects = "object O0\n";
+    for (int i = 1; i <= engine::Template::kMaxObjectDepth; ++i)
+        objects +=
+            std::string(static_cast<std::size_t>(i), ' ') + "object O" + std::to_string(i) + "\n";
+    Write("Deep.tpl", objects);
+    engine::LogCapture logs;
+    EXPECT_EQ(w->resources().Instantiate("Deep"), nullptr);
+    EXPECT_TRUE(logs.Contains("Deep.tpl:65: objects nest deeper than 64 levels"));
+
+    Write("Lists.tpl", "object L\n  component Target steps=" + std::string(100000, '[') + "\n");
+    EXPECT_EQ(w->resources().Instantiate("Lists"), nullptr);
+    EXPECT_TRUE(logs.Contains("Lists.tpl:2: [lists] nest deeper than 8 levels"));
+}
+
 TEST_F(TemplateTest, PathsCannotLeaveTheAssets) {
     engine::LogCapture logs;
     EXPECT_FALSE(w->resources().LoadText("../etc/passwd", false).has_value());

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "GameProcess.h"
+#include "app/AppOptions.h"
+#include "engine/Files.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using zandrel::AppOptions;
+using zandrel::testing::RunGame;
+using zandrel::testing::TempDir;
+
+// nan, inf and numbers no run can reach would make a run that never stops.
+TEST(AppOptions, SecondsTakeOnlyARealReachableNumber) {
+    for (const char* bad :
+         {"nan", "-nan", "inf", "-inf", "infinity", "1e308", "1e10", "-1", "", "5s", "0x10"}) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse({"--seconds", bad}, error)) << bad;
+        EXPECT_EQ(error, "--seconds takes a number of seconds from 0 to 1000000000") << bad;
+    }
+    for (const auto& [text, seconds] :
+         std::vector<std::pair<const char*, double>>{{"0", 0.0}, {"2.5", 2.5}, {"1e9", 1e9}}) {
+        std::string error;
+        const auto options = AppOptions::Parse({"--seconds", text}, error);
+        ASSERT_TRUE(options) << text << ": " << error;
+        EXPECT_EQ(options->seconds, seconds);
+    }
+}
+
+int ExitCode(int status) {
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(AppRun, ABadNumberExitsWithTwoAndAnUnwritableReportFailsTheRun) {
+    EXPECT_EQ(ExitCode(RunGame("--headless --seconds nan")), 2);
+    TempDir data;
+    const std::string run = " --headless --frames 2 --data-dir " + data.path();
+    EXPECT_EQ(ExitCode(RunGame(run + " --report " + data.File("no/such/folder/r.json"))), 1);
+    EXPECT_EQ(ExitCode(RunGame(run + " --report " + data.path())), 1) << "a folder";
+    EXPECT_EQ(ExitCode(RunGame(run + " --report " + data.File("r.json"))), 0);
+    EXPECT_TRUE(engine::files::Exists(data.File("r.json")));
+}
+
+}  // namespace
