@@ -862,6 +862,10 @@ bool CGame::IsPlayerOverAdThreshold() {
     return world().random().Value() < chanceOfAdBeforeChanceOfAdThreshold;
 }
 
+void CGame::SetMinimumTimeForAdStart() {
+    minimumTimeForAdStart = now();
+}
+
 bool CGame::PastRecentAdWindow() const {
     return now() - lastAdTime >= minimumTimeSinceAd;
 }

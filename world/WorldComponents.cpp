@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/render/ParticleSystem.h"
 #include "world/ambient/CPedestrian.h"
 #include "world/ambient/CPedestrianNode.h"
 #include "world/ambient/CPedestrianPath.h"
@@ -52,9 +53,11 @@ std::string TemplatePath(const std::string& source) {
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
+        placement::Member(f, "Type", CCheckpoint::kTypeNames, c.Type);
+        placement::Member(f, "Location", CCheckpoint::kLocationNames, c.Location);
         f.Get("TerrainSound", c.TerrainSound);
         f.Get("AmbienceSound", c.AmbienceSound);
-        f.Get("endlessPiece", c.endlessPiece);
+        f.Get("Particles", c.Particles);
     });
     registry.Register<CTriggerTeleport>(
         "CTriggerTeleport",
@@ -101,8 +104,19 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<CTriggerBail>(
         "CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
-    registry.Register<CTriggerPickup>(
-        "CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) { f.Get("Type", p.Type); });
+    registry.Register<CTriggerPickup>("CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) {
+        placement::Member(f, "Type", CTriggerPickup::kTypeNames, p.Type);
+        f.Get("IdleFx", p.IdleFx);
+        f.Get("PickingUpFx", p.PickingUpFx);
+        float duration = p.PickingUpDuration;
+        if (f.Get("PickingUpDuration", duration)) {
+            if (std::isfinite(duration) && duration >= 0.0f) {
+                p.PickingUpDuration = duration;
+            } else {
+                f.Problem("PickingUpDuration", "expected seconds, 0 or more");
+            }
+        }
+    });
     registry.Register<CTriggerGrind>("CTriggerGrind", [](CTriggerGrind& t, engine::Fields& f) {
         f.Get("zOffset", t.zOffset);
         f.Get("Group", t.Group);

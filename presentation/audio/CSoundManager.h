@@ -79,6 +79,7 @@ public:
         TURNAROUNDSKID = 4,
         TURNAROUNDDENIED = 5,
         RARECRATE = 10,
+        CHECKPOINT = 11,
         EPICCRATE = 19,
         BOOST = 20,
         BOOSTLAYER = 35,

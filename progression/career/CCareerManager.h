@@ -18,6 +18,7 @@ class CCheckpoint;
 class CEndlessPiece;
 class CGame;
 class CTriggerLayerTransition;
+class CTriggerPickup;
 
 // The career of cities and spots, career runs and their levels.
 class CCareerManager : public engine::Component {
@@ -35,6 +36,8 @@ public:
     // Best score and combo over the career's spots.
     int RecordScore = 0;
     int RecordCombo = 0;
+    // The career tokens of the loaded level, in the order they started.
+    std::vector<engine::Ref<CTriggerPickup>> LevelStokens;
     // A piece or level under test: only a level editor sets them, the game never.
     engine::Ref<CEndlessPiece> TestPiece;
     engine::Ref<CLevel> TestLevel;
@@ -91,6 +94,8 @@ public:
 
     // --- world markers ---
     void SwitchLayer(CTriggerLayerTransition& trigger);
+    // A checkpoint of the career level was crossed (segments, the finish line).
+    void OnEnterCheckpoint(CCheckpoint& checkpoint);
 
 private:
     bool careerMode() const;

@@ -377,6 +377,7 @@ void CEndlessManager::removePiece(CEndlessPiece& piece, bool /*immediate*/) {
 // Entering a piece, crossing a tier, crossing a layer
 
 void CEndlessManager::EnteredPiece(CEndlessPiece* piece) {
+    engine::TraceCall(*this, "CEndlessManager::EnteredPiece");
     if (!piece) return;
     currentPiece = piece;
     horizontalPieceIndex += skater() && skater()->HorizontalDirection() > 0 ? 1 : -1;

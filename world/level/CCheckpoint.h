@@ -35,6 +35,7 @@ public:
         DOWN_LEFT = 4,
         DOWN_RIGHT = 5
     };
+    static constexpr std::array<std::string_view, 2> kTypeNames = {"ENDLESS", "CAREER"};
     static constexpr std::array<std::string_view, 6> kLocationNames = {
         "LEFT", "RIGHT", "UP_LEFT", "UP_RIGHT", "DOWN_LEFT", "DOWN_RIGHT"};
 
@@ -68,6 +69,13 @@ public:
     // a log line naming the resource and its owner, when it carries none.
     static CCheckpoint* OfSpawned(engine::SceneObject& spawned, const std::string& path,
                                   const std::string& ownerName);
+
+private:
+    bool counts(const CGame& game, int direction) const;
+    void firstCrossing(CGame& game);
+    void playParticles(const CGame& game);
+    void crossCareer(CGame& game);
+    void crossEndless(CGame& game);
 };
 
 }  // namespace zandrel

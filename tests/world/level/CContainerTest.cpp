@@ -374,7 +374,10 @@ TEST(Container, ItemsBecomeSpotsOfThePieceOrTheLevelAndShowWhileAuthoring) {
         if (where == LEVEL) rig.game->CareerManager->currentCLevel = &level;
         if (where == TESTING) rig.game->CareerManager->TestLevel = &level;
         c.Load(true, where == PIECE || where == TESTING ? &piece : nullptr);
+        const auto* coin = c.spawnedObjects.back()->GetComponent<zandrel::CTriggerPickup>();
+        EXPECT_EQ(coin->initialized, where == AUTHORING) << "in play a pickup sets itself up";
         rig.w.Frames(1);
+        EXPECT_TRUE(coin->initialized);
 
         std::vector<engine::SceneObject*> all;
         for (const auto& o : c.spawnedObjects)
@@ -392,8 +395,6 @@ TEST(Container, ItemsBecomeSpotsOfThePieceOrTheLevelAndShowWhileAuthoring) {
         }
         EXPECT_EQ(piece.specialPickupsSpots.size(), where == PIECE ? 2u : 0u);
         EXPECT_EQ(level.specialPickups.size(), where == LEVEL ? 2u : 0u);
-        const auto* coin = all[2]->GetComponent<zandrel::CTriggerPickup>();
-        EXPECT_EQ(coin->initialized, where == AUTHORING) << "in play a pickup sets itself up";
     }
 }
 

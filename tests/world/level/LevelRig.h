@@ -61,6 +61,7 @@ struct LevelRig {
         game->FxManager = &holder.AddComponent<CFxManager>();
         game->FxManager->effectsEnabled = true;
         game->CareerManager = &holder.AddComponent<CCareerManager>();
+        game->CareerManager->game = game;
         game->EndlessManager = &holder.AddComponent<CEndlessManager>();
         game->MenuManager = &holder.AddComponent<CMenuManager>();
         engine::SceneObject& hudObject = w->CreateObject("Hud");
