@@ -78,6 +78,9 @@ public:
     void AddSpecialPickup(engine::Transform& specialPickupSpot);
     // The exit at that location; none when the piece has none there.
     CCheckpoint* Exit(CCheckpoint::eLocation location) const;
+    // The field of the exit, and of the neighbour joined there; none for no location.
+    engine::Ref<CCheckpoint>* ExitSlot(CCheckpoint::eLocation location);
+    engine::Ref<CEndlessPiece>* NeighborSlot(CCheckpoint::eLocation location);
     // "endless_X (Clone)" logs as "endless_X".
     static std::string stripName(const std::string& name);
 
