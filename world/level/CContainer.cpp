@@ -208,13 +208,7 @@ void CContainer::ReloadFiltered(engine::World& world, eFilterCategory category) 
 }
 
 void CContainer::Unload() {
-    for (auto it = spawnedObjects.rbegin(); it != spawnedObjects.rend(); ++it) {
-        engine::SceneObject* object = it->get();
-        if (!object) continue;
-        object->SetActive(false);
-        world().Destroy(*object);
-    }
-    spawnedObjects.clear();
+    world().DestroyLastFirst(spawnedObjects);
 }
 
 void CContainer::logFailure(const char* what, const std::string& path) const {
