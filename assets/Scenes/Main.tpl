@@ -73,16 +73,26 @@ object Main
     component Light color=#FFF2DE intensity=0.85 shadows=soft shadowStrength=0.7
   object AmbienceObject
   template Prefabs/Skater/Skater name=SkaterObject
-  object Skateshop
-    component CEndlessPiece
+  # The shop scenery: a 40 m stretch of street whose right join is the world
+  # origin, the first piece of every streets run, with the shop's building
+  # behind the line; the menu's cameras stand inside the shop (x -32 to -25,
+  # z 10 to 13) looking back into it, and the model's nodes stand in front of them.
+  object Skateshop position=-40,0,0
+    component CEndlessPiece layer=STREETS width=40
+      record CheckpointsData ObjectName=EndlessCheckpoint Path="Prefabs/Checkpoints/" Position=0,0,0 CheckpointLocation=LEFT CheckpointTerrainSound=3 CheckpointAmbienceSound=3
+      record CheckpointsData ObjectName=EndlessCheckpoint Path="Prefabs/Checkpoints/" Position=40,0,0 CheckpointLocation=RIGHT CheckpointTerrainSound=3 CheckpointAmbienceSound=3
     component CContainer
+      record StaticData ObjectName=SkateshopStreet Path="Prefabs/Shop/" ObjectType=BUILDINGS
+    object checkpoints
+    object static
+      object buildings
     object Nodes
-      object Main position=0,0,0
-      object Outfits position=1,0,0
-      object Tricks position=2,0,0
-      object Info position=3,0,0
-      object Records position=4,0,0
-      object Practice position=5,0,0
+      object Main position=12.6,0,17.2 rotation=0,195,0
+      object Outfits position=4.8,0,10.6 rotation=0,90,0
+      object Tricks position=13.6,0,18.2 rotation=0,200,0
+      object Info position=13.8,0,17.4 rotation=0,205,0
+      object Records position=-922.3,0,2.4 rotation=0,195,0
+      object Practice position=16,0,2
     object SkateshopCasModel
       component CCasModel BlobShadow=@Skateshop/SkateshopCasModel/BlobShadow
       object BlobShadow
@@ -93,7 +103,8 @@ object Main
       component CContainer
     object Fan
       component CContainer
-  object Crates
+  # The crate screens' stage, framed by the crate camera.
+  object Crates position=-1061.5,0,1.2
     object Containers
   object CrateEffects
     object Entering0

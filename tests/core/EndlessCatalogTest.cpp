@@ -97,6 +97,7 @@ TEST(EndlessCatalog, ParseEndlessWritesTheCatalogOfThePieceTemplates) {
     engine::files::WriteAll(assets.File("Prefabs/Endless/notes.txt"), "");
     TestWorld::Setup setup;
     setup.assetsDir = assets.path();
+    setup.generatedAssetsDir.clear();  // the build's own pieces are not this test's
     TestWorld w(setup);
     const std::string out = w->DataPath(CResourceManager::kOutputName);
     ASSERT_TRUE(CResourceManager().ParseEndless(w->resources(), out));
@@ -105,7 +106,9 @@ TEST(EndlessCatalog, ParseEndlessWritesTheCatalogOfThePieceTemplates) {
                         {"endless_Streets_T1_1_Locked", "endless_Streets_T1_2"}));
     EXPECT_NE(text.find("true, \"endless_Streets_T1_1_Locked\""), std::string::npos);
 
-    TestWorld empty;
+    TestWorld::Setup nothing;
+    nothing.generatedAssetsDir.clear();
+    TestWorld empty(nothing);
     engine::LogCapture logs;
     const std::string none = empty->DataPath("none.log");
     EXPECT_FALSE(CResourceManager().ParseEndless(empty->resources(), none));

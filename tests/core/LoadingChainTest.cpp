@@ -16,6 +16,7 @@
 #include "support/TestWorld.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
+#include "world/level/CContainer.h"
 #include "world/level/CSpecialPickup.h"
 
 namespace {
@@ -149,7 +150,11 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
         "CEndlessPiece::Initialize",
     };
     EXPECT_EQ(calls, expected);
-    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), 1u)
+    // The shop's container and the ones its scenery nests, each filled once.
+    const auto containers =
+        g.game().SkateshopObject->GetComponentsInChildren<zandrel::CContainer>(true);
+    EXPECT_GE(containers.size(), 1u);
+    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), containers.size())
         << "the shop scenery is filled once";
 }
 

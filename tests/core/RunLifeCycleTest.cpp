@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/CSaveManager.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
@@ -486,7 +488,8 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
     game().SetSkateshopState(game().SkateshopOutfitsNode.get(), Action::ACTION_NONE,
                              Cam::CAM_SHOPOUTFITS, 0.5f, true);
     EXPECT_EQ(model.transform().parent(), game().SkateshopOutfitsNode.get());
-    EXPECT_EQ(model.transform().position(), game().SkateshopOutfitsNode->position());
+    EXPECT_LT(glm::distance(model.transform().position(), game().SkateshopOutfitsNode->position()),
+              1e-4f);
     EXPECT_EQ(model.transform().localScale(), engine::math::kOne);
     EXPECT_FALSE(blob.activeSelf()) << "no action leaves the blob shadow alone";
     EXPECT_EQ(game().CameraManager->CameraState, Cam::CAM_SHOPOUTFITS);
@@ -496,7 +499,9 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
     game().SetSkateshopState(game().SkateshopMainNode.get(), static_cast<Action::eSkaterAction>(3),
                              Cam::CAM_MAINMENU, 0.0f, true);
     EXPECT_EQ(model.transform().localScale(), engine::Vector3(1.0f, 1.0f, -1.0f));
-    EXPECT_NEAR(model.transform().eulerAngles().y, 180.0f, 0.01f);
+    const float turn =
+        model.transform().eulerAngles().y - game().SkateshopMainNode->eulerAngles().y;
+    EXPECT_NEAR(std::fmod(turn + 720.0f, 360.0f), 180.0f, 0.01f) << "half round from the node";
     EXPECT_TRUE(blob.activeSelf());
     game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_SHOPTRICKS,
                              0.0f, false);

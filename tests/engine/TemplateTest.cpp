@@ -51,8 +51,15 @@ protected:
         ASSERT_TRUE(engine::files::WriteAll(path, text));
     }
 
+    // Without the build's generated pieces: listings see this test's templates alone.
+    static TestWorld::Setup Alone() {
+        TestWorld::Setup setup;
+        setup.generatedAssetsDir.clear();
+        return setup;
+    }
+
     TempDir dir;
-    TestWorld w;
+    TestWorld w{Alone()};
 };
 
 TEST_F(TemplateTest, InstantiatesWithFieldsAndReferencesResolvedBeforeAwake) {

@@ -31,6 +31,9 @@ protected:
     void SetUp() override {
         Score::SetUp();
         StartRun(CGame::MODE_ENDLESS);
+        // These tests drive the scorer by hand: the run's skater stays where it
+        // starts instead of riding into the streamed pieces and banking combos.
+        skater().loadPause = true;
     }
     void MoveSkater(float dx) {
         engine::Transform& t = skater().transform();

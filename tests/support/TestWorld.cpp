@@ -53,6 +53,7 @@ void TestWorld::Restart() {
     world_.reset();
     engine::World::Options options;
     options.assetsDir = setup_.assetsDir;
+    options.generatedAssetsDir = setup_.generatedAssetsDir;
     options.dataDir = dataDir_;
     options.seed = setup_.seed;
     options.headless = true;

@@ -15,6 +15,8 @@ public:
     struct Setup {
         std::uint32_t seed = 1234;
         std::string assetsDir = ZANDREL_ASSETS_DIR;
+        // What the build generates (documents, the kit, the pieces); empty: none.
+        std::string generatedAssetsDir = ZANDREL_GENERATED_ASSETS_DIR;
         std::string dataDir;  // empty: a new temporary folder
     };
 

@@ -41,7 +41,9 @@ TEST_F(Streaming, AStreetsRunStreamsNinePiecesRightOfTheShopEndingInTheTiersClos
     EXPECT_EQ(endless().maxTierPieces, 9);
     EXPECT_EQ(endless().horizontalPieceIndex, 1);
     for (std::size_t i = 0; i < row.size(); ++i) {
-        EXPECT_FLOAT_EQ(row[i]->transform().position().x, shop->width + 40.0f * i) << i;
+        EXPECT_FLOAT_EQ(row[i]->transform().position().x,
+                        shop->transform().position().x + shop->width + 40.0f * i)
+            << i;
         EXPECT_EQ(row[i]->pieceType, i == 8 ? M::TIER_TRANSITION : M::NORMAL) << i;
         EXPECT_EQ(row[i]->leftNeighbor.get(), i == 0 ? shop : row[i - 1]) << i;
     }

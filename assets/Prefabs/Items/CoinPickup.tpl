@@ -1,4 +1,0 @@
-# A pickup the endless special-pickup slots spawn, with its trigger volume and idle look.
-object CoinPickup tag=pickup
-  component SphereCollider isTrigger=true radius=0.5
-  component CTriggerPickup Type=0 IdleFx=CoinIdle

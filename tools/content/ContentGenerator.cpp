@@ -1,0 +1,126 @@
+#include "tools/content/ContentGenerator.h"
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/Files.h"
+#include "tools/content/ContentNames.h"
+#include "tools/content/PieceBuilder.h"
+#include "tools/content/PieceTable.h"
+#include "tools/content/SharedResources.h"
+
+namespace zandrel::content {
+
+namespace {
+
+// The folders this generator owns: what it did not write there is stale.
+constexpr const char* kOwnedFolders[] = {"Prefabs/Endless",
+                                         "Prefabs/Items",
+                                         "Prefabs/Props",
+                                         "Prefabs/Props/Debris",
+                                         "Prefabs/Pedestrians",
+                                         "Prefabs/Checkpoints",
+                                         "Prefabs/Shop",
+                                         "Prefabs/Scenery/Streets",
+                                         "Prefabs/Scenery/Subways",
+                                         "Prefabs/Scenery/Rooftops",
+                                         "Models/Content"};
+
+bool WriteFile(const std::string& assetsDir, const std::string& relative, std::string_view data,
+               std::vector<std::string>& written, std::vector<std::string>& problems) {
+    const std::string file = engine::files::Join(assetsDir, relative);
+    if (!engine::files::CreateDirectories(engine::files::Parent(file)) ||
+        !engine::files::WriteAll(file, data)) {
+        problems.push_back(fmt::format("{}: could not write it", file));
+        return false;
+    }
+    written.push_back(relative);
+    return true;
+}
+
+void RemoveStale(const std::string& assetsDir, const std::set<std::string>& keep) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (const char* folder : kOwnedFolders) {
+        for (const auto& entry : fs::directory_iterator(fs::path(assetsDir) / folder, ec)) {
+            if (!entry.is_regular_file(ec)) continue;
+            const std::string relative =
+                std::string(folder) + "/" + entry.path().filename().string();
+            if (!keep.contains(relative)) fs::remove(entry.path(), ec);
+        }
+    }
+    // A piece's own meshes sit in a folder of its name.
+    for (const auto& dir : fs::directory_iterator(fs::path(assetsDir) / "Models/Endless", ec)) {
+        if (!dir.is_directory(ec)) continue;
+        for (const auto& entry : fs::directory_iterator(dir.path(), ec)) {
+            const std::string relative = "Models/Endless/" + dir.path().filename().string() + "/" +
+                                         entry.path().filename().string();
+            if (!keep.contains(relative)) fs::remove(entry.path(), ec);
+        }
+        if (fs::is_empty(dir.path(), ec)) fs::remove(dir.path(), ec);
+    }
+}
+
+// The street in front of the skateshop, as a piece of the streets would be
+// but without a piece of its own: the shop's object in the scene is the piece.
+PieceRow ShopStreet() {
+    PieceRow row;
+    row.name = "SkateshopStreet";
+    row.layer = meshkit::Layer::Streets;
+    row.width = 40.0f;
+    row.features.push_back({"shop", 0.0f, {}});
+    return row;
+}
+
+}  // namespace
+
+std::vector<std::string> TableNames(std::string_view table, const std::string& tableSource) {
+    std::vector<std::string> names;
+    for (const PieceRow& row : ParsePieceTable(table, tableSource).rows)
+        names.push_back(row.name);
+    return names;
+}
+
+ContentResult WriteContent(const std::string& assetsDir, std::string_view table,
+                           const std::string& tableSource) {
+    ContentResult result;
+    const PieceTable pieces = ParsePieceTable(table, tableSource);
+    result.problems = pieces.problems;
+    MeshStore meshes;
+    std::vector<std::string> written;
+    auto problem = [&](const std::string& p) { result.problems.push_back(p); };
+
+    for (const PieceRow& row : pieces.rows) {
+        BuiltPiece piece = BuildPiece(row, meshes);
+        for (const std::string& p : piece.problems)
+            problem(fmt::format("{}:{}: {}", tableSource, row.sourceLine, p));
+        if (WriteFile(assetsDir, std::string(kPieceFolder) + row.name + ".tpl", piece.text, written,
+                      result.problems)) {
+            ++result.pieces;
+        }
+    }
+    const BuiltPiece street = BuildPiece(ShopStreet(), meshes, {.sceneryOnly = true});
+    for (const std::string& p : street.problems)
+        problem(p);
+    WriteFile(assetsDir, std::string(kShopFolder) + "SkateshopStreet.tpl", street.text, written,
+              result.problems);
+    for (const TemplateFile& f : SharedResources(meshes)) {
+        if (WriteFile(assetsDir, f.path + ".tpl", f.text, written, result.problems))
+            ++result.templates;
+    }
+    for (const auto& [path, bytes] : meshes.files()) {
+        if (WriteFile(assetsDir, path + ".mesh", bytes, written, result.problems)) ++result.meshes;
+    }
+    std::set<std::string> keep(written.begin(), written.end());
+    keep.insert("Models/Content/Manifest.txt");
+    RemoveStale(assetsDir, keep);
+    std::string manifest;
+    for (const std::string& path : written)
+        manifest += path + "\n";
+    WriteFile(assetsDir, "Models/Content/Manifest.txt", manifest, written, result.problems);
+    return result;
+}
+
+}  // namespace zandrel::content
