@@ -63,6 +63,16 @@ public:
         return field;
     }
 
+    // Every key=value up to the end of the line.
+    bool FieldsToEnd(std::vector<TemplateField>& out) {
+        while (!AtEnd()) {
+            auto field = KeyValue();
+            if (!field) return false;
+            out.push_back(std::move(*field));
+        }
+        return true;
+    }
+
     const std::string& error() const { return error_; }
 
 private:
@@ -155,7 +165,8 @@ bool IsObjectProperty(std::string_view key) {
 struct Frame {
     int indent;
     TemplateNode* node;            // set for objects
-    TemplateComponent* component;  // set for components
+    TemplateComponent* component;  // set for components and records
+    bool record = false;
 };
 
 std::size_t CountObjects(const TemplateNode& node) {
@@ -199,9 +210,9 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
             stack.pop_back();
         Frame* parent = stack.empty() ? nullptr : &stack.back();
 
-        const bool startsWithKeyword = body.rfind("object ", 0) == 0 ||
-                                       body.rfind("component ", 0) == 0 ||
-                                       body.rfind("template ", 0) == 0;
+        const bool startsWithKeyword =
+            body.rfind("object ", 0) == 0 || body.rfind("component ", 0) == 0 ||
+            body.rfind("template ", 0) == 0 || body.rfind("record ", 0) == 0;
         if (!startsWithKeyword) {
             auto field = p.KeyValue();
             if (!field) return fail(lineNumber, p.error());
@@ -231,13 +242,23 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
             TemplateComponent comp;
             comp.type = *type;
             comp.line = lineNumber;
-            while (!p.AtEnd()) {
-                auto field = p.KeyValue();
-                if (!field) return fail(lineNumber, p.error());
-                comp.fields.push_back(std::move(*field));
-            }
+            if (!p.FieldsToEnd(comp.fields)) return fail(lineNumber, p.error());
             parent->node->components.push_back(std::move(comp));
             stack.push_back({indent, nullptr, &parent->node->components.back()});
+            continue;
+        }
+
+        if (keyword == "record") {
+            if (!parent || !parent->component || parent->record)
+                return fail(lineNumber, "a record must sit under a component");
+            auto list = p.Word();
+            if (!list) return fail(lineNumber, p.error());
+            TemplateComponent record;
+            record.type = *list;
+            record.line = lineNumber;
+            if (!p.FieldsToEnd(record.fields)) return fail(lineNumber, p.error());
+            parent->component->records.push_back(std::move(record));
+            stack.push_back({indent, nullptr, &parent->component->records.back(), true});
             continue;
         }
 

@@ -150,6 +150,14 @@ void CMenuHud::TimeAdded(int seconds) {
     engine::TraceCall(*this, "CMenuHud::TimeAdded({})", seconds);
 }
 
+void CMenuHud::StopPops() {
+    engine::TraceCall(*this, "CMenuHud::StopPops");
+}
+
+void CMenuHud::PulseNewGoals() {
+    engine::TraceCall(*this, "CMenuHud::PulseNewGoals");
+}
+
 void CMenuHud::GotStoken(CTriggerPickup& /*pickup*/) {
     engine::TraceCall(*this, "CMenuHud::GotStoken");
 }

@@ -12,7 +12,9 @@
 #include "world/level/CContainer.h"
 #include "world/level/CDeleteIfNotTier.h"
 #include "world/level/CDeleteIfTierGreaterThan.h"
+#include "world/level/CRandomObject.h"
 #include "world/level/CSpecialPickup.h"
+#include "world/level/CStaticObject.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerCamera.h"
@@ -38,14 +40,28 @@
 #include "world/level/CTriggerTransfer.h"
 #include "world/level/CUseLimit.h"
 #include "world/level/CUseLimitCollision.h"
+#include "world/level/PlacementFields.h"
 
 namespace zandrel {
 
+namespace {
+
+// "Prefabs/Endless/Piece.tpl" is the resource "Prefabs/Endless/Piece".
+std::string TemplatePath(const std::string& source) {
+    constexpr std::string_view kExtension = ".tpl";
+    return source.ends_with(kExtension) ? source.substr(0, source.size() - kExtension.size())
+                                        : source;
+}
+
+}  // namespace
+
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
+        placement::Member(f, "Type", CCheckpoint::kTypeNames, c.Type);
+        placement::Member(f, "Location", CCheckpoint::kLocationNames, c.Location);
         f.Get("TerrainSound", c.TerrainSound);
         f.Get("AmbienceSound", c.AmbienceSound);
-        f.Get("endlessPiece", c.endlessPiece);
+        f.Get("Particles", c.Particles);
     });
     registry.Register<CTriggerTeleport>(
         "CTriggerTeleport",
@@ -70,15 +86,35 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                                [](CTriggerLayerTransition& t, engine::Fields& f) {
                                                    f.Get("layerDivision", t.layerDivision);
                                                });
-    registry.Register<CContainer>("CContainer");
+    registry.Register<CContainer>("CContainer", [](CContainer& c, engine::Fields& f) {
+        placement::Member(f, "DeleteIf", CContainer::kFilterNames, c.DeleteIf);
+        c.resourcePath = TemplatePath(f.source());
+        f.ForEachRecord("StaticData", [&c](engine::Fields& r) {
+            if (CStaticObject record; record.Read(r)) c.StaticData.push_back(std::move(record));
+        });
+        f.ForEachRecord("RandomData", [&c](engine::Fields& r) {
+            if (CRandomObject record; record.Read(r)) c.RandomData.push_back(std::move(record));
+        });
+    });
     registry.Register<CEndlessPiece>("CEndlessPiece");
     registry.Register<CTriggerBail>("CTriggerBail", [](CTriggerBail& t, engine::Fields& f) {
         f.Get("IsStairs", t.IsStairs);
         f.Get("BailTargetLeft", t.BailTargetLeft);
         f.Get("BailTargetRight", t.BailTargetRight);
     });
-    registry.Register<CTriggerPickup>(
-        "CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) { f.Get("Type", p.Type); });
+    registry.Register<CTriggerPickup>("CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) {
+        placement::Member(f, "Type", CTriggerPickup::kTypeNames, p.Type);
+        f.Get("IdleFx", p.IdleFx);
+        f.Get("PickingUpFx", p.PickingUpFx);
+        float duration = p.PickingUpDuration;
+        if (f.Get("PickingUpDuration", duration)) {
+            if (duration >= 0.0f) {
+                p.PickingUpDuration = duration;
+            } else {
+                f.Problem("PickingUpDuration", "expected seconds, 0 or more");
+            }
+        }
+    });
     registry.Register<CTriggerGrind>("CTriggerGrind", [](CTriggerGrind& t, engine::Fields& f) {
         f.Get("zOffset", t.zOffset);
         f.Get("grindSurface", t.grindSurface);

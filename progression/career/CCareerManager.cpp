@@ -28,6 +28,7 @@ void CCareerManager::OnBeginRun() {
     hitFinishLine = false;
     engine::TraceCall(*this, "CCareerManager::OnBeginRun");
     unlocksUnlockedThisRun.clear();
+    LevelStokens.clear();
 }
 
 void CCareerManager::OnEndRun() {
@@ -116,6 +117,10 @@ void CCareerManager::SetLayer(int layer) {
 }  // namespace zandrel
 
 namespace zandrel {
+
+void CCareerManager::OnEnterCheckpoint(CCheckpoint& /*checkpoint*/) {
+    engine::TraceCall(*this, "CCareerManager::OnEnterCheckpoint");
+}
 
 void CCareerManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) {
     engine::TraceCall(*this, "CCareerManager::SwitchLayer");

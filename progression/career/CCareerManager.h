@@ -11,8 +11,11 @@
 
 namespace zandrel {
 
+class CCheckpoint;
+class CEndlessPiece;
 class CGame;
 class CTriggerLayerTransition;
+class CTriggerPickup;
 
 // The career of cities and spots, career runs and their levels.
 class CCareerManager : public engine::Component {
@@ -30,6 +33,14 @@ public:
     // Best score and combo over the career's spots.
     int RecordScore = 0;
     int RecordCombo = 0;
+    // The career tokens of the loaded level, in the order they started.
+    std::vector<engine::Ref<CTriggerPickup>> LevelStokens;
+    // A piece or level under test: only a level editor sets them, the game never.
+    engine::Ref<CEndlessPiece> TestPiece;
+    engine::Ref<CLevel> TestLevel;
+
+    // A test run of a piece or level from a level editor.
+    bool IsTesting() const { return TestPiece || TestLevel; }
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -72,6 +83,8 @@ public:
 
     // --- world markers ---
     void SwitchLayer(CTriggerLayerTransition& trigger);
+    // A checkpoint of the career level was crossed (segments, the finish line).
+    void OnEnterCheckpoint(CCheckpoint& checkpoint);
 
 private:
     bool careerMode() const;

@@ -53,6 +53,10 @@ void CEndlessManager::SwitchLayer(CTriggerLayerTransition& /*layerTransitionTrig
     engine::TraceCall(*this, "CEndlessManager::SwitchLayer");
 }
 
+void CEndlessManager::EnteredPiece(CEndlessPiece* /*piece*/) {
+    engine::TraceCall(*this, "CEndlessManager::EnteredPiece");
+}
+
 void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision /*tierDivision*/) {
     engine::TraceCall(*this, "CEndlessManager::AdvanceTier");
 }

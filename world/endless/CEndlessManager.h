@@ -73,6 +73,8 @@ public:
 
     // --- world markers ---
     void AdvanceTier(CTriggerTierTransition::eTierDivision tierDivision);
+    // The skater crossed into a piece through its side exit.
+    void EnteredPiece(CEndlessPiece* piece);
 
 private:
     std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;

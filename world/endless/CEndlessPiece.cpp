@@ -1,6 +1,7 @@
 #include "world/endless/CEndlessPiece.h"
 
 #include "engine/CallTrace.h"
+#include "engine/Transform.h"
 
 namespace zandrel {
 
@@ -11,6 +12,10 @@ void CEndlessPiece::Initialize(CGame& g) {
 
 void CEndlessPiece::Unload() {
     engine::TraceCall(*this, "CEndlessPiece::Unload");
+}
+
+void CEndlessPiece::AddSpecialPickup(engine::Transform& specialPickupSpot) {
+    specialPickupsSpots.emplace_back(&specialPickupSpot);
 }
 
 }  // namespace zandrel
