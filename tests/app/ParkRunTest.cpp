@@ -64,4 +64,33 @@ TEST(ComboRun, AScriptedRunBanksAKickflipGrindAndManual) {
     EXPECT_EQ(doc["skater"]["state"], 7) << "rolling on after the landing";
 }
 
+// Laps of the test park with its level data: the run crosses the
+// checkpoint, clears a named gap, breaks a prop and wears a ramp out.
+TEST(LevelRun, AScriptedRunCrossesACheckpointClearsAGapBreaksAPropAndWearsOutARamp) {
+    TempDir data;
+    Consent(data);
+    const std::string report = data.File("r.json");
+    ASSERT_EQ(RunGame("--headless --seconds 50 --test-piece Prefabs/Test/Park --script " +
+                      std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/park.txt --report " +
+                      report + " --data-dir " + data.path()),
+              0);
+    const auto doc = ReadReport(report);
+    ASSERT_TRUE(doc.contains("level")) << doc.dump();
+    const auto& level = doc["level"];
+    EXPECT_EQ(level["respawnPoint"], "Checkpoint") << level.dump();
+    ASSERT_TRUE(level["gaps"].contains("PAD DROP")) << level.dump();
+    EXPECT_GE(level["gaps"]["PAD DROP"].get<int>(), 1);
+    const auto broken = level["brokenProps"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(broken.begin(), broken.end(), "Bin"), broken.end()) << level.dump();
+    EXPECT_EQ(level["rampUsesLeft"]["BreakableRamp"], 0) << level.dump();
+    // The broken ramp scored its interaction in a banked combo.
+    bool thrashed = false;
+    for (const auto& combo : doc["combos"]) {
+        for (const auto& trick : combo["tricks"])
+            thrashed =
+                thrashed || trick.get<std::string>().find("RAMP THRASHED!") != std::string::npos;
+    }
+    EXPECT_TRUE(thrashed) << doc["combos"].dump();
+}
+
 }  // namespace

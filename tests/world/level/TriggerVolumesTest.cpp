@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "TriggerRig.h"
+#include "engine/Log.h"
 #include "engine/Math.h"
+#include "world/level/CCheckpoint.h"
 #include "world/level/CDeleteIfNotTier.h"
 #include "world/level/CDeleteIfTierGreaterThan.h"
 #include "world/level/CTriggerCamera.h"
@@ -21,6 +23,8 @@
 #include "world/level/CTriggerSpeedTransition.h"
 #include "world/level/CTriggerTerrainSound.h"
 #include "world/level/CTriggerTierUI.h"
+#include "world/level/CUseLimit.h"
+#include "world/level/CUseLimitCollision.h"
 #include "world/level/CameraStrings.h"
 #include "world/level/DTriggerTags.h"
 
@@ -491,4 +495,38 @@ TEST(Gaps, APassageFromOneEndToTheOtherScoresTheGap) {
     air.skater.SkaterState = zandrel::CSkater::SKATER_AIR;
     air.Pass(1, air.left, air.right);
     EXPECT_TRUE(air.Cleared());
+}
+
+TEST(TestPark, EveryVolumeCarriesItsDataAndEveryReferenceResolves) {
+    TriggerRig rig;
+    engine::LogCapture logs;
+    engine::SceneObject* park = rig.w->resources().Instantiate("Prefabs/Test/Park");
+    ASSERT_NE(park, nullptr);
+    rig.Frame();  // starts: planks hidden, debris loaded, ramp counted
+    for (const std::string& line : logs.Lines())
+        ADD_FAILURE() << line;
+    const auto data = [&](const char* path) { return park->Find(path); };
+    EXPECT_NE(data("Checkpoint")->GetComponent<zandrel::CCheckpoint>(), nullptr);
+    for (const char* volume : {"Sound", "SpeedUp", "Boost", "SlowMotion", "CameraZone", "Teleport",
+                               "StairsBail", "StairsTop", "Bin", "BreakableRamp"}) {
+        SCOPED_TRACE(volume);
+        ASSERT_NE(data(volume), nullptr);
+        EXPECT_GE(data(volume)->components().size(), 2u) << "a collider and its data";
+    }
+    const auto* gapStart = data("PadDropStart")->GetComponent<zandrel::CTriggerGap>();
+    ASSERT_NE(gapStart, nullptr);
+    EXPECT_EQ(gapStart->Name, "PAD DROP");
+    EXPECT_EQ(gapStart->OtherSide.get(), data("PadDropEnd")->GetComponent<zandrel::CTriggerGap>());
+    EXPECT_EQ(gapStart->OtherSide->OtherSide.get(), gapStart);
+    const auto* rail = data("RailGrindA")->GetComponent<zandrel::CTriggerGrind>();
+    ASSERT_EQ(rail->siblings.size(), 1u);
+    EXPECT_EQ(rail->siblings[0].get(), data("RailGrindB")->GetComponent<zandrel::CTriggerGrind>());
+    EXPECT_FALSE(data("StairsTop/Plank1")->activeSelf()) << "planks wait for the board";
+    const auto* ramp = data("BreakableRamp")->GetComponent<zandrel::CUseLimit>();
+    ASSERT_NE(ramp, nullptr);
+    EXPECT_EQ(ramp->usesLeft, 3);
+    EXPECT_NE(data("BreakableRamp")->GetComponent<zandrel::CUseLimitCollision>(), nullptr);
+    EXPECT_FALSE(data("BreakableRampBroken")->activeSelf());
+    EXPECT_EQ(data("BreakableRampBroken/static/props")->children().size(), 1u)
+        << "the broken ramp's debris is loaded";
 }
