@@ -12,7 +12,7 @@ object Park
       component BoxCollider isTrigger=true size=1,3,8
   object SpeedUp tag=speed position=4,1.5,0
     component BoxCollider isTrigger=true size=1,3,8
-    component CTriggerSpeedTransition
+    component CTriggerSpeedTransition Direction=1 Speed=0
   object Kicker tag=ground layer=9 position=11.5,0.5,0 rotation=0,90,0 scale=2,1,3
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#a0a0a0
