@@ -1,8 +1,9 @@
 // Drawing cost in a real window at 1280 x 720: 200 lit, shadow-casting
 // objects of 100 triangles each (20,000 in all), the sky and the UI pass,
-// shown with the frame swap. Without a display it uses SDL's offscreen
-// (EGL) driver, so it needs no X server; on this machine both are Mesa's
-// software renderer.
+// shown with the frame swap; then the same scene merged by material under a
+// static batch (35 colours, so 35 draws). Without a display it uses SDL's
+// offscreen (EGL) driver, so it needs no X server; on this machine both are
+// Mesa's software renderer.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "support/TestWorld.h"
@@ -27,7 +29,7 @@ namespace {
 constexpr int kObjects = 200;
 constexpr int kCylinderSegments = 25;  // 4 triangles a segment: 100 per object
 
-void BM_DrawFrameOf200Objects(benchmark::State& state) {
+void DrawFrameOf200Objects(benchmark::State& state, bool merged) {
     engine::Log::SetConsole(false);
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -65,8 +67,9 @@ void BM_DrawFrameOf200Objects(benchmark::State& state) {
 
         auto mesh =
             std::make_shared<engine::MeshData>(engine::primitives::Cylinder(kCylinderSegments));
+        engine::SceneObject& poles = w.CreateObject("Poles");
         for (int i = 0; i < kObjects; ++i) {
-            engine::SceneObject& o = w.CreateObject("Pole" + std::to_string(i));
+            engine::SceneObject& o = w.CreateObject("Pole" + std::to_string(i), &poles.transform());
             o.transform().SetPosition({static_cast<float>(i % 20) * 2.0f - 19.0f, 0.6f,
                                        static_cast<float>(i / 20) * 2.5f});
             o.transform().SetEulerAngles({0.0f, static_cast<float>(i * 37 % 180), 90.0f});
@@ -76,9 +79,12 @@ void BM_DrawFrameOf200Objects(benchmark::State& state) {
             r.color = {0.3f + 0.7f * static_cast<float>(i % 7) / 6.0f, 0.5f,
                        0.3f + 0.7f * static_cast<float>(i % 5) / 4.0f, 1.0f};
         }
-        w.RunFrame(1.0 / 60.0);  // uploads the mesh, builds the shadow map
+        const auto* batch = merged ? &poles.AddComponent<engine::StaticBatch>() : nullptr;
+        w.RunFrame(1.0 / 60.0);  // merges, uploads the meshes, builds the shadow map
         window.Present();
-        if (render.stats().renderersDrawn != kObjects) {
+        const int drawn =
+            merged ? static_cast<int>(batch->mergedRenderers()) : render.stats().renderersDrawn;
+        if (drawn != kObjects || (merged && render.stats().renderersDrawn != 0)) {
             state.SkipWithError("not every object was drawn");
             return;
         }
@@ -92,7 +98,17 @@ void BM_DrawFrameOf200Objects(benchmark::State& state) {
         render.SetBackend(nullptr);  // while the context still exists
     }
 }
+void BM_DrawFrameOf200Objects(benchmark::State& state) {
+    DrawFrameOf200Objects(state, false);
+}
+void BM_DrawFrameOf200ObjectsMergedByMaterial(benchmark::State& state) {
+    DrawFrameOf200Objects(state, true);
+}
 BENCHMARK(BM_DrawFrameOf200Objects)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DrawFrameOf200ObjectsMergedByMaterial)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 }  // namespace
 

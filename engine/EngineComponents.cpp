@@ -22,6 +22,7 @@
 #include "engine/render/RenderSettingsComponent.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Skybox.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -159,6 +160,8 @@ void RegisterRender(ComponentRegistry& registry) {
         f.Get("receiveShadows", r.receiveShadows);
         f.Get("unlit", r.unlit);
     });
+    // A level piece marks its static scenery root with it to draw it merged by material.
+    registry.Register<StaticBatch>("StaticBatch");
     registry.Register<Camera>("Camera", [](Camera& c, Fields& f) {
         f.Get("fieldOfView", c.fieldOfView);
         f.Get("nearClipPlane", c.nearClipPlane);

@@ -6,9 +6,9 @@ namespace engine {
 
 // The engine's graphics quality settings, as the game's presets set them.
 // The renderer honours `shadows`, `shadowResolution`, `shadowDistance`,
-// `masterTextureLimit`, `anisotropicFiltering` and
-// `billboardsFaceCameraPosition`; the window honours `vSyncCount`. The rest
-// are kept for the game to read back.
+// `masterTextureLimit`, `anisotropicFiltering` (except on a software
+// rasteriser, which gets none) and `billboardsFaceCameraPosition`; the
+// window honours `vSyncCount`. The rest are kept for the game to read back.
 struct QualitySettings {
     enum class AnisotropicFiltering { Disable, Enable, ForceEnable };
     enum class ShadowQuality { Disable, HardOnly, All };

@@ -15,6 +15,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -93,10 +94,14 @@ std::shared_ptr<const Texture> RenderSystem::TextureFor(World& world, std::strin
                   : FindTexture(world.resources(), path);
 }
 
+bool RenderSystem::ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) {
+    return backend_ && backend_->ReadPixels(width, height, rgba);
+}
+
 bool RenderSystem::SaveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     std::vector<std::uint8_t> rgba;
-    if (!backend_ || !backend_->ReadPixels(w, h, rgba)) {
+    if (!ReadPixels(w, h, rgba)) {
         Log::Errorf("Screenshot {}: nothing was drawn (no window)", path);
         return false;
     }
@@ -122,6 +127,9 @@ void RenderSystem::Remove(ParticleSystem& p) {
 void RenderSystem::Remove(TrailRenderer& t) {
     std::erase(trailRenderers_, &t);
 }
+void RenderSystem::Remove(StaticBatch& b) {
+    std::erase(staticBatches_, &b);
+}
 
 void RenderSystem::OnComponentDestroyed(Component& c) {
     // OnDisable has normally done this already; a component never enabled was never added.
@@ -135,6 +143,8 @@ void RenderSystem::OnComponentDestroyed(Component& c) {
         Remove(*p);
     else if (auto* t = dynamic_cast<TrailRenderer*>(&c))
         Remove(*t);
+    else if (auto* b = dynamic_cast<StaticBatch*>(&c))
+        Remove(*b);
 }
 
 void RenderSystem::AfterUpdate(World& world) {
@@ -149,6 +159,9 @@ void RenderSystem::AfterUpdate(World& world) {
 
 void RenderSystem::Render(World& world) {
     stats_ = {};
+    // A merge enables and disables mesh renderers, never batches.
+    for (StaticBatch* b : staticBatches_)
+        b->Refresh();
     if (backend_) backend_->Draw(world, *this);
 }
 

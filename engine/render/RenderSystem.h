@@ -21,6 +21,7 @@ class Light;
 class MeshRenderer;
 class ParticleSystem;
 class Resources;
+class StaticBatch;
 class TrailRenderer;
 
 // What the scene shows: the renderers, cameras and lights that are active
@@ -33,6 +34,8 @@ public:
         int drawCalls = 0;
         std::int64_t triangles = 0;
         int renderersDrawn = 0;
+        int batchPartsDrawn = 0;  // merged meshes of static batches
+        int shadowMapSize = 0;    // texels a side of the sun's last shadow map; 0 without shadows
     };
 
     RenderSystem();
@@ -51,6 +54,7 @@ public:
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
     const std::vector<TrailRenderer*>& trailRenderers() const { return trailRenderers_; }
+    const std::vector<StaticBatch*>& staticBatches() const { return staticBatches_; }
 
     // A primitive by name, or a mesh file by resource path; cached. Logs
     // "# # # CAN'T FIND: <path> !!!" and returns none when there is neither.
@@ -72,6 +76,8 @@ public:
     bool hasBackend() const { return backend_ != nullptr; }
     // Writes the last frame drawn as a PNG; false (logged) without a backend.
     bool SaveScreenshot(const std::string& path);
+    // The last frame drawn as RGBA rows from the top; false without a backend.
+    bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba);
     Stats& stats() { return stats_; }
     const Stats& stats() const { return stats_; }
 
@@ -86,6 +92,8 @@ public:
     void Remove(ParticleSystem& p);
     void Add(TrailRenderer& t) { trailRenderers_.push_back(&t); }
     void Remove(TrailRenderer& t);
+    void Add(StaticBatch& b) { staticBatches_.push_back(&b); }
+    void Remove(StaticBatch& b);
     // A seed for each new particle system, so runs repeat without touching the game's random
     // numbers.
     std::uint32_t NextParticleSeed() { return ++particleSeed_; }
@@ -102,6 +110,7 @@ private:
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TrailRenderer*> trailRenderers_;
+    std::vector<StaticBatch*> staticBatches_;
     std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> meshes_;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;
     std::unique_ptr<RenderBackend> backend_;

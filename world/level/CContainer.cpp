@@ -84,6 +84,31 @@ bool inChain(const std::string& path) {
     return std::find(chain.begin(), chain.end(), path) != chain.end();
 }
 
+// What the outermost load in progress has made: distinct resources that each
+// place the next many times would make more than any level needs.
+struct LoadBudget {
+    int depth = 0;
+    std::size_t limit = 0;
+    std::size_t made = 0;
+    bool spent = false;
+};
+
+LoadBudget& loadBudget() {
+    static LoadBudget budget;
+    return budget;
+}
+
+class BudgetScope {
+public:
+    explicit BudgetScope(std::size_t limit) {
+        LoadBudget& b = loadBudget();
+        if (b.depth++ == 0) b = {1, limit, 0, false};
+    }
+    ~BudgetScope() { --loadBudget().depth; }
+    BudgetScope(const BudgetScope&) = delete;
+    BudgetScope& operator=(const BudgetScope&) = delete;
+};
+
 // The game runs: a game root exists. Without one (tools, previews) the
 // container behaves as while authoring: nothing is filtered and pickups show.
 CGame* playingGame() {
@@ -131,6 +156,7 @@ void CContainer::Load(bool unloadUntracked, CEndlessPiece* piece) {
     }
     showLoadRoots();
     const ChainLink link(resourcePath);
+    const BudgetScope budget(objectBudget);
 
     staticLoadRoot = staticRoot(gameObject());
     if (!staticLoadRoot) {
@@ -196,6 +222,8 @@ engine::SceneObject* CContainer::spawn(const std::string& path, engine::SceneObj
         logFailure("# # # CONTAINER CYCLE: ", path);
         return nullptr;
     }
+    LoadBudget& budget = loadBudget();
+    if (budget.spent) return nullptr;
     engine::Resources& resources = world().resources();
     const auto tmpl = resources.LoadTemplate(path, false);
     if (!tmpl) {
@@ -203,8 +231,17 @@ engine::SceneObject* CContainer::spawn(const std::string& path, engine::SceneObj
         return nullptr;
     }
     engine::Transform& parent = group ? group->transform() : transform();
+    const std::size_t before = world().objectCount();
     engine::SceneObject* object = resources.Instantiate(*tmpl, &parent);
     if (!object) logFailure("# # # CAN'T INSTANTIATE: ", path);
+    budget.made += world().objectCount() - before;
+    if (budget.made > budget.limit) {
+        budget.spent = true;
+        engine::Log::Errorf(
+            "# # # CONTAINER BUDGET: more than {} objects in one load, stopped at "
+            "{} in container: {} !!!",
+            budget.limit, path, stripName(gameObject().name()));
+    }
     return object;
 }
 

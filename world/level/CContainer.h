@@ -64,6 +64,9 @@ public:
     // The resource the container was read from ("Prefabs/Endless/..."); a
     // record naming it, or one of the resources loading it, is a cycle.
     std::string resourcePath;
+    // Objects one load may make, nested containers included; the outermost
+    // container's budget holds for the whole load.
+    std::size_t objectBudget = 100000;
 
     // Unloads, then loads every record. During play (a game root exists) a
     // container filtered by the props or vehicles setting stays empty with

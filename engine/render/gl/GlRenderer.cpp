@@ -1,7 +1,9 @@
-// The frame, for each camera by depth: clear, sky, shadow map of the sun
-// (fitted around the part of the view inside the shadow distance), opaque
-// meshes, blended meshes back to front, particles and trails; then the UI
-// canvases over everything.
+// The frame, for each camera by depth: clear, shadow map of the sun (fitted
+// around the part of the view inside the shadow distance), opaque meshes
+// and static batches front to back, the sky behind them (only where nothing
+// was drawn), blended meshes back to front, particles and trails; then the
+// UI canvases over everything. On a software renderer shading is the frame:
+// near things first and the sky last let the depth test skip hidden pixels.
 #include "engine/render/gl/GlRenderer.h"
 
 #include <epoxy/gl.h>
@@ -19,6 +21,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
@@ -32,6 +35,7 @@ namespace {
 constexpr int kShadowUnit = 7;
 constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster may stand
 constexpr int kSweepEveryFrames = 300;
+constexpr float kSortBucket = 1.0f;  // metres: opaque draws this close together go by material
 
 struct Plane {
     Vector3 n;
@@ -70,12 +74,30 @@ struct SpriteVertex {
     Vector4 color;
 };
 
+// A mesh renderer or a static batch's merged part, as the passes need it.
 struct DrawItem {
-    const MeshRenderer* renderer;
     const GlResources::Mesh* mesh;
     Matrix4 model;
     float distance;
+    Vector4 color;
+    const std::shared_ptr<const Texture>* texture;
+    Vector2 tiling;
+    MeshRenderer::ShadowCasting castShadows;
+    bool receiveShadows;
+    bool unlit;
+    bool batched;
 };
+
+// Front to back by whole buckets, then by texture and mesh so draws of one
+// material run together.
+bool NearerFirst(const DrawItem& a, const DrawItem& b) {
+    const float ba = std::floor(a.distance / kSortBucket),
+                bb = std::floor(b.distance / kSortBucket);
+    if (ba != bb) return ba < bb;
+    if (a.texture->get() != b.texture->get())
+        return std::less<>()(a.texture->get(), b.texture->get());
+    return std::less<>()(a.mesh, b.mesh);
+}
 
 class GlRenderer final : public RenderBackend {
 public:
@@ -180,8 +202,9 @@ private:
         shadowSize_ = 0;
     }
 
+    // The quality preset picks the size; a change makes the map anew.
     void EnsureShadowMap(int size) {
-        if (size == shadowSize_ || shadowFailed_) return;
+        if (size == shadowSize_ || size == failedShadowSize_) return;
         FreeShadowMap();
         shadowSize_ = size;
         glGenTextures(1, &shadowTexture_);
@@ -201,9 +224,9 @@ private:
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Error("Shadows are off: the shadow map framebuffer is incomplete");
+            Log::Errorf("Shadows are off: a {0} x {0} shadow map framebuffer is incomplete", size);
             FreeShadowMap();
-            shadowFailed_ = true;
+            failedShadowSize_ = size;
         }
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
@@ -247,26 +270,43 @@ private:
             case Camera::ClearFlags::Nothing:
                 break;
         }
-        if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) DrawSky(render, *sky, viewProj);
 
         // What this camera sees.
         const Frustum frustum = FrustumOf(viewProj);
         const Vector3 eye = camera.transform().position();
-        std::vector<DrawItem> opaque, blended, casters;
+        opaque_.clear();
+        blended_.clear();
+        casters_.clear();
+        auto collect = [&](const std::shared_ptr<const MeshData>& data, const Matrix4& model,
+                           DrawItem item) {
+            const GlResources::Mesh& mesh = resources_.Get(data);
+            const Vector3 centre = Vector3(model * Vector4(mesh.centre, 1.0f));
+            const float radius = mesh.radius * MaxScale(model);
+            item.mesh = &mesh;
+            item.model = model;
+            item.distance = glm::distance(centre, eye);
+            if (item.castShadows != MeshRenderer::ShadowCasting::Off && !item.unlit)
+                casters_.push_back(item);
+            if (item.castShadows == MeshRenderer::ShadowCasting::ShadowsOnly ||
+                !Visible(frustum, centre, radius))
+                return;
+            (item.color.a < 0.999f ? blended_ : opaque_).push_back(item);
+        };
         for (const MeshRenderer* mr : render.meshRenderers()) {
             if (!mr->mesh || mr->mesh->indices.empty()) continue;
             if (!(camera.cullingMask & (1u << mr->gameObject().layer()))) continue;
-            const GlResources::Mesh& mesh = resources_.Get(mr->mesh);
-            const Matrix4& model = mr->transform().localToWorldMatrix();
-            const Vector3 centre = Vector3(model * Vector4(mesh.centre, 1.0f));
-            const float radius = mesh.radius * MaxScale(model);
-            DrawItem item{mr, &mesh, model, glm::distance(centre, eye)};
-            if (mr->castShadows != MeshRenderer::ShadowCasting::Off && !mr->unlit)
-                casters.push_back(item);
-            if (mr->castShadows == MeshRenderer::ShadowCasting::ShadowsOnly ||
-                !Visible(frustum, centre, radius))
-                continue;
-            (mr->color.a < 0.999f ? blended : opaque).push_back(item);
+            collect(mr->mesh, mr->transform().localToWorldMatrix(),
+                    {nullptr, Matrix4(1.0f), 0.0f, mr->color, &mr->texture, mr->tiling,
+                     mr->castShadows, mr->receiveShadows, mr->unlit, false});
+        }
+        for (const StaticBatch* batch : render.staticBatches()) {
+            const Matrix4& model = batch->transform().localToWorldMatrix();
+            for (const StaticBatch::Part& part : batch->parts()) {
+                if (!(camera.cullingMask & (1u << part.layer))) continue;
+                collect(part.mesh, model,
+                        {nullptr, model, 0.0f, part.color, &part.texture, Vector2(1.0f),
+                         part.castShadows, part.receiveShadows, part.unlit, true});
+            }
         }
 
         Light* sun = render.sun();
@@ -274,7 +314,7 @@ private:
         Matrix4 lightViewProj(1.0f);
         float shadowDistance = std::min(render.quality().shadowDistance, camera.farClipPlane);
         if (shadowMode > 0 && shadowDistance > camera.nearClipPlane) {
-            lightViewProj = ShadowPass(render, camera, *sun, shadowDistance, casters);
+            lightViewProj = ShadowPass(render, camera, *sun, shadowDistance, casters_);
             if (shadowSize_ <= 0) shadowMode = 0;
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             glViewport(x, y, w, h);
@@ -289,17 +329,22 @@ private:
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
-        std::sort(opaque.begin(), opaque.end(),
-                  [](const DrawItem& a, const DrawItem& b) { return a.mesh < b.mesh; });
-        for (const DrawItem& item : opaque)
+        std::sort(opaque_.begin(), opaque_.end(), NearerFirst);
+        for (const DrawItem& item : opaque_)
             DrawMesh(render, item);
-        if (!blended.empty()) {
-            std::sort(blended.begin(), blended.end(),
+        if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
+            glDisable(GL_CULL_FACE);
+            DrawSky(render, *sky, viewProj);
+            lit_.Use();
+            glEnable(GL_CULL_FACE);
+        }
+        if (!blended_.empty()) {
+            std::sort(blended_.begin(), blended_.end(),
                       [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
-            for (const DrawItem& item : blended)
+            for (const DrawItem& item : blended_)
                 DrawMesh(render, item);
             glDepthMask(GL_TRUE);
         }
@@ -336,11 +381,14 @@ private:
                      Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
             sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
         }
-        glDisable(GL_DEPTH_TEST);
+        // At the far plane, where the clear left the depth: only the pixels nothing covers.
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glDepthMask(GL_TRUE);
+        glDepthFunc(GL_LESS);
         ++render.stats().drawCalls;
     }
 
@@ -348,6 +396,7 @@ private:
                        const std::vector<DrawItem>& casters) {
         EnsureShadowMap(render.quality().ShadowMapSize());
         if (shadowSize_ <= 0) return Matrix4(1.0f);
+        render.stats().shadowMapSize = shadowSize_;
 
         // A sphere around the view's slice up to the shadow distance, so the
         // map does not swim as the camera turns.
@@ -448,24 +497,24 @@ private:
     }
 
     void DrawMesh(RenderSystem& render, const DrawItem& item) {
-        const MeshRenderer& r = *item.renderer;
         lit_.Set("uModel", item.model);
         lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-        lit_.Set("uColor", r.color);
-        lit_.Set("uTiling", r.tiling);
-        lit_.Set("uUnlit", r.unlit ? 1 : 0);
-        lit_.Set("uReceiveShadows", r.receiveShadows ? 1 : 0);
-        glBindTexture(GL_TEXTURE_2D, resources_.Get(r.texture, render.quality()));
+        lit_.Set("uColor", item.color);
+        lit_.Set("uTiling", item.tiling);
+        lit_.Set("uUnlit", item.unlit ? 1 : 0);
+        lit_.Set("uReceiveShadows", item.receiveShadows ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, resources_.Get(*item.texture, render.quality()));
         // The world is left-handed: outward faces wind clockwise on screen,
         // and a mirroring scale turns them round.
         const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
         glFrontFace(mirrored ? GL_CCW : GL_CW);
-        if (r.castShadows == MeshRenderer::ShadowCasting::TwoSided) glDisable(GL_CULL_FACE);
+        const bool twoSided = item.castShadows == MeshRenderer::ShadowCasting::TwoSided;
+        if (twoSided) glDisable(GL_CULL_FACE);
         glBindVertexArray(item.mesh->vao);
         glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        if (r.castShadows == MeshRenderer::ShadowCasting::TwoSided) glEnable(GL_CULL_FACE);
+        if (twoSided) glEnable(GL_CULL_FACE);
         ++render.stats().drawCalls;
-        ++render.stats().renderersDrawn;
+        ++(item.batched ? render.stats().batchPartsDrawn : render.stats().renderersDrawn);
         render.stats().triangles += item.mesh->indexCount / 3;
     }
 
@@ -616,9 +665,10 @@ private:
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;
-    bool shadowFailed_ = false;
+    int failedShadowSize_ = 0;  // not tried again until the preset asks for another size
     float shadowTexel_ = 1.0f / 1024.0f;
     std::vector<SpriteVertex> sprites_;
+    std::vector<DrawItem> opaque_, blended_, casters_;  // kept to reuse their storage
     int width_ = 0, height_ = 0;
     long long frames_ = 0;
 };

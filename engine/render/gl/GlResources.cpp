@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <stb/stb_image.h>
@@ -36,6 +37,13 @@ GlResources::GlResources() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string name = renderer ? renderer : "";
+    softwareSampler_ = name.find("llvmpipe") != std::string::npos ||
+                       name.find("softpipe") != std::string::npos ||
+                       name.find("swrast") != std::string::npos;
+    if (softwareSampler_)
+        Log::Infof("Anisotropic filtering stays off on {}: it samples in software", name);
 }
 
 GlResources::~GlResources() {
@@ -98,9 +106,13 @@ const GlResources::Mesh& GlResources::Get(const std::shared_ptr<const MeshData>&
 unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
                           const QualitySettings& quality) {
     if (!texture) return white_;
-    // A changed texture limit or filtering re-uploads everything.
+    // A changed texture limit or filtering re-uploads everything. A software
+    // rasteriser samples anisotropically at up to twenty times the cost of a
+    // frame; it gets none.
     const int anisotropy =
-        quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Disable  ? 1
+        softwareSampler_ ||
+                quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Disable
+            ? 1
         : quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Enable ? 4
                                                                                         : 16;
     if (quality.masterTextureLimit != textureLimit_ || anisotropy != anisotropy_) {
@@ -163,7 +175,8 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
         const GLint wrap = texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        if (isFile && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        if (isFile && anisotropy_ > 1 &&
+            epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
             glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
                             static_cast<float>(anisotropy_));
         }

@@ -45,6 +45,7 @@ private:
     unsigned white_ = 0;
     int textureLimit_ = 0;
     int anisotropy_ = -1;
+    bool softwareSampler_ = false;  // Mesa's llvmpipe and the like
 };
 
 }  // namespace engine

@@ -1,0 +1,158 @@
+// The OpenGL renderer on a small offscreen window (SDL's EGL driver, Mesa's
+// software renderer, no X server): the sky behind what was drawn, merged
+// scenery drawing the picture its renderers drew, and the shadow map the
+// quality preset asks for.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/mesh/Primitives.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/StaticBatch.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using engine::Vector3;
+using engine::Vector4;
+
+constexpr int kWidth = 160;
+constexpr int kHeight = 90;
+
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;  // rows from the top
+    const std::uint8_t* At(int x, int yFromTop) const {
+        return rgba.data() + (static_cast<std::size_t>(yFromTop) * width + x) * 4;
+    }
+};
+
+class GlWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        engine::World::Options o;
+        o.dataDir = dir_.path();
+        o.seed = 1;
+        o.headless = false;
+        world_ = std::make_unique<engine::World>(o);
+        engine::Window::Options wo;
+        wo.width = kWidth;
+        wo.height = kHeight;
+        wo.swapInterval = 0;
+        window_ = &world_->AddSystem<engine::Window>(*world_, wo);
+        ASSERT_TRUE(window_->ok()) << "no OpenGL 3.3 context from SDL's offscreen driver";
+        render_ = &world_->AddSystem<engine::RenderSystem>();
+        auto backend = engine::CreateGlRenderer();
+        ASSERT_NE(backend, nullptr);
+        render_->SetBackend(std::move(backend));
+
+        engine::SceneObject& camera = world_->CreateObject("Camera");
+        camera.transform().SetPosition({0.0f, 2.0f, -8.0f});
+        camera.transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
+        camera.AddComponent<engine::Camera>();
+        engine::SceneObject& sun = world_->CreateObject("Sun");
+        sun.transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
+        sun.AddComponent<engine::Light>();
+        auto sky = std::make_shared<engine::Material>("sky");
+        sky->SetColor("_SkyColor", {0.1f, 0.3f, 0.9f, 1.0f});
+        sky->SetColor("_HorizonColor", {0.1f, 0.3f, 0.9f, 1.0f});
+        sky->SetColor("_GroundColor", {0.1f, 0.3f, 0.9f, 1.0f});
+        render_->settings().skybox = sky;
+    }
+    void TearDown() override {
+        if (render_) render_->SetBackend(nullptr);  // while the context still exists
+        world_.reset();
+    }
+
+    Frame Draw() {
+        world_->RunFrame(1.0 / 60.0);
+        Frame f;
+        EXPECT_TRUE(render_->ReadPixels(f.width, f.height, f.rgba));
+        return f;
+    }
+
+    engine::MeshRenderer& Box(const char* name, Vector3 position, Vector3 scale, Vector4 color,
+                              engine::Transform* parent = nullptr) {
+        engine::SceneObject& o = world_->CreateObject(name, parent);
+        o.transform().SetPosition(position);
+        o.transform().SetLocalScale(scale);
+        auto& r = o.AddComponent<engine::MeshRenderer>();
+        r.mesh = box_;
+        r.color = color;
+        return r;
+    }
+
+    zandrel::testing::TempDir dir_;
+    std::unique_ptr<engine::World> world_;
+    engine::Window* window_ = nullptr;
+    engine::RenderSystem* render_ = nullptr;
+    std::shared_ptr<const engine::MeshData> box_ =
+        std::make_shared<engine::MeshData>(engine::primitives::Box());
+};
+
+TEST_F(GlWorld, TheSkyFillsOnlyWhatNothingCovers) {
+    engine::MeshRenderer& wall = Box("Wall", {0.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 0, 0, 1});
+    wall.unlit = true;
+    const Frame f = Draw();
+    ASSERT_EQ(f.width, kWidth);
+    const std::uint8_t* middle = f.At(kWidth / 2, kHeight / 2);
+    EXPECT_EQ(middle[0], 255);
+    EXPECT_EQ(middle[2], 0);
+    const std::uint8_t* corner = f.At(2, 2);
+    EXPECT_LT(corner[0], 60);
+    EXPECT_GT(corner[2], 200);
+}
+
+TEST_F(GlWorld, MergedSceneryDrawsThePictureItsRenderersDrew) {
+    engine::SceneObject& scenery = world_->CreateObject("Scenery");
+    scenery.transform().SetPosition({-1.0f, 0.0f, 1.0f});
+    Box("Ground", {0.0f, -0.5f, 5.0f}, {20.0f, 1.0f, 20.0f}, {0.6f, 0.6f, 0.6f, 1},
+        &scenery.transform());
+    Box("Near", {-1.5f, 0.5f, 2.0f}, {1.0f, 1.0f, 1.0f}, {0.9f, 0.4f, 0.2f, 1},
+        &scenery.transform());
+    Box("Mirrored", {1.5f, 1.0f, 4.0f}, {-1.5f, 2.0f, 1.0f}, {0.9f, 0.4f, 0.2f, 1},
+        &scenery.transform())
+        .gameObject()
+        .transform()
+        .SetEulerAngles({0.0f, 30.0f, 0.0f});
+    Box("Far", {0.0f, 1.5f, 9.0f}, {6.0f, 3.0f, 1.0f}, {0.3f, 0.5f, 0.8f, 1}, &scenery.transform());
+    const Frame apart = Draw();
+    EXPECT_EQ(render_->stats().renderersDrawn, 4);
+
+    scenery.AddComponent<engine::StaticBatch>();
+    const Frame merged = Draw();
+    EXPECT_EQ(render_->stats().renderersDrawn, 0);
+    EXPECT_EQ(render_->stats().batchPartsDrawn, 3);
+
+    ASSERT_EQ(apart.rgba.size(), merged.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < apart.rgba.size(); ++i)
+        differing += std::abs(apart.rgba[i] - merged.rgba[i]) > 3;
+    EXPECT_LE(differing, kWidth * kHeight / 200) << "of " << apart.rgba.size() << " channels";
+}
+
+TEST_F(GlWorld, TheShadowMapIsAsLargeAsThePresetSays) {
+    Box("Block", {0.0f, 1.0f, 3.0f}, {1.0f, 2.0f, 1.0f}, {1, 1, 1, 1});
+    using Resolution = engine::QualitySettings::ShadowResolution;
+    for (const auto& [resolution, size] :
+         {std::pair{Resolution::Low, 512}, {Resolution::High, 2048}, {Resolution::Medium, 1024}}) {
+        render_->quality().shadowResolution = resolution;
+        Draw();
+        EXPECT_EQ(render_->stats().shadowMapSize, size);
+    }
+    render_->quality().shadows = engine::QualitySettings::ShadowQuality::Disable;
+    Draw();
+    EXPECT_EQ(render_->stats().shadowMapSize, 0);
+}
+
+}  // namespace
