@@ -1,6 +1,7 @@
 #include "economy/CInventoryManager.h"
 
 #include "core/CGame.h"
+#include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
 
 namespace zandrel {
@@ -20,6 +21,18 @@ void CInventoryManager::OnBeginRun() {
 
 void CInventoryManager::OnEndRun() {
     engine::TraceCall(*this, "CInventoryManager::OnEndRun");
+}
+
+void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n) {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) return;
+    // The save record's stocks, by eCrateType.
+    static constexpr int CSave::*kStocks[] = {&CSave::CratepacksEpic,   &CSave::CratepacksRare,
+                                              &CSave::CratepacksCommon, &CSave::CratesEpic,
+                                              &CSave::CratesRare,       &CSave::CratesCommon};
+    if (type >= 0 && type < CRewardManager::TOTAL) save->*kStocks[type] += n;
+    engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
+                      n);
 }
 
 void CInventoryManager::updateDrinkHud() {

@@ -109,6 +109,12 @@ public:
     void Bail();
     void btnBailContinue();
     void BeginStreamLoading(CTriggerLayerUI* layer, CTriggerTierUI* tier);
+    // Set by the endless tier load when it ends; while loading, the HUD holds
+    // the skater until it sees the flag.
+    bool TierLoadComplete = false;
+    // The header title shows the endless tier number.
+    void UpdateEndlessLocation();
+    void Update() override;
     void TimeAdded(int seconds);
     // The plus-time label by the career timer, its pop and its effect.
     engine::Ref<engine::UiText> PlusTimeRemaining;

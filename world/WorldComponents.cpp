@@ -7,6 +7,8 @@
 #include "engine/render/TextMesh.h"
 #include "world/ambient/AirplanePath.h"
 #include "world/ambient/CPedestrian.h"
+#include "world/ambient/CPedestrianNode.h"
+#include "world/ambient/CPedestrianPath.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CContainer.h"
@@ -96,7 +98,22 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
             if (CRandomObject record; record.Read(r)) c.RandomData.push_back(std::move(record));
         });
     });
-    registry.Register<CEndlessPiece>("CEndlessPiece");
+    registry.Register<CEndlessPiece>("CEndlessPiece", [](CEndlessPiece& p, engine::Fields& f) {
+        placement::Member(f, "layer", CEndlessManager::kLayerNames, p.layer);
+        if (float width = 0.0f; f.Get("width", width)) {
+            if (std::isfinite(width) && width >= 0.0f) {
+                p.width = width;
+            } else {
+                f.Problem("width", "a width of 0 or more");
+            }
+        }
+        f.Get("UpperLayerContainer", p.UpperLayerContainer);
+        f.Get("LowerLayerContainer", p.LowerLayerContainer);
+        f.ForEachRecord("CheckpointsData", [&p](engine::Fields& r) {
+            if (CStaticObject record; record.Read(r))
+                p.CheckpointsData.push_back(std::move(record));
+        });
+    });
     registry.Register<CTriggerBail>("CTriggerBail", [](CTriggerBail& t, engine::Fields& f) {
         f.Get("IsStairs", t.IsStairs);
         f.Get("BailTargetLeft", t.BailTargetLeft);
@@ -257,6 +274,14 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                                 f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
                                             });
     registry.Register<CPedestrian>("CPedestrian");
+    registry.Register<CPedestrianPath>("CPedestrianPath",
+                                       [](CPedestrianPath& p, engine::Fields& f) {
+                                           f.Get("Waypoints", p.Waypoints);
+                                           f.Get("PedestrianType", p.PedestrianType);
+                                       });
+    registry.Register<CPedestrianNode>(
+        "CPedestrianNode",
+        [](CPedestrianNode& p, engine::Fields& f) { f.Get("PedestrianType", p.PedestrianType); });
     registry.Register<CSpecialPickup>("CSpecialPickup", [](CSpecialPickup& s, engine::Fields& f) {
         f.Get("CoinPickup", s.CoinPickup);
         f.Get("DrinkPickup", s.DrinkPickup);

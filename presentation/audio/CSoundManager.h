@@ -136,7 +136,15 @@ public:
         WOOD = 4,
         METAL = 5
     };
-    enum eAmbienceSound { STREETS = 3 };
+    // 0 selects no ambience (its name is the event vocabulary's NONE).
+    enum eAmbienceSound {
+        SHOP = 1,
+        UNUSED = 2,
+        STREETS = 3,
+        CLOUDS = 4,
+        SUBWAYS = 5,
+        ROOFTOPS = 6
+    };
 
     CGame* game = nullptr;
     // The next terrain and ambience requests restart their loops even when unchanged.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -8,6 +10,7 @@
 #include "progression/career/CLevel.h"
 #include "progression/career/CSpot.h"
 #include "progression/career/CUnlock.h"
+#include "progression/career/CUnlockList.h"
 
 namespace zandrel {
 
@@ -75,10 +78,18 @@ public:
     // overall combo record, each only by a strictly greater value.
     void UpdateSpotRecords(int score, int combo);
 
+    // The spot rewards already bought, by the reward unlock's Id; handed to the
+    // endless pools once at start-up, which empty it.
+    std::map<std::string, bool> PurchasedSpotRewards;
+
+    // A tier crate takes the place of the run's career checks line.
     void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
     void ResetUnlocksUnlockedThisRun();
+    // The reveal drains the queue the run end sorted.
+    bool HasUnlocksUnlockedThisRun() const { return unlocks.HasNext(); }
+    std::shared_ptr<CUnlock> GetNextUnlockUnlockedThisRun() { return unlocks.GetNext(); }
     const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const {
-        return unlocksUnlockedThisRun;
+        return unlocks.UnlocksUnlockedThisRun();
     }
 
     // --- world markers ---
@@ -90,7 +101,7 @@ private:
     bool careerMode() const;
     bool inSpot(int city, int spot) const;
 
-    std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;
+    CUnlockList unlocks;
 };
 
 }  // namespace zandrel

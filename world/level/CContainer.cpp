@@ -208,13 +208,7 @@ void CContainer::ReloadFiltered(engine::World& world, eFilterCategory category) 
 }
 
 void CContainer::Unload() {
-    for (auto it = spawnedObjects.rbegin(); it != spawnedObjects.rend(); ++it) {
-        engine::SceneObject* object = it->get();
-        if (!object) continue;
-        object->SetActive(false);
-        world().Destroy(*object);
-    }
-    spawnedObjects.clear();
+    world().DestroyLastFirst(spawnedObjects);
 }
 
 void CContainer::logFailure(const char* what, const std::string& path) const {
@@ -384,12 +378,16 @@ void CContainer::BtnUnload() {
 }
 
 void CContainer::unloadUntrackedObjects() {
-    const auto all = getAll();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    removeUntracked(getAll(), gameObject().name());
+}
+
+void CContainer::removeUntracked(const std::vector<engine::SceneObject*>& objects,
+                                 const std::string& ownerName) {
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         engine::Log::Infof("REMOVING UNTRACKED OBJECT: {}, FROM CONTAINER: {}", (*it)->name(),
-                           gameObject().name());
+                           ownerName);
         (*it)->SetActive(false);
-        world().Destroy(**it);
+        (*it)->world().Destroy(**it);
     }
 }
 

@@ -96,6 +96,10 @@ public:
     void BtnLoad();                 // a load for the own piece, logging its count of placements
     void BtnUnload();               // Unload, then unloadUntrackedObjects
     void unloadUntrackedObjects();  // destroys whatever stands in the groups
+    // Logs, hides and destroys each object, the last first (the piece's
+    // authoring unload shares it).
+    static void removeUntracked(const std::vector<engine::SceneObject*>& objects,
+                                const std::string& ownerName);
     bool isTreeEmpty() const;
     static bool isReservedNodeName(std::string_view name);
 

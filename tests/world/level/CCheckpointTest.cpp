@@ -123,8 +123,10 @@ TEST(Checkpoint, CrossingsCountByModeTypeExitAndDirection) {
         EXPECT_EQ(rig.Count("CEndlessManager::EnteredPiece"),
                   row.report == ENDLESS || row.report == TEST_PIECE ? 1 : 0);
         EXPECT_EQ(rig.Count("CCareerManager::OnEnterCheckpoint"), row.report == CAREER ? 1 : 0);
-        EXPECT_EQ(rig.game->EndlessManager->currentPiece.get(),
-                  row.report == CONTINUING ? rig.piece : nullptr);
+        // Entering a piece makes it the endless manager's current piece, as a continue does.
+        const bool entered =
+            row.report == ENDLESS || row.report == TEST_PIECE || row.report == CONTINUING;
+        EXPECT_EQ(rig.game->EndlessManager->currentPiece.get(), entered ? rig.piece : nullptr);
         if (row.skater == Row::BAILING) {
             EXPECT_EQ(cp.SkaterEnterDirection, 0) << "a bail stores nothing";
         }
