@@ -92,7 +92,8 @@ object Main
       object Tricks position=13.6,0,18.2 rotation=0,200,0
       object Info position=13.8,0,17.4 rotation=0,205,0
       object Records position=-922.3,0,2.4 rotation=0,195,0
-      object Practice position=16,0,2
+      # Practice runs start 5 m into a test piece.
+      object Practice position=85,0,0
     object SkateshopCasModel
       component CCasModel BlobShadow=@Skateshop/SkateshopCasModel/BlobShadow
       object BlobShadow
@@ -151,4 +152,5 @@ object Main
     template Prefabs/Items/SpecialPickupSlot name=Career
     template Prefabs/Items/SpecialPickupSlot name=CrateEpic
   object LevelRoot
-  object TestPieceRoot
+  # Test pieces stand clear of the shop's street, which ends at the origin.
+  object TestPieceRoot position=40,0,0

@@ -101,7 +101,7 @@ TEST(Physics, ParkRaysReturnTagNormalAndObject) {
          "ground",
          glm::normalize(Vector3(2, 6, 0)),
          3},
-        {"breakable ramp", {158, -1.5f, 0}, {1, 0, 0}, 5, "BreakableRamp", "wall", {-1, 0, 0}, 2},
+        {"breakable ramp", {64, 0.5f, 0}, {1, 0, 0}, 5, "BreakableRamp", "wall", {-1, 0, 0}, 2},
         {"quarter pipe foot", {183.9f, 3, 0}, down, 6, "QuarterPipe", "vert", {0, 0, 0}, -1},
     };
     for (const Case& c : cases) {
@@ -391,4 +391,20 @@ TEST(Physics, AMovingVolumeMeetsAStillBodyOnceEach) {
     EXPECT_EQ(sensorLog.steps.back(), 12);
     EXPECT_EQ(crateLog.steps, sensorLog.steps);
     EXPECT_FLOAT_EQ(crate.transform().position().x, -10.0f);
+}
+
+// A template may put two bodies on one object; the object stays one body, the
+// second is ignored, and the simulation steps on (two made Bullet crash).
+TEST(Physics, ASecondRigidbodyOnOneObjectIsIgnored) {
+    Park p;
+    engine::SceneObject& ball = p.w->CreateObject("Ball");
+    ball.transform().SetPosition({-5, 6, 0});
+    ball.SetLayer(9);
+    ball.AddComponent<engine::CapsuleCollider>();
+    auto& first = ball.AddComponent<engine::Rigidbody>();
+    auto& second = ball.AddComponent<engine::Rigidbody>();
+    p.w.RunFor(2.0, 0.02);
+    EXPECT_NE(first.entry, nullptr);
+    EXPECT_EQ(second.entry, nullptr);
+    EXPECT_LT(ball.transform().position().y, 6.0f);
 }

@@ -151,6 +151,32 @@ engine::Ref<CEndlessPiece>* CEndlessPiece::NeighborSlot(CCheckpoint::eLocation l
     return IsLocation(location) ? &(this->*kNeighbors[location]) : nullptr;
 }
 
+std::vector<engine::SceneObject*> CEndlessPiece::getAll() const {
+    std::vector<engine::SceneObject*> all;
+    if (const engine::SceneObject* parent = ChildOf(gameObject(), "checkpoints", "Checkpoints")) {
+        for (const auto& child : parent->children())
+            all.push_back(child.get());
+    }
+    return all;
+}
+
+bool CEndlessPiece::isTreeEmpty() const {
+    return getAll().empty();
+}
+
+void CEndlessPiece::unloadUntrackedObjects() {
+    CContainer::removeUntracked(getAll(), gameObject().name());
+}
+
+void CEndlessPiece::BtnLoad() {
+    Load(true);
+}
+
+void CEndlessPiece::BtnUnload() {
+    Unload();
+    unloadUntrackedObjects();
+}
+
 void CEndlessPiece::OnEnter() {
     if (!hasVisited && !specialPickupsSpots.empty()) placeSpecialPickup();
     hasVisited = true;

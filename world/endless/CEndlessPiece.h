@@ -84,6 +84,13 @@ public:
     // "endless_X (Clone)" logs as "endless_X".
     static std::string stripName(const std::string& name);
 
+    // --- authoring operations, never called by the running game ---
+    std::vector<engine::SceneObject*> getAll() const;  // what stands under "checkpoints"
+    bool isTreeEmpty() const;
+    void unloadUntrackedObjects();  // destroys whatever stands there, logged
+    void BtnLoad();                 // Load(true)
+    void BtnUnload();               // Unload, then unloadUntrackedObjects
+
 private:
     void spawnCheckpoint(CStaticObject& record, engine::SceneObject& parent);
     void fileExit(CCheckpoint& checkpoint);

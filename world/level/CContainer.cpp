@@ -378,12 +378,16 @@ void CContainer::BtnUnload() {
 }
 
 void CContainer::unloadUntrackedObjects() {
-    const auto all = getAll();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    removeUntracked(getAll(), gameObject().name());
+}
+
+void CContainer::removeUntracked(const std::vector<engine::SceneObject*>& objects,
+                                 const std::string& ownerName) {
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         engine::Log::Infof("REMOVING UNTRACKED OBJECT: {}, FROM CONTAINER: {}", (*it)->name(),
-                           gameObject().name());
+                           ownerName);
         (*it)->SetActive(false);
-        world().Destroy(**it);
+        (*it)->world().Destroy(**it);
     }
 }
 

@@ -30,7 +30,7 @@ struct CStaticObject;
 // previous one. Include CStaticObject.h and CRandomObject.h to use the records.
 class CContainer : public engine::Component {
 public:
-    enum eObjectType {
+    enum eObjectType : int {
         NONE = 0,
         BUILDINGS = 1,
         GROUND = 2,
@@ -40,7 +40,12 @@ public:
         SK8 = 6,
         NUM_OBJECTTYPES = 7
     };
-    enum eFilterCategory { NEVER = 0, HIDING_BUILDINGS = 1, HIDING_PROPS = 2, HIDING_VEHICLES = 3 };
+    enum eFilterCategory : int {
+        NEVER = 0,
+        HIDING_BUILDINGS = 1,
+        HIDING_PROPS = 2,
+        HIDING_VEHICLES = 3
+    };
     static constexpr std::array<std::string_view, NUM_OBJECTTYPES> kObjectTypeNames = {
         "NONE", "BUILDINGS", "GROUND", "ITEMS", "PROPS", "ENDLESS", "SK8"};
     static constexpr std::array<std::string_view, 4> kFilterNames = {
@@ -96,6 +101,10 @@ public:
     void BtnLoad();                 // a load for the own piece, logging its count of placements
     void BtnUnload();               // Unload, then unloadUntrackedObjects
     void unloadUntrackedObjects();  // destroys whatever stands in the groups
+    // Logs, hides and destroys each object, the last first (the piece's
+    // authoring unload shares it).
+    static void removeUntracked(const std::vector<engine::SceneObject*>& objects,
+                                const std::string& ownerName);
     bool isTreeEmpty() const;
     static bool isReservedNodeName(std::string_view name);
 

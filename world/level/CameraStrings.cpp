@@ -1,10 +1,10 @@
 #include "world/level/CameraStrings.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstddef>
 #include <vector>
+
+#include "engine/Fields.h"
 
 namespace zandrel::camerastrings {
 
@@ -29,15 +29,10 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// from_chars reads the "C" form only, so a decimal comma elsewhere in the
-// process cannot shift the numbers.
+// The template reader's numbers read the "C" form whatever the process
+// locale, and leave the value alone when the part is no finite number.
 void ReadPart(std::string_view part, float& value) {
-    part = Trim(part);
-    if (!part.empty() && part.front() == '+') part.remove_prefix(1);
-    float v = 0.0f;
-    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), v);
-    if (error != std::errc() || end != part.data() + part.size() || !std::isfinite(v)) return;
-    value = v;
+    engine::fieldparse::Float(Trim(part), value);
 }
 
 template <std::size_t N>

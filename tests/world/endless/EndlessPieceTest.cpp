@@ -61,6 +61,14 @@ TEST_F(Piece, CheckpointsAreFiledAsExitsTheLaterOfALocationWinning) {
     g.test().Frames(1);
     EXPECT_EQ(piece->spawnedObjects.size(), 4u);
     EXPECT_EQ(piece->gameObject().Find("checkpoints")->children().size(), 4u);
+    // The authoring unload also clears what the records did not make.
+    g->CreateObject("Stray", &piece->gameObject().Find("checkpoints")->transform());
+    engine::LogCapture log;
+    piece->BtnUnload();
+    g.test().Frames(1);
+    EXPECT_TRUE(piece->isTreeEmpty());
+    EXPECT_EQ(log.Count("REMOVING UNTRACKED OBJECT: Stray, FROM CONTAINER: fixture_Exits (Clone)"),
+              1);
 }
 
 TEST_F(Piece, ACheckpointRecordWithoutAScaleIsPlacedAtScaleOneAndRepaired) {
