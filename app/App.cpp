@@ -1,10 +1,12 @@
 #include "app/App.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
+#include "core/CSaveManager.h"
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
@@ -25,6 +27,8 @@
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuManager.h"
+#include "world/endless/CEndlessManager.h"
+#include "world/endless/CEndlessPiece.h"
 
 namespace zandrel {
 
@@ -70,6 +74,7 @@ bool App::Setup() {
     wo.headless = options_.headless;
     if (options_.seed) wo.seed = *options_.seed;
     world_ = std::make_unique<engine::World>(wo);
+    if (!options_.assetsDir.empty()) world_->resources().AddRoot(options_.assetsDir);
     // The window first: its events must reach Input before Input reads them.
     if (!options_.headless && !OpenWindow()) return false;
     engine::Input& input = world_->AddSystem<engine::Input>();
@@ -149,15 +154,63 @@ void App::StartTestPiece() {
     engine::Log::Infof("--test-piece: a run on {}", options_.testPiece);
 }
 
+void App::StartEndless() {
+    if (!options_.endlessLayer || endlessStarted_) return;
+    CGame* game = game_.get();
+    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
+        !game->EndlessManager)
+        return;
+    endlessStarted_ = true;
+    const auto& names = CEndlessManager::kLayerNames;
+    const auto layer = static_cast<CEndlessManager::eLayer>(
+        std::find(names.begin(), names.end(), *options_.endlessLayer) - names.begin());
+    game->SetGameMode(CGame::MODE_ENDLESS);
+    game->MenuManager->SetState(CMenuManager::MENU_ENTRY);
+    game->OnBeginRun();
+    // Where the start-layer perks would set it, between the run start and the level load.
+    game->EndlessManager->StartLayer = layer;
+    game->LoadLevel();
+    game->MenuManager->SetState(CMenuManager::MENU_HUD);
+    engine::Log::Infof("--endless: an endless run on {}", *options_.endlessLayer);
+}
+
+void App::ReportEndless() {
+    if (!endlessStarted_ || !game_ || !game_->EndlessManager) return;
+    const CEndlessManager& endless = *game_->EndlessManager;
+    auto unlocks = [](const auto& list) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& u : list)
+            out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
+        return out;
+    };
+    nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
+    for (const auto& piece : endless.activePieces) {
+        if (!piece) continue;
+        pieces.push_back({{"name", CEndlessPiece::stripName(piece->gameObject().name())},
+                          {"x", piece->transform().position().x}});
+    }
+    const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;
+    world_->report()["endless"] = {
+        {"TierNumber", endless.TierNumber},
+        {"CurrentTier", static_cast<int>(endless.CurrentTier)},
+        {"CurrentLayer", CEndlessManager::LayerName(endless.CurrentLayer)},
+        {"RecordTier", save ? save->RecordTier : 0},
+        {"activePieces", pieces},
+        {"unlocksUnlockedThisRun", unlocks(endless.UnlocksUnlockedThisRun())},
+        {"unlockQueue", unlocks(endless.SortedUnlocksUnlockedThisRun())}};
+}
+
 void App::AfterFrame() {
     StartTestPiece();
+    StartEndless();
     // Only a run that writes a report needs its combos.
-    if (!options_.reportPath.empty() && testPieceStarted_ && game_ && game_->ScoreManager)
+    if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_) && game_ &&
+        game_->ScoreManager)
         comboReport_.Observe(*game_->ScoreManager);
 }
 
 void App::ReportSkater() {
-    if (!testPieceStarted_ || !game_ || !game_->skater) return;
+    if ((!testPieceStarted_ && !endlessStarted_) || !game_ || !game_->skater) return;
     const CSkater& skater = *game_->skater;
     const engine::Vector3 p = skater.transform().position();
     world_->report()["skater"] = {{"state", static_cast<int>(skater.SkaterState)},
@@ -230,6 +283,7 @@ int App::Run() {
     }
     world_->SendApplicationQuit();
     ReportSkater();
+    ReportEndless();
     const bool reported = WriteReport();
     return screenshotFailed_ || !reported ? 1 : 0;
 }

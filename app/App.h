@@ -37,6 +37,10 @@ private:
     // Development: once the front end is up, a run on the --test-piece template.
     void StartTestPiece();
     void ReportSkater();
+    // Development: once the front end is up, an endless run on the --endless layer.
+    void StartEndless();
+    void ReportEndless();
+    bool endlessStarted_ = false;
     // After every frame: the test piece's start and the combos it banks.
     void AfterFrame();
     bool testPieceStarted_ = false;

@@ -26,6 +26,9 @@ const char* AppOptions::Usage() {
            "  --report FILE       write a JSON summary of the run at exit\n"
            "  --data-dir DIR      where saves, preferences and logs live\n"
            "  --test-piece PATH   start a run on a template at once (development)\n"
+           "  --endless [LAYER]   start an endless run on STREETS, SUBWAYS or ROOFTOPS once\n"
+           "                      the front end is up (development; STREETS by default)\n"
+           "  --assets DIR        search DIR for resources before the game's own (development)\n"
            "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
            "                      data folder, then exit (development)\n"
            "  --scene PATH        start this scene instead of the game's (development)\n"
@@ -110,6 +113,18 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.dataDir)) return std::nullopt;
         } else if (a == "--test-piece") {
             if (!value(o.testPiece)) return std::nullopt;
+        } else if (a == "--endless") {
+            o.endlessLayer = "STREETS";
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                const std::string& layer = args[++i];
+                if (layer != "STREETS" && layer != "SUBWAYS" && layer != "ROOFTOPS") {
+                    error = "--endless takes STREETS, SUBWAYS or ROOFTOPS";
+                    return std::nullopt;
+                }
+                o.endlessLayer = layer;
+            }
+        } else if (a == "--assets") {
+            if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotPath)) return std::nullopt;
         } else if (a == "--scene") {
@@ -118,6 +133,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (o.endlessLayer && !o.testPiece.empty()) {
+        error = "--endless and --test-piece each start a run; name one";
+        return std::nullopt;
     }
     if (o.headless && !o.screenshotPath.empty()) {
         error = "--screenshot draws in a window; leave out --headless";

@@ -16,6 +16,10 @@ struct AppOptions {
     std::string scriptPath;
     std::string reportPath;
     std::string testPiece;
+    // --endless: the layer an endless run starts on ("STREETS" unless named).
+    std::optional<std::string> endlessLayer;
+    // Development: a folder searched for resources before the game's own.
+    std::string assetsDir;
     bool parseEndless = false;
     std::string screenshotPath;
     std::string scenePath;  // empty: the game's own scene

@@ -539,9 +539,11 @@ void CGame::ToggleGameElement(eElementType element, bool elementState) {
             break;
         case PROPS:
             CreateProps = elementState;
+            if (elementState) CContainer::ReloadFiltered(world(), CContainer::HIDING_PROPS);
             break;
         case VEHICLES:
             CreateVehicles = elementState;
+            if (elementState) CContainer::ReloadFiltered(world(), CContainer::HIDING_VEHICLES);
             break;
         case SHADOWS:
             if (CameraManager) CameraManager->ToggleShadows(elementState);
@@ -858,6 +860,10 @@ bool CGame::IsPlayerOverAdThreshold() {
     if (epicCrates < tipThreshold) return false;
     if (epicCrates >= chanceAdThreshold) return true;
     return world().random().Value() < chanceOfAdBeforeChanceOfAdThreshold;
+}
+
+void CGame::SetMinimumTimeForAdStart() {
+    minimumTimeForAdStart = now();
 }
 
 bool CGame::PastRecentAdWindow() const {

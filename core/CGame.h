@@ -132,6 +132,8 @@ public:
 
     // --- scene references and settings (Part of the data model, in its order) ---
     bool CreateProps = true;
+    // While set, the first checkpoint crossing of a run leaves the header hidden.
+    bool ScreenShotMode = false;
     bool CreateVehicles = true;
     std::vector<std::string> SponsorSprites;
     // Web addresses opened by GoToSponsorLink, from the settings file.
@@ -179,6 +181,8 @@ public:
     std::string sponsorContactUsLink;
     // Game-clock times are kept in double, as the clock itself counts.
     double lastAdTime = 0.0;
+    // Start of the measured stretch of a run for the advert rules (game-clock s).
+    double minimumTimeForAdStart = 0.0;
 
     // --- mode, state and run ---
     eGameMode gameMode = MODE_ENDLESS;
@@ -299,6 +303,7 @@ public:
     bool IsPlayerOverAdThreshold();
     bool PastRecentAdWindow() const;
     void SetLastAdTime(double time) { lastAdTime = time; }
+    void SetMinimumTimeForAdStart();
     void GoToSponsorLink(int sponsorIndex);
     bool IsDCDayToday() const;
     bool IsDCDaySoon() const;

@@ -4,7 +4,9 @@
 #include "economy/CCasModel.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "skater/CSkater.h"
+#include "world/ambient/CPedestrian.h"
 
 namespace zandrel {
 
@@ -22,9 +24,11 @@ void CCasManager::OnBeginRun() {}
 void CCasManager::OnEndRun() {}
 
 void CCasManager::TogglePedestrians(bool on) {
-    pedestriansOn = on;
+    SpawnPedestrians = on;
     engine::TraceCall(*this, on ? "CCasManager::TogglePedestrians(true)"
                                 : "CCasManager::TogglePedestrians(false)");
+    ClearPedestrians();
+    RandomizePedestrians();
 }
 
 void CCasManager::ToggleRagdollSkater(bool on) {
@@ -55,6 +59,38 @@ void CCasManager::ToggleRagdollSkater(bool on) {
 
 void CCasManager::RandomizePedestrians() {
     engine::TraceCall(*this, "CCasManager::RandomizePedestrians");
+}
+
+void CCasManager::hideAllPedestrians() {
+    for (const auto& kind : pedestrianPool) {
+        for (const auto& actor : kind) {
+            if (actor) actor->SetState(CPedestrian::NONE);
+        }
+    }
+}
+
+void CCasManager::ClearPedestrians() {
+    hideAllPedestrians();
+    for (int type = 0; type < NumPedTypes; ++type) {
+        availablePedestrians[type].clear();
+        if (SpawnPedestrians) availablePedestrians[type] = pedestrianPool[type];
+    }
+}
+
+void CCasManager::HidePedestriansForHighEndlessTiers() {
+    hideAllPedestrians();
+}
+
+CPedestrian* CCasManager::GetPedestrian(ePedestrianType type) {
+    if (!SpawnPedestrians || type < 0 || type >= NumPedTypes) return nullptr;
+    auto& available = availablePedestrians[type];
+    while (!available.empty()) {
+        const int index = world().random().Range(0, static_cast<int>(available.size()));
+        CPedestrian* actor = available[index].get();
+        available.erase(available.begin() + index);
+        if (actor) return actor;
+    }
+    return nullptr;
 }
 
 }  // namespace zandrel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
@@ -12,6 +15,7 @@ namespace zandrel {
 
 class CGame;
 class CCasModel;
+class CPedestrian;
 
 // The create-a-skater wardrobe, the skater model and pedestrian outfits.
 class CCasManager : public engine::Component {
@@ -19,7 +23,10 @@ public:
     CGame* game = nullptr;
     // The shop's wardrobe model, shown on the main menu and the shop pages.
     engine::Ref<CCasModel> skateshopCasModel;
-    bool pedestriansOn = true;
+    enum ePedestrianType { HUMAN = 0, BIRD = 1 };
+    static constexpr int NumPedTypes = 2;
+    // False while the player has pedestrians off: nothing is handed out then.
+    bool SpawnPedestrians = true;
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -35,6 +42,23 @@ public:
     engine::Ref<engine::SceneObject> skaterRagdoll;
     // Re-dresses every pooled pedestrian while pedestrians are on.
     void RandomizePedestrians();
+
+    // --- the pedestrian pool ---
+    // The people and the birds, by ePedestrianType; created once, never destroyed.
+    std::array<std::vector<engine::Ref<CPedestrian>>, NumPedTypes> pedestrianPool;
+    int MaxPedestrians() const { return static_cast<int>(pedestrianPool[HUMAN].size()); }
+    int MaxBirds() const { return static_cast<int>(pedestrianPool[BIRD].size()); }
+    // Hides every actor and, while spawning is on, makes them all available again.
+    void ClearPedestrians();
+    // Hides every actor and leaves the available lists as they are.
+    void HidePedestriansForHighEndlessTiers();
+    // A random available actor of the kind, which stops being available; none
+    // while spawning is off or none of the kind is left.
+    CPedestrian* GetPedestrian(ePedestrianType type);
+
+private:
+    void hideAllPedestrians();
+    std::array<std::vector<engine::Ref<CPedestrian>>, NumPedTypes> availablePedestrians;
 };
 
 }  // namespace zandrel

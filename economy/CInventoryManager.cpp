@@ -1,6 +1,7 @@
 #include "economy/CInventoryManager.h"
 
 #include "core/CGame.h"
+#include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
 
 namespace zandrel {
@@ -20,6 +21,35 @@ void CInventoryManager::OnBeginRun() {
 
 void CInventoryManager::OnEndRun() {
     engine::TraceCall(*this, "CInventoryManager::OnEndRun");
+}
+
+void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n) {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) return;
+    switch (type) {
+        case CRewardManager::CRATEPACK_EPIC:
+            save->CratepacksEpic += n;
+            break;
+        case CRewardManager::CRATEPACK_RARE:
+            save->CratepacksRare += n;
+            break;
+        case CRewardManager::CRATEPACK_COMMON:
+            save->CratepacksCommon += n;
+            break;
+        case CRewardManager::CRATE_EPIC:
+            save->CratesEpic += n;
+            break;
+        case CRewardManager::CRATE_RARE:
+            save->CratesRare += n;
+            break;
+        case CRewardManager::CRATE_COMMON:
+            save->CratesCommon += n;
+            break;
+        case CRewardManager::TOTAL:
+            break;
+    }
+    engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
+                      n);
 }
 
 void CInventoryManager::updateDrinkHud() {

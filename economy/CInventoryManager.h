@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "progression/rewards/CRewardManager.h"
 
 namespace zandrel {
 
@@ -15,6 +16,8 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    // Adds n to the save record's stock of that crate or crate pack.
+    void AddCratesOrPacks(CRewardManager::eCrateType type, int n);
     // Refreshes the header's drink count and the HUD's drink indicator.
     void updateDrinkHud();
     // --- run pickups ---

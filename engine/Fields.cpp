@@ -97,7 +97,8 @@ Fields::Fields(const TemplateComponent& component, InstantiateContext& context,
     : component_(component),
       context_(context),
       root_(templateRoot),
-      used_(component.fields.size(), false) {}
+      used_(component.fields.size(), false),
+      recordsRead_(component.records.size(), false) {}
 
 Fields::~Fields() {
     for (std::size_t i = 0; i < used_.size(); ++i) {
@@ -107,6 +108,26 @@ Fields::~Fields() {
                         fmt::format("# # # TEMPLATE ERROR: {}:{}: {} has no field '{}'",
                                     context_.source, f.line, component_.type, f.key));
     }
+
+    for (std::size_t i = 0; i < recordsRead_.size(); ++i) {
+        if (recordsRead_[i]) continue;
+        const auto& r = component_.records[i];
+        Log::Warningf("# # # TEMPLATE ERROR: {}:{}: {} has no record list '{}'", context_.source,
+                      r.line, component_.type, r.type);
+    }
+}
+
+std::size_t Fields::ForEachRecord(std::string_view list, const std::function<void(Fields&)>& read) {
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < component_.records.size(); ++i) {
+        const TemplateComponent& record = component_.records[i];
+        if (record.type != list) continue;
+        recordsRead_[i] = true;
+        ++count;
+        Fields fields(record, context_, root_);
+        read(fields);
+    }
+    return count;
 }
 
 const TemplateField* Fields::Find(std::string_view key) {

@@ -89,6 +89,11 @@ public:
     bool Get(std::string_view key, std::shared_ptr<const Template>& out);
     bool Get(std::string_view key, std::vector<std::shared_ptr<const Template>>& out);
 
+    // The records of one list under the component ("record StaticData ..."),
+    // in file order: `read` reads each through its own fields. Returns how
+    // many there were; a list no loader asks for is logged.
+    std::size_t ForEachRecord(std::string_view list, const std::function<void(Fields&)>& read);
+
     // Logs "<source>:<line>: <message>" for the field.
     void Problem(std::string_view key, std::string_view message) const;
     const std::string& source() const { return context_.source; }
@@ -117,6 +122,7 @@ private:
     InstantiateContext& context_;
     SceneObject& root_;
     std::vector<bool> used_;
+    std::vector<bool> recordsRead_;
 };
 
 // Value parsing shared with object properties, meshes, animations and scripts.

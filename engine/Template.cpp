@@ -155,7 +155,8 @@ bool IsObjectProperty(std::string_view key) {
 struct Frame {
     int indent;
     TemplateNode* node;            // set for objects
-    TemplateComponent* component;  // set for components
+    TemplateComponent* component;  // set for components and records
+    bool record = false;
 };
 
 std::size_t CountObjects(const TemplateNode& node) {
@@ -199,9 +200,9 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
             stack.pop_back();
         Frame* parent = stack.empty() ? nullptr : &stack.back();
 
-        const bool startsWithKeyword = body.rfind("object ", 0) == 0 ||
-                                       body.rfind("component ", 0) == 0 ||
-                                       body.rfind("template ", 0) == 0;
+        const bool startsWithKeyword =
+            body.rfind("object ", 0) == 0 || body.rfind("component ", 0) == 0 ||
+            body.rfind("template ", 0) == 0 || body.rfind("record ", 0) == 0;
         if (!startsWithKeyword) {
             auto field = p.KeyValue();
             if (!field) return fail(lineNumber, p.error());
@@ -238,6 +239,24 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
             }
             parent->node->components.push_back(std::move(comp));
             stack.push_back({indent, nullptr, &parent->node->components.back()});
+            continue;
+        }
+
+        if (keyword == "record") {
+            if (!parent || !parent->component || parent->record)
+                return fail(lineNumber, "a record must sit under a component");
+            auto list = p.Word();
+            if (!list) return fail(lineNumber, p.error());
+            TemplateComponent record;
+            record.type = *list;
+            record.line = lineNumber;
+            while (!p.AtEnd()) {
+                auto field = p.KeyValue();
+                if (!field) return fail(lineNumber, p.error());
+                record.fields.push_back(std::move(*field));
+            }
+            parent->component->records.push_back(std::move(record));
+            stack.push_back({indent, nullptr, &parent->component->records.back(), true});
             continue;
         }
 

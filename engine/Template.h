@@ -26,6 +26,9 @@ struct TemplateField {
 struct TemplateComponent {
     std::string type;
     std::vector<TemplateField> fields;
+    // The component's "record <list> ..." lines in file order, each with its
+    // list's name as `type` and its own fields (never records of its own).
+    std::vector<TemplateComponent> records;
     int line = 0;
 };
 
@@ -49,9 +52,16 @@ struct TemplateNode {
 //       MovingLeftTarget=@Targets/Left  a field; @path is an object of this template
 //     object "Left Ramp" tag=ground     a child object
 //     template Prefabs/Items/Coin name=Coin1 position=2,0,0   another template, nested
+//     component CContainer DeleteIf=2
+//       record StaticData ObjectName=Bench Path="Prefabs/Props/" Position=1,0,0
+//         Rotation=0,90,0               a record: one entry of the component's list
+//       record StaticData ObjectName=Lamp Path="Prefabs/Props/"   (fields inline or below)
 //
 // Values: numbers, true/false, words, "quoted texts", vectors as 1,2,3,
-// colours as #RRGGBB or #RRGGBBAA, and lists as [a b "c d"].
+// colours as #RRGGBB or #RRGGBBAA, and lists as [a b "c d"]. A record takes
+// key=value fields like a component and belongs to the list it names, in
+// file order; its loader reads it (Fields::ForEachRecord). Generated levels
+// list their placements this way.
 class Template {
 public:
     // Deeper than these, a text is malformed: the game's own nest a few levels.

@@ -180,7 +180,15 @@ const std::map<std::string, Kind>& Kinds() {
               o.text +=
                   fmt::format("  object {} tag=pickup position={}\n", n, Out::V(a[0], a[1], 0));
               o.text += "    component SphereCollider isTrigger=true radius=0.5\n";
-              o.text += fmt::format("    component CTriggerPickup Type={}\n", Out::N(a[2]));
+              // The idle look of each pickup type, under "Prefabs/Items/".
+              static constexpr const char* kLooks[] = {
+                  "CoinIdle",        "CoinIdle",      "DrinkIdle",  "LetterIdle",
+                  "LetterIdle",      "LetterIdle",    "LetterIdle", "LetterIdle",
+                  "CrateCommonIdle", "CrateRareIdle", "CoinIdle",   "CrateEpicIdle"};
+              const int type = static_cast<int>(a[2]);
+              const char* look = type >= 0 && type < 12 ? kLooks[type] : "CoinIdle";
+              o.text += fmt::format("    component CTriggerPickup Type={} IdleFx={}\n",
+                                    Out::N(a[2]), look);
           }}},
         {"breakable",
          {4, 0,

@@ -21,6 +21,10 @@ void CMenuHeader::SetState(eHeaderState state) {
     engine::TraceCall(*this, "CMenuHeader::SetState({})", static_cast<int>(state));
 }
 
+void CMenuHeader::UpdateLocation() {
+    engine::TraceCall(*this, "CMenuHeader::UpdateLocation");
+}
+
 void CMenuHeader::UpdateCloudActivity(eCloudActivity activity) {
     cloudActivity = activity;
     if (activity != OFF) {

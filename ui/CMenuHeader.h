@@ -27,6 +27,8 @@ public:
 
     void Initialize(CGame& game);
     void SetState(eHeaderState state);
+    // The location icon: the endless layer's during a run, else the menu's.
+    void UpdateLocation();
 
     // The run's score and distance, written by the scorer.
     engine::Ref<engine::UiText> Score;

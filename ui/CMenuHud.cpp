@@ -9,6 +9,7 @@
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHudAction.h"
 #include "ui/CMenuManager.h"
+#include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 
@@ -39,7 +40,24 @@ void CMenuHud::SetState(eHudState state) {
         }
     } else if (state == HUD_OFF) {
         gameObject().SetActive(false);
+    } else if (state == HUD_TIERLOADING_BEGINING) {
+        TierLoadComplete = false;
+        if (CSkater* s = game ? game->skater.get() : nullptr) s->TierLoadingBeginning();
+    } else if (state == HUD_TIERLOADING_LOADING) {
+        if (CSkater* s = game ? game->skater.get() : nullptr) {
+            s->ClearLateJumpCutoff();
+            s->TierLoadingTogglePause(true);
+        }
     }
+}
+
+void CMenuHud::Update() {
+    if (HudState != HUD_TIERLOADING_LOADING || !TierLoadComplete) return;
+    if (CSkater* s = game ? game->skater.get() : nullptr) {
+        s->TierLoadingTogglePause(false);
+        s->TierLoadingEnding();
+    }
+    SetState(HUD_OPEN);
 }
 
 bool CMenuHud::Pause() {
@@ -146,8 +164,21 @@ void CMenuHud::BeginStreamLoading(CTriggerLayerUI* /*layer*/, CTriggerTierUI* /*
     engine::TraceCall(*this, "CMenuHud::BeginStreamLoading");
 }
 
+void CMenuHud::UpdateEndlessLocation() {
+    const int tier = game && game->EndlessManager ? game->EndlessManager->TierNumber : 0;
+    engine::TraceCall(*this, "CMenuHud::UpdateEndlessLocation({})", tier);
+}
+
 void CMenuHud::TimeAdded(int seconds) {
     engine::TraceCall(*this, "CMenuHud::TimeAdded({})", seconds);
+}
+
+void CMenuHud::StopPops() {
+    engine::TraceCall(*this, "CMenuHud::StopPops");
+}
+
+void CMenuHud::PulseNewGoals() {
+    engine::TraceCall(*this, "CMenuHud::PulseNewGoals");
 }
 
 void CMenuHud::GotStoken(CTriggerPickup& /*pickup*/) {

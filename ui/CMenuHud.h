@@ -7,6 +7,7 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class ParticleSystem;
 class SceneObject;
 class Transform;
 class UiImage;
@@ -22,6 +23,7 @@ class CMenuHudTraining;
 class CTriggerLayerUI;
 class CTriggerPickup;
 class CTriggerTierUI;
+class UIPopScale;
 
 // The in-run HUD page: score, multiplier, trick texts, the bail state, the
 // balance meter and charge bar, the spin, grab and transfer buttons.
@@ -107,7 +109,21 @@ public:
     void Bail();
     void btnBailContinue();
     void BeginStreamLoading(CTriggerLayerUI* layer, CTriggerTierUI* tier);
+    // Set by the endless tier load when it ends; while loading, the HUD holds
+    // the skater until it sees the flag.
+    bool TierLoadComplete = false;
+    // The header title shows the endless tier number.
+    void UpdateEndlessLocation();
+    void Update() override;
     void TimeAdded(int seconds);
+    // The plus-time label by the career timer, its pop and its effect.
+    engine::Ref<engine::UiText> PlusTimeRemaining;
+    engine::Ref<UIPopScale> PlusTimeRemainingPop;
+    engine::Ref<engine::ParticleSystem> PlusTimeRemainingFx;
+    // Stops every running pop and restores its scale.
+    void StopPops();
+    // Pops the open goal rows one after another.
+    void PulseNewGoals();
     void GotStoken(CTriggerPickup& pickup);
     void btnSpin();
     void btnGrab(bool pressed);

@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -12,6 +13,7 @@
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuSplash.h"
+#include "ui/UIPopScale.h"
 
 namespace zandrel {
 
@@ -60,6 +62,9 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("BaseScore", h.BaseScore);
         f.Get("ActiveTrick", h.ActiveTrick);
         f.Get("TrickLog", h.TrickLog);
+        f.Get("PlusTimeRemaining", h.PlusTimeRemaining);
+        f.Get("PlusTimeRemainingPop", h.PlusTimeRemainingPop);
+        f.Get("PlusTimeRemainingFx", h.PlusTimeRemainingFx);
     });
     registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
         f.Get("CloudActivityPanel", h.CloudActivityPanel);
@@ -72,6 +77,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<CMenuHudAction>("CMenuHudAction");
     registry.Register<CMenuHudTraining>("CMenuHudTraining");
+    registry.Register<UIPopScale>("UIPopScale");
 }
 
 }  // namespace zandrel

@@ -1,12 +1,19 @@
 #include "world/WorldComponents.h"
 
+#include <cmath>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/render/ParticleSystem.h"
 #include "world/ambient/CPedestrian.h"
+#include "world/ambient/CPedestrianNode.h"
+#include "world/ambient/CPedestrianPath.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CContainer.h"
+#include "world/level/CRandomObject.h"
 #include "world/level/CSpecialPickup.h"
+#include "world/level/CStaticObject.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerCamera.h"
@@ -29,14 +36,28 @@
 #include "world/level/CTriggerTierUI.h"
 #include "world/level/CTriggerTransfer.h"
 #include "world/level/CUseLimitCollision.h"
+#include "world/level/PlacementFields.h"
 
 namespace zandrel {
 
+namespace {
+
+// "Prefabs/Endless/Piece.tpl" is the resource "Prefabs/Endless/Piece".
+std::string TemplatePath(const std::string& source) {
+    constexpr std::string_view kExtension = ".tpl";
+    return source.ends_with(kExtension) ? source.substr(0, source.size() - kExtension.size())
+                                        : source;
+}
+
+}  // namespace
+
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
+        placement::Member(f, "Type", CCheckpoint::kTypeNames, c.Type);
+        placement::Member(f, "Location", CCheckpoint::kLocationNames, c.Location);
         f.Get("TerrainSound", c.TerrainSound);
         f.Get("AmbienceSound", c.AmbienceSound);
-        f.Get("endlessPiece", c.endlessPiece);
+        f.Get("Particles", c.Particles);
     });
     registry.Register<CTriggerTeleport>(
         "CTriggerTeleport",
@@ -55,12 +76,47 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                                [](CTriggerLayerTransition& t, engine::Fields& f) {
                                                    f.Get("layerDivision", t.layerDivision);
                                                });
-    registry.Register<CContainer>("CContainer");
-    registry.Register<CEndlessPiece>("CEndlessPiece");
+    registry.Register<CContainer>("CContainer", [](CContainer& c, engine::Fields& f) {
+        placement::Member(f, "DeleteIf", CContainer::kFilterNames, c.DeleteIf);
+        c.resourcePath = TemplatePath(f.source());
+        f.ForEachRecord("StaticData", [&c](engine::Fields& r) {
+            if (CStaticObject record; record.Read(r)) c.StaticData.push_back(std::move(record));
+        });
+        f.ForEachRecord("RandomData", [&c](engine::Fields& r) {
+            if (CRandomObject record; record.Read(r)) c.RandomData.push_back(std::move(record));
+        });
+    });
+    registry.Register<CEndlessPiece>("CEndlessPiece", [](CEndlessPiece& p, engine::Fields& f) {
+        placement::Member(f, "layer", CEndlessManager::kLayerNames, p.layer);
+        if (float width = 0.0f; f.Get("width", width)) {
+            if (std::isfinite(width) && width >= 0.0f) {
+                p.width = width;
+            } else {
+                f.Problem("width", "a width of 0 or more");
+            }
+        }
+        f.Get("UpperLayerContainer", p.UpperLayerContainer);
+        f.Get("LowerLayerContainer", p.LowerLayerContainer);
+        f.ForEachRecord("CheckpointsData", [&p](engine::Fields& r) {
+            if (CStaticObject record; record.Read(r))
+                p.CheckpointsData.push_back(std::move(record));
+        });
+    });
     registry.Register<CTriggerBail>(
         "CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
-    registry.Register<CTriggerPickup>(
-        "CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) { f.Get("Type", p.Type); });
+    registry.Register<CTriggerPickup>("CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) {
+        placement::Member(f, "Type", CTriggerPickup::kTypeNames, p.Type);
+        f.Get("IdleFx", p.IdleFx);
+        f.Get("PickingUpFx", p.PickingUpFx);
+        float duration = p.PickingUpDuration;
+        if (f.Get("PickingUpDuration", duration)) {
+            if (std::isfinite(duration) && duration >= 0.0f) {
+                p.PickingUpDuration = duration;
+            } else {
+                f.Problem("PickingUpDuration", "expected seconds, 0 or more");
+            }
+        }
+    });
     registry.Register<CTriggerGrind>("CTriggerGrind", [](CTriggerGrind& t, engine::Fields& f) {
         f.Get("zOffset", t.zOffset);
         f.Get("Group", t.Group);
@@ -146,6 +202,14 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                                 f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
                                             });
     registry.Register<CPedestrian>("CPedestrian");
+    registry.Register<CPedestrianPath>("CPedestrianPath",
+                                       [](CPedestrianPath& p, engine::Fields& f) {
+                                           f.Get("Waypoints", p.Waypoints);
+                                           f.Get("PedestrianType", p.PedestrianType);
+                                       });
+    registry.Register<CPedestrianNode>(
+        "CPedestrianNode",
+        [](CPedestrianNode& p, engine::Fields& f) { f.Get("PedestrianType", p.PedestrianType); });
     registry.Register<CSpecialPickup>("CSpecialPickup", [](CSpecialPickup& s, engine::Fields& f) {
         f.Get("CoinPickup", s.CoinPickup);
         f.Get("DrinkPickup", s.DrinkPickup);

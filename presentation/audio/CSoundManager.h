@@ -79,17 +79,30 @@ public:
         TURNAROUNDSKID = 4,
         TURNAROUNDDENIED = 5,
         RARECRATE = 10,
+        CHECKPOINT = 11,
         EPICCRATE = 19,
         BOOST = 20,
         BOOSTLAYER = 35,
         LIMBIMPACT = 37,
+        CROSS_LAYERUP = 38,
+        CROSS_LAYERDOWN = 39,
+        CROSS_TIERUP = 40,
+        CROSS_TIERDOWN = 41,
         FINISH = 44,
         FINISHFX = 45
     };
     // Interface sounds (the members the skater uses).
     enum eMenuSound { BTN_TURNAROUND = 32, BTN_TRANSFER = 33 };
     enum eTerrainSound { SIDEWALK = 3 };
-    enum eAmbienceSound { STREETS = 3 };
+    // 0 selects no ambience (its name is the event vocabulary's NONE).
+    enum eAmbienceSound {
+        SHOP = 1,
+        UNUSED = 2,
+        STREETS = 3,
+        CLOUDS = 4,
+        SUBWAYS = 5,
+        ROOFTOPS = 6
+    };
 
     CGame* game = nullptr;
     // The next terrain and ambience requests restart their loops even when unchanged.

@@ -20,6 +20,11 @@ void CAmbienceManager::SetProfile(int index) {
     profileIndex = index;
 }
 
+void CAmbienceManager::SetLayer(int layer) {
+    currentLayer = layer;
+    engine::TraceCall(*this, "CAmbienceManager::SetLayer({})", layer);
+}
+
 void CAmbienceManager::TogglePostProcessing(bool /*on*/) {}
 
 }  // namespace zandrel

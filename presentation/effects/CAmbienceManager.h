@@ -18,6 +18,9 @@ public:
     void OnBeginRun();
     void OnEndRun();
     void SetProfile(int index);
+    // The endless layer the skater is on (a CEndlessManager::eLayer value).
+    void SetLayer(int layer);
+    int currentLayer = 3;
     // Post-processing is always off; kept for the settings that call it.
     void TogglePostProcessing(bool on);
 };

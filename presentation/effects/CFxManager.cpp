@@ -40,6 +40,12 @@ void CFxManager::StopSkaterEffect(eSkaterEffect effect) {
     engine::TraceCall(*this, "CFxManager::StopSkaterEffect({})", static_cast<int>(effect));
 }
 
+void CFxManager::DoEnvironmentEffect(eEnvironmentEffect effect, const engine::Vector3& normal) {
+    if (!effectsEnabled) return;
+    engine::TraceCall(*this, "CFxManager::DoEnvironmentEffect({}, {}, {}, {})",
+                      static_cast<int>(effect), normal.x, normal.y, normal.z);
+}
+
 void CFxManager::SetTrailsForState(int skaterState) {
     trailsOn = skaterState != 0;
 }

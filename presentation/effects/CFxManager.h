@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "skater/CSkaterActionManager.h"
 
 namespace zandrel {
@@ -22,6 +23,18 @@ public:
         NUM_EFFECTS = 7
     };
 
+    enum eEnvironmentEffect {
+        ENVIRONMENT_NONE = -1,
+        OLLIE_CONCRETE = 0,
+        OLLIE_WOOD = 1,
+        LAND_CONCRETE = 2,
+        LAND_WOOD = 3,
+        LANDBIG_CONCRETE = 4,
+        LANDBIG_WOOD = 5,
+        CROSS_CHECKPOINT = 6,
+        NUM_ENVIRONMENT_EFFECTS = 7
+    };
+
     CGame* game = nullptr;
     // Set by the game root before loadEffects.
     bool effectsEnabled = false;
@@ -39,6 +52,9 @@ public:
     void StopBoardEffects();
     void DoSkaterEffect(eSkaterEffect effect);
     void StopSkaterEffect(eSkaterEffect effect);
+    // At the skater, turned so that its up axis lies along `normal`; nothing
+    // while effects are off.
+    void DoEnvironmentEffect(eEnvironmentEffect effect, const engine::Vector3& normal);
     // Trails are off in the skater's menu state (0) and on in every other.
     void SetTrailsForState(int skaterState);
     bool trailsOn = false;

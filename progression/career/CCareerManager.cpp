@@ -27,11 +27,13 @@ void CCareerManager::PostInitialize() {
 void CCareerManager::OnBeginRun() {
     hitFinishLine = false;
     engine::TraceCall(*this, "CCareerManager::OnBeginRun");
-    unlocksUnlockedThisRun.clear();
+    unlocks.Reset();
+    LevelStokens.clear();
 }
 
 void CCareerManager::OnEndRun() {
     engine::TraceCall(*this, "CCareerManager::OnEndRun");
+    unlocks.Sort("Career unlocksUnlockedThisRun has unknown unlock types in it");
 }
 
 void CCareerManager::OnContinue() {
@@ -49,7 +51,7 @@ void CCareerManager::UnloadLevel() {
 
 void CCareerManager::ResetUnlocksUnlockedThisRun() {
     engine::TraceCall(*this, "CCareerManager::ResetUnlocksUnlockedThisRun");
-    unlocksUnlockedThisRun.clear();
+    unlocks.Reset();
 }
 
 bool CCareerManager::careerMode() const {
@@ -76,7 +78,10 @@ CSpot* CCareerManager::CurrentSpot() {
 }
 
 void CCareerManager::AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock) {
-    if (unlock) unlocksUnlockedThisRun.push_back(std::move(unlock));
+    if (!unlock) return;
+    if (unlock->UnlockType == CUnlock::UNLOCK_BEATCAREERGOALTIER)
+        unlocks.RemoveFirst(CUnlock::UNLOCK_BEATCAREERGOALS);
+    unlocks.Add(std::move(unlock));
 }
 
 void CCareerManager::UpdateSpotRecords(int score, int combo) {
@@ -116,6 +121,10 @@ void CCareerManager::SetLayer(int layer) {
 }  // namespace zandrel
 
 namespace zandrel {
+
+void CCareerManager::OnEnterCheckpoint(CCheckpoint& /*checkpoint*/) {
+    engine::TraceCall(*this, "CCareerManager::OnEnterCheckpoint");
+}
 
 void CCareerManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) {
     engine::TraceCall(*this, "CCareerManager::SwitchLayer");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -8,11 +10,15 @@
 #include "progression/career/CLevel.h"
 #include "progression/career/CSpot.h"
 #include "progression/career/CUnlock.h"
+#include "progression/career/CUnlockList.h"
 
 namespace zandrel {
 
+class CCheckpoint;
+class CEndlessPiece;
 class CGame;
 class CTriggerLayerTransition;
+class CTriggerPickup;
 
 // The career of cities and spots, career runs and their levels.
 class CCareerManager : public engine::Component {
@@ -30,6 +36,14 @@ public:
     // Best score and combo over the career's spots.
     int RecordScore = 0;
     int RecordCombo = 0;
+    // The career tokens of the loaded level, in the order they started.
+    std::vector<engine::Ref<CTriggerPickup>> LevelStokens;
+    // A piece or level under test: only a level editor sets them, the game never.
+    engine::Ref<CEndlessPiece> TestPiece;
+    engine::Ref<CLevel> TestLevel;
+
+    // A test run of a piece or level from a level editor.
+    bool IsTesting() const { return TestPiece || TestLevel; }
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -64,20 +78,30 @@ public:
     // overall combo record, each only by a strictly greater value.
     void UpdateSpotRecords(int score, int combo);
 
+    // The spot rewards already bought, by the reward unlock's Id; handed to the
+    // endless pools once at start-up, which empty it.
+    std::map<std::string, bool> PurchasedSpotRewards;
+
+    // A tier crate takes the place of the run's career checks line.
     void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
     void ResetUnlocksUnlockedThisRun();
+    // The reveal drains the queue the run end sorted.
+    bool HasUnlocksUnlockedThisRun() const { return unlocks.HasNext(); }
+    std::shared_ptr<CUnlock> GetNextUnlockUnlockedThisRun() { return unlocks.GetNext(); }
     const std::vector<std::shared_ptr<CUnlock>>& UnlocksUnlockedThisRun() const {
-        return unlocksUnlockedThisRun;
+        return unlocks.UnlocksUnlockedThisRun();
     }
 
     // --- world markers ---
     void SwitchLayer(CTriggerLayerTransition& trigger);
+    // A checkpoint of the career level was crossed (segments, the finish line).
+    void OnEnterCheckpoint(CCheckpoint& checkpoint);
 
 private:
     bool careerMode() const;
     bool inSpot(int city, int spot) const;
 
-    std::vector<std::shared_ptr<CUnlock>> unlocksUnlockedThisRun;
+    CUnlockList unlocks;
 };
 
 }  // namespace zandrel

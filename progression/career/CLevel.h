@@ -5,6 +5,7 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "world/level/CCheckpoint.h"
+#include "world/level/CSpecialPickup.h"
 
 namespace zandrel {
 
@@ -12,6 +13,10 @@ namespace zandrel {
 class CLevel : public engine::Component {
 public:
     std::vector<engine::Ref<CCheckpoint>> checkpoints;
+    // Free spots for drinks and crates, registered while the level's containers load.
+    std::vector<engine::Ref<CSpecialPickup>> specialPickups;
+
+    void AddSpecialPickup(CSpecialPickup& spot) { specialPickups.emplace_back(&spot); }
 };
 
 }  // namespace zandrel

@@ -13,6 +13,8 @@ class CSkaterAction;
 class CGoalManager : public engine::Component {
 public:
     CGame* game = nullptr;
+    // Goals completed in the run so far.
+    int GoalsCompletedThisRun = 0;
 
     void Initialize(CGame& game);
     void PostInitialize();

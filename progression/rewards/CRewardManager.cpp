@@ -74,6 +74,20 @@ void CRewardManager::OnBeginBalance() {
 void CRewardManager::OnUpdateBalance() {
     engine::TraceCall(*this, "CRewardManager::OnUpdateBalance");
 }
+CTriggerPickup::ePickupType CRewardManager::GetNextSpecialPickupType() {
+    constexpr int kLetters = 5;
+    if (LetterIndex < kLetters)
+        return static_cast<CTriggerPickup::ePickupType>(CTriggerPickup::LETTER_S + LetterIndex);
+    return CTriggerPickup::COIN;
+}
+
+void CRewardManager::UpdateTokensToNextEpicCrate(int numTokens) {
+    hudTokensToNextCrate = numTokens == -1 ? hudTokensToNextCrate + 1 : numTokens;
+    TokensToNExtEpicCrateString =
+        std::to_string(hudTokensToNextCrate) + "/" + std::to_string(TokensToNextEpicCrate);
+    engine::TraceCall(*this, "CRewardManager::UpdateTokensToNextEpicCrate({})", numTokens);
+}
+
 void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
     engine::TraceCall(*this, "CRewardManager::GotPickup({})", static_cast<int>(type));
 }

@@ -18,6 +18,18 @@ class CGame;
 class CRewardManager : public engine::Component {
 public:
     enum eSocialLeaderboard { COMBO = 0, GOALS = 1, DAILYCHALLENGES = 2, CRATES = 3 };
+    // What a crate screen opens; also the inventory's crate stocks. TOTAL: no crate.
+    enum eCrateType {
+        CRATEPACK_EPIC = 0,
+        CRATEPACK_RARE = 1,
+        CRATEPACK_COMMON = 2,
+        CRATE_EPIC = 3,
+        CRATE_RARE = 4,
+        CRATE_COMMON = 5,
+        TOTAL = 6
+    };
+    // Endless goal tokens that buy one epic crate.
+    static constexpr int TokensToNextEpicCrate = 5;
 
     CGame* game = nullptr;
     DRewards Rewards;
@@ -49,6 +61,17 @@ public:
     void OnBeginBalance();
     void OnUpdateBalance();
     void GotPickup(CTriggerPickup::ePickupType type);
+
+    // --- special pickups and epic-crate tokens ---
+    // The letters collected towards today's S.K.A.T.E. (0 to 5).
+    int LetterIndex = 0;
+    // What an endless piece entered for the first time shows at one of its
+    // spots; COIN shows nothing. The letters come first, one per piece.
+    CTriggerPickup::ePickupType GetNextSpecialPickupType();
+    // -1 adds one token, any other value sets the count; the token text follows.
+    void UpdateTokensToNextEpicCrate(int numTokens);
+    int hudTokensToNextCrate = 0;
+    std::string TokensToNExtEpicCrateString;
 
 private:
     std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};

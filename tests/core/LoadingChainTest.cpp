@@ -240,7 +240,7 @@ TEST(Quality, ANewRecordGetsItsQualityFromTheDeviceMemory) {
         EXPECT_EQ(save.ShadowsOn, c.shadows);
         EXPECT_EQ(g.game().CreateProps, c.world);
         EXPECT_EQ(g.game().CreateVehicles, c.world);
-        EXPECT_EQ(g.game().CasManager->pedestriansOn, c.world);
+        EXPECT_EQ(g.game().CasManager->SpawnPedestrians, c.world);
         EXPECT_EQ(g.game().CameraManager->ShadowsOn(), c.shadows);
         const auto& settings = *g.game().MenuManager->menuSettings;
         EXPECT_EQ(settings.pedsToggle->isOn(), c.world);
@@ -263,7 +263,7 @@ TEST(Quality, AStoredQualityIsKeptWithItsSwitches) {
     EXPECT_EQ(save.Quality, 1);
     EXPECT_TRUE(save.ShadowsOn);
     EXPECT_FALSE(save.PedsOn);
-    EXPECT_FALSE(g.game().CasManager->pedestriansOn);
+    EXPECT_FALSE(g.game().CasManager->SpawnPedestrians);
     EXPECT_TRUE(g.game().CameraManager->ShadowsOn());
 }
 

@@ -84,11 +84,14 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
     game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK, *game().SkateshopMainNode);
     g.trace().Clear();
     game().OnBeginRun();
-    EXPECT_EQ(ManagerCalls(), (Calls{"CCareerManager::OnBeginRun", "CEndlessManager::OnBeginRun",
-                                     "CInventoryManager::OnBeginRun", "CRewardManager::OnBeginRun",
-                                     "CPerksManager::OnBeginRun", "CScoreManager::OnBeginRun",
-                                     "CGoalManager::OnBeginRun", "CSkater::OnBeginRun",
-                                     "CInventoryManager::updateDrinkHud"}));
+    // The endless run start empties its unlock list and re-dresses the pedestrians.
+    EXPECT_EQ(
+        ManagerCalls(),
+        (Calls{"CCareerManager::OnBeginRun", "CEndlessManager::OnBeginRun",
+               "CEndlessManager::ResetUnlocksUnlockedThisRun", "CCasManager::RandomizePedestrians",
+               "CInventoryManager::OnBeginRun", "CRewardManager::OnBeginRun",
+               "CPerksManager::OnBeginRun", "CScoreManager::OnBeginRun", "CGoalManager::OnBeginRun",
+               "CSkater::OnBeginRun", "CInventoryManager::updateDrinkHud"}));
     EXPECT_FALSE(game().finished);
     EXPECT_FALSE(game().timeEnded);
     EXPECT_EQ(game().preRunEarnedCrates, 3);
@@ -104,8 +107,10 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     g.trace().Clear();
     game().LoadLevel();
     EXPECT_EQ(skater().transform().position(), game().SkateshopMainNode->position());
+    // The endless level load unloads the last level and sets the start layer's ambience.
     EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel"}));
+              (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel",
+                     "CEndlessManager::UnloadLevel", "CAmbienceManager::SetLayer(3)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
     for (int i = 0; i < 30; ++i)
         game().LoadLevel();
@@ -257,6 +262,9 @@ TEST_F(Run, OnEndRunFansOutByModeContextAndPractice) {
         Calls expected = {"CScoreManager::OnEndRun", "CInventoryManager::OnEndRun",
                           "CRewardManager::OnEndRun", "CGoalManager::OnEndRun",
                           manager + "::OnEndRun"};
+        // The endless run end refreshes the progression after banking its checks.
+        if (c.mode == G::MODE_ENDLESS)
+            expected.push_back("CRewardManager::UpdateGlobalProgression");
         if (c.unloads) expected.push_back(manager + "::UnloadLevel");
         expected.push_back("CRewardManager::UpdateAchievements");
         EXPECT_EQ(ManagerCalls(), expected);

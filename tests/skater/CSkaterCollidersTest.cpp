@@ -145,15 +145,29 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
          [](ColliderRig& r) { return r.inventory.runCoins == 10; }},
         {Pickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
          [](ColliderRig& r) { return r.inventory.runDrinks == 1; }},
+        {Pickup::LETTER_S, "CSoundManager::SoundEvent(25)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(3)") == 1; }},
+        {Pickup::LETTER_K, "CSoundManager::SoundEvent(26)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(4)") == 1; }},
         {Pickup::LETTER_A, "CSoundManager::SoundEvent(27)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(5)") == 1; }},
+        {Pickup::LETTER_T, "CSoundManager::SoundEvent(28)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(6)") == 1; }},
+        {Pickup::LETTER_E, "CSoundManager::SoundEvent(29)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(7)") == 1; }},
+        {Pickup::CRATE_COMMON, "CSoundManager::PlaySound(pickupCommonCrate)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(8)") == 1; }},
         {Pickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(10)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(9)") == 1; }},
         {Pickup::CAREER, "CSoundManager::PlaySound(pickupCareer)",
          [](ColliderRig& r) {
-             return r.game.TimeRemaining() == 15.0f && r.Count("CMenuHud::TimeAdded(5)") == 1;
+             return r.game.TimeRemaining() == 15.0f && r.Count("CMenuHud::TimeAdded(5)") == 1 &&
+                    r.Count("CMenuHud::GotStoken") == 1;
          }},
+        {Pickup::CRATE_EPIC, "CSoundManager::DoSoundTrigger(19)",
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(11)") == 1; }},
     };
+    ASSERT_EQ(std::size(rows), std::size_t{Pickup::NUM_PICKUPTYPES}) << "a row for every type";
     for (const Row& r : rows) {
         SCOPED_TRACE(r.sound);
         ColliderRig rig;
@@ -165,7 +179,9 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
         rig.Enter();
         EXPECT_EQ(rig.Count(r.sound), 1);
         EXPECT_TRUE(r.effect(rig));
-        EXPECT_FALSE(v.activeSelf()) << "hidden once picked up";
+        EXPECT_TRUE(v.activeSelf()) << "shown while it is being picked up";
+        rig.w.RunFor(1.05, 0.02);
+        EXPECT_FALSE(v.activeSelf()) << "hidden a second after";
     }
     ColliderRig menu;
     menu.game.gameState = CGame::GAME_MENU;
@@ -314,15 +330,19 @@ const std::vector<TagCase>& TagCases() {
              if (!r.skater.TransferTrigger)
                  r.skater.TransferTrigger = &Add<zandrel::CTriggerTransfer>(r.skaterObject);
          }},
-        // The checkpoint sits on the volume's parent.
+        // The checkpoint sits on the volume's parent; a career one, as the rig runs a career.
         {"checkpoint", D::BOARD, D::ENTER,
-         [](R&, Volume& v) { Add<zandrel::CCheckpoint>(*v.parent()); },
+         [](R&, Volume& v) {
+             Add<zandrel::CCheckpoint>(*v.parent()).Type = zandrel::CCheckpoint::CAREER;
+         },
          [](R&, Volume& v) {
              auto* point = v.parent()->GetComponent<zandrel::CCheckpoint>();
-             return point && point->enterDirection == 1;
+             return point && point->SkaterEnterDirection == 1;
          }},
         {"checkpoint", D::BOARD, D::EXIT,
-         [](R&, Volume& v) { Add<zandrel::CCheckpoint>(*v.parent()); },
+         [](R&, Volume& v) {
+             Add<zandrel::CCheckpoint>(*v.parent()).Type = zandrel::CCheckpoint::CAREER;
+         },
          [](R& r, Volume& v) {
              auto* point = v.parent()->GetComponent<zandrel::CCheckpoint>();
              return point && r.game.RespawnPoint.get() == point;

@@ -1,16 +1,200 @@
 #include "world/endless/CEndlessPiece.h"
 
+#include <string>
+
+#include "core/CGame.h"
+#include "economy/CCasManager.h"
 #include "engine/CallTrace.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "progression/rewards/CRewardManager.h"
+#include "world/ambient/CPedSlots.h"
+#include "world/endless/DEndless.h"
+#include "world/level/CContainer.h"
 
 namespace zandrel {
+
+namespace {
+
+// A child by its lower-case name, else by its capitalised one.
+engine::SceneObject* ChildOf(const engine::SceneObject& object, const char* lower,
+                             const char* upper) {
+    if (engine::Transform* child = object.transform().Find(lower)) return &child->gameObject();
+    if (engine::Transform* child = object.transform().Find(upper)) return &child->gameObject();
+    return nullptr;
+}
+
+}  // namespace
+
+std::string CEndlessPiece::stripName(const std::string& name) {
+    return CGame::stripName(name);
+}
 
 void CEndlessPiece::Initialize(CGame& g) {
     game = &g;
     engine::TraceCall(*this, "CEndlessPiece::Initialize");
+    hasVisited = false;
+    const std::string& name = gameObject().name();
+    const int maxTiers = g.EndlessManager ? g.EndlessManager->MaxTiers() : DEndless::kMaxTiers;
+    for (int tier = 1; tier <= maxTiers; ++tier) {
+        const std::string marker =
+            "_T" + std::to_string(tier) + "-" + std::to_string(tier + 1) + "_";
+        if (name.find(marker) != std::string::npos) {
+            isTierTransition = true;
+            break;
+        }
+    }
+    specialPickupsSpots.clear();
+    Load(true);
+    collectPedestrianSlots();
+}
+
+void CEndlessPiece::Load(bool /*unloadUntracked*/) {
+    Unload();
+    // There is no authoring editor at run time, so nothing untracked is removed here.
+    engine::SceneObject* parent = ChildOf(gameObject(), "checkpoints", "Checkpoints");
+    if (!parent) {
+        if (!CheckpointsData.empty())
+            engine::Log::Error("Load ERROR: 'checkpoints' child object not found.");
+        return;
+    }
+    for (CStaticObject& record : CheckpointsData)
+        spawnCheckpoint(record, *parent);
+}
+
+void CEndlessPiece::spawnCheckpoint(CStaticObject& record, engine::SceneObject& parent) {
+    engine::Resources& resources = world().resources();
+    const std::string path = record.Path + record.ObjectName;
+    const std::string owner = stripName(gameObject().name());
+    const auto tmpl = resources.LoadTemplate(path, false);
+    if (!tmpl) {
+        engine::Log::Errorf("# # # CAN'T FIND: {} in container: {} !!!", path, owner);
+        return;
+    }
+    engine::SceneObject* object = resources.Instantiate(*tmpl, &parent.transform());
+    if (!object) {
+        engine::Log::Errorf("# # # CAN'T INSTANTIATE: {} in container: {} !!!", path, owner);
+        return;
+    }
+    object->SetActive(true);
+    object->transform().SetLocalPosition(record.Position);
+    object->transform().SetLocalRotation(record.Rotation);
+    // A record saved without a scale would place an invisible, flat checkpoint.
+    if (record.Scale.x < 0.001f) record.Scale = engine::math::kOne;
+    object->transform().SetLocalScale(record.Scale);
+    if (record.Path.find("Models/") != std::string::npos) object->SetTag("model");
+    spawnedObjects.emplace_back(object);
+    CCheckpoint* checkpoint = CCheckpoint::OfSpawned(*object, path, owner);
+    if (!checkpoint) return;
+    checkpoint->Initialize(game, this, record.CheckpointLocation, record.CheckpointTerrainSound,
+                           record.CheckpointAmbienceSound);
+    if (game) fileExit(*checkpoint);
+}
+
+void CEndlessPiece::fileExit(CCheckpoint& checkpoint) {
+    switch (checkpoint.Location) {
+        case CCheckpoint::LEFT:
+            leftExit = &checkpoint;
+            break;
+        case CCheckpoint::RIGHT:
+            rightExit = &checkpoint;
+            break;
+        case CCheckpoint::UP_LEFT:
+            upperLeftExit = &checkpoint;
+            break;
+        case CCheckpoint::UP_RIGHT:
+            upperRightExit = &checkpoint;
+            break;
+        case CCheckpoint::DOWN_LEFT:
+            lowerLeftExit = &checkpoint;
+            break;
+        case CCheckpoint::DOWN_RIGHT:
+            lowerRightExit = &checkpoint;
+            break;
+    }
+    if (checkpoint.Location != CCheckpoint::LEFT && checkpoint.Location != CCheckpoint::RIGHT)
+        isLayerTransition = true;
+    // The dressing of a join is loaded once, by the left exit of the piece to its right.
+    const bool leftSide = checkpoint.Location == CCheckpoint::LEFT ||
+                          checkpoint.Location == CCheckpoint::UP_LEFT ||
+                          checkpoint.Location == CCheckpoint::DOWN_LEFT;
+    if (!leftSide) return;
+    if (CContainer* dressing = checkpoint.GetComponent<CContainer>()) dressing->Load(true, nullptr);
 }
 
 void CEndlessPiece::Unload() {
     engine::TraceCall(*this, "CEndlessPiece::Unload");
+    // Hidden at once; the engine deletes destroyed objects at the end of the frame.
+    for (auto it = spawnedObjects.rbegin(); it != spawnedObjects.rend(); ++it) {
+        engine::SceneObject* object = it->get();
+        if (!object) continue;
+        object->SetActive(false);
+        world().Destroy(*object);
+    }
+    spawnedObjects.clear();
+}
+
+void CEndlessPiece::collectPedestrianSlots() {
+    pedestrianPaths.clear();
+    pedestrianNodes.clear();
+    const engine::SceneObject* markers = ChildOf(gameObject(), "peds", "Peds");
+    const CCasManager* pool = game ? game->CasManager.get() : nullptr;
+    if (!markers || !pool) return;
+    CPedSlots::Collect(*markers, *pool, pedestrianPaths, pedestrianNodes);
+}
+
+void CEndlessPiece::AddSpecialPickup(engine::Transform& specialPickupSpot) {
+    specialPickupsSpots.emplace_back(&specialPickupSpot);
+}
+
+CCheckpoint* CEndlessPiece::Exit(CCheckpoint::eLocation location) const {
+    switch (location) {
+        case CCheckpoint::LEFT:
+            return leftExit.get();
+        case CCheckpoint::RIGHT:
+            return rightExit.get();
+        case CCheckpoint::UP_LEFT:
+            return upperLeftExit.get();
+        case CCheckpoint::UP_RIGHT:
+            return upperRightExit.get();
+        case CCheckpoint::DOWN_LEFT:
+            return lowerLeftExit.get();
+        case CCheckpoint::DOWN_RIGHT:
+            return lowerRightExit.get();
+    }
+    return nullptr;
+}
+
+void CEndlessPiece::OnEnter() {
+    if (!hasVisited && !specialPickupsSpots.empty()) placeSpecialPickup();
+    hasVisited = true;
+    fillPedestrianSlots();
+}
+
+void CEndlessPiece::placeSpecialPickup() {
+    if (!game) return;
+    // Whatever an earlier piece showed and the skater left behind goes.
+    game->DeactivateEndlessSpecialPickups();
+    if (!game->RewardManager) return;
+    const CTriggerPickup::ePickupType type = game->RewardManager->GetNextSpecialPickupType();
+    if (type == CTriggerPickup::COIN) return;
+    const int index = world().random().Range(0, static_cast<int>(specialPickupsSpots.size()));
+    if (engine::Transform* spot = specialPickupsSpots[index].get())
+        game->ActivateEndlessSpecialPickup(type, *spot);
+}
+
+void CEndlessPiece::fillPedestrianSlots() {
+    CCasManager* pool = game ? game->CasManager.get() : nullptr;
+    if (!pool || !pool->SpawnPedestrians) return;
+    // Pedestrians appear in the first two piece tiers only.
+    const CEndlessManager* endless = game->EndlessManager.get();
+    if (endless && endless->CurrentTier >= CEndlessManager::TIER_03) {
+        pool->HidePedestriansForHighEndlessTiers();
+        return;
+    }
+    pool->ClearPedestrians();
+    CPedSlots::Fill(*pool, pedestrianPaths, pedestrianNodes);
 }
 
 }  // namespace zandrel

@@ -1,19 +1,136 @@
 #include "world/level/CCheckpoint.h"
 
 #include "core/CGame.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/UiText.h"
+#include "presentation/effects/CFxManager.h"
+#include "progression/career/CCareerManager.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
+#include "ui/UIPopScale.h"
+#include "world/endless/CEndlessManager.h"
+#include "world/endless/CEndlessPiece.h"
 
 namespace zandrel {
 
+void CCheckpoint::Initialize(CGame* g, CEndlessPiece* piece, eLocation location,
+                             CSoundManager::eTerrainSound terrainSound,
+                             CSoundManager::eAmbienceSound ambienceSound) {
+    game = g;
+    endlessPiece = piece;
+    Location = location;
+    TerrainSound = terrainSound;
+    AmbienceSound = ambienceSound;
+    OffsetY = transform().localPosition().y;
+    SkaterEnterDirection = 0;
+    SkaterExitDirection = 0;
+    xForm = &transform();
+    // An endless exit's dressing stays hidden inside a career level.
+    if (!g || Type != ENDLESS || g->GameMode() != CGame::MODE_CAREER) return;
+    engine::SceneObject* dressing = gameObject().Find("static");
+    if (!dressing) dressing = gameObject().Find("Static");
+    if (dressing) dressing->SetActive(false);
+}
+
+// Crossings, in order: nothing during a bail; only the crossings that count
+// for the mode (career: career checkpoints, every one in a test run; endless:
+// a LEFT exit moving right or a RIGHT exit moving left, whatever the type);
+// entering remembers the direction, leaving the same way crosses. The first
+// crossing after the skater was placed brings the HUD up; every crossing
+// plays the effect; then the career or endless reports.
 void CCheckpoint::HitCheckpoint(bool entering) {
-    CGame* game = CGame::Instance;
-    if (!game || !game->skater || game->skater->SkaterState == CSkater::SKATER_BAIL) return;
-    const int direction = game->skater->HorizontalDirection();
+    CGame* g = game ? game : CGame::Instance;
+    if (!g || !g->skater || g->skater->SkaterState == CSkater::SKATER_BAIL) return;
+    const int direction = g->skater->HorizontalDirection();
+    if (!counts(*g, direction)) return;
     if (entering) {
-        enterDirection = direction;
+        SkaterEnterDirection = direction;
         return;
     }
-    if (direction == enterDirection) game->RespawnPoint = this;
+    if (direction != SkaterEnterDirection) return;  // turned round inside the volume
+    SkaterExitDirection = direction;
+    if (!g->RespawnPoint) firstCrossing(*g);
+    if (g->FxManager && g->FxManager->effectsEnabled) {
+        const engine::Vector3 left{-1.0f, 0.0f, 0.0f};
+        g->FxManager->DoEnvironmentEffect(CFxManager::CROSS_CHECKPOINT,
+                                          SkaterExitDirection == 1 ? engine::math::kRight : left);
+    }
+    if (Type == CAREER) {
+        crossCareer(*g);
+    } else {
+        crossEndless(*g);
+    }
+}
+
+bool CCheckpoint::counts(const CGame& g, int direction) const {
+    switch (g.GameMode()) {
+        case CGame::MODE_CAREER:
+            return Type == CAREER || (g.CareerManager && g.CareerManager->IsTesting());
+        case CGame::MODE_ENDLESS:
+            return (Location == LEFT && direction > 0) || (Location == RIGHT && direction < 0);
+        default:
+            return false;
+    }
+}
+
+void CCheckpoint::firstCrossing(CGame& g) {
+    if (CMenuHud* hud = HudOf(&g)) {
+        hud->gameObject().SetActive(true);
+        hud->StopPops();
+        hud->PulseNewGoals();
+        if (hud->PlusTimeRemaining && hud->PlusTimeRemaining->gameObject().activeInHierarchy()) {
+            if (hud->PlusTimeRemainingPop) hud->PlusTimeRemainingPop->Pop();
+            if (hud->PlusTimeRemainingFx) hud->PlusTimeRemainingFx->Play(true);
+        }
+    }
+    if (CMenuHeader* header = HeaderOf(&g)) header->gameObject().SetActive(!g.ScreenShotMode);
+    g.SetMinimumTimeForAdStart();
+}
+
+void CCheckpoint::playParticles(const CGame& g) {
+    if (Particles && g.FxManager && g.FxManager->effectsEnabled) Particles->Play(true);
+}
+
+void CCheckpoint::crossCareer(CGame& g) {
+    if (g.GameMode() != CGame::MODE_CAREER) return;
+    g.RespawnPoint = this;
+    if (g.SoundManager) g.SoundManager->TriggeredCheckpoint(TerrainSound, AmbienceSound);
+    playParticles(g);
+    if (g.SoundManager) g.SoundManager->DoSoundTrigger(CSoundManager::CHECKPOINT);
+    if (g.CareerManager) g.CareerManager->OnEnterCheckpoint(*this);
+}
+
+void CCheckpoint::crossEndless(CGame& g) {
+    g.RespawnPoint = this;
+    if (g.SoundManager) g.SoundManager->TriggeredCheckpoint(TerrainSound, AmbienceSound);
+    CEndlessManager* endless = g.EndlessManager.get();
+    if (g.GameMode() == CGame::MODE_ENDLESS) {
+        // Being put back here: only the piece changes, quietly.
+        if (g.skater->SkaterState == CSkater::SKATER_CONTINUE) {
+            if (endless) endless->currentPiece = endlessPiece;
+            return;
+        }
+        playParticles(g);
+        if (g.SoundManager) g.SoundManager->DoSoundTrigger(CSoundManager::CHECKPOINT);
+        if (endless) endless->EnteredPiece(endlessPiece.get());
+    } else if (g.GameMode() == CGame::MODE_CAREER) {
+        // A test run: the piece under test streams as in an endless run.
+        if (endless && g.CareerManager && g.CareerManager->TestPiece)
+            endless->EnteredPiece(endlessPiece.get());
+    }
+}
+
+CCheckpoint* CCheckpoint::OfSpawned(engine::SceneObject& spawned, const std::string& path,
+                                    const std::string& ownerName) {
+    CCheckpoint* checkpoint = spawned.GetComponent<CCheckpoint>();
+    if (!checkpoint) {
+        engine::Log::Errorf("# # # CAN'T FIND: CCheckpoint on {} in container: {} !!!", path,
+                            ownerName);
+    }
+    return checkpoint;
 }
 
 }  // namespace zandrel

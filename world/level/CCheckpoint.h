@@ -1,25 +1,81 @@
 #pragma once
 
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "presentation/audio/CSoundManager.h"
 
+namespace engine {
+class ParticleSystem;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
 namespace zandrel {
 
 class CEndlessPiece;
+class CGame;
 
-// A checkpoint of an endless piece or a career level; the game root keeps
-// the last one crossed as the respawn point.
+// A crossing line of an endless piece (its exits) or a career level (start,
+// segments, finish). Crossed the way that counts, it becomes the game root's
+// respawn point, switches the skate and ambience loops and reports the
+// crossing to the endless or the career manager. Its trigger volume is a
+// child tagged "checkpoint".
 class CCheckpoint : public engine::Component {
 public:
-    // Entering records the travel direction; leaving the same way crosses it.
-    void HitCheckpoint(bool entering);
+    enum eCheckpointType { ENDLESS = 0, CAREER = 1 };
+    enum eLocation {
+        LEFT = 0,
+        RIGHT = 1,
+        UP_LEFT = 2,
+        UP_RIGHT = 3,
+        DOWN_LEFT = 4,
+        DOWN_RIGHT = 5
+    };
+    static constexpr std::array<std::string_view, 2> kTypeNames = {"ENDLESS", "CAREER"};
+    static constexpr std::array<std::string_view, 6> kLocationNames = {
+        "LEFT", "RIGHT", "UP_LEFT", "UP_RIGHT", "DOWN_LEFT", "DOWN_RIGHT"};
 
-    int enterDirection = 0;
+    eCheckpointType Type = ENDLESS;
+    // Which exit of its piece it is; from the placement record.
+    eLocation Location = LEFT;
     CSoundManager::eTerrainSound TerrainSound = CSoundManager::SIDEWALK;
     CSoundManager::eAmbienceSound AmbienceSound = CSoundManager::STREETS;
-    // The piece it belongs to (endless mode).
+    // Played when a crossing counts; none: nothing.
+    engine::Ref<engine::ParticleSystem> Particles;
+    // Local height in its piece, taken at Initialize; neighbours join at it (world units).
+    float OffsetY = 0.0f;
+    CGame* game = nullptr;
+    // The piece it belongs to; none in career levels.
     engine::Ref<CEndlessPiece> endlessPiece;
+    // The skater's horizontal direction on entering the volume and at the
+    // counted exit (-1 left, 1 right, 0 none yet).
+    int SkaterEnterDirection = 0;
+    int SkaterExitDirection = 0;
+    engine::Ref<engine::Transform> xForm;
+
+    // Set up by the piece or level that spawned it. In a career run an
+    // endless checkpoint hides its "static" child (its container's dressing).
+    void Initialize(CGame* game, CEndlessPiece* endlessPiece, eLocation location,
+                    CSoundManager::eTerrainSound terrainSound,
+                    CSoundManager::eAmbienceSound ambienceSound);
+    // The board entering (true) or leaving (false) the volume.
+    void HitCheckpoint(bool entering);
+
+    // The checkpoint of an object made from a checkpoint record; none, with
+    // a log line naming the resource and its owner, when it carries none.
+    static CCheckpoint* OfSpawned(engine::SceneObject& spawned, const std::string& path,
+                                  const std::string& ownerName);
+
+private:
+    bool counts(const CGame& game, int direction) const;
+    void firstCrossing(CGame& game);
+    void playParticles(const CGame& game);
+    void crossCareer(CGame& game);
+    void crossEndless(CGame& game);
 };
 
 }  // namespace zandrel

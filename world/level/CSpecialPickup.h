@@ -6,6 +6,10 @@
 #include "engine/Ref.h"
 #include "world/level/CTriggerPickup.h"
 
+namespace engine {
+class Template;
+}
+
 namespace zandrel {
 
 // A slot that spawns the pickup template of a requested type as its child.
@@ -22,16 +26,21 @@ public:
     std::string CrateCommonPickup;
     std::string CrateRarePickup;
     std::string CrateEpicPickup;
-    // The pickup this slot created last.
+    // The pickup this slot created last, and its template.
     engine::Ref<CTriggerPickup> spawnedPickup;
+    std::string spawnedPath;
 
-    // Spawns the template for `type`; true when the slot has a pickup afterwards.
+    // Spawns the template for `type` as its child (set up and hidden with
+    // `initDeactivatePickup`, else shown to set itself up); true when the slot
+    // has a pickup afterwards.
     bool Initialize(CTriggerPickup::ePickupType type, bool initDeactivatePickup);
     void Activate();
     void Deactivate();
 
 private:
     const std::string& templateFor(CTriggerPickup::ePickupType type) const;
+    static void setUp(CTriggerPickup& pickup);
+    CTriggerPickup* spawn(const engine::Template& tmpl, const std::string& path);
 };
 
 }  // namespace zandrel

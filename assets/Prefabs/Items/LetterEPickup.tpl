@@ -1,3 +1,4 @@
-# A pickup the endless special-pickup slots spawn; its look comes with the world.
+# A pickup the endless special-pickup slots spawn, with its trigger volume and idle look.
 object LetterEPickup tag=pickup
-  component CTriggerPickup Type=7
+  component SphereCollider isTrigger=true radius=0.5
+  component CTriggerPickup Type=7 IdleFx=LetterIdle

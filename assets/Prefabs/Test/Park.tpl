@@ -99,7 +99,7 @@ object Park
     component MeshRenderer mesh=box color=#8c8c8c
   object Coin tag=pickup position=250,-3,0
     component SphereCollider isTrigger=true radius=0.5
-    component CTriggerPickup Type=0
+    component CTriggerPickup Type=0 IdleFx=CoinIdle
   object LongRail tag=grindCollision layer=9 position=292,-3.4,-1 scale=60,0.1,0.1
     component MeshCollider mesh=cylinder
     component MeshRenderer mesh=cylinder color=#d0d0d0

@@ -1,0 +1,4 @@
+# The idle look of a pickup: a wooden crate.
+object CrateCommonIdle
+  object Look rotation=0,20,0 scale=0.6,0.6,0.6
+    component MeshRenderer mesh=box color=#A0785A

@@ -1,0 +1,547 @@
+// The endless row: only the current tier of the current layer exists, a row
+// of pieces placed end to end and drawn from the catalogue's pools. A tier
+// trigger swaps the row for the next (or previous) tier beyond the piece
+// under the skater; a layer boundary builds a row of the new layer around it.
+// Each swap is a timed routine spread over about a second, while the HUD
+// holds the skater.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/CGame.h"
+#include "core/CSaveManager.h"
+#include "engine/CallTrace.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/effects/CAmbienceManager.h"
+#include "progression/career/CCareerManager.h"
+#include "skater/CSkater.h"
+#include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuManager.h"
+#include "world/endless/CEndlessManager.h"
+#include "world/endless/CEndlessPiece.h"
+#include "world/endless/DEndless.h"
+#include "world/level/CContainer.h"
+#include "world/level/CTriggerLayerTransition.h"
+
+namespace zandrel {
+
+namespace {
+
+using engine::Log;
+
+constexpr const char* kPiecesFolder = "Prefabs/Endless/";
+constexpr double kTierLoadStepSeconds = 0.2;  // s of game time between the steps of a tier load
+
+std::string_view LocationName(CCheckpoint::eLocation location) {
+    const auto index = static_cast<std::size_t>(location);
+    return index < CCheckpoint::kLocationNames.size() ? CCheckpoint::kLocationNames[index]
+                                                      : "UNKNOWN";
+}
+
+bool IsLeftSide(CCheckpoint::eLocation location) {
+    return location == CCheckpoint::LEFT || location == CCheckpoint::UP_LEFT ||
+           location == CCheckpoint::DOWN_LEFT;
+}
+
+void Show(CContainer* container, bool shown) {
+    if (container) container->gameObject().SetActive(shown);
+}
+
+}  // namespace
+
+CSkater* CEndlessManager::skater() const {
+    return game ? game->skater.get() : nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Drawing a piece name
+
+std::string CEndlessManager::getRandomPiecePrefab(eLayer layer, ePieceTier tier, ePieceType type) {
+    if (type == LAYER) {
+        const float up = data ? data->LayerTransitionUpChances(layer) : 0.0f;
+        type = world().random().Value() < up ? LAYER_UP : LAYER_DOWN;
+    }
+    return getPieceFromPiecePrefabLayers(layer, tier, type);
+}
+
+std::string CEndlessManager::getPieceFromPiecePrefabLayers(eLayer layer, ePieceTier tier,
+                                                           ePieceType type) {
+    if (!data || layer < 0 || layer >= static_cast<int>(data->PiecePrefabLayers.size())) {
+        Log::Errorf("# # # No layer: {} in Endless piece catalog !!!", LayerName(layer));
+        return {};
+    }
+    const auto& tiers = data->PiecePrefabLayers[layer].Tiers;
+    if (tier < 0 || tier >= static_cast<int>(tiers.size())) {
+        Log::Errorf("# # # No tier: {} in layer: {} in Endless piece catalog !!!", TierName(tier),
+                    LayerName(layer));
+        return {};
+    }
+    const CPiecePrefabTier& pools = tiers[tier];
+    engine::Random& random = world().random();
+    std::string name = pools.GetPiece(type, random);
+    if (name.empty()) {
+        Log::Errorf("# # # No type: {} in tier: {} in layer: {} in Endless piece catalog !!!",
+                    TypeName(type), TierName(tier), LayerName(layer));
+        return {};
+    }
+    // A limited piece drawn since the last tier load is drawn again, ten times at most.
+    auto limited = data->LimitPiecesList.find(name);
+    for (int redraw = 0; redraw < 10 && limited != data->LimitPiecesList.end() && limited->second;
+         ++redraw) {
+        name = pools.GetPiece(type, random);
+        limited = data->LimitPiecesList.find(name);
+    }
+    if (limited != data->LimitPiecesList.end()) limited->second = true;
+    addingPieceType = type;
+    return name;
+}
+
+// ---------------------------------------------------------------------------
+// Creating and placing a piece
+
+CEndlessPiece* CEndlessManager::addPiece(const std::string& name) {
+    if (name.empty()) {
+        Log::Error("addPiece() failed, piece pool category is empty");
+        return nullptr;
+    }
+    const std::string path = kPiecesFolder + name;
+    engine::Resources& resources = world().resources();
+    const auto tmpl = resources.LoadTemplate(path, false);
+    if (!tmpl) {
+        Log::Errorf("# # # CAN'T LOAD RESOURCE: {} !!!", path);
+        return nullptr;
+    }
+    engine::Transform* root = game ? game->LevelRoot.get() : nullptr;
+    engine::SceneObject* object = resources.Instantiate(*tmpl, root);
+    if (!object) {
+        Log::Errorf("# # # CAN'T INSTANTIATE: {} !!!", path);
+        return nullptr;
+    }
+    object->SetActive(false);
+    CEndlessPiece* piece = object->GetComponent<CEndlessPiece>();
+    if (!piece) {
+        // Without its piece component a resource has no width or exits to join.
+        Log::Errorf("# # # CAN'T FIND: CEndlessPiece on {} !!!", path);
+        world().Destroy(*object);
+        return nullptr;
+    }
+    piece->Initialize(*game);
+    piece->pieceType = addingPieceType;
+    // A layer piece shows the scenery of the layer the skater is in; the
+    // other half loads when the skater switches layers.
+    if (piece->UpperLayerContainer && piece->LowerLayerContainer) {
+        if (addingPieceType == LAYER_DOWN) piece->UpperLayerContainer->Load(true, piece);
+        if (addingPieceType == LAYER_UP) piece->LowerLayerContainer->Load(true, piece);
+    }
+    if (CContainer* container = object->GetComponent<CContainer>()) container->Load(true, piece);
+    object->SetActive(true);
+    activePieces.emplace_back(piece);
+    return piece;
+}
+
+CEndlessPiece* CEndlessManager::getPiece(ePieceTier pieceTier, ePieceType pieceType) {
+    const ePieceTier tier = pieceType == SKATESHOP ? TIER_01 : pieceTier;
+    return addPiece(getRandomPiecePrefab(CurrentLayer, tier, pieceType));
+}
+
+// The height of a piece's exit in the piece; a piece authored without that
+// exit joins at its origin's height, so the run goes on with a step.
+float CEndlessManager::exitHeight(const CEndlessPiece& piece,
+                                  CCheckpoint::eLocation location) const {
+    if (const CCheckpoint* exit = piece.Exit(location)) return exit->OffsetY;
+    Log::Errorf("streamPiece(), no {} exit on: {}, joined at its origin", LocationName(location),
+                CEndlessPiece::stripName(piece.gameObject().name()));
+    return 0.0f;
+}
+
+void CEndlessManager::placeAgainst(CEndlessPiece& joined, CEndlessPiece& piece,
+                                   CCheckpoint::eLocation location) {
+    const engine::Vector3 p = joined.transform().position();
+    engine::Vector3 origin = p;
+    if (IsLeftSide(location)) {
+        origin.x = p.x - piece.width;
+        const float joinHeight =
+            location == CCheckpoint::LEFT ? 0.0f : exitHeight(joined, location);
+        origin.y = p.y + joinHeight - exitHeight(piece, CCheckpoint::RIGHT);
+        piece.rightNeighbor = &joined;
+    } else {
+        origin.x = p.x + joined.width;
+        origin.y = p.y + exitHeight(joined, location);
+        piece.leftNeighbor = &joined;
+    }
+    switch (location) {
+        case CCheckpoint::LEFT:
+            joined.leftNeighbor = &piece;
+            break;
+        case CCheckpoint::RIGHT:
+            joined.rightNeighbor = &piece;
+            break;
+        case CCheckpoint::UP_LEFT:
+            joined.upperLeftNeighbor = &piece;
+            break;
+        case CCheckpoint::UP_RIGHT:
+            joined.upperRightNeighbor = &piece;
+            break;
+        case CCheckpoint::DOWN_LEFT:
+            joined.lowerLeftNeighbor = &piece;
+            break;
+        case CCheckpoint::DOWN_RIGHT:
+            joined.lowerRightNeighbor = &piece;
+            break;
+    }
+    piece.transform().SetPosition(origin);
+}
+
+CEndlessPiece* CEndlessManager::streamPiece(ePieceTier pieceTier, ePieceType pieceType,
+                                            CCheckpoint::eLocation location) {
+    CEndlessPiece* piece = getPiece(pieceTier, pieceType);
+    if (!piece) {
+        Log::Errorf(
+            "streamPiece(), failed to get piece.  pieceType: {}, layer: {}, tier: {}, location: {}",
+            TypeName(pieceType), LayerName(CurrentLayer), TierName(CurrentTier),
+            LocationName(location));
+        return nullptr;
+    }
+    CEndlessPiece* joined = currentPiece.get();
+    if (!joined) {
+        Log::Errorf("streamPiece(), no piece to join: {} stays at its own place",
+                    CEndlessPiece::stripName(piece->gameObject().name()));
+        return piece;
+    }
+    const int index = static_cast<int>(location);
+    if (index < 0 || index >= static_cast<int>(CCheckpoint::kLocationNames.size())) {
+        piece->transform().SetPosition(joined->transform().position());
+        return piece;
+    }
+    placeAgainst(*joined, *piece, location);
+    return piece;
+}
+
+// ---------------------------------------------------------------------------
+// Rows
+
+CEndlessManager::ePieceType CEndlessManager::layerDraw() {
+    const float chance = data ? data->LayerTransitionChances(CurrentLayer) : 0.0f;
+    return world().random().Value() < chance ? LAYER : NORMAL;
+}
+
+// The farthest piece to the left: the layer's shop in the first tier, else
+// the piece that closes the tier before.
+CEndlessManager::ePieceType CEndlessManager::farthestLeftType() const {
+    return CurrentTier == TIER_01 ? SKATESHOP : TIER_TRANSITION;
+}
+
+CEndlessManager::ePieceTier CEndlessManager::farthestLeftTier() const {
+    return CurrentTier == TIER_01 ? TIER_01 : static_cast<ePieceTier>(CurrentTier - 1);
+}
+
+void CEndlessManager::streamNextTier() {
+    const int low = data ? data->MaxPiecesPerTierLow() : 0;
+    const int high = data ? data->MaxPiecesPerTierHigh() : 0;
+    maxTierPieces = world().random().Range(low, high + 1);
+    horizontalPieceIndex = 1;
+    const engine::Ref<CEndlessPiece> kept = currentPiece;
+    for (int i = 1; i <= maxTierPieces; ++i) {
+        const ePieceType type = i == maxTierPieces ? TIER_TRANSITION : layerDraw();
+        CEndlessPiece* piece = streamPiece(CurrentTier, type, CCheckpoint::RIGHT);
+        if (!piece) break;  // the row cannot go on against a missing piece
+        currentPiece = piece;
+    }
+    currentPiece = kept;
+}
+
+void CEndlessManager::streamPreviousTier() {
+    const int low = data ? data->MaxPiecesPerTierLow() : 0;
+    const int high = data ? data->MaxPiecesPerTierHigh() : 0;
+    maxTierPieces = world().random().Range(low, high + 1);
+    horizontalPieceIndex = maxTierPieces;
+    const engine::Ref<CEndlessPiece> kept = currentPiece;
+    for (int i = 1; i <= maxTierPieces; ++i) {
+        const bool farthest = i == maxTierPieces;
+        CEndlessPiece* piece =
+            streamPiece(farthest ? farthestLeftTier() : CurrentTier,
+                        farthest ? farthestLeftType() : layerDraw(), CCheckpoint::LEFT);
+        if (!piece) break;
+        currentPiece = piece;
+    }
+    currentPiece = kept;
+}
+
+void CEndlessManager::streamLayerTier() {
+    const int low = data ? data->MaxPiecesPerTierLow() : 0;
+    const int high = data ? data->MaxPiecesPerTierHigh() : 0;
+    maxTierPieces = world().random().Range(low, high + 1);
+    const int idx = std::min(horizontalPieceIndex, maxTierPieces - 1);
+    horizontalPieceIndex = idx;
+    const engine::Ref<CEndlessPiece> kept = currentPiece;
+    for (int k = idx; k >= 1; --k) {
+        const bool farthest = k == 1;
+        CEndlessPiece* piece = streamPiece(farthest ? farthestLeftTier() : CurrentTier,
+                                           farthest ? farthestLeftType() : layerDraw(),
+                                           k == idx ? firstLeftLocation : CCheckpoint::LEFT);
+        if (!piece) break;
+        currentPiece = piece;
+    }
+    currentPiece = kept;
+    for (int k = idx; k <= maxTierPieces; ++k) {
+        const ePieceType type = k == maxTierPieces ? TIER_TRANSITION : layerDraw();
+        CEndlessPiece* piece =
+            streamPiece(CurrentTier, type, k == idx ? firstRightLocation : CCheckpoint::RIGHT);
+        if (!piece) break;
+        currentPiece = piece;
+    }
+    currentPiece = kept;
+}
+
+// ---------------------------------------------------------------------------
+// The tier load
+
+void CEndlessManager::streamTier(ePendingStreamType streamType, CCheckpoint::eLocation firstLeft,
+                                 CCheckpoint::eLocation firstRight) {
+    if (!game || game->GameMode() == CGame::MODE_CAREER) return;
+    firstLeftLocation = firstLeft;
+    firstRightLocation = firstRight;
+    StopRoutine(loadRoutine);
+    // Cleared here, not only by the HUD's marker, so the HUD waits for this load's end.
+    if (CMenuHud* hud = HudOf(game)) hud->TierLoadComplete = false;
+    loadRoutine = StartRoutine(tierLoad(streamType));
+}
+
+engine::Routine CEndlessManager::tierLoad(ePendingStreamType streamType) {
+    co_await engine::NextFrame();
+    removeActivePieces(currentPiece.get(), true);
+    if (data) {
+        for (const std::string& key : dataLimitPiecesListKeys)
+            data->LimitPiecesList[key] = false;
+    }
+    co_await engine::WaitForSeconds(kTierLoadStepSeconds);
+    if (game) game->DoGarbageCollect(true);
+    co_await engine::WaitForSeconds(kTierLoadStepSeconds);
+    switch (streamType) {
+        case ePendingStreamType::LAYER:
+            streamLayerTier();
+            break;
+        case ePendingStreamType::PREVIOUS_TIER:
+            streamPreviousTier();
+            break;
+        case ePendingStreamType::NEXT_TIER:
+            streamNextTier();
+            break;
+        case ePendingStreamType::NONE:
+            break;
+    }
+    co_await engine::WaitForSeconds(kTierLoadStepSeconds);
+    world().resources().ReleaseUnused();
+    co_await engine::WaitForSeconds(kTierLoadStepSeconds);
+    if (game) game->DoGarbageCollect(true);
+    co_await engine::WaitForSeconds(kTierLoadStepSeconds);
+    if (CMenuHud* hud = HudOf(game)) hud->TierLoadComplete = true;
+    loadRoutine.reset();
+}
+
+// ---------------------------------------------------------------------------
+// Removing pieces
+
+void CEndlessManager::removeActivePieces(CEndlessPiece* exceptionPiece, bool immediate) {
+    const std::vector<engine::Ref<CEndlessPiece>> pieces = activePieces;
+    for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+        CEndlessPiece* piece = it->get();
+        if (piece && piece != exceptionPiece && !piece->gameObject().destroyPending())
+            removePiece(*piece, immediate);
+    }
+    activePieces.clear();
+    if (exceptionPiece) activePieces.emplace_back(exceptionPiece);
+}
+
+void CEndlessManager::removePiece(CEndlessPiece& piece, bool /*immediate*/) {
+    std::erase_if(activePieces, [&piece](const auto& p) { return p.get() == &piece; });
+    engine::SceneObject& object = piece.gameObject();
+    if (game && &object == game->SkateshopObject.get()) {
+        // The shop scenery is never destroyed; the end screens still show it.
+        const bool endScreens =
+            game->MenuManager && game->MenuManager->MenuState() == CMenuManager::MENU_END;
+        if (!endScreens) object.SetActive(false);
+        return;
+    }
+    // Hidden at once and gone at the end of this frame, before the next row loads.
+    object.SetActive(false);
+    world().Destroy(object);
+}
+
+// ---------------------------------------------------------------------------
+// Entering a piece, crossing a tier, crossing a layer
+
+void CEndlessManager::EnteredPiece(CEndlessPiece* piece) {
+    engine::TraceCall(*this, "CEndlessManager::EnteredPiece");
+    if (!piece) return;
+    currentPiece = piece;
+    horizontalPieceIndex += skater() && skater()->HorizontalDirection() > 0 ? 1 : -1;
+    if (horizontalPieceIndex > maxTierPieces) {
+        horizontalPieceIndex = 0;
+    } else if (horizontalPieceIndex < 0) {
+        horizontalPieceIndex = maxTierPieces;
+    }
+    if (piece->isTierTransition && skater()) {
+        CSkater& s = *skater();
+        const int speed = s.SpeedIndex();
+        s.tierTransitionRespawnSpeedIndex = speed;
+        s.tierTransitionRightSpeedIndex = speed;
+        s.tierTransitionLeftSpeedIndex = speed;
+        if (speed <= 1 && s.HorizontalDirection() > 0) {
+            s.tierTransitionRightSpeedIndex = speed + 1;
+        } else if (speed >= 1 && s.HorizontalDirection() < 0) {
+            s.tierTransitionLeftSpeedIndex = speed - 1;
+        }
+    }
+    piece->OnEnter();
+}
+
+void CEndlessManager::recordTier() {
+    const CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save || save->RecordTier >= TierNumber) return;
+    auto reached =
+        std::make_shared<CUnlock>(CUnlock::UNLOCK_ENDLESSTIERREACHED, std::to_string(TierNumber));
+    reached->TierNumber = TierNumber;
+    unlocks.RemoveFirst(CUnlock::UNLOCK_ENDLESSTIERREACHED);
+    AddUnlockUnlockedThisRun(std::move(reached));
+}
+
+void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision tierDivision) {
+    engine::TraceCall(*this, "CEndlessManager::AdvanceTier");
+    CSkater* s = skater();
+    if (!game || !s) return;
+    if (s->SkaterState == CSkater::SKATER_BAIL) {
+        Log::Error("AdvanceTier(), invalid state: SKATER_BAIL, exiting");
+        return;
+    }
+    // A career level has no tier loads to wait for: the HUD must not hold the skater.
+    if (game->GameMode() == CGame::MODE_CAREER) return;
+    CMenuHud* hud = HudOf(game);
+    if (hud) hud->SetState(CMenuHud::HUD_TIERLOADING_LOADING);
+    CSoundManager* sound = game->SoundManager.get();
+    CEndlessPiece* piece = currentPiece.get();
+    if (s->HorizontalDirection() <= 0) {
+        if (sound) sound->DoSoundTrigger(CSoundManager::CROSS_TIERDOWN);
+        TierNumber = std::max(1, TierNumber - 1);
+        game->RespawnPoint = piece ? piece->leftExit.get() : nullptr;
+        s->tierTransitionRespawnSpeedIndex = s->tierTransitionLeftSpeedIndex;
+        if (TierNumber < MaxTiers() && CurrentTier > TIER_01)
+            CurrentTier = static_cast<ePieceTier>(CurrentTier - 1);
+        streamTier(ePendingStreamType::PREVIOUS_TIER, CCheckpoint::LEFT, CCheckpoint::LEFT);
+    } else {
+        if (sound) sound->DoSoundTrigger(CSoundManager::CROSS_TIERUP);
+        game->RespawnPoint = piece ? piece->rightExit.get() : nullptr;
+        TierNumber = std::min(TierNumber + 1, static_cast<int>(TierNames.size()));
+        if (tierDivision < MaxTiers() - 1) {
+            recordTier();
+            s->tierTransitionRespawnSpeedIndex = s->tierTransitionRightSpeedIndex;
+            CurrentTier = static_cast<ePieceTier>(std::min(CurrentTier + 1, MaxTiers() - 1));
+        }
+        streamTier(ePendingStreamType::NEXT_TIER, CCheckpoint::RIGHT, CCheckpoint::RIGHT);
+    }
+    if (hud) hud->UpdateEndlessLocation();
+}
+
+void CEndlessManager::SwitchLayer(CTriggerLayerTransition& layerTransitionTrigger) {
+    engine::TraceCall(*this, "CEndlessManager::SwitchLayer");
+    CSkater* s = skater();
+    if (!game || !s) return;
+    if (s->SkaterState == CSkater::SKATER_BAIL) {
+        Log::Error("SwitchLayer(), invalid state: SKATER_BAIL, exiting");
+        return;
+    }
+    if (game->GameMode() == CGame::MODE_CAREER) {
+        if (game->CareerManager) game->CareerManager->SwitchLayer(layerTransitionTrigger);
+        return;
+    }
+    CEndlessPiece* piece = currentPiece.get();
+    if (!piece) {
+        Log::Error("SwitchLayer(), no current piece, exiting");
+        return;
+    }
+    if (CMenuHud* hud = HudOf(game)) hud->SetState(CMenuHud::HUD_TIERLOADING_LOADING);
+    const bool falling = s->VerticalDirection() <= 0;
+    if (CSoundManager* sound = game->SoundManager.get())
+        sound->DoSoundTrigger(falling ? CSoundManager::CROSS_LAYERDOWN
+                                      : CSoundManager::CROSS_LAYERUP);
+    CContainer* leaving =
+        falling ? piece->UpperLayerContainer.get() : piece->LowerLayerContainer.get();
+    CContainer* entering =
+        falling ? piece->LowerLayerContainer.get() : piece->UpperLayerContainer.get();
+    if (leaving && entering) {
+        Show(leaving, false);
+        if (entering->IsLoaded()) {
+            Show(entering, true);
+        } else {
+            entering->Load(true, piece);
+        }
+    }
+    // Leaving the piece's own layer, the new row joins at its exits to the other layer.
+    CCheckpoint::eLocation left = CCheckpoint::LEFT;
+    CCheckpoint::eLocation right = CCheckpoint::RIGHT;
+    if (CurrentLayer == piece->layer) {
+        left = falling ? CCheckpoint::DOWN_LEFT : CCheckpoint::UP_LEFT;
+        right = falling ? CCheckpoint::DOWN_RIGHT : CCheckpoint::UP_RIGHT;
+        if (!piece->Exit(left) || !piece->Exit(right)) {
+            Log::Errorf("SwitchLayer(), no {} and {} exits on: {}, using its main exits",
+                        LocationName(left), LocationName(right),
+                        CEndlessPiece::stripName(piece->gameObject().name()));
+            left = CCheckpoint::LEFT;
+            right = CCheckpoint::RIGHT;
+        }
+    }
+    game->RespawnPoint = piece->Exit(s->HorizontalDirection() <= 0 ? left : right);
+    const int division = layerTransitionTrigger.layerDivision;
+    if (CurrentLayer == division && s->VerticalDirection() < 0) {
+        CurrentLayer = static_cast<eLayer>(division + 1);
+    } else if (CurrentLayer == division + 1 && s->VerticalDirection() > 0) {
+        CurrentLayer = static_cast<eLayer>(division);
+    }
+    if (game->AmbienceManager) game->AmbienceManager->SetLayer(CurrentLayer);
+    if (CMenuHeader* header = HeaderOf(game)) header->UpdateLocation();
+    if (CMenuHud* hud = HudOf(game)) hud->UpdateEndlessLocation();
+    streamTier(ePendingStreamType::LAYER, left, right);
+}
+
+CEndlessManager::eLayer CEndlessManager::GetUpperLayer(eLayer currentLayer) {
+    switch (currentLayer) {
+        case SPACE:
+            return SPACE;
+        case CLOUDS:
+            return SPACE;
+        case ROOFTOPS:
+            return CLOUDS;
+        case STREETS:
+            return ROOFTOPS;
+        case SUBWAYS:
+            return STREETS;
+        case MINES:
+            return SUBWAYS;
+    }
+    return STREETS;
+}
+
+CEndlessManager::eLayer CEndlessManager::GetLowerLayer(eLayer currentLayer) {
+    switch (currentLayer) {
+        case SPACE:
+            return CLOUDS;
+        case CLOUDS:
+            return ROOFTOPS;
+        case ROOFTOPS:
+            return STREETS;
+        case STREETS:
+            return SUBWAYS;
+        case MINES:
+            return MINES;
+        case SUBWAYS:
+            return MINES;
+    }
+    return STREETS;
+}
+
+}  // namespace zandrel
