@@ -1,0 +1,139 @@
+#include "tools/ride/RideWorld.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <limits>
+
+#include "core/CGame.h"
+#include "core/GameComponents.h"
+#include "engine/Clock.h"
+#include "engine/EngineComponents.h"
+#include "engine/Input.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/input/InputMapping.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/services/LocalServices.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiSystem.h"
+#include "progression/career/CCareerManager.h"
+#include "skater/CSkater.h"
+#include "ui/CMenuManager.h"
+#include "world/endless/CEndlessManager.h"
+#include "world/endless/CEndlessPiece.h"
+
+namespace zandrel::tools {
+
+namespace {
+
+constexpr const char* kMainScene = "Scenes/Main";
+
+std::string MakeDataDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-ride-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+}  // namespace
+
+RideWorld::RideWorld(Setup setup) : setup_(std::move(setup)), dataDir_(MakeDataDir()) {
+    if (dataDir_.empty()) return;
+    engine::World::Options options;
+    options.dataDir = dataDir_;
+    options.seed = setup_.seed;
+    options.headless = true;
+    world_ = std::make_unique<engine::World>(options);
+    for (const std::string& root : setup_.assetRoots)
+        world_->resources().AddRoot(root);
+    world_->AddSystem<engine::Input>();
+    world_->AddSystem<engine::InputMapping>(*world_);
+    world_->AddSystem<engine::UiSystem>();
+    engine::AddLocalServices(*world_);
+    world_->AddSystem<engine::PhysicsSystem>();
+    world_->AddSystem<engine::AnimationSystem>();
+    world_->AddSystem<engine::RenderSystem>();      // no backend: nothing is drawn
+    world_->AddSystem<engine::AudioSystem>(false);  // the null device
+    engine::RegisterEngineComponents(world_->resources().registry());
+    RegisterGameComponents(world_->resources().registry());
+    boot();
+}
+
+RideWorld::~RideWorld() {
+    world_.reset();
+    if (dataDir_.empty()) return;
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+// A new player who has agreed to the privacy policy and answers the cloud
+// popup with a new record, as the launch asks on an empty data folder.
+void RideWorld::boot() {
+    engine::World& w = *world_;
+    w.device().SetSystemMemoryMB(4096);
+    w.device().SetScreenSize(setup_.screenWidth, setup_.screenHeight);
+    w.prefs().SetInt("AgreedPrivacy", 1);
+    engine::SceneObject* scene = w.resources().LoadScene(kMainScene);
+    engine::SceneObject* root = scene ? scene->Find("Root") : nullptr;
+    CGame* game = root ? root->GetComponent<CGame>() : nullptr;
+    if (!game) return;
+    const double end = setup_.bootSeconds;
+    while (game->GameState() != CGame::GAME_MENU && w.clock().preciseUnscaledTime() < end) {
+        engine::SceneObject* answer = w.Find("CreateNewSave");
+        if (auto* button = answer ? answer->GetComponent<engine::UiButton>() : nullptr)
+            button->Click();
+        w.RunFrame(1.0 / 60.0);
+    }
+    if (game->GameState() == CGame::GAME_MENU) game_ = game;
+}
+
+CEndlessPiece* RideWorld::StartRun(const std::string& name) {
+    if (!game_ || !game_->MenuManager || !game_->EndlessManager || !game_->CareerManager)
+        return nullptr;
+    CGame& g = *game_;
+    // A practice run, as the development run on a test piece starts one: no
+    // clock, no streaming, every checkpoint of the piece counts.
+    g.SetGameMode(CGame::MODE_CAREER);
+    g.CareerManager->CurrentCityIndex = -1;
+    g.CareerManager->CurrentSpotIndex = -1;
+    if (g.SkateshopObject) g.SkateshopObject->SetActive(false);
+    g.MenuManager->SetState(CMenuManager::MENU_ENTRY);
+    g.OnBeginRun();
+    g.MenuManager->SetState(CMenuManager::MENU_HUD);
+    g.SetTimeRemaining(std::numeric_limits<float>::max());
+    CEndlessPiece* piece = g.EndlessManager->addPiece(name);
+    if (!piece) return nullptr;
+    piece->transform().SetPosition(engine::math::kZero);
+    g.CareerManager->TestPiece = piece;
+    addRunIn();
+    if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    return piece;
+}
+
+void RideWorld::addRunIn() {
+    const float length = setup_.runInMetres;
+    const std::string text = fmt::format(
+        "object RunIn tag=ground layer=9 position={},-0.5,0 scale={},1,8\n"
+        "  component MeshCollider mesh=box\n",
+        -length / 2.0f, length);
+    const auto tmpl = engine::Template::Parse(text, "run-in", world_->resources().registry());
+    if (tmpl) world_->resources().Instantiate(*tmpl, game_->LevelRoot.get());
+}
+
+void RideWorld::RollFrom(float x, int speedIndex) {
+    CSkater& s = *game_->skater;
+    s.SetStartSpeedIndex(speedIndex);
+    s.SetSpeedIndex(speedIndex);
+    s.transform().SetPosition({x, 0.0f, 0.0f});
+    s.SetState(CSkater::SKATER_TELEPORT);
+}
+
+void RideWorld::Frame() {
+    world_->RunFrame(engine::Clock::kFixedStepSeconds);
+}
+
+}  // namespace zandrel::tools
