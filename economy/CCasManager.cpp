@@ -82,7 +82,8 @@ void CCasManager::HidePedestriansForHighEndlessTiers() {
 }
 
 CPedestrian* CCasManager::GetPedestrian(ePedestrianType type) {
-    if (!SpawnPedestrians || type < 0 || type >= NumPedTypes) return nullptr;
+    const int kind = static_cast<int>(type);  // a value read from a template may be any number
+    if (!SpawnPedestrians || kind < 0 || kind >= NumPedTypes) return nullptr;
     auto& available = availablePedestrians[type];
     while (!available.empty()) {
         const int index = world().random().Range(0, static_cast<int>(available.size()));

@@ -26,28 +26,11 @@ void CInventoryManager::OnEndRun() {
 void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n) {
     CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     if (!save) return;
-    switch (type) {
-        case CRewardManager::CRATEPACK_EPIC:
-            save->CratepacksEpic += n;
-            break;
-        case CRewardManager::CRATEPACK_RARE:
-            save->CratepacksRare += n;
-            break;
-        case CRewardManager::CRATEPACK_COMMON:
-            save->CratepacksCommon += n;
-            break;
-        case CRewardManager::CRATE_EPIC:
-            save->CratesEpic += n;
-            break;
-        case CRewardManager::CRATE_RARE:
-            save->CratesRare += n;
-            break;
-        case CRewardManager::CRATE_COMMON:
-            save->CratesCommon += n;
-            break;
-        case CRewardManager::TOTAL:
-            break;
-    }
+    // The save record's stocks, by eCrateType.
+    static constexpr int CSave::*kStocks[] = {&CSave::CratepacksEpic,   &CSave::CratepacksRare,
+                                              &CSave::CratepacksCommon, &CSave::CratesEpic,
+                                              &CSave::CratesRare,       &CSave::CratesCommon};
+    if (type >= 0 && type < CRewardManager::TOTAL) save->*kStocks[type] += n;
     engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
                       n);
 }

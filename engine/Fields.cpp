@@ -112,8 +112,9 @@ Fields::~Fields() {
     for (std::size_t i = 0; i < recordsRead_.size(); ++i) {
         if (recordsRead_[i]) continue;
         const auto& r = component_.records[i];
-        Log::Warningf("# # # TEMPLATE ERROR: {}:{}: {} has no record list '{}'", context_.source,
-                      r.line, component_.type, r.type);
+        context_.Report(Log::Level::Warning,
+                        fmt::format("# # # TEMPLATE ERROR: {}:{}: {} has no record list '{}'",
+                                    context_.source, r.line, component_.type, r.type));
     }
 }
 

@@ -63,6 +63,16 @@ public:
         return field;
     }
 
+    // Every key=value up to the end of the line.
+    bool FieldsToEnd(std::vector<TemplateField>& out) {
+        while (!AtEnd()) {
+            auto field = KeyValue();
+            if (!field) return false;
+            out.push_back(std::move(*field));
+        }
+        return true;
+    }
+
     const std::string& error() const { return error_; }
 
 private:
@@ -232,11 +242,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
             TemplateComponent comp;
             comp.type = *type;
             comp.line = lineNumber;
-            while (!p.AtEnd()) {
-                auto field = p.KeyValue();
-                if (!field) return fail(lineNumber, p.error());
-                comp.fields.push_back(std::move(*field));
-            }
+            if (!p.FieldsToEnd(comp.fields)) return fail(lineNumber, p.error());
             parent->node->components.push_back(std::move(comp));
             stack.push_back({indent, nullptr, &parent->node->components.back()});
             continue;
@@ -250,11 +256,7 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
             TemplateComponent record;
             record.type = *list;
             record.line = lineNumber;
-            while (!p.AtEnd()) {
-                auto field = p.KeyValue();
-                if (!field) return fail(lineNumber, p.error());
-                record.fields.push_back(std::move(*field));
-            }
+            if (!p.FieldsToEnd(record.fields)) return fail(lineNumber, p.error());
             parent->component->records.push_back(std::move(record));
             stack.push_back({indent, nullptr, &parent->component->records.back(), true});
             continue;

@@ -69,6 +69,16 @@ void World::Destroy(SceneObject& object) {
     destroyObjects_.push_back(&object);
 }
 
+void World::DestroyLastFirst(std::vector<Ref<SceneObject>>& objects) {
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
+        SceneObject* object = it->get();
+        if (!object) continue;
+        object->SetActive(false);
+        Destroy(*object);
+    }
+    objects.clear();
+}
+
 void World::Destroy(Component& component) {
     if (component.destroyPending_) return;
     component.destroyPending_ = true;

@@ -71,6 +71,9 @@ public:
     // Deferred to the end of the frame; handles read as none afterwards.
     void Destroy(SceneObject& object);
     void Destroy(Component& component);
+    // Deactivates and destroys each object still there, the last first, and
+    // empties the list (what a level object spawned).
+    void DestroyLastFirst(std::vector<Ref<SceneObject>>& objects);
     // Top-level object by name, or a path from the top ("Root/Canvas").
     SceneObject* Find(std::string_view path) const;
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }

@@ -1,7 +1,5 @@
 #include "world/WorldComponents.h"
 
-#include <cmath>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/render/ParticleSystem.h"
@@ -110,7 +108,7 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         f.Get("PickingUpFx", p.PickingUpFx);
         float duration = p.PickingUpDuration;
         if (f.Get("PickingUpDuration", duration)) {
-            if (std::isfinite(duration) && duration >= 0.0f) {
+            if (duration >= 0.0f) {
                 p.PickingUpDuration = duration;
             } else {
                 f.Problem("PickingUpDuration", "expected seconds, 0 or more");

@@ -509,6 +509,14 @@ void PhysicsSystem::ForgetPairs(std::uint64_t id) {
 void PhysicsSystem::Add(Rigidbody& rb) {
     Impl& im = *impl_;
     if (rb.entry) return;
+    // An object is one body: a second Rigidbody on it would share its colliders.
+    for (const Rigidbody* other : rb.gameObject().GetComponents<Rigidbody>()) {
+        if (other == &rb) break;
+        if (other->entry) {
+            Log::Errorf("{}: a second Rigidbody on one object is ignored", rb.gameObject().name());
+            return;
+        }
+    }
     auto owned = std::make_unique<BodyEntry>();
     BodyEntry& b = *owned;
     b.id = im.nextId++;

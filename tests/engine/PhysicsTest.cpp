@@ -392,3 +392,19 @@ TEST(Physics, AMovingVolumeMeetsAStillBodyOnceEach) {
     EXPECT_EQ(crateLog.steps, sensorLog.steps);
     EXPECT_FLOAT_EQ(crate.transform().position().x, -10.0f);
 }
+
+// A template may put two bodies on one object; the object stays one body, the
+// second is ignored, and the simulation steps on (two made Bullet crash).
+TEST(Physics, ASecondRigidbodyOnOneObjectIsIgnored) {
+    Park p;
+    engine::SceneObject& ball = p.w->CreateObject("Ball");
+    ball.transform().SetPosition({-5, 6, 0});
+    ball.SetLayer(9);
+    ball.AddComponent<engine::CapsuleCollider>();
+    auto& first = ball.AddComponent<engine::Rigidbody>();
+    auto& second = ball.AddComponent<engine::Rigidbody>();
+    p.w.RunFor(2.0, 0.02);
+    EXPECT_NE(first.entry, nullptr);
+    EXPECT_EQ(second.entry, nullptr);
+    EXPECT_LT(ball.transform().position().y, 6.0f);
+}

@@ -20,7 +20,9 @@ void CPedSlots::Collect(const engine::SceneObject& markers, const CCasManager& p
         slot.SetActive(false);  // markers are never shown
         CPedestrianPath* path = slot.GetComponent<CPedestrianPath>();
         const CPedestrianNode* marker = slot.GetComponent<CPedestrianNode>();
-        auto full = [&](CCasManager::ePedestrianType kind) {
+        // A marker's kind comes from its template, so it may be any number.
+        auto full = [&](CCasManager::ePedestrianType type) {
+            const int kind = static_cast<int>(type);
             return kind < 0 || kind >= CCasManager::NumPedTypes || counts[kind] >= caps[kind];
         };
         if ((path && full(path->PedestrianType)) || (marker && full(marker->PedestrianType)) ||

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -216,9 +217,18 @@ public:
     void SwitchLayer(CTriggerLayerTransition& layerTransitionTrigger);
 
 private:
+    // One piece of a row to stream: its tier, type and the exit it joins at.
+    struct RowPiece {
+        ePieceTier tier;
+        ePieceType type;
+        CCheckpoint::eLocation location;
+    };
+    int drawRowSize();
+    void streamSide(int count, const std::function<RowPiece(int)>& pieceAt);
+    // The farthest piece to the left: the layer's shop in the first tier,
+    // else the piece that closes the tier before.
+    RowPiece farthestLeft(CCheckpoint::eLocation location) const;
     ePieceType layerDraw();
-    ePieceType farthestLeftType() const;
-    ePieceTier farthestLeftTier() const;
     void placeAgainst(CEndlessPiece& joined, CEndlessPiece& piece, CCheckpoint::eLocation location);
     float exitHeight(const CEndlessPiece& piece, CCheckpoint::eLocation location) const;
     void recordTier();

@@ -1,5 +1,6 @@
 #include "world/endless/CEndlessPiece.h"
 
+#include <array>
 #include <string>
 
 #include "core/CGame.h"
@@ -24,6 +25,21 @@ engine::SceneObject* ChildOf(const engine::SceneObject& object, const char* lowe
     if (engine::Transform* child = object.transform().Find(upper)) return &child->gameObject();
     return nullptr;
 }
+
+bool IsLocation(CCheckpoint::eLocation location) {
+    return location >= 0 && location < static_cast<int>(CCheckpoint::kLocationNames.size());
+}
+
+// The exits and the neighbours joined at them, by CCheckpoint::eLocation.
+using ExitField = engine::Ref<CCheckpoint> CEndlessPiece::*;
+using NeighborField = engine::Ref<CEndlessPiece> CEndlessPiece::*;
+constexpr std::array<ExitField, 6> kExits = {
+    &CEndlessPiece::leftExit,       &CEndlessPiece::rightExit,     &CEndlessPiece::upperLeftExit,
+    &CEndlessPiece::upperRightExit, &CEndlessPiece::lowerLeftExit, &CEndlessPiece::lowerRightExit};
+constexpr std::array<NeighborField, 6> kNeighbors = {
+    &CEndlessPiece::leftNeighbor,      &CEndlessPiece::rightNeighbor,
+    &CEndlessPiece::upperLeftNeighbor, &CEndlessPiece::upperRightNeighbor,
+    &CEndlessPiece::lowerLeftNeighbor, &CEndlessPiece::lowerRightNeighbor};
 
 }  // namespace
 
@@ -93,26 +109,7 @@ void CEndlessPiece::spawnCheckpoint(CStaticObject& record, engine::SceneObject& 
 }
 
 void CEndlessPiece::fileExit(CCheckpoint& checkpoint) {
-    switch (checkpoint.Location) {
-        case CCheckpoint::LEFT:
-            leftExit = &checkpoint;
-            break;
-        case CCheckpoint::RIGHT:
-            rightExit = &checkpoint;
-            break;
-        case CCheckpoint::UP_LEFT:
-            upperLeftExit = &checkpoint;
-            break;
-        case CCheckpoint::UP_RIGHT:
-            upperRightExit = &checkpoint;
-            break;
-        case CCheckpoint::DOWN_LEFT:
-            lowerLeftExit = &checkpoint;
-            break;
-        case CCheckpoint::DOWN_RIGHT:
-            lowerRightExit = &checkpoint;
-            break;
-    }
+    if (engine::Ref<CCheckpoint>* slot = ExitSlot(checkpoint.Location)) *slot = &checkpoint;
     if (checkpoint.Location != CCheckpoint::LEFT && checkpoint.Location != CCheckpoint::RIGHT)
         isLayerTransition = true;
     // The dressing of a join is loaded once, by the left exit of the piece to its right.
@@ -126,13 +123,7 @@ void CEndlessPiece::fileExit(CCheckpoint& checkpoint) {
 void CEndlessPiece::Unload() {
     engine::TraceCall(*this, "CEndlessPiece::Unload");
     // Hidden at once; the engine deletes destroyed objects at the end of the frame.
-    for (auto it = spawnedObjects.rbegin(); it != spawnedObjects.rend(); ++it) {
-        engine::SceneObject* object = it->get();
-        if (!object) continue;
-        object->SetActive(false);
-        world().Destroy(*object);
-    }
-    spawnedObjects.clear();
+    world().DestroyLastFirst(spawnedObjects);
 }
 
 void CEndlessPiece::collectPedestrianSlots() {
@@ -149,21 +140,41 @@ void CEndlessPiece::AddSpecialPickup(engine::Transform& specialPickupSpot) {
 }
 
 CCheckpoint* CEndlessPiece::Exit(CCheckpoint::eLocation location) const {
-    switch (location) {
-        case CCheckpoint::LEFT:
-            return leftExit.get();
-        case CCheckpoint::RIGHT:
-            return rightExit.get();
-        case CCheckpoint::UP_LEFT:
-            return upperLeftExit.get();
-        case CCheckpoint::UP_RIGHT:
-            return upperRightExit.get();
-        case CCheckpoint::DOWN_LEFT:
-            return lowerLeftExit.get();
-        case CCheckpoint::DOWN_RIGHT:
-            return lowerRightExit.get();
+    return IsLocation(location) ? (this->*kExits[location]).get() : nullptr;
+}
+
+engine::Ref<CCheckpoint>* CEndlessPiece::ExitSlot(CCheckpoint::eLocation location) {
+    return IsLocation(location) ? &(this->*kExits[location]) : nullptr;
+}
+
+engine::Ref<CEndlessPiece>* CEndlessPiece::NeighborSlot(CCheckpoint::eLocation location) {
+    return IsLocation(location) ? &(this->*kNeighbors[location]) : nullptr;
+}
+
+std::vector<engine::SceneObject*> CEndlessPiece::getAll() const {
+    std::vector<engine::SceneObject*> all;
+    if (const engine::SceneObject* parent = ChildOf(gameObject(), "checkpoints", "Checkpoints")) {
+        for (const auto& child : parent->children())
+            all.push_back(child.get());
     }
-    return nullptr;
+    return all;
+}
+
+bool CEndlessPiece::isTreeEmpty() const {
+    return getAll().empty();
+}
+
+void CEndlessPiece::unloadUntrackedObjects() {
+    CContainer::removeUntracked(getAll(), gameObject().name());
+}
+
+void CEndlessPiece::BtnLoad() {
+    Load(true);
+}
+
+void CEndlessPiece::BtnUnload() {
+    Unload();
+    unloadUntrackedObjects();
 }
 
 void CEndlessPiece::OnEnter() {

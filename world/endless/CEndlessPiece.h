@@ -78,8 +78,18 @@ public:
     void AddSpecialPickup(engine::Transform& specialPickupSpot);
     // The exit at that location; none when the piece has none there.
     CCheckpoint* Exit(CCheckpoint::eLocation location) const;
+    // The field of the exit, and of the neighbour joined there; none for no location.
+    engine::Ref<CCheckpoint>* ExitSlot(CCheckpoint::eLocation location);
+    engine::Ref<CEndlessPiece>* NeighborSlot(CCheckpoint::eLocation location);
     // "endless_X (Clone)" logs as "endless_X".
     static std::string stripName(const std::string& name);
+
+    // --- authoring operations, never called by the running game ---
+    std::vector<engine::SceneObject*> getAll() const;  // what stands under "checkpoints"
+    bool isTreeEmpty() const;
+    void unloadUntrackedObjects();  // destroys whatever stands there, logged
+    void BtnLoad();                 // Load(true)
+    void BtnUnload();               // Unload, then unloadUntrackedObjects
 
 private:
     void spawnCheckpoint(CStaticObject& record, engine::SceneObject& parent);

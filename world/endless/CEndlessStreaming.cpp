@@ -5,6 +5,7 @@
 // Each swap is a timed routine spread over about a second, while the HUD
 // holds the skater.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -174,26 +175,7 @@ void CEndlessManager::placeAgainst(CEndlessPiece& joined, CEndlessPiece& piece,
         origin.y = p.y + exitHeight(joined, location);
         piece.leftNeighbor = &joined;
     }
-    switch (location) {
-        case CCheckpoint::LEFT:
-            joined.leftNeighbor = &piece;
-            break;
-        case CCheckpoint::RIGHT:
-            joined.rightNeighbor = &piece;
-            break;
-        case CCheckpoint::UP_LEFT:
-            joined.upperLeftNeighbor = &piece;
-            break;
-        case CCheckpoint::UP_RIGHT:
-            joined.upperRightNeighbor = &piece;
-            break;
-        case CCheckpoint::DOWN_LEFT:
-            joined.lowerLeftNeighbor = &piece;
-            break;
-        case CCheckpoint::DOWN_RIGHT:
-            joined.lowerRightNeighbor = &piece;
-            break;
-    }
+    if (engine::Ref<CEndlessPiece>* slot = joined.NeighborSlot(location)) *slot = &piece;
     piece.transform().SetPosition(origin);
 }
 
@@ -230,72 +212,64 @@ CEndlessManager::ePieceType CEndlessManager::layerDraw() {
     return world().random().Value() < chance ? LAYER : NORMAL;
 }
 
-// The farthest piece to the left: the layer's shop in the first tier, else
-// the piece that closes the tier before.
-CEndlessManager::ePieceType CEndlessManager::farthestLeftType() const {
-    return CurrentTier == TIER_01 ? SKATESHOP : TIER_TRANSITION;
+int CEndlessManager::drawRowSize() {
+    const int low = data ? data->MaxPiecesPerTierLow() : 0;
+    const int high = data ? data->MaxPiecesPerTierHigh() : 0;
+    maxTierPieces = world().random().Range(low, high + 1);
+    return maxTierPieces;
 }
 
-CEndlessManager::ePieceTier CEndlessManager::farthestLeftTier() const {
-    return CurrentTier == TIER_01 ? TIER_01 : static_cast<ePieceTier>(CurrentTier - 1);
+// Each piece joins the one streamed before it, the first the kept piece; a
+// missing piece ends the side, since the next one would join nothing.
+void CEndlessManager::streamSide(int count, const std::function<RowPiece(int)>& pieceAt) {
+    const engine::Ref<CEndlessPiece> kept = currentPiece;
+    for (int i = 1; i <= count; ++i) {
+        const RowPiece next = pieceAt(i);
+        CEndlessPiece* piece = streamPiece(next.tier, next.type, next.location);
+        if (!piece) break;
+        currentPiece = piece;
+    }
+    currentPiece = kept;
+}
+
+CEndlessManager::RowPiece CEndlessManager::farthestLeft(CCheckpoint::eLocation location) const {
+    if (CurrentTier == TIER_01) return {TIER_01, SKATESHOP, location};
+    return {static_cast<ePieceTier>(CurrentTier - 1), TIER_TRANSITION, location};
 }
 
 void CEndlessManager::streamNextTier() {
-    const int low = data ? data->MaxPiecesPerTierLow() : 0;
-    const int high = data ? data->MaxPiecesPerTierHigh() : 0;
-    maxTierPieces = world().random().Range(low, high + 1);
+    const int n = drawRowSize();
     horizontalPieceIndex = 1;
-    const engine::Ref<CEndlessPiece> kept = currentPiece;
-    for (int i = 1; i <= maxTierPieces; ++i) {
-        const ePieceType type = i == maxTierPieces ? TIER_TRANSITION : layerDraw();
-        CEndlessPiece* piece = streamPiece(CurrentTier, type, CCheckpoint::RIGHT);
-        if (!piece) break;  // the row cannot go on against a missing piece
-        currentPiece = piece;
-    }
-    currentPiece = kept;
+    streamSide(n, [&](int i) {
+        return RowPiece{CurrentTier, i == n ? TIER_TRANSITION : layerDraw(), CCheckpoint::RIGHT};
+    });
 }
 
 void CEndlessManager::streamPreviousTier() {
-    const int low = data ? data->MaxPiecesPerTierLow() : 0;
-    const int high = data ? data->MaxPiecesPerTierHigh() : 0;
-    maxTierPieces = world().random().Range(low, high + 1);
-    horizontalPieceIndex = maxTierPieces;
-    const engine::Ref<CEndlessPiece> kept = currentPiece;
-    for (int i = 1; i <= maxTierPieces; ++i) {
-        const bool farthest = i == maxTierPieces;
-        CEndlessPiece* piece =
-            streamPiece(farthest ? farthestLeftTier() : CurrentTier,
-                        farthest ? farthestLeftType() : layerDraw(), CCheckpoint::LEFT);
-        if (!piece) break;
-        currentPiece = piece;
-    }
-    currentPiece = kept;
+    const int n = drawRowSize();
+    horizontalPieceIndex = n;
+    streamSide(n, [&](int i) {
+        if (i == n) return farthestLeft(CCheckpoint::LEFT);
+        return RowPiece{CurrentTier, layerDraw(), CCheckpoint::LEFT};
+    });
 }
 
 void CEndlessManager::streamLayerTier() {
-    const int low = data ? data->MaxPiecesPerTierLow() : 0;
-    const int high = data ? data->MaxPiecesPerTierHigh() : 0;
-    maxTierPieces = world().random().Range(low, high + 1);
-    const int idx = std::min(horizontalPieceIndex, maxTierPieces - 1);
+    const int n = drawRowSize();
+    const int idx = std::min(horizontalPieceIndex, n - 1);
     horizontalPieceIndex = idx;
-    const engine::Ref<CEndlessPiece> kept = currentPiece;
-    for (int k = idx; k >= 1; --k) {
-        const bool farthest = k == 1;
-        CEndlessPiece* piece = streamPiece(farthest ? farthestLeftTier() : CurrentTier,
-                                           farthest ? farthestLeftType() : layerDraw(),
-                                           k == idx ? firstLeftLocation : CCheckpoint::LEFT);
-        if (!piece) break;
-        currentPiece = piece;
-    }
-    currentPiece = kept;
-    for (int k = idx; k <= maxTierPieces; ++k) {
-        const ePieceType type = k == maxTierPieces ? TIER_TRANSITION : layerDraw();
-        CEndlessPiece* piece =
-            streamPiece(CurrentTier, type, k == idx ? firstRightLocation : CCheckpoint::RIGHT);
-        if (!piece) break;
-        currentPiece = piece;
-    }
-    currentPiece = kept;
+    // Left of the kept piece from k = idx down to 1, the farthest at k = 1.
+    streamSide(idx, [&](int i) {
+        const CCheckpoint::eLocation location = i == 1 ? firstLeftLocation : CCheckpoint::LEFT;
+        if (i == idx) return farthestLeft(location);
+        return RowPiece{CurrentTier, layerDraw(), location};
+    });
+    // Right of it from k = idx up to n, the closing piece at k = n.
+    streamSide(n - idx + 1, [&](int i) {
+        const bool closing = idx + i - 1 == n;
+        return RowPiece{CurrentTier, closing ? TIER_TRANSITION : layerDraw(),
+                        i == 1 ? firstRightLocation : CCheckpoint::RIGHT};
+    });
 }
 
 // ---------------------------------------------------------------------------

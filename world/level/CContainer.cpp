@@ -84,6 +84,31 @@ bool inChain(const std::string& path) {
     return std::find(chain.begin(), chain.end(), path) != chain.end();
 }
 
+// What the outermost load in progress has made: distinct resources that each
+// place the next many times would make more than any level needs.
+struct LoadBudget {
+    int depth = 0;
+    std::size_t limit = 0;
+    std::size_t made = 0;
+    bool spent = false;
+};
+
+LoadBudget& loadBudget() {
+    static LoadBudget budget;
+    return budget;
+}
+
+class BudgetScope {
+public:
+    explicit BudgetScope(std::size_t limit) {
+        LoadBudget& b = loadBudget();
+        if (b.depth++ == 0) b = {1, limit, 0, false};
+    }
+    ~BudgetScope() { --loadBudget().depth; }
+    BudgetScope(const BudgetScope&) = delete;
+    BudgetScope& operator=(const BudgetScope&) = delete;
+};
+
 // The game runs: a game root exists. Without one (tools, previews) the
 // container behaves as while authoring: nothing is filtered and pickups show.
 CGame* playingGame() {
@@ -131,6 +156,7 @@ void CContainer::Load(bool unloadUntracked, CEndlessPiece* piece) {
     }
     showLoadRoots();
     const ChainLink link(resourcePath);
+    const BudgetScope budget(objectBudget);
 
     staticLoadRoot = staticRoot(gameObject());
     if (!staticLoadRoot) {
@@ -182,13 +208,7 @@ void CContainer::ReloadFiltered(engine::World& world, eFilterCategory category) 
 }
 
 void CContainer::Unload() {
-    for (auto it = spawnedObjects.rbegin(); it != spawnedObjects.rend(); ++it) {
-        engine::SceneObject* object = it->get();
-        if (!object) continue;
-        object->SetActive(false);
-        world().Destroy(*object);
-    }
-    spawnedObjects.clear();
+    world().DestroyLastFirst(spawnedObjects);
 }
 
 void CContainer::logFailure(const char* what, const std::string& path) const {
@@ -202,6 +222,8 @@ engine::SceneObject* CContainer::spawn(const std::string& path, engine::SceneObj
         logFailure("# # # CONTAINER CYCLE: ", path);
         return nullptr;
     }
+    LoadBudget& budget = loadBudget();
+    if (budget.spent) return nullptr;
     engine::Resources& resources = world().resources();
     const auto tmpl = resources.LoadTemplate(path, false);
     if (!tmpl) {
@@ -209,8 +231,17 @@ engine::SceneObject* CContainer::spawn(const std::string& path, engine::SceneObj
         return nullptr;
     }
     engine::Transform& parent = group ? group->transform() : transform();
+    const std::size_t before = world().objectCount();
     engine::SceneObject* object = resources.Instantiate(*tmpl, &parent);
     if (!object) logFailure("# # # CAN'T INSTANTIATE: ", path);
+    budget.made += world().objectCount() - before;
+    if (budget.made > budget.limit) {
+        budget.spent = true;
+        engine::Log::Errorf(
+            "# # # CONTAINER BUDGET: more than {} objects in one load, stopped at "
+            "{} in container: {} !!!",
+            budget.limit, path, stripName(gameObject().name()));
+    }
     return object;
 }
 
@@ -347,12 +378,16 @@ void CContainer::BtnUnload() {
 }
 
 void CContainer::unloadUntrackedObjects() {
-    const auto all = getAll();
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
+    removeUntracked(getAll(), gameObject().name());
+}
+
+void CContainer::removeUntracked(const std::vector<engine::SceneObject*>& objects,
+                                 const std::string& ownerName) {
+    for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
         engine::Log::Infof("REMOVING UNTRACKED OBJECT: {}, FROM CONTAINER: {}", (*it)->name(),
-                           gameObject().name());
+                           ownerName);
         (*it)->SetActive(false);
-        world().Destroy(**it);
+        (*it)->world().Destroy(**it);
     }
 }
 

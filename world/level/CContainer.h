@@ -64,6 +64,9 @@ public:
     // The resource the container was read from ("Prefabs/Endless/..."); a
     // record naming it, or one of the resources loading it, is a cycle.
     std::string resourcePath;
+    // Objects one load may make, nested containers included; the outermost
+    // container's budget holds for the whole load.
+    std::size_t objectBudget = 100000;
 
     // Unloads, then loads every record. During play (a game root exists) a
     // container filtered by the props or vehicles setting stays empty with
@@ -93,6 +96,10 @@ public:
     void BtnLoad();                 // a load for the own piece, logging its count of placements
     void BtnUnload();               // Unload, then unloadUntrackedObjects
     void unloadUntrackedObjects();  // destroys whatever stands in the groups
+    // Logs, hides and destroys each object, the last first (the piece's
+    // authoring unload shares it).
+    static void removeUntracked(const std::vector<engine::SceneObject*>& objects,
+                                const std::string& ownerName);
     bool isTreeEmpty() const;
     static bool isReservedNodeName(std::string_view name);
 

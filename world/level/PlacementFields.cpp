@@ -1,18 +1,8 @@
 #include "world/level/PlacementFields.h"
 
-#include <cmath>
-
 #include "engine/Fields.h"
 
 namespace zandrel::placement {
-
-namespace {
-
-bool Finite(const engine::Vector3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-}  // namespace
 
 bool Text(engine::Fields& f, std::string_view key, std::string& out) {
     return !f.Has(key) || f.Get(key, out);
@@ -24,14 +14,7 @@ bool Flag(engine::Fields& f, std::string_view key, bool& out) {
 
 bool Vector(engine::Fields& f, std::string_view key, engine::Vector3& out) {
     if (!f.Has(key)) return true;
-    engine::Vector3 v{};
-    if (!f.Get(key, v)) return false;
-    if (!Finite(v)) {
-        f.Problem(key, "expected finite numbers");
-        return false;
-    }
-    out = v;
-    return true;
+    return f.Get(key, out);  // numbers that are not finite do not parse
 }
 
 bool Rotation(engine::Fields& f, std::string_view key, engine::Quaternion& out) {

@@ -18,7 +18,7 @@ namespace zandrel::placement {
 
 bool Text(engine::Fields& f, std::string_view key, std::string& out);
 bool Flag(engine::Fields& f, std::string_view key, bool& out);
-// Finite numbers only: "nan" or "inf" would poison the placed transform.
+// x,y,z; "nan" and "inf" are refused, as they would poison the placed transform.
 bool Vector(engine::Fields& f, std::string_view key, engine::Vector3& out);
 // Euler degrees x,y,z, finite.
 bool Rotation(engine::Fields& f, std::string_view key, engine::Quaternion& out);

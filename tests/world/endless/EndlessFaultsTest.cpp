@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "EndlessTest.h"
 #include "engine/Log.h"
-#include "tests/world/endless/EndlessRig.h"
 #include "world/level/CTriggerLayerTransition.h"
 
 namespace {
@@ -15,13 +15,13 @@ using zandrel::CEndlessPiece;
 using zandrel::CGame;
 using zandrel::CMenuHud;
 using zandrel::testing::EndlessFixtures;
-using zandrel::testing::EndlessRig;
+using zandrel::testing::EndlessTest;
 using M = zandrel::CEndlessManager;
 
-class StreamingFaults : public ::testing::Test, public EndlessRig {
+class StreamingFaults : public EndlessTest {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(booted);
+        EndlessTest::SetUp();
         hud().gameObject().SetActive(true);
     }
 };

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "EndlessTest.h"
 #include "economy/CCasManager.h"
 #include "engine/Log.h"
 #include "progression/rewards/CRewardManager.h"
-#include "tests/world/endless/EndlessRig.h"
 #include "world/ambient/CPedestrian.h"
 #include "world/level/CSpecialPickup.h"
 
@@ -15,20 +15,11 @@ using zandrel::CCheckpoint;
 using zandrel::CEndlessPiece;
 using zandrel::CTriggerPickup;
 using zandrel::testing::EndlessFixtures;
-using zandrel::testing::EndlessRig;
+using zandrel::testing::EndlessTest;
 using M = zandrel::CEndlessManager;
 
-class Piece : public ::testing::Test, public EndlessRig {
+class Piece : public EndlessTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(booted); }
-    CEndlessPiece* Make(const EndlessFixtures::Piece& piece) {
-        if (!fixtures.Write(piece)) return nullptr;
-        return endless().addPiece(piece.name);
-    }
-    CEndlessPiece* MakeRaw(const std::string& name, const std::string& text) {
-        if (!fixtures.WriteRaw(name, text)) return nullptr;
-        return endless().addPiece(name);
-    }
     bool Showing(CTriggerPickup::ePickupType type) {
         const auto& slot = game().EndlessSpecialPickups[type];
         return slot && slot->spawnedPickup && slot->spawnedPickup->gameObject().activeInHierarchy();
@@ -70,6 +61,14 @@ TEST_F(Piece, CheckpointsAreFiledAsExitsTheLaterOfALocationWinning) {
     g.test().Frames(1);
     EXPECT_EQ(piece->spawnedObjects.size(), 4u);
     EXPECT_EQ(piece->gameObject().Find("checkpoints")->children().size(), 4u);
+    // The authoring unload also clears what the records did not make.
+    g->CreateObject("Stray", &piece->gameObject().Find("checkpoints")->transform());
+    engine::LogCapture log;
+    piece->BtnUnload();
+    g.test().Frames(1);
+    EXPECT_TRUE(piece->isTreeEmpty());
+    EXPECT_EQ(log.Count("REMOVING UNTRACKED OBJECT: Stray, FROM CONTAINER: fixture_Exits (Clone)"),
+              1);
 }
 
 TEST_F(Piece, ACheckpointRecordWithoutAScaleIsPlacedAtScaleOneAndRepaired) {

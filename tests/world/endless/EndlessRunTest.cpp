@@ -156,6 +156,12 @@ TEST_F(EndlessRun, AccessorsByCityLayerAndAmbience) {
         save().TotalEndlessChecks = total;
         EXPECT_EQ(endless().GetEndlessProgression(), percent) << total;
     }
+    const M::eLayer upper[] = {M::SPACE, M::SPACE, M::CLOUDS, M::ROOFTOPS, M::STREETS, M::SUBWAYS};
+    const M::eLayer lower[] = {M::CLOUDS, M::ROOFTOPS, M::STREETS, M::SUBWAYS, M::MINES, M::MINES};
+    for (int layer = 0; layer < M::NUM_LAYERS; ++layer) {
+        EXPECT_EQ(M::GetUpperLayer(static_cast<M::eLayer>(layer)), upper[layer]) << layer;
+        EXPECT_EQ(M::GetLowerLayer(static_cast<M::eLayer>(layer)), lower[layer]) << layer;
+    }
     EXPECT_EQ(std::string(M::LayerNames[M::SUBWAYS]), "Subways");
     EXPECT_EQ(std::string(M::TierNames[19]), "Twenty");
     EXPECT_EQ(std::string(M::TierName(M::TIER_02)), "TIER_02");

@@ -4,9 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "EndlessTest.h"
 #include "core/CSaveManager.h"
 #include "engine/Log.h"
-#include "tests/world/endless/EndlessRig.h"
+#include "engine/physics/MeshCollider.h"
 #include "ui/CMenuManager.h"
 #include "world/level/CContainer.h"
 #include "world/level/CTriggerLayerTransition.h"
@@ -19,19 +20,11 @@ using zandrel::CGame;
 using zandrel::CMenuHud;
 using zandrel::CUnlock;
 using zandrel::testing::EndlessFixtures;
-using zandrel::testing::EndlessRig;
+using zandrel::testing::EndlessTest;
 using M = zandrel::CEndlessManager;
 
-class Streaming : public ::testing::Test, public EndlessRig {
+class Streaming : public EndlessTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(booted); }
-
-    // A piece from a fixture written for the test, as the streaming creates it.
-    CEndlessPiece* Make(const EndlessFixtures::Piece& piece, M::ePieceType type = M::NORMAL) {
-        if (!fixtures.Write(piece)) return nullptr;
-        endless().addingPieceType = type;
-        return endless().addPiece(piece.name);
-    }
     // The only name the STREETS first tier draws for that type.
     void OnlyDraw(M::ePieceType type, const std::string& name) {
         pools(M::STREETS, 0).Types[type] = {name};
@@ -55,6 +48,54 @@ TEST_F(Streaming, AStreetsRunStreamsNinePiecesRightOfTheShopEndingInTheTiersClos
     EXPECT_EQ(Name(*row[8]), "endless_Streets_T1-2_245x-20BigStairset");
     EXPECT_TRUE(row[8]->isTierTransition);
     EXPECT_TRUE(hud().TierLoadComplete);
+}
+
+// The whole road through the real fixed step: the skater rolls over the row,
+// its checkpoints report each piece it enters, the closing piece's trigger
+// swaps the row while the HUD holds the skater, and the ride goes on.
+TEST_F(Streaming, ARiddenRowIsEnteredPieceByPieceAndItsTierTriggerSwapsTheRow) {
+    // The shop scenery as the level kit will make it: a floor the run starts
+    // on, 20 long, so the skater enters the first piece through its left exit.
+    endless().skateshopPiece->width = 20.0f;
+    engine::SceneObject& floor = g->CreateObject("ShopFloor");
+    floor.SetTag("ground");
+    floor.SetLayer(9);
+    floor.transform().SetPosition({5.0f, -0.5f, 0.0f});
+    floor.transform().SetLocalScale({30.0f, 1.0f, 8.0f});
+    auto& mesh = floor.AddComponent<engine::MeshCollider>();
+    mesh.mesh = "box";
+    mesh.Rebuild();
+    zandrel::CMenuManager& menus = *game().MenuManager;
+    menus.SetState(zandrel::CMenuManager::MENU_ENTRY);
+    game().OnBeginRun();
+    game().LoadLevel();
+    menus.SetState(zandrel::CMenuManager::MENU_HUD);
+    g.test().RunFor(1.2);
+    const auto row = Streamed(endless().skateshopPiece.get());
+    ASSERT_EQ(row.size(), 9u);
+    ASSERT_TRUE(g.RunUntil([&] { return endless().currentPiece.get() == row[4]; }, 60.0));
+    EXPECT_EQ(endless().horizontalPieceIndex, 6);
+    bool held = false;
+    ASSERT_TRUE(g.RunUntil(
+        [&] {
+            held =
+                held || (hud().HudState == CMenuHud::HUD_TIERLOADING_LOADING && skater().loadPause);
+            return endless().TierNumber == 2;
+        },
+        60.0));
+    EXPECT_EQ(endless().currentPiece.get(), row[8]);
+    EXPECT_EQ(endless().horizontalPieceIndex, 0) << "the closing piece wraps the count";
+    EXPECT_EQ(endless().CurrentTier, M::TIER_02);
+    ASSERT_TRUE(g.RunUntil([&] { return hud().HudState == CMenuHud::HUD_OPEN; }, 3.0));
+    EXPECT_TRUE(held) << "the HUD held the skater while the row loaded";
+    EXPECT_FALSE(skater().loadPause) << "let go";
+    const auto next = Streamed(row[8]);
+    ASSERT_EQ(next.size(), 9u);
+    EXPECT_EQ(next.front()->leftNeighbor.get(), row[8]);
+    EXPECT_EQ(Name(*next.back()), "endless_Streets_T2-3_210x-10");
+    const float x = skater().transform().position().x;
+    g.test().RunFor(2.0);
+    EXPECT_GT(skater().transform().position().x, x + 5.0f) << "riding on into the new row";
 }
 
 // The join of a new piece N against the current piece C for every location:

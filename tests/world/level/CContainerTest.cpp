@@ -338,6 +338,39 @@ TEST(Container, AResourceThatContainsItselfIsCutOffAndLogged) {
               std::vector<std::string>{"Bench (Clone)"});
 }
 
+TEST(Container, OneLoadMakesNoMoreObjectsThanItsBudget) {
+    ContainerRig rig;
+    const std::string groups = "  object static\n    object props\n";
+    auto fan = [&](const std::string& name, const std::string& child) {
+        std::string records;
+        for (int i = 0; i < 4; ++i)
+            records += Record("ObjectName=" + child + " Path=\"Fixture/Props/\"");
+        rig.Write("Fixture/Props/" + name,
+                  "object " + name + "\n  component CContainer\n" + records + groups);
+    };
+    fan("Fan3", "Bench");
+    fan("Fan2", "Fan3");
+    for (const std::size_t budget : {std::size_t{30}, std::size_t{100000}}) {
+        SCOPED_TRACE(budget);
+        engine::LogCapture logs;
+        std::string records;
+        for (int i = 0; i < 4; ++i)
+            records += Record("ObjectName=Fan2 Path=\"Fixture/Props/\"");
+        CContainer& c = rig.Box(records);
+        c.objectBudget = budget;
+        const std::size_t before = rig.w->objectCount();
+        c.Load(true, nullptr);
+        const std::size_t made = rig.w->objectCount() - before;
+        if (budget == 30) {
+            EXPECT_LE(made, 33u) << "the budget and one copy over it";
+            EXPECT_EQ(logs.Count("# # # CONTAINER BUDGET: more than 30 objects in one load"), 1);
+        } else {
+            EXPECT_EQ(made, 4u * 3 + 16u * 3 + 64u) << "every fan, every bench";
+            EXPECT_FALSE(logs.Contains("CONTAINER BUDGET"));
+        }
+    }
+}
+
 TEST(Container, NestedContainersLoadWithThePieceAndGoWithTheirObject) {
     ContainerRig rig;
     rig.Write("Fixture/Props/Stack", "object Stack\n  component CContainer\n" +

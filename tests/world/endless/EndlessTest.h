@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -19,15 +21,28 @@ namespace zandrel::testing {
 // A booted game in endless mode with a fixture piece, 40 wide and flat, for
 // every catalogue name, searched before the game's assets. The game stays in
 // the menus, so the skater stands still while rows stream.
-class EndlessRig {
+class EndlessTest : public ::testing::Test {
 public:
     using M = CEndlessManager;
 
-    EndlessRig() : fixtures(dir.path()) {
+    EndlessTest() : fixtures(dir.path()) {
         booted = g.Boot();
         fixtures.WriteCatalog();
         g->resources().AddRoot(dir.path());
         g.game().SetGameMode(CGame::MODE_ENDLESS);
+    }
+    void SetUp() override { ASSERT_TRUE(booted); }
+
+    // A piece from a fixture written for the test, as the streaming creates it.
+    CEndlessPiece* Make(const EndlessFixtures::Piece& piece, M::ePieceType type = M::NORMAL) {
+        if (!fixtures.Write(piece)) return nullptr;
+        endless().addingPieceType = type;
+        return endless().addPiece(piece.name);
+    }
+    // A piece from the text of its template.
+    CEndlessPiece* MakeRaw(const std::string& name, const std::string& text) {
+        if (!fixtures.WriteRaw(name, text)) return nullptr;
+        return endless().addPiece(name);
     }
 
     CGame& game() { return g.game(); }
