@@ -9,7 +9,9 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/input/InputMapping.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/gl/GlRenderer.h"
 #include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 
@@ -42,29 +44,46 @@ TestWorld::TestWorld(Setup setup) : setup_(std::move(setup)) {
 }
 
 TestWorld::~TestWorld() {
-    world_.reset();
+    Close();
     if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
 }
 
-void TestWorld::Restart() {
+void TestWorld::Close() {
+    // GL objects go while the window's context still exists.
+    if (world_ && window_) world_->GetSystem<engine::RenderSystem>()->SetBackend(nullptr);
+    window_ = nullptr;
     world_.reset();
+}
+
+void TestWorld::Restart() {
+    Close();
     engine::World::Options options;
     options.assetsDir = setup_.assetsDir;
     options.dataDir = dataDir_;
     options.seed = setup_.seed;
-    options.headless = true;
+    options.headless = !setup_.window;
     world_ = std::make_unique<engine::World>(options);
+    if (setup_.window) {
+        engine::Window::Options wo;
+        wo.width = setup_.windowWidth;
+        wo.height = setup_.windowHeight;
+        wo.swapInterval = 0;  // the drawing, not the display's refresh
+        auto& window = world_->AddSystem<engine::Window>(*world_, wo);
+        if (window.ok()) window_ = &window;
+    }
     world_->AddSystem<engine::Input>();
     world_->AddSystem<engine::InputMapping>(*world_);
     world_->AddSystem<engine::UiSystem>();
     engine::AddLocalServices(*world_);
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
-    world_->AddSystem<engine::RenderSystem>();      // no backend: keeps the books, draws nothing
+    // Without a window: no backend, so it keeps the books and draws nothing.
+    auto& render = world_->AddSystem<engine::RenderSystem>();
     world_->AddSystem<engine::AudioSystem>(false);  // the null device
+    if (window_) render.SetBackend(engine::CreateGlRenderer());
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {
