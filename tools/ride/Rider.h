@@ -55,8 +55,9 @@ namespace zandrel::tools {
 // 1.5 s after the last take-off or balance (a finger held through a landing
 // needs no wait); a lift while crouched (grinding, in a manual) ollies, and
 // the longer the crouch the higher, up to a full charge after 1.5 s; a grab
-// or a flip still running at a landing bails. A quick ollie on the flat
-// rises about 1.3 m and flies about 6, 10 and 13 m at speeds 0, 1 and 2.
+// or a flip still running at a landing bails. On the flat a quick ollie
+// rises 1.3 m and comes down 6, 10 and 13 m on at speeds 0, 1 and 2; out of a
+// crouch of 1.5 s or more (a long grind or manual) 3.3 m, and 10, 15 and 21 m.
 class Rider {
 public:
     // Tuning; distances on the screen in pixels, y upwards.
