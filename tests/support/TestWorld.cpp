@@ -4,16 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/Input.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputMapping.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/EngineSystems.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
-#include "engine/services/LocalServices.h"
-#include "engine/ui/UiSystem.h"
 
 namespace zandrel::testing {
 
@@ -74,16 +68,9 @@ void TestWorld::Restart() {
         auto& window = world_->AddSystem<engine::Window>(*world_, wo);
         if (window.ok()) window_ = &window;
     }
-    world_->AddSystem<engine::Input>();
-    world_->AddSystem<engine::InputMapping>(*world_);
-    world_->AddSystem<engine::UiSystem>();
-    engine::AddLocalServices(*world_);
-    world_->AddSystem<engine::PhysicsSystem>();
-    world_->AddSystem<engine::AnimationSystem>();
+    engine::AddEngineSystems(*world_, false);  // sound on the null device
     // Without a window: no backend, so it keeps the books and draws nothing.
-    auto& render = world_->AddSystem<engine::RenderSystem>();
-    world_->AddSystem<engine::AudioSystem>(false);  // the null device
-    if (window_) render.SetBackend(engine::CreateGlRenderer());
+    if (window_) world_->GetSystem<engine::RenderSystem>()->SetBackend(engine::CreateGlRenderer());
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {

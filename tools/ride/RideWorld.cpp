@@ -10,18 +10,12 @@
 #include "core/GameComponents.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
-#include "engine/Input.h"
+#include "engine/EngineSystems.h"
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputMapping.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/services/LocalServices.h"
 #include "engine/ui/UiButton.h"
-#include "engine/ui/UiSystem.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuManager.h"
@@ -50,14 +44,7 @@ RideWorld::RideWorld(Setup setup) : setup_(std::move(setup)), dataDir_(MakeDataD
     world_ = std::make_unique<engine::World>(options);
     for (const std::string& root : setup_.assetRoots)
         world_->resources().AddRoot(root);
-    world_->AddSystem<engine::Input>();
-    world_->AddSystem<engine::InputMapping>(*world_);
-    world_->AddSystem<engine::UiSystem>();
-    engine::AddLocalServices(*world_);
-    world_->AddSystem<engine::PhysicsSystem>();
-    world_->AddSystem<engine::AnimationSystem>();
-    world_->AddSystem<engine::RenderSystem>();      // no backend: nothing is drawn
-    world_->AddSystem<engine::AudioSystem>(false);  // the null device
+    engine::AddEngineSystems(*world_, false);  // nothing drawn, sound on the null device
     engine::RegisterEngineComponents(world_->resources().registry());
     RegisterGameComponents(world_->resources().registry());
     boot();
