@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "app/LevelReport.h"
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
 #include "core/CSaveManager.h"
@@ -137,7 +138,8 @@ void App::StartTestPiece() {
         return;
     testPieceStarted_ = true;
     engine::Transform* root = game->TestPieceRoot.get();
-    if (!world_->resources().Instantiate(options_.testPiece, root)) {
+    testPiece_ = world_->resources().Instantiate(options_.testPiece, root);
+    if (!testPiece_) {
         engine::Log::Errorf("--test-piece: no template {}", options_.testPiece);
         return;
     }
@@ -220,6 +222,7 @@ void App::ReportSkater() {
     if (const CScoreManager* scorer = game_->ScoreManager.get())
         world_->report()["score"] = scorer->Score();
     world_->report()["combos"] = comboReport_.ToJson();
+    if (testPiece_) world_->report()["level"] = LevelReport::ToJson(*game_, *testPiece_);
 }
 
 void App::RunWindowed() {

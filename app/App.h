@@ -8,6 +8,7 @@
 #include "engine/World.h"
 
 namespace engine {
+class SceneObject;
 class Window;
 class RenderSystem;
 }  // namespace engine
@@ -44,6 +45,7 @@ private:
     // After every frame: the test piece's start and the combos it banks.
     void AfterFrame();
     bool testPieceStarted_ = false;
+    engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
     int ParseEndless();
 

@@ -23,6 +23,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/StaticBatch.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -195,6 +196,11 @@ void RegisterRender(ComponentRegistry& registry) {
               {"hard", Light::Shadows::Hard},
               {"soft", Light::Shadows::Soft}});
         f.Get("shadowStrength", l.shadowStrength);
+    });
+    registry.Register<TextMesh>("TextMesh", [](TextMesh& t, Fields& f) {
+        f.Get("text", t.text);
+        f.Get("color", t.color);
+        f.Get("characterSize", t.characterSize);
     });
     registry.Register<Skybox>("Skybox", [](Skybox& s, Fields& f) {
         f.Get("skyColor", s.skyColor);

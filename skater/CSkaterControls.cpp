@@ -10,6 +10,7 @@
 #include "core/CGame.h"
 #include "engine/World.h"
 #include "engine/input/InputMapping.h"
+#include "engine/render/ParticleSystem.h"
 #include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CFxManager.h"
@@ -269,9 +270,7 @@ void CSkater::Boost(const CTriggerBoost& boost) {
         soundManager->DoSoundTrigger(boost.IsLayerBoost ? CSoundManager::BOOSTLAYER
                                                         : CSoundManager::BOOST);
     }
-    if (boost.BoostEffect && game && game->FxManager && game->FxManager->effectsEnabled) {
-        boost.BoostEffect->SetActive(true);
-    }
+    if (game && game->FxManager) game->FxManager->PlayParticleSystem(boost.BoostEffect.get());
 }
 
 // --- grind lanes ---

@@ -14,6 +14,7 @@ class Transform;
 namespace zandrel {
 
 class CGame;
+class CMenuEntry;
 class CMenuHeader;
 class CMenuHud;
 class CMenuSettings;
@@ -46,6 +47,8 @@ public:
     // The pages, made by Initialize.
     engine::Ref<CMenuHud> menuHud;
     engine::Ref<CMenuHeader> menuHeader;
+    // The screens before a run; none until they are built.
+    engine::Ref<CMenuEntry> menuEntry;
     engine::Ref<CMenuSettings> menuSettings;
     // The front end's main menu page.
     engine::Ref<CMenuMain> menuMain;

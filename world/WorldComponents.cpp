@@ -3,12 +3,17 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/TextMesh.h"
+#include "world/ambient/AirplanePath.h"
 #include "world/ambient/CPedestrian.h"
 #include "world/ambient/CPedestrianNode.h"
 #include "world/ambient/CPedestrianPath.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CContainer.h"
+#include "world/level/CDeleteIfNotTier.h"
+#include "world/level/CDeleteIfTierGreaterThan.h"
 #include "world/level/CRandomObject.h"
 #include "world/level/CSpecialPickup.h"
 #include "world/level/CStaticObject.h"
@@ -20,7 +25,9 @@
 #include "world/level/CTriggerGrind.h"
 #include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CTriggerLayerUI.h"
+#include "world/level/CTriggerMoveObject.h"
 #include "world/level/CTriggerPickup.h"
+#include "world/level/CTriggerPrompt.h"
 #include "world/level/CTriggerShatter.h"
 #include "world/level/CTriggerSkybox.h"
 #include "world/level/CTriggerSlomo.h"
@@ -33,6 +40,7 @@
 #include "world/level/CTriggerTierTransition.h"
 #include "world/level/CTriggerTierUI.h"
 #include "world/level/CTriggerTransfer.h"
+#include "world/level/CUseLimit.h"
 #include "world/level/CUseLimitCollision.h"
 #include "world/level/PlacementFields.h"
 
@@ -62,14 +70,20 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         [](CTriggerTeleport& t, engine::Fields& f) { f.Get("TeleportNode", t.TeleportNode); });
     registry.Register<CTriggerTransfer>("CTriggerTransfer",
                                         [](CTriggerTransfer& t, engine::Fields& f) {
-                                            f.Get("RightLanding", t.RightLanding);
-                                            f.Get("RightLandingType", t.RightLandingType);
                                             f.Get("LeftLanding", t.LeftLanding);
                                             f.Get("LeftLandingType", t.LeftLandingType);
+                                            f.Get("RightLanding", t.RightLanding);
+                                            f.Get("RightLandingType", t.RightLandingType);
                                         });
-    registry.Register<CUseLimitCollision>(
-        "CUseLimitCollision",
-        [](CUseLimitCollision& u, engine::Fields& f) { f.Get("usesLeft", u.usesLeft); });
+    registry.Register<CUseLimit>("CUseLimit", [](CUseLimit& u, engine::Fields& f) {
+        f.Get("CollisionObjects", u.CollisionObjects);
+        f.Get("HideDelay", u.HideDelay);
+        f.Get("NumberText", u.NumberText);
+        f.Get("ContainerToLoad", u.ContainerToLoad);
+        f.Get("UseEffect", u.UseEffect);
+        f.Get("FinalUseEffect", u.FinalUseEffect);
+    });
+    registry.Register<CUseLimitCollision>("CUseLimitCollision");
     registry.Register<CTriggerLayerTransition>("CTriggerLayerTransition",
                                                [](CTriggerLayerTransition& t, engine::Fields& f) {
                                                    f.Get("layerDivision", t.layerDivision);
@@ -100,8 +114,11 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                 p.CheckpointsData.push_back(std::move(record));
         });
     });
-    registry.Register<CTriggerBail>(
-        "CTriggerBail", [](CTriggerBail& t, engine::Fields& f) { f.Get("IsStairs", t.IsStairs); });
+    registry.Register<CTriggerBail>("CTriggerBail", [](CTriggerBail& t, engine::Fields& f) {
+        f.Get("IsStairs", t.IsStairs);
+        f.Get("BailTargetLeft", t.BailTargetLeft);
+        f.Get("BailTargetRight", t.BailTargetRight);
+    });
     registry.Register<CTriggerPickup>("CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) {
         placement::Member(f, "Type", CTriggerPickup::kTypeNames, p.Type);
         f.Get("IdleFx", p.IdleFx);
@@ -117,7 +134,8 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<CTriggerGrind>("CTriggerGrind", [](CTriggerGrind& t, engine::Fields& f) {
         f.Get("zOffset", t.zOffset);
-        f.Get("Group", t.Group);
+        f.Get("grindSurface", t.grindSurface);
+        f.Get("siblings", t.siblings);
     });
     registry.Register<CTriggerSpeedTransition>("CTriggerSpeedTransition",
                                                [](CTriggerSpeedTransition& t, engine::Fields& f) {
@@ -138,30 +156,75 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         f.Get("Time", t.Time);
     });
     registry.Register<CTriggerGap>("CTriggerGap", [](CTriggerGap& t, engine::Fields& f) {
-        f.Get("GapName", t.GapName);
-        f.Get("GapScore", t.GapScore);
+        f.Get("RequiredState", t.RequiredState);
+        f.Get("Name", t.Name);
+        f.Get("Score", t.Score);
+        f.Get("Direction", t.Direction);
+        f.Get("Side", t.Side);
+        f.Get("OtherSide", t.OtherSide);
     });
-    registry.Register<CTriggerStairs>("CTriggerStairs");
-    registry.Register<CTriggerShatter>("CTriggerShatter");
+    registry.Register<CTriggerStairs>("CTriggerStairs", [](CTriggerStairs& t, engine::Fields& f) {
+        f.Get("ToggleObjects", t.ToggleObjects);
+        f.Get("Particles", t.Particles);
+        f.Get("Sound", t.Sound);
+    });
+    registry.Register<CTriggerShatter>("CTriggerShatter",
+                                       [](CTriggerShatter& t, engine::Fields& f) {
+                                           f.Get("particlesLeft", t.particlesLeft);
+                                           f.Get("particlesRight", t.particlesRight);
+                                           f.Get("ObjectToHide", t.ObjectToHide);
+                                           f.Get("containerToLoad", t.containerToLoad);
+                                           f.Get("triggerSound", t.triggerSound);
+                                           f.Get("AutoReset", t.AutoReset);
+                                           f.Get("ObjectsToHide", t.ObjectsToHide);
+                                           f.Get("EffectsToPlay", t.EffectsToPlay);
+                                           f.Get("TrackedObjectType", t.TrackedObjectType);
+                                           f.Get("chainDelay", t.chainDelay);
+                                       });
+    registry.Register<CTriggerMoveObject>("CTriggerMoveObject",
+                                          [](CTriggerMoveObject& t, engine::Fields& f) {
+                                              f.Get("AirplanePathScript", t.AirplanePathScript);
+                                              f.Get("MoveObject", t.MoveObject);
+                                              f.Get("StartNode", t.StartNode);
+                                              f.Get("EndNode", t.EndNode);
+                                              f.Get("MoveType", t.MoveType);
+                                              f.Get("SubObjectSpawnDelay", t.SubObjectSpawnDelay);
+                                              f.Get("Speed", t.Speed);
+                                              f.Get("MoveOnStart", t.MoveOnStart);
+                                              f.Get("CreateOnEnter", t.CreateOnEnter);
+                                              f.Get("DestroyOnEnd", t.DestroyOnEnd);
+                                          });
+    registry.Register<AirplanePath>("AirplanePath");
     registry.Register<CTriggerSound>("CTriggerSound", [](CTriggerSound& t, engine::Fields& f) {
-        f.Get("IgnoreLayer", t.IgnoreLayer);
-        f.Get("layer", t.layer);
-        f.Get("direction", t.direction);
         f.Get("sound", t.sound);
+        f.Get("layer", t.layer);
+        f.Get("IgnoreLayer", t.IgnoreLayer);
+        f.Get("direction", t.direction);
     });
     registry.Register<CTriggerTerrainSound>("CTriggerTerrainSound",
                                             [](CTriggerTerrainSound& t, engine::Fields& f) {
-                                                f.Get("layer", t.layer);
                                                 f.Get("terrainSoundLeft", t.terrainSoundLeft);
                                                 f.Get("terrainSoundRight", t.terrainSoundRight);
+                                                f.Get("layer", t.layer);
                                             });
     registry.Register<CTriggerTerrainSoundOverride>(
         "CTriggerTerrainSoundOverride", [](CTriggerTerrainSoundOverride& t, engine::Fields& f) {
             f.Get("terrainSoundOverride", t.terrainSoundOverride);
         });
+    // newSkybox=[side up down]: three texture paths.
     registry.Register<CTriggerSkybox>("CTriggerSkybox", [](CTriggerSkybox& t, engine::Fields& f) {
-        f.Get("newSkybox", t.newSkybox);
+        std::vector<std::string> paths;
+        if (!f.Get("newSkybox", paths)) return;
+        if (paths.size() != 3) {
+            f.Problem("newSkybox", "expects three textures: side, up and down");
+            return;
+        }
+        engine::World& world = t.world();
+        t.newSkybox.side = engine::RenderSystem::TextureFor(world, paths[0]);
+        t.newSkybox.up = engine::RenderSystem::TextureFor(world, paths[1]);
+        t.newSkybox.down = engine::RenderSystem::TextureFor(world, paths[2]);
     });
+    registry.Register<CTriggerPrompt>("CTriggerPrompt");
     registry.Register<CTriggerLayerUI>("CTriggerLayerUI",
                                        [](CTriggerLayerUI& t, engine::Fields& f) {
                                            f.Get("LoadingPhase", t.LoadingPhase);
@@ -174,29 +237,40 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                               [](CTriggerTierTransition& t, engine::Fields& f) {
                                                   f.Get("tierDivision", t.tierDivision);
                                               });
+    registry.Register<CDeleteIfTierGreaterThan>(
+        "CDeleteIfTierGreaterThan",
+        [](CDeleteIfTierGreaterThan& t, engine::Fields& f) { f.Get("Tier", t.Tier); });
+    registry.Register<CDeleteIfNotTier>(
+        "CDeleteIfNotTier", [](CDeleteIfNotTier& t, engine::Fields& f) {
+            std::vector<int> tiers;
+            if (!f.Get("Tier", tiers)) return;
+            t.Tier.clear();
+            for (const int tier : tiers)
+                t.Tier.push_back(static_cast<CEndlessManager::ePieceTier>(tier));
+        });
     registry.Register<CTriggerCamera>("CTriggerCamera", [](CTriggerCamera& t, engine::Fields& f) {
         f.Get("LeftTransitionTime", t.LeftTransitionTime);
         f.Get("LeftFollowCam", t.LeftFollowCam);
-        f.Get("LeftPos", t.LeftPos);
-        f.Get("LeftRot", t.LeftRot);
+        f.Get("LeftPosition", t.LeftPosition);
+        f.Get("LeftRotation", t.LeftRotation);
         f.Get("LeftLookAtSkater", t.LeftLookAtSkater);
         f.Get("RightTransitionTime", t.RightTransitionTime);
         f.Get("RightFollowCam", t.RightFollowCam);
-        f.Get("RightPos", t.RightPos);
-        f.Get("RightRot", t.RightRot);
+        f.Get("RightPosition", t.RightPosition);
+        f.Get("RightRotation", t.RightRotation);
         f.Get("RightLookAtSkater", t.RightLookAtSkater);
     });
     registry.Register<CTriggerCameraVolume>("CTriggerCameraVolume",
                                             [](CTriggerCameraVolume& t, engine::Fields& f) {
                                                 f.Get("EnterTransitionTime", t.EnterTransitionTime);
                                                 f.Get("InsideFollowCam", t.InsideFollowCam);
-                                                f.Get("InsidePos", t.InsidePos);
-                                                f.Get("InsideRot", t.InsideRot);
+                                                f.Get("InsidePosition", t.InsidePosition);
+                                                f.Get("InsideRotation", t.InsideRotation);
                                                 f.Get("InsideLookAtSkater", t.InsideLookAtSkater);
                                                 f.Get("ExitTransitionTime", t.ExitTransitionTime);
                                                 f.Get("OutsideFollowCam", t.OutsideFollowCam);
-                                                f.Get("OutsidePos", t.OutsidePos);
-                                                f.Get("OutsideRot", t.OutsideRot);
+                                                f.Get("OutsidePosition", t.OutsidePosition);
+                                                f.Get("OutsideRotation", t.OutsideRotation);
                                                 f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
                                             });
     registry.Register<CPedestrian>("CPedestrian");

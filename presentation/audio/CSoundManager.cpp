@@ -4,6 +4,10 @@
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
+#include "skater/CSkater.h"
+#include "world/endless/CEndlessManager.h"
+#include "world/level/CTriggerSound.h"
+#include "world/level/CTriggerTerrainSound.h"
 
 namespace zandrel {
 
@@ -39,12 +43,31 @@ int CSoundManager::PlaySound(const std::string& clip, bool /*loop*/, float /*vol
     return -1;
 }
 
-void CSoundManager::TriggeredSound(CTriggerSound& /*sound*/) {
-    engine::TraceCall(*this, "CSoundManager::TriggeredSound");
+int CSoundManager::currentLayer() const {
+    return game && game->EndlessManager ? game->EndlessManager->CurrentLayer
+                                        : CEndlessManager::STREETS;
 }
 
-void CSoundManager::TriggeredTerrainSound(CTriggerTerrainSound& /*terrainSound*/) {
+int CSoundManager::travelDirection() const {
+    return game && game->skater ? game->skater->HorizontalDirection() : 0;
+}
+
+void CSoundManager::TriggeredSound(CTriggerSound& sound) {
+    engine::TraceCall(*this, "CSoundManager::TriggeredSound");
+    if (sound.PlaysFor(static_cast<CEndlessManager::eLayer>(currentLayer()), travelDirection()))
+        DoSoundTrigger(sound.sound);
+}
+
+void CSoundManager::TriggeredTerrainSound(CTriggerTerrainSound& terrainSound) {
     engine::TraceCall(*this, "CSoundManager::TriggeredTerrainSound");
+    if (static_cast<int>(terrainSound.layer) != currentLayer()) return;
+    doTerrainEvent(terrainSound.SoundFor(travelDirection()), false);
+}
+
+// The roll loops arrive with the sound set-up; until then this only reports.
+void CSoundManager::doTerrainEvent(eTerrainSound terrainSound, bool isOverride) {
+    engine::TraceCall(*this, "CSoundManager::doTerrainEvent({}, {})",
+                      static_cast<int>(terrainSound), isOverride);
 }
 
 void CSoundManager::TriggeredTerrainSoundOverride(

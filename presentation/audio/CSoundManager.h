@@ -74,26 +74,68 @@ public:
         OVERRIDE_EXIT = 56
     };
 
-    // One-shot world sounds (the members the skater and its colliders use).
+    // One-shot world sounds; _NONE_ plays nothing.
     enum eSoundTrigger {
+        GAPALARM = 0,
+        HITDUMPSTER = 1,
+        SHATTERGLASS = 2,
+        COIN = 3,
         TURNAROUNDSKID = 4,
         TURNAROUNDDENIED = 5,
+        LARGECOIN = 6,
+        DRINK = 7,
+        LETTER = 8,
+        COMMONCRATE = 9,
         RARECRATE = 10,
         CHECKPOINT = 11,
+        CAREERPICKUP = 12,
+        PIGEON = 13,
+        SEAGULL = 14,
+        PED_STARTLE = 15,
+        PED_CHEER = 16,
+        _NONE_ = 17,
+        STAIRPLANKS = 18,
         EPICCRATE = 19,
         BOOST = 20,
+        BARRELEXPLODE = 21,
+        CAMERAEXPLODE = 22,
+        DONUTEXPLODE = 23,
+        GRATEEXPLODE = 24,
+        RAMPDAMAGE01 = 25,
+        RAMPDAMAGE02 = 26,
+        RAMPBREAK = 27,
+        VEHICLETOUCH = 28,
+        VEHICLEBAIL = 29,
+        ELECTRICITY = 30,
+        GOOP = 31,
+        CARHORN = 32,
+        POLICESIREN = 33,
+        TRUCKHORN = 34,
         BOOSTLAYER = 35,
+        QPPUMP = 36,
         LIMBIMPACT = 37,
         CROSS_LAYERUP = 38,
         CROSS_LAYERDOWN = 39,
         CROSS_TIERUP = 40,
         CROSS_TIERDOWN = 41,
+        SPEEDUP = 42,
+        SPEEDDOWN = 43,
         FINISH = 44,
-        FINISHFX = 45
+        FINISHFX = 45,
+        LASTLETTER = 46,
+        FALLKILL = 47
     };
     // Interface sounds (the members the skater uses).
     enum eMenuSound { BTN_TURNAROUND = 32, BTN_TRANSFER = 33 };
-    enum eTerrainSound { SIDEWALK = 3 };
+    // The rolling surface; TERRAIN_NONE is its NONE (the sound events own that name).
+    enum eTerrainSound {
+        TERRAIN_NONE = 0,
+        BRICK = 1,
+        CONCRETE = 2,
+        SIDEWALK = 3,
+        WOOD = 4,
+        METAL = 5
+    };
     // 0 selects no ambience (its name is the event vocabulary's NONE).
     enum eAmbienceSound {
         SHOP = 1,
@@ -122,6 +164,7 @@ public:
     std::string pickupDrink = "pickupDrink";
     std::string pickupCommonCrate = "pickupCommonCrate";
     std::string pickupCareer = "pickupCareer";
+    std::string rampBreak = "rampBreak";
 
     void DoSoundTrigger(eSoundTrigger sound);
     void PlayMenuSound(eMenuSound menuSound);
@@ -135,6 +178,12 @@ public:
     void StopAllSkateAudio();
     // Starts the terrain roll loop and the area ambience, as a crossed checkpoint does.
     void TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound);
+
+private:
+    void doTerrainEvent(eTerrainSound terrainSound, bool isOverride);
+    // The endless layer and the skater's direction of travel the sound volumes filter by.
+    int currentLayer() const;
+    int travelDirection() const;
 };
 
 }  // namespace zandrel

@@ -2,6 +2,8 @@
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
+#include "engine/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace zandrel {
 
@@ -23,6 +25,13 @@ void CFxManager::loadEffects() {
 
 void CFxManager::ToggleEffects(bool on) {
     effectsEnabled = on;
+}
+
+void CFxManager::PlayParticleSystem(engine::ParticleSystem* particles) {
+    if (!effectsEnabled || !particles) return;
+    // An effect kept hidden until needed plays only once shown.
+    particles->gameObject().SetActive(true);
+    particles->Play(true);
 }
 // The particle systems arrive with the effects loading step; until then
 // there is nothing to start or stop.

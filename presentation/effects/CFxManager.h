@@ -4,6 +4,10 @@
 #include "engine/Math.h"
 #include "skater/CSkaterActionManager.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace zandrel {
 
 class CGame;
@@ -46,6 +50,9 @@ public:
     // Creates the skater, board and environment effects by resource path.
     void loadEffects();
     void ToggleEffects(bool on);
+    // A level's own effect (stair planks, broken props, ramps), with its
+    // children; nothing while effects are off or for none.
+    void PlayParticleSystem(engine::ParticleSystem* particles);
 
     // Stops the grind sparks, then starts those of a grind or slide action.
     void SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction action);

@@ -17,6 +17,8 @@ public:
     eLevelType LevelType = FINISHLINE;
     int HighScore = 0;
     int HighCombo = 0;
+    // The current goal tier, 0 to 2.
+    int GoalTier = 0;
     // The spot's entry in CSave.Spots, keyed by LevelName.
     CSaveSpot* SaveSpot = nullptr;
 };

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "world/level/CTriggerGap.h"
 
 namespace zandrel {
 
 class CGame;
-class CTriggerGap;
 class CTriggerPickup;
 class CSkaterAction;
 
@@ -42,8 +43,15 @@ public:
     void OnUpdateBalance();
     void OnCollectCoin();
     void OnCollectCareerPickup(CTriggerPickup& pickup);
-    // A gap lip was left; the tracker pairs the lips.
+    // The board left one end of a gap: a passage opens at one end and is
+    // cleared, scoring the gap, at the other.
     void OnEnterGap(CTriggerGap& gap);
+    // The end of the open gap passage; none between passages.
+    engine::Ref<CTriggerGap> gap;
+
+private:
+    bool skaterMatchingRequiredGapState(CTriggerGap::eRequiredState state) const;
+    void onGotGap();
 };
 
 }  // namespace zandrel

@@ -39,17 +39,24 @@ TEST(TemplateRun, StartsARunOnTheTemplateAndReportsTheSkater) {
     EXPECT_GT(doc["skater"]["speed"].get<double>(), 0.0);
 }
 
-// The scripted headless run on the test park: taps, keys and a swipe do an
-// ollie with a kickflip into a grind and a manual, and the landing banks it.
-TEST(ComboRun, AScriptedRunBanksAKickflipGrindAndManual) {
+// The report of a headless run of `seconds` on the test park playing the
+// script of that name from tests/app/scripts.
+nlohmann::json ScriptedRun(const std::string& script, int seconds) {
     TempDir data;
     Consent(data);
     const std::string report = data.File("r.json");
-    ASSERT_EQ(RunGame("--headless --seconds 13 --test-piece Prefabs/Test/Park --script " +
-                      std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/combo.txt --report " +
-                      report + " --data-dir " + data.path()),
-              0);
-    const auto doc = ReadReport(report);
+    const int code = RunGame("--headless --seconds " + std::to_string(seconds) +
+                             " --test-piece Prefabs/Test/Park --script " +
+                             std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/" + script +
+                             " --report " + report + " --data-dir " + data.path());
+    EXPECT_EQ(code, 0);
+    return code == 0 ? ReadReport(report) : nlohmann::json::object();
+}
+
+// The scripted headless run on the test park: taps, keys and a swipe do an
+// ollie with a kickflip into a grind and a manual, and the landing banks it.
+TEST(ComboRun, AScriptedRunBanksAKickflipGrindAndManual) {
+    const auto doc = ScriptedRun("combo.txt", 13);
     ASSERT_TRUE(doc.contains("combos"));
     ASSERT_EQ(doc["combos"].size(), 1u) << doc.dump();
     const auto& combo = doc["combos"][0];
@@ -62,6 +69,28 @@ TEST(ComboRun, AScriptedRunBanksAKickflipGrindAndManual) {
     EXPECT_GT(combo["points"].get<int>(), 0);
     EXPECT_EQ(doc["score"], combo["points"]) << "the banked combo is the run's score";
     EXPECT_EQ(doc["skater"]["state"], 7) << "rolling on after the landing";
+}
+
+// Laps of the test park with its level data: the run crosses the
+// checkpoint, clears a named gap, breaks a prop and wears a ramp out.
+TEST(LevelRun, AScriptedRunCrossesACheckpointClearsAGapBreaksAPropAndWearsOutARamp) {
+    const auto doc = ScriptedRun("park.txt", 50);
+    ASSERT_TRUE(doc.contains("level")) << doc.dump();
+    const auto& level = doc["level"];
+    EXPECT_EQ(level["respawnPoint"], "Checkpoint") << level.dump();
+    ASSERT_TRUE(level["gaps"].contains("PAD DROP")) << level.dump();
+    EXPECT_GE(level["gaps"]["PAD DROP"].get<int>(), 1);
+    const auto broken = level["brokenProps"].get<std::vector<std::string>>();
+    EXPECT_NE(std::find(broken.begin(), broken.end(), "Bin"), broken.end()) << level.dump();
+    EXPECT_EQ(level["rampUsesLeft"]["BreakableRamp"], 0) << level.dump();
+    // The broken ramp scored its interaction in a banked combo.
+    bool thrashed = false;
+    for (const auto& combo : doc["combos"]) {
+        for (const auto& trick : combo["tricks"])
+            thrashed =
+                thrashed || trick.get<std::string>().find("RAMP THRASHED!") != std::string::npos;
+    }
+    EXPECT_TRUE(thrashed) << doc["combos"].dump();
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ TEST(Physics, ParkRaysReturnTagNormalAndObject) {
          "ground",
          glm::normalize(Vector3(2, 6, 0)),
          3},
-        {"breakable ramp", {158, -1.5f, 0}, {1, 0, 0}, 5, "BreakableRamp", "wall", {-1, 0, 0}, 2},
+        {"breakable ramp", {64, 0.5f, 0}, {1, 0, 0}, 5, "BreakableRamp", "wall", {-1, 0, 0}, 2},
         {"quarter pipe foot", {183.9f, 3, 0}, down, 6, "QuarterPipe", "vert", {0, 0, 0}, -1},
     };
     for (const Case& c : cases) {

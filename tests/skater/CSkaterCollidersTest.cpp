@@ -9,6 +9,7 @@
 #include "SkaterRig.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "presentation/effects/CSkyboxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkaterColliderBoard.h"
@@ -26,6 +27,7 @@
 #include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CTriggerLayerUI.h"
 #include "world/level/CTriggerPickup.h"
+#include "world/level/CTriggerPrompt.h"
 #include "world/level/CTriggerShatter.h"
 #include "world/level/CTriggerSkybox.h"
 #include "world/level/CTriggerSlomo.h"
@@ -66,6 +68,8 @@ struct ColliderRig : SkaterRig {
         game.EndlessManager = &endless;
         game.SkyboxManager = &skybox;
         career.game = &game;
+        sound.game = &game;
+        goals.game = &game;
         hud.menuHudTraining = &training;
         skater.boardCollider = &boardCollider;
         skater.pickupCollider = &pickups;
@@ -213,6 +217,19 @@ T& Add(Volume& v) {
     return v.AddComponent<T>();
 }
 
+// A prop that breaks when hit moving right: its particles and a piece to hide.
+void Breakable(ColliderRig& r, Volume& v) {
+    auto& prop = Add<zandrel::CTriggerShatter>(v);
+    prop.particlesRight =
+        &r.w->CreateObject("Sparks", &v.transform()).AddComponent<engine::ParticleSystem>();
+    prop.ObjectToHide = &r.w->CreateObject("Prop", &v.transform());
+}
+
+bool Broken(Volume& v) {
+    const auto* prop = v.GetComponent<zandrel::CTriggerShatter>();
+    return prop && prop->HasShattered && !prop->ObjectToHide->activeSelf();
+}
+
 const std::vector<TagCase>& TagCases() {
     using D = DTriggerTags;
     using R = ColliderRig;
@@ -224,11 +241,7 @@ const std::vector<TagCase>& TagCases() {
          [](R& r, Volume&) { return r.Count("CCareerManager::SwitchLayer") == 1; }},
         {"layer", D::RAY, D::HIT, [](R&, Volume& v) { Add<zandrel::CTriggerLayerTransition>(v); },
          [](R& r, Volume&) { return r.Count("CEndlessManager::SwitchLayer") == 1; }},
-        {"shatter", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerShatter>(v); },
-         [](R&, Volume& v) {
-             auto* prop = v.GetComponent<zandrel::CTriggerShatter>();
-             return prop && prop->shattered;
-         }},
+        {"shatter", D::BOARD, D::ENTER, &Breakable, [](R&, Volume& v) { return Broken(v); }},
         // A terrain sound before a plain one.
         {"sound", D::BOARD, D::ENTER,
          [](R&, Volume& v) {
@@ -266,16 +279,17 @@ const std::vector<TagCase>& TagCases() {
          [](R& r, Volume&) { return !r.skater.TimeSlowed(); }, [](R& r) { r.skater.SlowTime(); }},
         // Reported also without bail data; the prop and the sound go with it.
         {"bail", D::BOARD, D::ENTER,
-         [](R&, Volume& v) {
+         [](R& r, Volume& v) {
              Add<zandrel::CTriggerBail>(v);
-             Add<zandrel::CTriggerShatter>(v);
-             Add<zandrel::CTriggerSound>(v);
+             Breakable(r, v);
+             auto& sound = Add<zandrel::CTriggerSound>(v);
+             sound.sound = zandrel::CSoundManager::HITDUMPSTER;
+             sound.IgnoreLayer = true;
          },
          [](R& r, Volume& v) {
              auto* data = v.GetComponent<zandrel::CTriggerBail>();
-             auto* prop = v.GetComponent<zandrel::CTriggerShatter>();
-             const bool withData = r.game.BailTrigger.get() == data && prop && prop->shattered &&
-                                   r.Count("CSoundManager::TriggeredSound") == 1;
+             const bool withData = r.game.BailTrigger.get() == data && Broken(v) &&
+                                   r.Count("CSoundManager::DoSoundTrigger(1)") == 1;
              return r.skater.hitBailTrigger && (!data || withData);
          },
          nullptr, true},
@@ -301,9 +315,16 @@ const std::vector<TagCase>& TagCases() {
                  zandrel::CCameraManager::OVERRIDE;
          },
          [](R& r, Volume&) { return r.camera.CameraProfile == zandrel::CCameraManager::FINISH; }},
+        // The grind starts with its surface's sound (metal: 43).
         {"grindTrigger", D::BOARD, D::ENTER,
-         [](R&, Volume& v) { Add<zandrel::CTriggerGrind>(v).zOffset = 0.6f; },
-         [](R& r, Volume&) { return r.skater.grindZ == 0.6f; }},
+         [](R&, Volume& v) {
+             auto& rail = Add<zandrel::CTriggerGrind>(v);
+             rail.zOffset = 0.6f;
+             rail.grindSurface = zandrel::CTriggerGrind::METAL;
+         },
+         [](R& r, Volume&) {
+             return r.skater.grindZ == 0.6f && r.Count("CSoundManager::SoundEvent(43)") == 1;
+         }},
         {"grindTrigger", D::BOARD, D::EXIT,
          [](R&, Volume& v) { Add<zandrel::CTriggerGrind>(v).zOffset = 0.6f; },
          [](R& r, Volume&) { return r.skater.grindZ == 0.0f; },
@@ -314,9 +335,9 @@ const std::vector<TagCase>& TagCases() {
              return data && r.skater.teleportTrigger.get() == data;
          }},
         // In the street training spot: the grind prompt.
-        {"prompt", D::BOARD, D::ENTER, nullptr,
+        {"prompt", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerPrompt>(v); },
          [](R& r, Volume&) { return r.training.inGrindTrigger; }},
-        {"prompt", D::BOARD, D::EXIT, nullptr,
+        {"prompt", D::BOARD, D::EXIT, [](R&, Volume& v) { Add<zandrel::CTriggerPrompt>(v); },
          [](R& r, Volume&) { return !r.training.inGrindTrigger; },
          [](R& r) { r.training.inGrindTrigger = true; }},
         {"transfer", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerTransfer>(v); },
@@ -352,10 +373,17 @@ const std::vector<TagCase>& TagCases() {
              return r.skater.boostAmount == 60.0f &&
                     r.Count("CSoundManager::DoSoundTrigger(20)") == 1;
          }},
-        {"stairs", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerStairs>(v); },
-         [](R&, Volume& v) {
+        // The planks, hidden at the start of play, appear with their sound.
+        {"stairs", D::BOARD, D::ENTER,
+         [](R& r, Volume& v) {
+             auto& stairs = Add<zandrel::CTriggerStairs>(v);
+             stairs.ToggleObjects = {&r.w->CreateObject("Plank", &v.transform())};
+             stairs.Sound = zandrel::CSoundManager::STAIRPLANKS;
+         },
+         [](R& r, Volume& v) {
              auto* stairs = v.GetComponent<zandrel::CTriggerStairs>();
-             return stairs && stairs->enterCount == 1;
+             return stairs && stairs->ToggleObjects[0]->activeSelf() &&
+                    r.Count("CSoundManager::DoSoundTrigger(18)") == 1;
          }},
         {"gap", D::BOARD, D::EXIT, [](R&, Volume& v) { Add<zandrel::CTriggerGap>(v); },
          [](R& r, Volume&) { return r.Count("CGoalManager::OnEnterGap") == 1; }},

@@ -1,23 +1,35 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "presentation/camera/CCameraManager.h"
 
 namespace zandrel {
 
-// A camera trigger (tag "camera"): the camera to take when leaving it to either side.
+// A camera trigger (tag "camera"): the camera to take when the board leaves
+// it, to the right (moving right) or to the left (moving left or standing).
+// Transition times: 0 snaps, above 0 seconds of game time, below 0 the default.
 class CTriggerCamera : public engine::Component {
 public:
-    float LeftTransitionTime = -1.0f;
-    int LeftFollowCam = 0;
+    float LeftTransitionTime = 0.0f;
+    CCameraManager::eCameraProfile LeftFollowCam = CCameraManager::OVERRIDE;
+    std::string LeftPosition;  // "x,y,z"
+    std::string LeftRotation;  // "x,y,z,w"
+    bool LeftLookAtSkater = false;
+    float RightTransitionTime = 0.0f;
+    CCameraManager::eCameraProfile RightFollowCam = CCameraManager::OVERRIDE;
+    std::string RightPosition;
+    std::string RightRotation;
+    bool RightLookAtSkater = false;
+    // Read from the texts at start.
     engine::Vector3 LeftPos{0.0f};
     engine::Quaternion LeftRot{1.0f, 0.0f, 0.0f, 0.0f};
-    bool LeftLookAtSkater = false;
-    float RightTransitionTime = -1.0f;
-    int RightFollowCam = 0;
     engine::Vector3 RightPos{0.0f};
     engine::Quaternion RightRot{1.0f, 0.0f, 0.0f, 0.0f};
-    bool RightLookAtSkater = false;
+
+    void Start() override;
 };
 
 }  // namespace zandrel

@@ -1,23 +1,34 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "presentation/camera/CCameraManager.h"
 
 namespace zandrel {
 
-// A camera volume (tag "camera"): one camera inside, another outside.
+// A camera volume (tag "camera"): one camera while the board is inside,
+// another once it leaves. Transition times as for CTriggerCamera.
 class CTriggerCameraVolume : public engine::Component {
 public:
-    float EnterTransitionTime = -1.0f;
-    int InsideFollowCam = 0;
+    float EnterTransitionTime = 0.0f;
+    CCameraManager::eCameraProfile InsideFollowCam = CCameraManager::OVERRIDE;
+    std::string InsidePosition;  // "x,y,z"
+    std::string InsideRotation;  // "x,y,z,w"
+    bool InsideLookAtSkater = false;
+    float ExitTransitionTime = 0.0f;
+    CCameraManager::eCameraProfile OutsideFollowCam = CCameraManager::OVERRIDE;
+    std::string OutsidePosition;
+    std::string OutsideRotation;
+    bool OutsideLookAtSkater = false;
+    // Read from the texts at start.
     engine::Vector3 InsidePos{0.0f};
     engine::Quaternion InsideRot{1.0f, 0.0f, 0.0f, 0.0f};
-    bool InsideLookAtSkater = false;
-    float ExitTransitionTime = -1.0f;
-    int OutsideFollowCam = 0;
     engine::Vector3 OutsidePos{0.0f};
     engine::Quaternion OutsideRot{1.0f, 0.0f, 0.0f, 0.0f};
-    bool OutsideLookAtSkater = false;
+
+    void Start() override;
 };
 
 }  // namespace zandrel

@@ -1,39 +1,39 @@
 #include "world/level/CTriggerGrind.h"
 
 #include "core/CGame.h"
-#include "engine/SceneObject.h"
 #include "presentation/audio/CSoundManager.h"
 #include "skater/CSkater.h"
 
 namespace zandrel {
 
-bool CTriggerGrind::siblingHolds() const {
-    const engine::SceneObject* parent = gameObject().parent();
-    if (!parent) return false;
-    for (const auto& child : parent->children()) {
-        if (child.get() == &gameObject()) continue;
-        for (CTriggerGrind* other : child->GetComponents<CTriggerGrind>()) {
-            if (other->Group == Group && other->holding) return true;
-        }
+bool CTriggerGrind::siblingContainsSkater() const {
+    for (const auto& sibling : siblings) {
+        if (sibling && sibling->ContainsSkater) return true;
     }
     return false;
 }
 
 bool CTriggerGrind::CheckEnterGroup() {
-    const bool alreadyHeld = siblingHolds();
-    holding = true;
-    if (alreadyHeld) return false;
-    CGame* game = CGame::Instance;
+    // Moving along a rail already ground: no new grind.
+    if (siblingContainsSkater()) {
+        ContainsSkater = true;
+        return false;
+    }
+    const CGame* game = CGame::Instance;
     if (game && game->skater && game->skater->IsGrinding()) return false;
-    // Rails are metal until surfaces get their own sounds.
-    if (game && game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::GRIND_METAL);
+    ContainsSkater = true;
+    if (game && game->SoundManager && grindSurface >= CONCRETE && grindSurface <= RUBBERWIRE) {
+        game->SoundManager->SoundEvent(static_cast<CSoundManager::eSoundEvent>(
+            static_cast<int>(CSoundManager::GRIND_CONCRETE) + static_cast<int>(grindSurface)));
+    }
     return true;
 }
 
 bool CTriggerGrind::CheckExitGroup() {
-    if (!holding) return false;
-    holding = false;
-    return !siblingHolds();
+    if (!ContainsSkater) return false;
+    const bool last = !siblingContainsSkater();
+    ContainsSkater = false;
+    return last;
 }
 
 }  // namespace zandrel

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 
 // A layer boundary (tag "layer"): crossing it moves the run to another layer.
 class CTriggerLayerTransition : public engine::Component {
 public:
+    // Division d lies between layer d above and layer d + 1 below (CEndlessManager::eLayer).
     enum eLayerTransition {
         SPACE_CLOUDS = 0,
         CLOUDS_ROOFTOPS = 1,
@@ -16,9 +16,7 @@ public:
         SUBWAYS_MINES = 4
     };
 
-    CEndlessManager::eLayer Layer = CEndlessManager::STREETS;
-    // The two layers the boundary divides.
-    eLayerTransition layerDivision = STREETS_SUBWAYS;
+    eLayerTransition layerDivision = SPACE_CLOUDS;
 };
 
 }  // namespace zandrel

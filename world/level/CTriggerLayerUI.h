@@ -1,16 +1,21 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "world/level/CTriggerLayerTransition.h"
 
 namespace zandrel {
 
-// Announces a layer change to the HUD (tag "layerUI").
+// A stream-loading marker of a layer change (tag "layerUI"): a pre-load one
+// fires while the skater rises, a post-load one otherwise.
 class CTriggerLayerUI : public engine::Component {
 public:
     enum eLoadingPhase { PRE_LOAD = 0, POST_LOAD = 1 };
 
     eLoadingPhase LoadingPhase = PRE_LOAD;
-    int LayerDivision = 0;
+    CTriggerLayerTransition::eLayerTransition LayerDivision = CTriggerLayerTransition::SPACE_CLOUDS;
+
+    // The marker fires for a skater moving vertically that way (+1 rising).
+    bool FiresFor(int verticalDirection) const;
 };
 
 }  // namespace zandrel

@@ -1,18 +1,28 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "presentation/audio/CSoundManager.h"
+#include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 
-// A one-shot world sound volume (tag "sound").
+// A one-shot world sound volume (tag "sound"): plays on its layer (or on
+// any with IgnoreLayer) in its direction of travel.
 class CTriggerSound : public engine::Component {
 public:
-    // Plays regardless of the current layer.
-    bool IgnoreLayer = true;
-    int layer = 0;
-    // 0: either travel direction; otherwise the one it plays for.
-    int direction = 0;
-    int sound = 0;
+    enum eDirection { LEFT = -1, EITHER = 0, RIGHT = 1 };
+
+    CSoundManager::eSoundTrigger sound = CSoundManager::GAPALARM;
+    CEndlessManager::eLayer layer = CEndlessManager::SPACE;
+    bool IgnoreLayer = false;
+    eDirection direction = EITHER;
+
+    // Heard by a skater travelling that way (+1 right) on that layer.
+    bool PlaysFor(CEndlessManager::eLayer currentLayer, int horizontalDirection) const {
+        const bool onLayer = IgnoreLayer || layer == currentLayer;
+        return onLayer &&
+               (direction == EITHER || static_cast<int>(direction) == horizontalDirection);
+    }
 };
 
 }  // namespace zandrel

@@ -4,7 +4,8 @@
 
 namespace zandrel {
 
-// A speed trigger volume (tag "speed"): the new speed tier for one travel direction.
+// A speed trigger volume (tag "speed"): entered in its direction of travel,
+// the skater changes to its speed tier.
 class CTriggerSpeedTransition : public engine::Component {
 public:
     enum eDirection { LEFT = -1, RIGHT = 1 };

@@ -1,14 +1,36 @@
 #include "world/level/CTriggerStairs.h"
 
-#include "engine/CallTrace.h"
+#include "core/CGame.h"
+#include "engine/SceneObject.h"
+#include "presentation/effects/CFxManager.h"
 
 namespace zandrel {
 
-// The platform's toggle objects and effects come with the level props.
+void CTriggerStairs::Start() {
+    const CGame* game = CGame::Instance;
+    if (!game || game->GameState() == CGame::GAME_LOAD) return;
+    EnterStairs(false);
+}
+
+void CTriggerStairs::showPlanks(bool shown) {
+    for (const auto& plank : ToggleObjects) {
+        if (plank) plank->SetActive(shown);
+    }
+}
+
 void CTriggerStairs::EnterStairs(bool turnPlatformOn) {
-    if (turnPlatformOn) ++enterCount;
-    engine::TraceCall(*this, turnPlatformOn ? "CTriggerStairs::EnterStairs(true)"
-                                            : "CTriggerStairs::EnterStairs(false)");
+    if (!turnPlatformOn) {
+        showPlanks(false);
+        return;
+    }
+    if (ToggleObjects.empty()) return;
+    const engine::SceneObject* first = ToggleObjects.front().get();
+    if (first && first->activeSelf()) return;
+    if (const CGame* game = CGame::Instance) {
+        if (game->SoundManager) game->SoundManager->DoSoundTrigger(Sound);
+        if (game->FxManager) game->FxManager->PlayParticleSystem(Particles.get());
+    }
+    showPlanks(true);
 }
 
 }  // namespace zandrel

@@ -1,16 +1,33 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "presentation/audio/CSoundManager.h"
+
+namespace engine {
+class ParticleSystem;
+class SceneObject;
+}  // namespace engine
 
 namespace zandrel {
 
-// The top of a flight of stairs (tag "stairs"): toggles its platform objects.
+// Self-building stairs (tag "stairs"): the planks hide when play starts and
+// appear, with a sound and particles, when the board enters; once shown they
+// stay for the level's life.
 class CTriggerStairs : public engine::Component {
 public:
-    // Shows or hides the toggle objects; showing plays the sound and particles once.
+    std::vector<engine::Ref<engine::SceneObject>> ToggleObjects;  // the planks
+    engine::Ref<engine::ParticleSystem> Particles;
+    CSoundManager::eSoundTrigger Sound = CSoundManager::GAPALARM;
+
+    void Start() override;
+    // Shows (true) or hides (false) the planks; showing is heard and seen once.
     void EnterStairs(bool turnPlatformOn);
 
-    int enterCount = 0;
+private:
+    void showPlanks(bool shown);
 };
 
 }  // namespace zandrel

@@ -6,7 +6,8 @@
 
 namespace zandrel {
 
-// A teleport volume (tag "teleport"): the skater is placed at its node.
+// A teleport volume (tag "teleport"): at its next step the skater is placed
+// at the node, travelling right.
 class CTriggerTeleport : public engine::Component {
 public:
     engine::Ref<engine::Transform> TeleportNode;

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "presentation/audio/CSoundManager.h"
 
 namespace zandrel {
 
-// A terrain override volume (tag "sound"): a rolling loop while inside.
+// A terrain override volume (tag "sound"): its rolling loop while the board
+// stays inside; leaving ends the override.
 class CTriggerTerrainSoundOverride : public engine::Component {
 public:
-    int terrainSoundOverride = 0;
+    CSoundManager::eTerrainSound terrainSoundOverride = CSoundManager::TERRAIN_NONE;
 };
 
 }  // namespace zandrel

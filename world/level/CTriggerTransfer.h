@@ -6,15 +6,16 @@
 
 namespace zandrel {
 
-// A transfer volume (tag "transfer"): the landings across on either side.
+// A transfer volume (tag "transfer"): while the board is inside, the skater
+// may transfer onto the landing on its side of travel (right: the right pair).
 class CTriggerTransfer : public engine::Component {
 public:
     enum eLandingType { NONE = 0, VERT = 1, BANK = 2 };
 
-    engine::Ref<engine::Transform> RightLanding;
-    eLandingType RightLandingType = NONE;
     engine::Ref<engine::Transform> LeftLanding;
     eLandingType LeftLandingType = NONE;
+    engine::Ref<engine::Transform> RightLanding;
+    eLandingType RightLandingType = NONE;
 };
 
 }  // namespace zandrel

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 
 namespace zandrel {
 
-// A breakable ramp's collider: counts the skater's contacts down and smashes
-// the ramp at the last one.
+class CUseLimit;
+
+// Added at start to each collision object of a use-limited ramp: the
+// skater's probe rays that hit it use the ramp.
 class CUseLimitCollision : public engine::Component {
 public:
-    int usesLeft = 3;
+    engine::Ref<CUseLimit> useLimit;
 
     void Use();
 };

@@ -24,6 +24,7 @@
 #include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CTriggerLayerUI.h"
 #include "world/level/CTriggerPickup.h"
+#include "world/level/CTriggerPrompt.h"
 #include "world/level/CTriggerShatter.h"
 #include "world/level/CTriggerSkybox.h"
 #include "world/level/CTriggerSlomo.h"
@@ -61,9 +62,7 @@ void failsafe(const Contact& c) {
 }
 
 void slomoEnter(const Contact& c, CTriggerSlomo& t) {
-    if (t.Direction != CTriggerSlomo::BOTH &&
-        static_cast<int>(t.Direction) != c.skater.HorizontalDirection())
-        return;
+    if (!t.Matches(c.skater.HorizontalDirection())) return;
     if (t.Time != 0.0f && c.board) c.board->EndSlomoAfter(t.Time);
     c.skater.SlowTime();
 }
@@ -145,20 +144,14 @@ void skybox(const Contact& c, CTriggerSkybox& t) {
     if (c.game.SkyboxManager) c.game.SkyboxManager->TriggeredChangeSkybox(t);
 }
 
-// Rising: the pre-load marker; otherwise the post-load one.
 void layerUi(const Contact& c, CTriggerLayerUI& t) {
-    const bool rising = c.skater.VerticalDirection() >= 1;
-    const bool due = (rising && t.LoadingPhase == CTriggerLayerUI::PRE_LOAD) ||
-                     (!rising && t.LoadingPhase == CTriggerLayerUI::POST_LOAD);
-    if (CMenuHud* hud = HudOf(&c.game); due && hud) hud->BeginStreamLoading(&t, nullptr);
+    if (!t.FiresFor(c.skater.VerticalDirection())) return;
+    if (CMenuHud* hud = HudOf(&c.game)) hud->BeginStreamLoading(&t, nullptr);
 }
 
-// Travelling right: the pre-load marker; otherwise the post-load one.
 void tierUi(const Contact& c, CTriggerTierUI& t) {
-    const bool right = c.skater.HorizontalDirection() >= 1;
-    const bool due = (right && t.LoadingPhase == CTriggerTierUI::PRE_LOAD) ||
-                     (!right && t.LoadingPhase == CTriggerTierUI::POST_LOAD);
-    if (CMenuHud* hud = HudOf(&c.game); due && hud) hud->BeginStreamLoading(nullptr, &t);
+    if (!t.FiresFor(c.skater.HorizontalDirection())) return;
+    if (CMenuHud* hud = HudOf(&c.game)) hud->BeginStreamLoading(nullptr, &t);
 }
 
 void tier(const Contact& c, CTriggerTierTransition& t) {
@@ -167,29 +160,26 @@ void tier(const Contact& c, CTriggerTierTransition& t) {
 
 void cameraEnter(const Contact& c, CTriggerCameraVolume& t) {
     if (!c.game.CameraManager) return;
-    c.game.CameraManager->TriggeredCamera(
-        static_cast<CCameraManager::eCameraProfile>(t.InsideFollowCam), t.InsidePos, t.InsideRot,
-        t.EnterTransitionTime, t.InsideLookAtSkater);
+    c.game.CameraManager->TriggeredCamera(t.InsideFollowCam, t.InsidePos, t.InsideRot,
+                                          t.EnterTransitionTime, t.InsideLookAtSkater);
 }
 
-// A camera trigger by the side it is left to, else a camera volume's outside.
+// A camera trigger by the side it is left to (standing still counts as
+// left), else a camera volume's outside.
 void cameraExit(const Contact& c) {
     CCameraManager* camera = c.game.CameraManager.get();
     if (!camera) return;
     if (auto* t = c.volume.GetComponent<CTriggerCamera>()) {
-        if (c.skater.HorizontalDirection() <= 0) {
-            camera->TriggeredCamera(static_cast<CCameraManager::eCameraProfile>(t->LeftFollowCam),
-                                    t->LeftPos, t->LeftRot, t->LeftTransitionTime,
-                                    t->LeftLookAtSkater);
+        if (c.skater.HorizontalDirection() > 0) {
+            camera->TriggeredCamera(t->RightFollowCam, t->RightPos, t->RightRot,
+                                    t->RightTransitionTime, t->RightLookAtSkater);
         } else {
-            camera->TriggeredCamera(static_cast<CCameraManager::eCameraProfile>(t->RightFollowCam),
-                                    t->RightPos, t->RightRot, t->RightTransitionTime,
-                                    t->RightLookAtSkater);
+            camera->TriggeredCamera(t->LeftFollowCam, t->LeftPos, t->LeftRot, t->LeftTransitionTime,
+                                    t->LeftLookAtSkater);
         }
     } else if (auto* v = c.volume.GetComponent<CTriggerCameraVolume>()) {
-        camera->TriggeredCamera(static_cast<CCameraManager::eCameraProfile>(v->OutsideFollowCam),
-                                v->OutsidePos, v->OutsideRot, v->ExitTransitionTime,
-                                v->OutsideLookAtSkater);
+        camera->TriggeredCamera(v->OutsideFollowCam, v->OutsidePos, v->OutsideRot,
+                                v->ExitTransitionTime, v->OutsideLookAtSkater);
     }
 }
 
@@ -205,11 +195,11 @@ void prompt(const Contact& c, bool inside) {
     }
 }
 
-void promptEnter(const Contact& c) {
+void promptEnter(const Contact& c, CTriggerPrompt&) {
     prompt(c, true);
 }
 
-void promptExit(const Contact& c) {
+void promptExit(const Contact& c, CTriggerPrompt&) {
     prompt(c, false);
 }
 
@@ -272,8 +262,8 @@ DTriggerTags::DTriggerTags() {
         {"grindTrigger", BOARD,   ENTER, &With<CTriggerGrind, grindEnter>},
         {"grindTrigger", BOARD,   EXIT,  &With<CTriggerGrind, grindExit>},
         {"teleport",     BOARD,   ENTER, &With<CTriggerTeleport, teleport>},
-        {"prompt",       BOARD,   ENTER, &promptEnter},
-        {"prompt",       BOARD,   EXIT,  &promptExit},
+        {"prompt",       BOARD,   ENTER, &With<CTriggerPrompt, promptEnter>},
+        {"prompt",       BOARD,   EXIT,  &With<CTriggerPrompt, promptExit>},
         {"transfer",     BOARD,   ENTER, &With<CTriggerTransfer, transferEnter>},
         {"transfer",     BOARD,   EXIT,  &With<CTriggerTransfer, transferExit>},
         {"checkpoint",   BOARD,   ENTER, &checkpointEnter},

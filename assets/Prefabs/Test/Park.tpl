@@ -5,17 +5,26 @@ object Park
     component MeshRenderer mesh=box color=#8c8c8c
   object Sound tag=sound position=-15,1.5,0
     component BoxCollider isTrigger=true size=2,3,8
+    component CTriggerSound sound=32 IgnoreLayer=true
   object Checkpoint position=0,0,0
+    component CCheckpoint Type=CAREER
     object Trigger tag=checkpoint position=0,1.5,0
       component BoxCollider isTrigger=true size=1,3,8
   object SpeedUp tag=speed position=4,1.5,0
     component BoxCollider isTrigger=true size=1,3,8
+    component CTriggerSpeedTransition Direction=1 Speed=0
   object Kicker tag=ground layer=9 position=11.5,0.5,0 rotation=0,90,0 scale=2,1,3
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#a0a0a0
   object ManualPad tag=ground layer=9 position=21,0.15,0 scale=6,0.3,3
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#a0a0a0
+  object PadDropStart tag=gap position=16.6,1.5,0
+    component BoxCollider isTrigger=true size=0.5,3,8
+    component CTriggerGap Side=0 OtherSide=@PadDropEnd Name="PAD DROP" RequiredState=1 Direction=-1
+  object PadDropEnd tag=gap position=17.6,1.5,0
+    component BoxCollider isTrigger=true size=0.5,3,8
+    component CTriggerGap Side=1 OtherSide=@PadDropStart Name="PAD DROP" RequiredState=1 Direction=-1
   object LowWall tag=wall layer=9 position=28.2,0.1,0 scale=0.4,0.2,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#b5651d
@@ -24,10 +33,24 @@ object Park
     component MeshRenderer mesh=cylinder color=#d0d0d0
   object RailGrindA tag=grindTrigger position=33.5,0.6,0
     component BoxCollider isTrigger=true size=3,0.8,8
-    component CTriggerGrind zOffset=-1 Group=Rail
+    component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@RailGrindB]
   object RailGrindB tag=grindTrigger position=36.5,0.6,0
     component BoxCollider isTrigger=true size=3,0.8,8
-    component CTriggerGrind zOffset=-1 Group=Rail
+    component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@RailGrindA]
+  object Bin tag=shatter position=42,0.6,0
+    component BoxCollider isTrigger=true size=0.8,1.2,8
+    component CTriggerShatter particlesLeft=@Bin/SparksLeft particlesRight=@Bin/SparksRight ObjectToHide=@Bin/Whole containerToLoad=@Bin/Debris triggerSound=2
+    object Whole position=0,0,0 scale=0.8,1.2,1
+      component MeshRenderer mesh=box color=#e67e22
+    object SparksLeft position=-0.4,0,0
+      component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 gravityModifier=1 shape=sphere shapeRadius=0.3 startColor=#f1c40f
+    object SparksRight position=0.4,0,0
+      component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 gravityModifier=1 shape=sphere shapeRadius=0.3 startColor=#f1c40f
+    object Debris position=0,-0.6,0
+      component CContainer
+        record StaticData ObjectName=Rubble Path="Prefabs/Test/" ObjectType=PROPS
+      object static
+        object props
   object DropIn tag=ground layer=9 position=50,-1,0 rotation=0,-90,0 scale=8,2,10
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#8c8c8c
@@ -40,13 +63,38 @@ object Park
   object StairsDeck tag=ground layer=9 position=65,-0.5,0 scale=10,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
+  object BreakableRamp tag=wall layer=9 position=67,0.6,0 scale=2,1.2,4
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#c0392b
+    component CUseLimit CollisionObjects=[@BreakableRamp] NumberText=@BreakableRampLabel ContainerToLoad=@BreakableRampBroken UseEffect=@BreakableRampDust FinalUseEffect=@BreakableRampSmash
+  object BreakableRampLabel position=67,1.8,0
+    component TextMesh text=3 color=#ffffff
+  object BreakableRampBroken position=67,0,0
+    component CContainer
+      record StaticData ObjectName=Rubble Path="Prefabs/Test/" ObjectType=PROPS
+    object static
+      object props
+  object BreakableRampDust position=67,1.2,0
+    component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 gravityModifier=1 shape=sphere shapeRadius=0.3 startColor=#8c6e54
+  object BreakableRampSmash position=67,0.6,0
+    component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 gravityModifier=1 shape=sphere shapeRadius=0.3 startColor=#c0392b
   object Stairs tag=ground layer=9 position=73,-1,0 rotation=0,-90,0 scale=8,2,6
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=stairs color=#999999
   object StairsBail tag=bail position=73,-1,0
     component BoxCollider isTrigger=true size=4.8,2,8
+    component CTriggerBail IsStairs=true
   object StairsTop tag=stairs position=69.5,1.5,0
     component BoxCollider isTrigger=true size=1,3,8
+    component CTriggerStairs ToggleObjects=[@StairsTop/Plank1 @StairsTop/Plank2 @StairsTop/Plank3] Particles=@StairsTop/Dust Sound=18
+    object Plank1 position=1.5,-1.78333,0 scale=2,0.1,8
+      component MeshRenderer mesh=box color=#a0522d
+    object Plank2 position=3.5,-2.45,0 scale=2,0.1,8
+      component MeshRenderer mesh=box color=#a0522d
+    object Plank3 position=5.5,-3.11667,0 scale=2,0.1,8
+      component MeshRenderer mesh=box color=#a0522d
+    object Dust position=3.5,-2.5,0
+      component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 gravityModifier=1 shape=sphere shapeRadius=0.3 startColor=#c8b89a
   object HighWall tag=wall layer=9 position=84.1,-0.75,0 scale=0.2,2.5,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#b5651d
@@ -55,8 +103,10 @@ object Park
     component MeshRenderer mesh=box color=#8c8c8c
   object GapStart tag=gap position=100,2,0
     component BoxCollider isTrigger=true size=0.5,3,8
+    component CTriggerGap Side=0 OtherSide=@GapEnd Name="LEDGE GAP" Score=500
   object GapEnd tag=gap position=108,2,0
     component BoxCollider isTrigger=true size=0.5,3,8
+    component CTriggerGap Side=1 OtherSide=@GapStart Name="LEDGE GAP" Score=500
   object LandingTop tag=ground layer=9 position=119,0,0 scale=22,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
@@ -68,16 +118,17 @@ object Park
     component MeshRenderer mesh=box color=#44aa88
   object Boost tag=boost position=140,-0.5,0
     component BoxCollider isTrigger=true size=1,3,8
+    component CTriggerBoost BoostAmount=60
   object SlowMotion tag=slomo position=145,-0.5,0
     component BoxCollider isTrigger=true size=1,3,8
+    component CTriggerSlomo Time=1
   object Teleport tag=teleport position=150,-0.5,0
     component BoxCollider isTrigger=true size=1,3,8
+    component CTriggerTeleport TeleportNode=@Teleport/TeleportNode
     object TeleportNode position=-150,1.5,0
   object CameraZone tag=camera position=155,0,0
     component BoxCollider isTrigger=true size=4,4,8
-  object BreakableRamp tag=wall layer=9 position=161,-1.4,0 scale=2,1.2,4
-    component MeshCollider mesh=box
-    component MeshRenderer mesh=box color=#c0392b
+    component CTriggerCameraVolume InsideFollowCam=24 OutsideFollowCam=0
   object QuarterPipe tag=vert layer=9 position=182,0,0 rotation=0,90,0 scale=8,4,4
     component MeshCollider mesh=quarterpipe
     component MeshRenderer mesh=quarterpipe color=#3a7bd5
@@ -105,9 +156,9 @@ object Park
     component MeshRenderer mesh=cylinder color=#d0d0d0
   object LongRailGrindA tag=grindTrigger position=277,-3.4,0
     component BoxCollider isTrigger=true size=30,0.8,8
-    component CTriggerGrind zOffset=-1 Group=LongRail
+    component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@LongRailGrindB]
   object LongRailGrindB tag=grindTrigger position=307,-3.4,0
     component BoxCollider isTrigger=true size=30,0.8,8
-    component CTriggerGrind zOffset=-1 Group=LongRail
-  object Failsafe tag=failsafe position=155,-12,0
-    component BoxCollider isTrigger=true size=370,4,8
+    component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@LongRailGrindA]
+  object Failsafe tag=failsafe position=150,-12,0
+    component BoxCollider isTrigger=true size=400,4,8
