@@ -67,9 +67,9 @@ class CSave;
 // launch, the loading chain, the game states and the run life cycle.
 class CGame : public engine::Component {
 public:
-    enum eGameMode { MODE_CAREER = 0, MODE_ENDLESS = 1, MODE_MULTIPLAYER = 2 };
-    enum eGameState { GAME_LOAD = 0, GAME_MENU = 1, GAME_PLAY = 2 };
-    enum eBailReason {
+    enum eGameMode : int { MODE_CAREER = 0, MODE_ENDLESS = 1, MODE_MULTIPLAYER = 2 };
+    enum eGameState : int { GAME_LOAD = 0, GAME_MENU = 1, GAME_PLAY = 2 };
+    enum eBailReason : int {
         BAIL_CRASHED = 0,
         BAIL_SIDEWAYS = 1,
         BAIL_UPSIDEDOWN = 2,
@@ -78,9 +78,9 @@ public:
         BAIL_GRAB = 5,
         BAIL_STAIRS = 6
     };
-    enum eContinueContext { NONE = 0, GETREWARDS = 1, DRINK = 2, AD = 3, RETRY = 4 };
-    enum eAppEvents { TUTORIAL = 0, CAREERLEVEL = 1, ENDLESSRUN = 2 };
-    enum eElementType {
+    enum eContinueContext : int { NONE = 0, GETREWARDS = 1, DRINK = 2, AD = 3, RETRY = 4 };
+    enum eAppEvents : int { TUTORIAL = 0, CAREERLEVEL = 1, ENDLESSRUN = 2 };
+    enum eElementType : int {
         PEDS = 0,
         PROPS = 1,
         VEHICLES = 2,

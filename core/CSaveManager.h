@@ -21,8 +21,8 @@ class CMenuSplash;
 // the player, in the splash's popup, for the cloud copy or a new record.
 class CSaveManager : public engine::Component {
 public:
-    enum eDataState { IN_SAVEFILE = 0, NEW_SAVEFILE = 1 };
-    enum eCloudAction { LOAD = 0, SAVE = 1 };
+    enum eDataState : int { IN_SAVEFILE = 0, NEW_SAVEFILE = 1 };
+    enum eCloudAction : int { LOAD = 0, SAVE = 1 };
 
     // Settings file key of the 32-character save key.
     static constexpr const char* kSaveKeySetting = "SaveFileKey";

@@ -23,7 +23,7 @@ public:
     CGame* game = nullptr;
     // The shop's wardrobe model, shown on the main menu and the shop pages.
     engine::Ref<CCasModel> skateshopCasModel;
-    enum ePedestrianType { HUMAN = 0, BIRD = 1 };
+    enum ePedestrianType : int { HUMAN = 0, BIRD = 1 };
     static constexpr int NumPedTypes = 2;
     // False while the player has pedestrians off: nothing is handed out then.
     bool SpawnPedestrians = true;

@@ -21,7 +21,7 @@ public:
     // Refreshes the header's drink count and the HUD's drink indicator.
     void updateDrinkHud();
     // --- run pickups ---
-    enum eCoinType { NORMAL = 0, EPIC = 1 };
+    enum eCoinType : int { NORMAL = 0, EPIC = 1 };
     int runCoins = 0;
     int runDrinks = 0;
     // A coin picked up in the run: one for a normal coin, more for an epic one.

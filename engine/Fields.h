@@ -67,6 +67,10 @@ public:
     template <class E>
     requires std::is_enum_v<E>
     bool Get(std::string_view key, E& out) {
+        // Without a fixed underlying type a number outside the members would be
+        // undefined behaviour; with one, every stored number is a value to check.
+        static_assert(
+            requires { E{0}; }, "give the enum a fixed underlying type: enum eX : int");
         int v = 0;
         if (!Get(key, v)) return false;
         out = static_cast<E>(v);

@@ -46,7 +46,7 @@ class CMenuHudTraining;
 // Timers are absolute game-clock times.
 class CSkater : public engine::Component {
 public:
-    enum eSkaterState {
+    enum eSkaterState : int {
         SKATER_MENU = 0,
         SKATER_START = 1,
         SKATER_RUNSTART = 2,
@@ -65,9 +65,9 @@ public:
         SKATER_VERT = 15,
         SKATER_WALLDROP = 16
     };
-    enum eStance { REGULAR = 0, GOOFY = 1 };
+    enum eStance : int { REGULAR = 0, GOOFY = 1 };
     // What a probe hit, from the collider's tag.
-    enum eMovementCollision {
+    enum eMovementCollision : int {
         NONE = 0,
         GROUND = 1,
         GRIND_COLLISION = 2,

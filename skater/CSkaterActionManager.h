@@ -40,7 +40,7 @@ class DActions;
 // Actions are addressed by value; the value is the row's index in the table.
 class CSkaterActionManager : public engine::Component {
 public:
-    enum eSkaterAction {
+    enum eSkaterAction : int {
         ACTION_NONE = -1,
         ACTION_SHOPLOOP01 = 0,
         ACTION_SHOPIDLE = 1,

@@ -24,7 +24,7 @@ class CGame;
 class CTouchController : public engine::Component {
 public:
     // The way a finger moved (x right, y up), counter-clockwise from west.
-    enum compassDir { NONE = -1, W = 0, SW = 1, S = 2, SE = 3, E = 4, NE = 5, N = 6, NW = 7 };
+    enum compassDir : int { NONE = -1, W = 0, SW = 1, S = 2, SE = 3, E = 4, NE = 5, N = 6, NW = 7 };
 
     // One finger slot.
     class CTouchData {

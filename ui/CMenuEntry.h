@@ -8,7 +8,7 @@ namespace zandrel {
 // props read is here: the career intro cameras keep moving props going.
 class CMenuEntry : public engine::Component {
 public:
-    enum eEntryState { ENTRY_CAREERCAMERAS = 4 };
+    enum eEntryState : int { ENTRY_CAREERCAMERAS = 4 };
 
     eEntryState EntryState = ENTRY_CAREERCAMERAS;
 };

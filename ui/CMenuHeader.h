@@ -18,8 +18,13 @@ class CGame;
 // and back buttons, and the cloud-save indicator.
 class CMenuHeader : public engine::Component {
 public:
-    enum eHeaderState { HEADER_OPENING = 0, HEADER_ON = 1, HEADER_CLOSING = 2, HEADER_OFF = 3 };
-    enum eCloudActivity { OFF = 0, SAVING = 1, SUCCESS = 2, FAILED = 3 };
+    enum eHeaderState : int {
+        HEADER_OPENING = 0,
+        HEADER_ON = 1,
+        HEADER_CLOSING = 2,
+        HEADER_OFF = 3
+    };
+    enum eCloudActivity : int { OFF = 0, SAVING = 1, SUCCESS = 2, FAILED = 3 };
 
     CGame* game = nullptr;
     eHeaderState HeaderState = HEADER_OFF;

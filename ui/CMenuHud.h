@@ -29,7 +29,7 @@ class UIPopScale;
 // balance meter and charge bar, the spin, grab and transfer buttons.
 class CMenuHud : public engine::Component {
 public:
-    enum eHudState {
+    enum eHudState : int {
         HUD_OPENING = 0,
         HUD_OPEN = 1,
         HUD_CLOSING = 2,

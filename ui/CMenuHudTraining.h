@@ -20,7 +20,7 @@ class CGame;
 class CMenuHudTraining : public engine::Component {
 public:
     // Both the step and the action code reported to TrackAction.
-    enum eState {
+    enum eState : int {
         DEFAULT = 0,
         OLLIE = 1,
         KICKFLIP = 2,

@@ -24,7 +24,7 @@ class CMenuMain;
 // game between menu and play.
 class CMenuManager : public engine::Component {
 public:
-    enum eMenuState {
+    enum eMenuState : int {
         MENU_LOADING = 0,
         MENU_FRONTEND = 1,
         MENU_ENTRY = 2,

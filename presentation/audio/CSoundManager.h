@@ -14,7 +14,7 @@ class CTriggerTerrainSoundOverride;
 // The pooled sound-effect player and its event vocabularies.
 class CSoundManager : public engine::Component {
 public:
-    enum eSoundEvent {
+    enum eSoundEvent : int {
         NONE = 0,
         PAUSE = 1,
         UNPAUSE = 2,
@@ -75,7 +75,7 @@ public:
     };
 
     // One-shot world sounds; _NONE_ plays nothing.
-    enum eSoundTrigger {
+    enum eSoundTrigger : int {
         GAPALARM = 0,
         HITDUMPSTER = 1,
         SHATTERGLASS = 2,
@@ -126,9 +126,9 @@ public:
         FALLKILL = 47
     };
     // Interface sounds (the members the skater uses).
-    enum eMenuSound { BTN_TURNAROUND = 32, BTN_TRANSFER = 33 };
+    enum eMenuSound : int { BTN_TURNAROUND = 32, BTN_TRANSFER = 33 };
     // The rolling surface; TERRAIN_NONE is its NONE (the sound events own that name).
-    enum eTerrainSound {
+    enum eTerrainSound : int {
         TERRAIN_NONE = 0,
         BRICK = 1,
         CONCRETE = 2,
@@ -137,7 +137,7 @@ public:
         METAL = 5
     };
     // 0 selects no ambience (its name is the event vocabulary's NONE).
-    enum eAmbienceSound {
+    enum eAmbienceSound : int {
         SHOP = 1,
         UNUSED = 2,
         STREETS = 3,

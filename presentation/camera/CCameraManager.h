@@ -10,7 +10,7 @@ class CGame;
 // Camera states, follow profiles and their eased transitions, quality presets.
 class CCameraManager : public engine::Component {
 public:
-    enum eCameraState {
+    enum eCameraState : int {
         CAM_MAINMENU = 0,
         CAM_SHOPCONSUMABLES = 1,
         CAM_SHOPPERKS = 2,
@@ -27,7 +27,7 @@ public:
     };
 
     // Follow profiles; the skater uses NORMAL by speed tier, FINISH and TIMEOUT.
-    enum eCameraProfile {
+    enum eCameraProfile : int {
         OVERRIDE = -1,
         NORMAL = 0,
         FINISH = 17,

@@ -15,7 +15,7 @@ class CGame;
 // Particle and trail effects on the skater and the board.
 class CFxManager : public engine::Component {
 public:
-    enum eSkaterEffect {
+    enum eSkaterEffect : int {
         NONE = -1,
         SPEED_UP = 0,
         SLOW_DOWN = 1,
@@ -27,7 +27,7 @@ public:
         NUM_EFFECTS = 7
     };
 
-    enum eEnvironmentEffect {
+    enum eEnvironmentEffect : int {
         ENVIRONMENT_NONE = -1,
         OLLIE_CONCRETE = 0,
         OLLIE_WOOD = 1,

@@ -5,7 +5,7 @@ namespace zandrel {
 // One achievement counter of the reward manager's list.
 class CAchievement {
 public:
-    enum eType {
+    enum eType : int {
         GOALS = 0,
         DAILYCHALLENGES = 1,
         GAPS = 2,

@@ -11,7 +11,7 @@ class CSaveSpot;
 class CSpot {
 public:
     // Same values as CCareerManager::eLevelType.
-    enum eLevelType { FINISHLINE = 0, SESSION = 1 };
+    enum eLevelType : int { FINISHLINE = 0, SESSION = 1 };
 
     std::string LevelName;
     eLevelType LevelType = FINISHLINE;

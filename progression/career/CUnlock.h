@@ -8,7 +8,7 @@ namespace zandrel {
 // One line of the end-of-run unlock reveal.
 class CUnlock {
 public:
-    enum eUnlockType {
+    enum eUnlockType : int {
         UNLOCK_ADCOINSMALL = 0,
         UNLOCK_ADCOINMEDIUM = 1,
         UNLOCK_ADCOINLARGE = 2,

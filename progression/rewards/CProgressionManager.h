@@ -12,7 +12,14 @@ public:
     // The start state of a crate-unlockable item such as a trick row: unlocked
     // from the start in EQUIPPED, PURCHASED and UNLOCKED, owned in EQUIPPED and
     // PURCHASED; NONE rows have no save entry.
-    enum eUnlockGroup { NONE = 0, EQUIPPED = 1, PURCHASED = 2, UNLOCKED = 3, EARLY = 4, MASS = 5 };
+    enum eUnlockGroup : int {
+        NONE = 0,
+        EQUIPPED = 1,
+        PURCHASED = 2,
+        UNLOCKED = 3,
+        EARLY = 4,
+        MASS = 5
+    };
 
     CGame* game = nullptr;
 

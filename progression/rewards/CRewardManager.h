@@ -17,9 +17,9 @@ class CGame;
 // achievements and leaderboards.
 class CRewardManager : public engine::Component {
 public:
-    enum eSocialLeaderboard { COMBO = 0, GOALS = 1, DAILYCHALLENGES = 2, CRATES = 3 };
+    enum eSocialLeaderboard : int { COMBO = 0, GOALS = 1, DAILYCHALLENGES = 2, CRATES = 3 };
     // What a crate screen opens; also the inventory's crate stocks. TOTAL: no crate.
-    enum eCrateType {
+    enum eCrateType : int {
         CRATEPACK_EPIC = 0,
         CRATEPACK_RARE = 1,
         CRATEPACK_COMMON = 2,

@@ -15,7 +15,14 @@ namespace zandrel {
 // startled by a passing skater.
 class CPedestrian : public engine::Component {
 public:
-    enum eState { NONE = 0, ROTATING = 1, WALKING = 2, JUMPING = 3, WATCHING = 4, STANDING = 5 };
+    enum eState : int {
+        NONE = 0,
+        ROTATING = 1,
+        WALKING = 2,
+        JUMPING = 3,
+        WATCHING = 4,
+        STANDING = 5
+    };
 
     eState State = NONE;
     // The current slot: the two ends of a walk, or the spot it stands on.

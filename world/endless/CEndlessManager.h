@@ -34,10 +34,10 @@ class DEndless;
 class CEndlessManager : public engine::Component {
 public:
     // Stacked top to bottom: layer d lies directly above layer d + 1.
-    enum eLayer { SPACE = 0, CLOUDS = 1, ROOFTOPS = 2, STREETS = 3, SUBWAYS = 4, MINES = 5 };
+    enum eLayer : int { SPACE = 0, CLOUDS = 1, ROOFTOPS = 2, STREETS = 3, SUBWAYS = 4, MINES = 5 };
     static constexpr int NUM_LAYERS = 6;
     // The piece tier is the tier number minus one.
-    enum ePieceTier {
+    enum ePieceTier : int {
         TIER_01 = 0,
         TIER_02,
         TIER_03,
@@ -60,7 +60,7 @@ public:
         TIER_20
     };
     // LAYER asks for either layer transition; it is resolved before any pool is read.
-    enum ePieceType {
+    enum ePieceType : int {
         SKATESHOP = 0,
         NORMAL = 1,
         LAYER_UP = 2,

@@ -26,8 +26,8 @@ class CGame;
 // child tagged "checkpoint".
 class CCheckpoint : public engine::Component {
 public:
-    enum eCheckpointType { ENDLESS = 0, CAREER = 1 };
-    enum eLocation {
+    enum eCheckpointType : int { ENDLESS = 0, CAREER = 1 };
+    enum eLocation : int {
         LEFT = 0,
         RIGHT = 1,
         UP_LEFT = 2,

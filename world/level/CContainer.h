@@ -30,7 +30,7 @@ struct CStaticObject;
 // previous one. Include CStaticObject.h and CRandomObject.h to use the records.
 class CContainer : public engine::Component {
 public:
-    enum eObjectType {
+    enum eObjectType : int {
         NONE = 0,
         BUILDINGS = 1,
         GROUND = 2,
@@ -40,7 +40,12 @@ public:
         SK8 = 6,
         NUM_OBJECTTYPES = 7
     };
-    enum eFilterCategory { NEVER = 0, HIDING_BUILDINGS = 1, HIDING_PROPS = 2, HIDING_VEHICLES = 3 };
+    enum eFilterCategory : int {
+        NEVER = 0,
+        HIDING_BUILDINGS = 1,
+        HIDING_PROPS = 2,
+        HIDING_VEHICLES = 3
+    };
     static constexpr std::array<std::string_view, NUM_OBJECTTYPES> kObjectTypeNames = {
         "NONE", "BUILDINGS", "GROUND", "ITEMS", "PROPS", "ENDLESS", "SK8"};
     static constexpr std::array<std::string_view, 4> kFilterNames = {

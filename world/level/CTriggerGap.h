@@ -12,8 +12,8 @@ namespace zandrel {
 // at one end and scores it at the other.
 class CTriggerGap : public engine::Component {
 public:
-    enum eRequiredState { NONE = 0, AIR = 1, MANUAL = 2, GRINDSLIDE = 3 };
-    enum eDirection { LEFT = -1, BOTH = 0, RIGHT = 1 };
+    enum eRequiredState : int { NONE = 0, AIR = 1, MANUAL = 2, GRINDSLIDE = 3 };
+    enum eDirection : int { LEFT = -1, BOTH = 0, RIGHT = 1 };
     // Scoped, as its members share their names with the direction's.
     enum class eSide { LEFT = 0, RIGHT = 1 };
 

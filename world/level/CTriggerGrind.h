@@ -12,7 +12,7 @@ namespace zandrel {
 // from one to the next neither starts nor ends a grind.
 class CTriggerGrind : public engine::Component {
 public:
-    enum eGrindSurface { CONCRETE = 0, METAL = 1, ELECTRICWIRE = 2, RUBBERWIRE = 3 };
+    enum eGrindSurface : int { CONCRETE = 0, METAL = 1, ELECTRICWIRE = 2, RUBBERWIRE = 3 };
 
     // Depth of the rail's lane from the riding line, handed to the skater.
     float zOffset = 0.0f;

@@ -8,7 +8,7 @@ namespace zandrel {
 class CTriggerLayerTransition : public engine::Component {
 public:
     // Division d lies between layer d above and layer d + 1 below (CEndlessManager::eLayer).
-    enum eLayerTransition {
+    enum eLayerTransition : int {
         SPACE_CLOUDS = 0,
         CLOUDS_ROOFTOPS = 1,
         ROOFTOPS_STREETS = 2,

@@ -9,7 +9,7 @@ namespace zandrel {
 // fires while the skater rises, a post-load one otherwise.
 class CTriggerLayerUI : public engine::Component {
 public:
-    enum eLoadingPhase { PRE_LOAD = 0, POST_LOAD = 1 };
+    enum eLoadingPhase : int { PRE_LOAD = 0, POST_LOAD = 1 };
 
     eLoadingPhase LoadingPhase = PRE_LOAD;
     CTriggerLayerTransition::eLayerTransition LayerDivision = CTriggerLayerTransition::SPACE_CLOUDS;

@@ -22,7 +22,7 @@ class CGame;
 // intro cameras.
 class CTriggerMoveObject : public engine::Component {
 public:
-    enum eMoveType { ONCE = 0, ONCERESET = 1, LOOP = 2, PINGPONG = 3, SUBOBJECT_LOOP = 4 };
+    enum eMoveType : int { ONCE = 0, ONCERESET = 1, LOOP = 2, PINGPONG = 3, SUBOBJECT_LOOP = 4 };
 
     engine::Ref<AirplanePath> AirplanePathScript;
     // The moving object, or the parent of the sub-objects.

@@ -20,7 +20,7 @@ class CGame;
 class CTriggerPickup : public engine::Component {
 public:
     // The endless special-pickup slots are indexed by these values.
-    enum ePickupType {
+    enum ePickupType : int {
         COIN = 0,
         LARGECOIN = 1,
         DRINK = 2,

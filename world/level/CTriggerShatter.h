@@ -28,7 +28,7 @@ class CGame;
 // and score interaction points.
 class CTriggerShatter : public engine::Component {
 public:
-    enum eTrackedObjectType { NONE = 0, CAMERA = 1, DONUT = 2, GRATE = 3 };
+    enum eTrackedObjectType : int { NONE = 0, CAMERA = 1, DONUT = 2, GRATE = 3 };
 
     // --- tuning ---
     float resetSeconds = 3.0f;  // real s from breaking to the reset

@@ -8,7 +8,7 @@ namespace zandrel {
 // travel, the skater's time slows (scale 0.2).
 class CTriggerSlomo : public engine::Component {
 public:
-    enum eDirection { LEFT = -1, RIGHT = 1, BOTH = 2 };
+    enum eDirection : int { LEFT = -1, RIGHT = 1, BOTH = 2 };
 
     eDirection Direction = BOTH;
     // Real seconds of slow motion; 0 keeps it until the board leaves.

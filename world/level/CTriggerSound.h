@@ -10,7 +10,7 @@ namespace zandrel {
 // any with IgnoreLayer) in its direction of travel.
 class CTriggerSound : public engine::Component {
 public:
-    enum eDirection { LEFT = -1, EITHER = 0, RIGHT = 1 };
+    enum eDirection : int { LEFT = -1, EITHER = 0, RIGHT = 1 };
 
     CSoundManager::eSoundTrigger sound = CSoundManager::GAPALARM;
     CEndlessManager::eLayer layer = CEndlessManager::SPACE;

@@ -7,7 +7,7 @@ namespace zandrel {
 // A tier boundary of the endless run (tag "tier").
 class CTriggerTierTransition : public engine::Component {
 public:
-    enum eTierDivision {
+    enum eTierDivision : int {
         T1_T2 = 0,
         T2_T3,
         T3_T4,

@@ -8,7 +8,7 @@ namespace zandrel {
 // fires while the skater moves right, a post-load one otherwise.
 class CTriggerTierUI : public engine::Component {
 public:
-    enum eLoadingPhase { PRE_LOAD = 0, POST_LOAD = 1 };
+    enum eLoadingPhase : int { PRE_LOAD = 0, POST_LOAD = 1 };
 
     eLoadingPhase LoadingPhase = PRE_LOAD;
 

@@ -10,7 +10,7 @@ namespace zandrel {
 // may transfer onto the landing on its side of travel (right: the right pair).
 class CTriggerTransfer : public engine::Component {
 public:
-    enum eLandingType { NONE = 0, VERT = 1, BANK = 2 };
+    enum eLandingType : int { NONE = 0, VERT = 1, BANK = 2 };
 
     engine::Ref<engine::Transform> LeftLanding;
     eLandingType LeftLandingType = NONE;

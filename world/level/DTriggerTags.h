@@ -20,8 +20,8 @@ class CSkaterColliderBoard;
 // volume has none, except "bail", which reports the hit without one.
 class DTriggerTags {
 public:
-    enum eCollider { BOARD, PICKUPS, RAY };
-    enum eEvent { ENTER, STAY, EXIT, HIT };
+    enum eCollider : int { BOARD, PICKUPS, RAY };
+    enum eEvent : int { ENTER, STAY, EXIT, HIT };
 
     // Who met which volume. Transient: do not store.
     struct Contact {

@@ -253,6 +253,7 @@ TEST_F(Streaming, CrossingATierTriggerCountsTheTierBothWays) {
 TEST_F(Streaming, ASecondTriggerDuringALoadRestartsItAndKeepsThePieceUnderTheSkater) {
     Load();
     CEndlessPiece* closing = Streamed(endless().skateshopPiece.get()).back();
+    const engine::Ref<engine::SceneObject> closingObject = &closing->gameObject();
     endless().EnteredPiece(closing);
     endless().AdvanceTier(zandrel::CTriggerTierTransition::T1_T2);
     g.test().RunFor(0.5);  // the new row is in, the load not finished
@@ -264,7 +265,7 @@ TEST_F(Streaming, ASecondTriggerDuringALoadRestartsItAndKeepsThePieceUnderTheSka
     g.test().Frames(2);
     EXPECT_EQ(endless().activePieces.size(), 1u) << "only the piece under the skater is kept";
     EXPECT_EQ(endless().activePieces.front().get(), next);
-    EXPECT_FALSE(closing->gameObject().activeSelf());
+    EXPECT_TRUE(!closingObject || !closingObject->activeSelf()) << "the old closing piece is gone";
     Settle();
     EXPECT_TRUE(hud().TierLoadComplete);
     const auto row = Streamed(next);
