@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -21,6 +22,7 @@
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
+#include "world/endless/DEndless.h"
 
 namespace zandrel::tools {
 
@@ -31,6 +33,23 @@ constexpr const char* kMainScene = "Scenes/Main";
 std::string MakeDataDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "zandrel-ride-XXXXXX").string();
     return mkdtemp(pattern.data()) ? pattern : std::string();
+}
+
+// The tier whose pools hold the piece; the first for a name the catalogue lacks.
+CEndlessManager::ePieceTier CatalogTier(const CEndlessManager& endless, const std::string& name) {
+    if (!endless.data) return CEndlessManager::TIER_01;
+    for (const auto& layer : endless.data->PiecePrefabLayers) {
+        for (std::size_t tier = 0; tier < layer.Tiers.size(); ++tier) {
+            const auto& pools = layer.Tiers[tier];
+            auto holds = [&](const std::vector<std::string>& pool) {
+                return std::find(pool.begin(), pool.end(), name) != pool.end();
+            };
+            if (holds(pools.LockedPieces) ||
+                std::any_of(pools.Types.begin(), pools.Types.end(), holds))
+                return static_cast<CEndlessManager::ePieceTier>(tier);
+        }
+    }
+    return CEndlessManager::TIER_01;
 }
 
 }  // namespace
@@ -92,7 +111,12 @@ CEndlessPiece* RideWorld::StartRun(const std::string& name) {
     g.OnBeginRun();
     g.MenuManager->SetState(CMenuManager::MENU_HUD);
     g.SetTimeRemaining(std::numeric_limits<float>::max());
+    // Made as a stream makes it, in an endless run at the piece's own tier, so
+    // what belongs to other tiers goes as it would; then ridden in practice.
+    g.SetGameMode(CGame::MODE_ENDLESS);
+    g.EndlessManager->CurrentTier = CatalogTier(*g.EndlessManager, name);
     CEndlessPiece* piece = g.EndlessManager->addPiece(name);
+    g.SetGameMode(CGame::MODE_CAREER);
     if (!piece) return nullptr;
     piece->transform().SetPosition(engine::math::kZero);
     g.CareerManager->TestPiece = piece;

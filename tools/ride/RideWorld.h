@@ -18,9 +18,10 @@ namespace zandrel::tools {
 
 // The game booted headless to its front end on a simulated clock, in a data
 // folder of its own that goes with it, where one endless piece is ridden
-// alone: a practice run on that piece at the world's origin, the shop
-// scenery hidden, and a short run-in before its left join in place of the
-// piece a run would have there.
+// alone: made as a stream makes it at its catalogue tier, then ridden in a
+// practice run (no clock, nothing streams after it) at the world's origin,
+// the shop scenery hidden, with flat ground before its left join in place of
+// the piece a run would have there.
 class RideWorld {
 public:
     struct Setup {
