@@ -3,17 +3,21 @@
 // shown with the frame swap; then the same scene merged by material under a
 // static batch (35 colours, so 35 draws). Without a display it uses SDL's
 // offscreen (EGL) driver, so it needs no X server; on this machine both are
-// Mesa's software renderer.
+// Mesa's software renderer. Last, in the same run, the game itself: a
+// streamed STREETS row of nine generated pieces seen as a run sees it.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
+#include "core/CGame.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/mesh/Primitives.h"
+#include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -22,11 +26,17 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "presentation/camera/CCameraManager.h"
+#include "skater/CSkater.h"
+#include "support/GameWorld.h"
 #include "support/TestWorld.h"
+#include "world/endless/CEndlessManager.h"
+#include "world/endless/CEndlessPiece.h"
 
 namespace {
 
 constexpr int kObjects = 200;
+constexpr std::size_t kPlacesPerPiece = 4;
 constexpr int kCylinderSegments = 25;  // 4 triangles a segment: 100 per object
 
 void DrawFrameOf200Objects(benchmark::State& state, bool merged) {
@@ -98,6 +108,28 @@ void DrawFrameOf200Objects(benchmark::State& state, bool merged) {
         render.SetBackend(nullptr);  // while the context still exists
     }
 }
+// Where the skater stands along each streamed piece: on the ground under
+// evenly spaced points of its width.
+std::vector<engine::Vector3> RowPlaces(engine::World& w, const zandrel::CEndlessManager& endless) {
+    const auto* physics = w.GetSystem<engine::PhysicsSystem>();
+    std::vector<engine::Vector3> places;
+    for (const auto& piece : endless.activePieces) {
+        if (!piece || piece.get() == endless.skateshopPiece.get()) continue;
+        const engine::Vector3 origin = piece->transform().position();
+        for (std::size_t k = 0; k < kPlacesPerPiece; ++k) {
+            const float share = (static_cast<float>(k) + 0.5f) / kPlacesPerPiece;
+            engine::Vector3 at = origin + engine::Vector3{piece->width * share, 0.0f, 0.0f};
+            engine::RaycastHit hit;
+            if (physics &&
+                physics->Raycast(at + engine::Vector3{0.0f, 50.0f, 0.0f}, {0.0f, -1.0f, 0.0f},
+                                 100.0f, zandrel::CSkater::kProbeLayerMask, hit))
+                at.y = hit.point.y;
+            places.push_back(at);
+        }
+    }
+    return places;
+}
+
 void BM_DrawFrameOf200Objects(benchmark::State& state) {
     DrawFrameOf200Objects(state, false);
 }
@@ -109,6 +141,51 @@ BENCHMARK(BM_DrawFrameOf200ObjectsMergedByMaterial)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(3.0);
+
+// The game in a window with an endless STREETS row of nine pieces streamed
+// in; each frame is drawn with the skater and the follow camera at the next
+// of four places on each piece, so every piece of the row is drawn in turn.
+void BM_DrawStreetsRow(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    zandrel::testing::GameWorld::Setup setup;
+    setup.world.window = true;
+    zandrel::testing::GameWorld g(setup);
+    engine::Window* window = g.test().window();
+    if (!window || !g.Boot()) {
+        state.SkipWithError("no OpenGL 3.3 window or no game");
+        return;
+    }
+    zandrel::CGame& game = g.game();
+    game.SetGameMode(zandrel::CGame::MODE_ENDLESS);
+    zandrel::CEndlessManager& endless = *game.EndlessManager;
+    endless.OnBeginRun();
+    endless.StartLayer = zandrel::CEndlessManager::STREETS;
+    endless.LoadLevel();
+    g.test().RunFor(1.2);
+    const std::vector<engine::Vector3> places = RowPlaces(g.world(), endless);
+    if (places.size() != 9 * kPlacesPerPiece) {
+        state.SkipWithError("the row is not nine pieces");
+        return;
+    }
+    auto& render = *g->GetSystem<engine::RenderSystem>();
+    zandrel::CCameraManager& camera = *game.CameraManager;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const engine::Vector3 at = places[next++ % places.size()];
+        game.skater->transform().SetPosition(at);
+        camera.transform().SetPositionAndRotation(at + camera.followOffset,
+                                                  engine::math::LookRotation(-camera.followOffset));
+        state.ResumeTiming();
+        g->RunFrame(1.0 / 60.0);
+        window->Present();
+    }
+    state.counters["drawCalls"] = render.stats().drawCalls;
+    state.counters["triangles"] = static_cast<double>(render.stats().triangles);
+}
+BENCHMARK(BM_DrawStreetsRow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 

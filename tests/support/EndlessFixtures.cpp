@@ -1,10 +1,12 @@
 #include "support/EndlessFixtures.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <map>
 
 #include "engine/Files.h"
+#include "tools/ParkGenerator.h"
 #include "world/endless/DEndless.h"
 
 namespace zandrel::testing {
@@ -31,6 +33,16 @@ std::string Record(const EndlessFixtures::Exit& exit) {
         "    record CheckpointsData ObjectName={} Path=\"{}\" Position={},{},0 "
         "CheckpointLocation={}\n",
         kCheckpointName, kCheckpointPath, exit.x, exit.y, exit.location);
+}
+
+// The park's objects without its root line, to go under the piece's root.
+std::string ParkBody(const EndlessFixtures::Piece& p) {
+    const tools::ParkResult park = tools::GeneratePark(p.park, p.name);
+    for (const std::string& problem : park.problems)
+        ADD_FAILURE() << problem;
+    const std::string root = "\nobject Park\n";
+    const auto at = park.templateText.find(root);
+    return at == std::string::npos ? std::string() : park.templateText.substr(at + root.size());
 }
 
 }  // namespace
@@ -62,11 +74,15 @@ std::string EndlessFixtures::Text(const Piece& p) {
         t += "  object static\n    object items\n";
     }
     t += "  object checkpoints\n";
-    t += fmt::format(
-        "  object Floor tag=ground layer=9 position={},-0.5,0 scale={},1,8\n"
-        "    component MeshCollider mesh=box\n"
-        "    component MeshRenderer mesh=box color=#8c8c8c\n",
-        p.width / 2.0f, p.width);
+    if (p.park.empty()) {
+        t += fmt::format(
+            "  object Floor tag=ground layer=9 position={},-0.5,0 scale={},1,8\n"
+            "    component MeshCollider mesh=box\n"
+            "    component MeshRenderer mesh=box color=#8c8c8c\n",
+            p.width / 2.0f, p.width);
+    } else {
+        t += ParkBody(p);
+    }
     if (p.tierDivision >= 0) {
         t += fmt::format(
             "  object TierTrigger tag=tier position={},1.5,0\n"

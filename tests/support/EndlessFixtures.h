@@ -33,6 +33,9 @@ public:
         int specialPickupSpots = 0;
         // Layer containers above and below, each with one prop, on a layer piece.
         bool layerContainers = false;
+        // The piece's solids and volumes as a park description (one feature a
+        // line, tools/ParkGenerator.h) in place of the flat floor.
+        std::string park;
     };
 
     explicit EndlessFixtures(std::string dir);

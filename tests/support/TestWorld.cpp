@@ -4,14 +4,10 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "engine/Input.h"
-#include "engine/anim/AnimationSystem.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/input/InputMapping.h"
-#include "engine/physics/PhysicsSystem.h"
+#include "engine/EngineSystems.h"
+#include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/services/LocalServices.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/render/gl/GlRenderer.h"
 
 namespace zandrel::testing {
 
@@ -42,30 +38,40 @@ TestWorld::TestWorld(Setup setup) : setup_(std::move(setup)) {
 }
 
 TestWorld::~TestWorld() {
-    world_.reset();
+    Close();
     if (ownsDataDir_) {
         std::error_code ec;
         std::filesystem::remove_all(dataDir_, ec);
     }
 }
 
-void TestWorld::Restart() {
+void TestWorld::Close() {
+    // GL objects go while the window's context still exists.
+    if (world_ && window_) world_->GetSystem<engine::RenderSystem>()->SetBackend(nullptr);
+    window_ = nullptr;
     world_.reset();
+}
+
+void TestWorld::Restart() {
+    Close();
     engine::World::Options options;
     options.assetsDir = setup_.assetsDir;
     options.generatedAssetsDir = setup_.generatedAssetsDir;
     options.dataDir = dataDir_;
     options.seed = setup_.seed;
-    options.headless = true;
+    options.headless = !setup_.window;
     world_ = std::make_unique<engine::World>(options);
-    world_->AddSystem<engine::Input>();
-    world_->AddSystem<engine::InputMapping>(*world_);
-    world_->AddSystem<engine::UiSystem>();
-    engine::AddLocalServices(*world_);
-    world_->AddSystem<engine::PhysicsSystem>();
-    world_->AddSystem<engine::AnimationSystem>();
-    world_->AddSystem<engine::RenderSystem>();      // no backend: keeps the books, draws nothing
-    world_->AddSystem<engine::AudioSystem>(false);  // the null device
+    if (setup_.window) {
+        engine::Window::Options wo;
+        wo.width = setup_.windowWidth;
+        wo.height = setup_.windowHeight;
+        wo.swapInterval = 0;  // the drawing, not the display's refresh
+        auto& window = world_->AddSystem<engine::Window>(*world_, wo);
+        if (window.ok()) window_ = &window;
+    }
+    engine::AddEngineSystems(*world_, false);  // sound on the null device
+    // Without a window: no backend, so it keeps the books and draws nothing.
+    if (window_) world_->GetSystem<engine::RenderSystem>()->SetBackend(engine::CreateGlRenderer());
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {

@@ -6,6 +6,10 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 
+namespace engine {
+class Window;
+}  // namespace engine
+
 namespace zandrel::testing {
 
 // A fresh world on a simulated clock with its own temporary data folder,
@@ -18,6 +22,11 @@ public:
         // What the build generates (documents, the kit, the pieces); empty: none.
         std::string generatedAssetsDir = ZANDREL_GENERATED_ASSETS_DIR;
         std::string dataDir;  // empty: a new temporary folder
+        // A real window that draws through OpenGL (benchmarks), of this size;
+        // it needs a display or SDL's offscreen driver.
+        bool window = false;
+        int windowWidth = 1280;
+        int windowHeight = 720;
     };
 
     TestWorld();
@@ -29,6 +38,8 @@ public:
     engine::World& world() { return *world_; }
     engine::World* operator->() { return world_.get(); }
     const std::string& dataDir() const { return dataDir_; }
+    // The window of a windowed world, when it opened with its OpenGL context; else none.
+    engine::Window* window() const { return window_; }
 
     // Frames of `frameSeconds` real time each.
     void Frames(int count, double frameSeconds = 1.0 / 60.0);
@@ -38,10 +49,12 @@ public:
     void Restart();
 
 private:
+    void Close();
     Setup setup_;
     std::string dataDir_;
     bool ownsDataDir_ = false;
     std::unique_ptr<engine::World> world_;
+    engine::Window* window_ = nullptr;
 };
 
 // A temporary folder that removes itself.

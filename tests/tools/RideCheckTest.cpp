@@ -1,0 +1,191 @@
+// The ride check: its line grammar, and rides on small pieces through the
+// game's input on a booted game, judged as the check judges every piece.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/Files.h"
+#include "support/EndlessFixtures.h"
+#include "support/TestWorld.h"
+#include "tools/ride/PieceRide.h"
+#include "tools/ride/RideLine.h"
+
+namespace {
+
+using zandrel::testing::EndlessFixtures;
+using zandrel::testing::TempDir;
+using zandrel::tools::PieceRide;
+using zandrel::tools::RideLine;
+using Kind = RideLine::Kind;
+
+RideLine Line(const std::string& text) {
+    std::string error;
+    auto line = RideLine::Parse(text, error);
+    EXPECT_TRUE(line) << text << ": " << error;
+    return line.value_or(RideLine{});
+}
+
+TEST(RideLine, ReadsEveryKindOfStep) {
+    const RideLine line =
+        Line("  ollie@10 trick:NE@11.5 grind:W@12-30 manual:SE@31-40 grab:S@41-43 ");
+    ASSERT_EQ(line.steps.size(), 5u);
+    const struct {
+        Kind kind;
+        int slot;
+        float from, to;
+    } want[] = {{Kind::Ollie, -1, 10, 10},
+                {Kind::Trick, 1, 11.5f, 11.5f},
+                {Kind::Grind, 6, 12, 30},
+                {Kind::Manual, 3, 31, 40},
+                {Kind::Grab, 4, 41, 43}};
+    for (std::size_t i = 0; i < line.steps.size(); ++i) {
+        SCOPED_TRACE(line.steps[i].text);
+        EXPECT_EQ(line.steps[i].kind, want[i].kind);
+        EXPECT_EQ(line.steps[i].slot, want[i].slot);
+        EXPECT_FLOAT_EQ(line.steps[i].from, want[i].from);
+        EXPECT_FLOAT_EQ(line.steps[i].to, want[i].to);
+    }
+    EXPECT_TRUE(Line("").steps.empty()) << "an empty line just rolls";
+}
+
+TEST(RideLine, NamesTheBadWord) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"ollie10", "\"ollie10\" has no \"@\""},
+        {"kickflip@3", "no step \"kickflip\""},
+        {"ollie:N@3", "an ollie takes no direction"},
+        {"trick@3", "want a direction"},
+        {"trick:UP@3", "want a direction"},
+        {"grind:W@30-12", "X1 below X2"},
+        {"grind:W@12", "want X1-X2"},
+        {"ollie@-2", "want X in metres"},
+        {"ollie@nan", "want X in metres"},
+        {"ollie@inf", "want X in metres"},
+        {"manual:W@10-20 ollie@15", "\"ollie@15\" starts before \"manual:W@10-20\" ends"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(RideLine::Parse(c.text, error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
+    }
+}
+
+// Pieces of a few features each, from park descriptions, in a folder the
+// rides search before the game's assets.
+class RideOnFixtures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write("RideFlat", 40, "ground Deck 0 40 0");
+        Write("RideGap", 40, "ground Near 0 14 0\nground Far 18 40 0");
+        Write("RideRail", 60, "ground Deck 0 60 0\nrail Rail 22 40 0.6 -1");
+        Write("RideWall", 40, "ground Deck 0 40 0\nwall Wall 20 0 0.4 3");
+        EndlessFixtures::Piece layer;
+        layer.name = "RideLayerUp";
+        layer.park = "ground Deck 0 40 0\nground Roof 25 40 6";
+        layer.exits = {{"LEFT", 0, 0}, {"RIGHT", 40, 0}, {"UP_LEFT", 0, 6}, {"UP_RIGHT", 40, 6}};
+        ASSERT_TRUE(fixtures.Write(layer));
+    }
+    void Write(const std::string& name, float width, const std::string& park) {
+        EndlessFixtures::Piece piece;
+        piece.name = name;
+        piece.width = width;
+        piece.park = park;
+        ASSERT_TRUE(fixtures.Write(piece));
+    }
+    std::vector<PieceRide::Failure> Ride(const std::string& piece, const std::string& line,
+                                         int speed) {
+        zandrel::tools::RideWorld::Setup setup;
+        setup.assetRoots = {dir.path()};
+        return PieceRide(setup, piece, Line(line), speed).Run();
+    }
+    static std::string Text(const std::vector<PieceRide::Failure>& failures) {
+        std::string out;
+        for (const auto& f : failures)
+            out += "x " + std::to_string(f.x) + ": " + f.what + "\n";
+        return out;
+    }
+
+    TempDir dir;
+    EndlessFixtures fixtures{dir.path()};
+};
+
+TEST_F(RideOnFixtures, GoodLinesGetThroughAtEverySpeed) {
+    const struct {
+        const char* piece;
+        const char* line;
+    } rows[] = {
+        {"RideFlat", ""},
+        {"RideFlat", "ollie@8 trick:E@9 manual:W@11-30"},
+        {"RideFlat", "ollie@8 grab:N@9-11"},
+        {"RideGap", "ollie@13"},
+        {"RideRail", "ollie@20 grind:W@21-38"},
+    };
+    for (const auto& row : rows) {
+        for (int speed = 0; speed <= 2; ++speed) {
+            SCOPED_TRACE(std::string(row.piece) + " \"" + row.line + "\" speed " +
+                         std::to_string(speed));
+            const auto failures = Ride(row.piece, row.line, speed);
+            EXPECT_TRUE(failures.empty()) << Text(failures);
+        }
+    }
+}
+
+TEST_F(RideOnFixtures, EachWayOfFailingHasItsLine) {
+    const struct {
+        const char* piece;
+        const char* line;
+        const char* failure;
+        float x;  // roughly where, metres
+    } rows[] = {
+        {"RideGap", "", "fell below the lowest surface", 15},
+        {"RideWall", "", "went back from x 20", 15},
+        {"RideFlat", "ollie@8 grab:N@9-30", "bailed: landed grabbing", 14},
+        {"RideRail", "ollie@5 grind:W@6-12", "grind:W@6-12: no grind between x 6 and 12", 12},
+        {"RideFlat", "manual:W@10-12 ollie@12", "ollie@12: no take-off: in the air already", 12},
+        {"RideLayerUp", "", "left through RIGHT, not the exit to the other layer", 40},
+        {"RideMissing", "", "cannot load Prefabs/Endless/RideMissing", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.piece) + " \"" + row.line + "\"");
+        const auto failures = Ride(row.piece, row.line, 0);
+        ASSERT_FALSE(failures.empty());
+        EXPECT_NE(Text(failures).find(row.failure), std::string::npos) << Text(failures);
+        EXPECT_NEAR(failures.front().x, row.x, 3.0f) << Text(failures);
+    }
+}
+
+// The check as CI runs it: a program over a file of rows, one line per
+// failure and exit code 1 on any.
+TEST_F(RideOnFixtures, TheProgramPrintsALinePerFailureAndFailsOnAny) {
+    const std::string rows = dir.File("rows.txt");
+    ASSERT_TRUE(engine::files::WriteAll(rows,
+                                        "# piece  line\n"
+                                        "RideRail ollie@20 grind:W@21-38\n"
+                                        "RideRail grind:W@5-10   # no rail there\n"));
+    const std::string command = std::string(ZANDREL_BINARY_DIR) + "/tools/rideCheck --lines " +
+                                rows + " --assets " + dir.path() + " --jobs 2 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::vector<std::string> lines;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        lines.emplace_back(buffer);
+    const int status = pclose(pipe);
+    ASSERT_EQ(lines.size(), 3u) << "one per speed of the broken row";
+    for (std::size_t speed = 0; speed < lines.size(); ++speed) {
+        const std::string start = "RideRail speed " + std::to_string(speed) + " x ";
+        EXPECT_EQ(lines[speed].rfind(start, 0), 0u) << lines[speed];
+        EXPECT_NE(lines[speed].find(": grind:W@5-10: no grind between x 5 and 10"),
+                  std::string::npos)
+            << lines[speed];
+    }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
+}  // namespace
