@@ -3,12 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/PieceTable.h"
+
 namespace zandrel {
 class CEndlessPiece;
-}
-
-namespace zandrel::content {
-struct PieceRow;
 }
 
 namespace zandrel::tools {
