@@ -457,12 +457,7 @@ void CSoundManager::ToggleSfx(bool on) {
     }
     StopSound(overrideSkateGroundLoop);
     StopSound(skateGroundLoop);
-    StopSound(skateGrindLoop);
-    StopSound(skateSlideLoop);
-    StopSound(manualPointLoop);
-    StopSound(grabPointLoop);
-    StopSound(wallSlide);
-    StopSound(wheelsSpin);
+    stopRiderLoops();
     StopSound(powerSlideSound);
 }
 

@@ -467,8 +467,9 @@ public:
     bool ambienceOn = false;
     float soundPitch = 1.0f;  // for the next play only
 
-    // Above this drop from the apex, in metres, a landing is big.
-    float bigLandingHeight = 30.0f;
+    // Above this fall from the top of the jump, in metres, a landing is big: a
+    // layer's drop (12 m) or a boosted jump; the pieces' ordinary drops stay below.
+    float bigLandingHeight = 8.0f;
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -536,6 +537,7 @@ private:
     int currentAction() const;
     int previousAction() const;
     void stopMoveLoops();
+    void stopRiderLoops();
     void takeOff(bool popped);
     void landing();
     void surfaceChange(eSoundEvent member);

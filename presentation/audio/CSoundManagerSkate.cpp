@@ -197,6 +197,16 @@ void CSoundManager::SoundEvent(eSoundEvent soundEvent) {
     }
 }
 
+// The rail, point, wall and wheel loops a switch-off or the end of a run ends.
+void CSoundManager::stopRiderLoops() {
+    StopSound(skateGrindLoop);
+    StopSound(skateSlideLoop);
+    StopSound(manualPointLoop);
+    StopSound(grabPointLoop);
+    StopSound(wallSlide);
+    StopSound(wheelsSpin);
+}
+
 // The ground, rail and manual loops a jump or a bail ends.
 void CSoundManager::stopMoveLoops() {
     StopSound(skateGroundLoop);
@@ -433,12 +443,7 @@ void CSoundManager::StopAllSkateAudio() {
     ForceReplayRollSfx = false;
     ForceReplayAmbience = false;
     StopSound(skateGroundLoop);
-    StopSound(skateGrindLoop);
-    StopSound(skateSlideLoop);
-    StopSound(manualPointLoop);
-    StopSound(grabPointLoop);
-    StopSound(wallSlide);
-    StopSound(wheelsSpin);
+    stopRiderLoops();
     StopSound(ambientLoop);
     StopSound(powerSlideSound);
     groundEvent = NONE;

@@ -126,21 +126,21 @@ TEST(LandingSounds, ByActionFamilySurfaceAndHeight) {
         const char* name;
         A::eSkaterAction action;
         S::eSoundEvent surface;
-        float drop;  // apex above the landing, metres
+        float drop;  // the top of the jump above the landing, over the big-landing height
         int effect;  // -1: none
         bool manualLoop;
     };
     using F = zandrel::CFxManager;
     // clang-format off
     const Case cases[] = {
-        {"plain, concrete",       A::ACTION_NONE,         S::ROLL_CONCRETE, 1.0f,  F::LAND_CONCRETE,    false},
-        {"30.5 above: big",       A::ACTION_NONE,         S::ROLL_CONCRETE, 30.5f, F::LANDBIG_CONCRETE, false},
-        {"exactly 30: not big",   A::ACTION_NONE,         S::ROLL_CONCRETE, 30.0f, F::LAND_CONCRETE,    false},
-        {"metal: concrete dust",  A::ACTION_NONE,         S::ROLL_METAL,    1.0f,  F::LAND_CONCRETE,    false},
-        {"big on wood",           A::ACTION_NONE,         S::ROLL_WOOD,     31.0f, F::LANDBIG_WOOD,     false},
-        {"into a manual",         A::ACTION_LANDMANUAL,   S::ROLL_CONCRETE, 1.0f,  F::LAND_CONCRETE,    true},
-        {"onto a grind",          A::ACTION_5050,         S::ROLL_CONCRETE, 1.0f,  -1,                  false},
-        {"onto a slide",          A::ACTION_BSBOARDSLIDE, S::ROLL_CONCRETE, 1.0f,  -1,                  false},
+        {"plain, concrete",       A::ACTION_NONE,         S::ROLL_CONCRETE, -7.0f, F::LAND_CONCRETE,    false},
+        {"0.5 above: big",        A::ACTION_NONE,         S::ROLL_CONCRETE, 0.5f,  F::LANDBIG_CONCRETE, false},
+        {"exactly at it: not big",A::ACTION_NONE,         S::ROLL_CONCRETE, 0.0f,  F::LAND_CONCRETE,    false},
+        {"metal: concrete dust",  A::ACTION_NONE,         S::ROLL_METAL,    -7.0f, F::LAND_CONCRETE,    false},
+        {"big on wood",           A::ACTION_NONE,         S::ROLL_WOOD,     1.0f,  F::LANDBIG_WOOD,     false},
+        {"into a manual",         A::ACTION_LANDMANUAL,   S::ROLL_CONCRETE, -7.0f, F::LAND_CONCRETE,    true},
+        {"onto a grind",          A::ACTION_5050,         S::ROLL_CONCRETE, -7.0f, -1,                  false},
+        {"onto a slide",          A::ACTION_BSBOARDSLIDE, S::ROLL_CONCRETE, -7.0f, -1,                  false},
     };
     // clang-format on
     for (const Case& c : cases) {
@@ -148,8 +148,9 @@ TEST(LandingSounds, ByActionFamilySurfaceAndHeight) {
         r.sound->SoundEvent(c.surface);
         r.sound->SoundEvent(S::GRIND_METAL);
         r.actions->currentSkaterActionEnum = c.action;
+        r.skater->airStartHeight = 14.0f;  // took off from a roof, 12 m above the landing
         r.skater->transform().SetPosition({0.0f, 2.0f, 0.0f});
-        r.skater->Apex = 2.0f + c.drop;
+        r.skater->Apex = r.sound->bigLandingHeight + c.drop - 12.0f;
         r.sound->SoundEvent(S::LAND);
         const bool rail = c.effect < 0;
         if (!rail) {
