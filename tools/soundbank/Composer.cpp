@@ -71,13 +71,13 @@ Buffer Note(double frequency, double seconds, std::string_view wave, double cuto
     Buffer b(static_cast<std::size_t>((seconds + 0.05) * kRate));
     Svf f;
     f.Set(cutoff, 0.9);
-    double phase = 0;
+    double phase = 0.5;  // every wave starts at 0, so a note does not click in
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
         phase += frequency / kRate;
         const double x = phase - std::floor(phase);
-        double v = wave == "square" ? (x < 0.5 ? 0.7 : -0.7)
-                   : wave == "tri"  ? 4 * std::abs(x - 0.5) - 1
+        double v = wave == "square" ? (x < 0.5 ? -0.7 : 0.7)
+                   : wave == "tri"  ? 1 - 4 * std::abs(std::fmod(x + 0.25, 1.0) - 0.5)
                    : wave == "sine" ? std::sin(2 * kPi * x)
                                     : 2 * x - 1;
         v = f.Low(static_cast<float>(v));
@@ -208,6 +208,13 @@ Buffer RenderSection(const SongPlan& song, const SectionPlan& section, bool loop
     Chords(out, p.Str("chords", ""), step, loop, p.Num("chordvol", 0.08));
     Line(out, p.Str("lead", ""), step, loop, p.Str("leadwave", "square"), p.Num("leadcut", 2500),
          2.0, p.Num("leadvol", 0.22));
+    // No offset: a constant shift keeps a loop's seam where it was.
+    double mean = 0;
+    for (const float v : out)
+        mean += v;
+    mean /= static_cast<double>(std::max<std::size_t>(out.size(), 1));
+    for (float& v : out)
+        v -= static_cast<float>(mean);
     Normalise(out, 0.8);
     return out;
 }
