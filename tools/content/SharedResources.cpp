@@ -527,7 +527,8 @@ void Actors(Writer& w) {
     person.Tag("pedestrian");
     person.Add("CPedestrian").Set("Speed", 1.3f).Set("RotationSpeed", 5.0f);
     person.Add("CCasModel").Set("SkaterAnimator", "@Model");
-    person.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 1.5f);
+    // People stand on the pavement 2.5 off the line: the skater passing startles them.
+    person.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 3.0f);
     TObject& body = Kit(person, "Model", "Person", Layer::Streets);
     body.Add("Animator").Set("controller", "Pedestrian");
     w.Add(std::string(kPedestrianFolder) + "Person", person,
@@ -568,7 +569,8 @@ void Actors(Writer& w) {
         prefabs += (prefabs.size() > 1 ? " " : "") + path;
     }
     bird.Add("CBirdModel").Set("BirdRoots", roots + "]").Set("BirdPrefabs", prefabs + "]");
-    bird.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 2.0f);
+    // Birds sit on parapets and kerbs up to 4 off the line.
+    bird.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 4.5f);
     w.Add(std::string(kPedestrianFolder) + "Bird", bird, "a bird that sits and flies off");
 }
 
