@@ -26,9 +26,9 @@ public:
     // What each part wears (CCasManager::eCasParts); none shows the bare part.
     std::array<const CCasItem*, 12> worn{};
 
-    void Initialize() { Reset(); }
+    void Initialize();
     // Every clothing part off, the skin showing.
-    void Reset() { worn.fill(nullptr); }
+    void Reset();
 };
 
 }  // namespace zandrel

@@ -83,6 +83,8 @@ void CPedestrian::Reset(const std::vector<engine::Ref<engine::SceneObject>>* pat
     currentFrame = random.Value() > 0.5f ? updateFrameDelay : 1;
     engine::Transform& self = transform();
     eState next = NONE;
+    // Only a walk between exactly two ends is walked; any other path stands.
+    if (waypoints.size() != 2) waypoints.clear();
     if (!waypoints.empty()) {
         Speed = baseSpeed * random.Range(kSpeedSpreadLow, kSpeedSpreadHigh);
         RotationSpeed = baseRotationSpeed * random.Range(kSpeedSpreadLow, kSpeedSpreadHigh);

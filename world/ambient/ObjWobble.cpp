@@ -10,7 +10,7 @@ namespace zandrel {
 
 void ObjWobble::Start() {
     xForm = &transform();
-    updateFrameDelay = currentFrame = world().random().Range(3, 9);
+    updateFrameDelay = currentFrame = RandomFrameDelay(world().random());
 }
 
 void ObjWobble::Update() {

@@ -10,7 +10,7 @@ namespace zandrel {
 
 void SecurityCamera::Start() {
     xForm = &transform();
-    updateFrameDelay = currentFrame = world().random().Range(3, 9);
+    updateFrameDelay = currentFrame = RandomFrameDelay(world().random());
 }
 
 void SecurityCamera::Update() {

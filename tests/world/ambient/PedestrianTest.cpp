@@ -141,6 +141,15 @@ TEST_F(Pedestrians, AWalkerGoesBackAndForthBetweenItsEndsWithinTheSpeedRange) {
         const float end = (i % 2 == 0) == (startX == 0.0f) ? 4.0f : 0.0f;
         EXPECT_FLOAT_EQ(reached[i], end) << "arrival " << i;
     }
+
+    // A path of one end is no walk: it stands on the node, or without one stays hidden.
+    ends.pop_back();
+    engine::SceneObject& spot = Node({9.0f, 0.0f, 2.0f});
+    person.Reset(&ends, &spot);
+    EXPECT_EQ(person.State, CPedestrian::STANDING);
+    EXPECT_EQ(person.transform().position(), spot.transform().position());
+    person.Reset(&ends, nullptr);
+    EXPECT_EQ(person.State, CPedestrian::NONE);
 }
 
 TEST_F(Pedestrians, TheMenuFreezesThemAndAReactionAskedMeanwhileStartsInPlay) {
