@@ -278,3 +278,34 @@ TEST(AirplanePath, AnAircraftLeftVisibleAtTheStopFallsUnderGravity) {
 }
 
 }  // namespace
+
+namespace {
+
+// The chopper pieces' helicopter, as the generator makes it.
+TEST(AirplanePath, TheChopperPiecesHelicopterFliesItsLoopNoseFirst) {
+    LevelRig rig;
+    engine::SceneObject* fly = rig.Make("Prefabs/Props/HelicopterFlyby");
+    ASSERT_TRUE(fly);
+    auto* path = fly->GetComponent<AirplanePath>();
+    ASSERT_TRUE(path && path->plane);
+    engine::LogCapture log;
+    rig.w.Frames(1);
+    ASSERT_TRUE(path->Playing) << "it plays from the level's start";
+    Vector3 last = path->plane->position();
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        rig.w.Frames(1);
+        const Vector3 now = path->plane->position();
+        const Vector3 moved = now - last;
+        last = now;
+        ASSERT_TRUE(path->Playing) << "a loop flies for ever";
+        EXPECT_NEAR(glm::length(moved) * 60.0f, path->speed, path->speed * 0.25f);
+        if (glm::length(moved) > 0.0f) {
+            EXPECT_GT(glm::dot(glm::normalize(moved), path->plane->forward()), 0.95f)
+                << "nose along its way, frame " << frame;
+        }
+        EXPECT_LT(std::fabs(path->TurnRollAngle), 90.0f);
+    }
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
+}
+
+}  // namespace
