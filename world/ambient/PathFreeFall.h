@@ -11,6 +11,8 @@ class PathOverEventArgs;
 
 // Add-on of an aircraft path on the same object: an aircraft left visible
 // when its path stops falls and tumbles under gravity until it flies again.
+// Its space-bar fall acts only in the developer configuration, like the
+// other keyed add-ons: in play the space bar is the ollie key.
 class PathFreeFall : public engine::Component {
 public:
     float gravity = 10.0f;           // units per second squared, downwards

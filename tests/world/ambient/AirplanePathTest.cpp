@@ -206,6 +206,19 @@ TEST(AirplanePath, CoincidingNodesAVerticalClimbOrNoSpeedSwitchItOffWithTheSameL
         const engine::Quaternion q = r.plane.transform().rotation();
         EXPECT_TRUE(std::isfinite(p.y) && std::isfinite(q.w) && std::isfinite(q.y)) << c.what;
     }
+
+    // The same at a segment change: two flat nodes at one spot further on.
+    PathRig r(AirplanePath::Once, {{0, 0, 0}, {50, 0, 0}, {50, 0, 0}, {100, 0, 0}});
+    r.path.nodes[1]->tangentStrength = r.path.nodes[2]->tangentStrength = 0.0f;
+    r.path.SetControlPoints();
+    r.path.StartPath();
+    engine::LogCapture log;
+    for (int i = 0; i < 120 && r.path.enabled(); ++i)
+        r.rig.w.Frames(1);
+    EXPECT_EQ(log.Count("disabled: Subsequent Airplane Nodes may be at the same position"), 1);
+    EXPECT_FALSE(r.path.enabled());
+    EXPECT_TRUE(std::isfinite(r.Plane().x));
+    EXPECT_LE(r.Plane().x, 50.0f + 1e-3f) << "left where it was";
 }
 
 TEST(AirplanePath, TheTriggerThatStartedItHearsTheStopAndMayStartItAgain) {
