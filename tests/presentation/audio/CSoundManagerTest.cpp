@@ -108,6 +108,34 @@ TEST(SoundPool, AnEmptySlotPlaysNothingAndLogsOnce) {
     EXPECT_EQ(r.sound->PlaySoundIfNotPlaying(nullptr, false, 1.0f), -1);
 }
 
+TEST(SoundBankRows, BadRowsAreLoggedAndSkipped) {
+    zandrel::CSoundManager manager;
+    engine::LogCapture log;
+    std::vector<std::string> asked;
+    const int assigned = manager.AssignSlots(
+        "# a comment\n"
+        "ollie ollieA tone\n"
+        "ollie ollieB\n"
+        "noSuchSlot x\n"
+        "land ../../etc/passwd\n"
+        "land\n"
+        "spin spinA\n"
+        "spin spinB\n"
+        "boost gone\n",
+        [&](const std::string& path) -> SoundClip {
+            asked.push_back(path);
+            return path.ends_with("gone") ? nullptr : SoundRig::Clip(path);
+        });
+    EXPECT_EQ(assigned, 3);
+    EXPECT_EQ(manager.ollie.clips().size(), 2u) << "a list takes every row";
+    EXPECT_EQ(manager.spin.clips().size(), 1u) << "a single slot keeps its first";
+    EXPECT_TRUE(manager.land.empty());
+    EXPECT_TRUE(manager.boost.empty()) << "a clip that does not load leaves it empty";
+    EXPECT_EQ(log.Count("SOUND BANK"), 4);
+    for (const std::string& path : asked)
+        EXPECT_TRUE(path.starts_with("Sounds/Bank/") && path.find("..") == std::string::npos);
+}
+
 TEST(MenuSounds, GatesAndThePitchLadder) {
     SoundRig r;
     const SoundClip up = SoundRig::Clip("up"), accept = SoundRig::Clip("accept");
