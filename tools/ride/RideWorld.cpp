@@ -111,17 +111,25 @@ CEndlessPiece* RideWorld::StartRun(const std::string& name) {
     g.OnBeginRun();
     g.MenuManager->SetState(CMenuManager::MENU_HUD);
     g.SetTimeRemaining(std::numeric_limits<float>::max());
-    // Made as a stream makes it, in an endless run at the piece's own tier, so
-    // what belongs to other tiers goes as it would; then ridden in practice.
-    g.SetGameMode(CGame::MODE_ENDLESS);
-    g.EndlessManager->CurrentTier = CatalogTier(*g.EndlessManager, name);
-    CEndlessPiece* piece = g.EndlessManager->addPiece(name);
-    g.SetGameMode(CGame::MODE_CAREER);
+    CEndlessPiece* piece = LoadPiece(name);
     if (!piece) return nullptr;
     piece->transform().SetPosition(engine::math::kZero);
     g.CareerManager->TestPiece = piece;
     addRunIn();
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    return piece;
+}
+
+// Made as a stream makes it, in an endless run at the piece's own tier, so
+// what belongs to other tiers goes as it would.
+CEndlessPiece* RideWorld::LoadPiece(const std::string& name) {
+    if (!game_ || !game_->EndlessManager) return nullptr;
+    CGame& g = *game_;
+    const CGame::eGameMode mode = g.GameMode();
+    g.SetGameMode(CGame::MODE_ENDLESS);
+    g.EndlessManager->CurrentTier = CatalogTier(*g.EndlessManager, name);
+    CEndlessPiece* piece = g.EndlessManager->addPiece(name);
+    g.SetGameMode(mode);
     return piece;
 }
 

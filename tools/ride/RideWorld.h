@@ -47,6 +47,9 @@ public:
     // Loads "Prefabs/Endless/<name>" as a streamed piece is loaded and starts
     // the run on it; none when it cannot be loaded (the game logs why).
     CEndlessPiece* StartRun(const std::string& name);
+    // Loads "Prefabs/Endless/<name>" as a stream loads it at the piece's
+    // catalogue tier, wherever the stream puts it; none when it cannot be loaded.
+    CEndlessPiece* LoadPiece(const std::string& name);
     // Places the skater rolling rightwards at x (on the run-in) at a speed tier.
     void RollFrom(float x, int speedIndex);
     // One frame of one fixed step.
