@@ -14,11 +14,13 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "presentation/camera/DCamera.h"
 #include "progression/career/CCareerManager.h"
 #include "screens/CMenuSettings.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
@@ -80,6 +82,7 @@ void CCameraManager::ChangeProfile(eCameraProfile profile, eCameraState state, f
         CameraTransform->SetPosition(world);
     }
     cameraProfile = profile;
+    showProfile();
     stateChangeFromProfileChange = true;
     SetState(state, transitionTime, lookAt);
 }
@@ -105,6 +108,15 @@ void CCameraManager::SetState(eCameraState state, float transitionTime, bool loo
     } else {
         startMove();
     }
+}
+
+void CCameraManager::showProfile() const {
+    CMenuHud* hud = game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr;
+    if (!hud || !hud->DevActiveCamera) return;
+    const bool follow = cameraProfile >= 0 && cameraProfile < kFollowProfileCount;
+    hud->DevActiveCamera->SetText(
+        follow ? std::string(cameraProfileNames[static_cast<std::size_t>(cameraProfile)])
+               : std::string("Override"));
 }
 
 const CCameraNode* CCameraManager::chooseDestination() const {

@@ -192,6 +192,7 @@ private:
     engine::Transform* skaterTransform() const;
     engine::Vector3 skaterPosition() const;
     engine::Quaternion lookAtSkaterRotation() const;
+    void showProfile() const;
     const CCameraNode* chooseDestination() const;
     void snapToDestination();
     void startMove();

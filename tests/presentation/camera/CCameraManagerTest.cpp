@@ -4,6 +4,9 @@
 
 #include "CameraRig.h"
 #include "engine/Log.h"
+#include "engine/ui/UiText.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
@@ -298,6 +301,23 @@ TEST(CameraViews, WithoutARespawnPointTheContinueViewFramesTheSkater) {
     r.camera.OnContinue();
     EXPECT_TRUE(logs.Contains("# # # NO RESPAWN POINT"));
     EXPECT_TRUE(Near(r.cam().position(), Vector3(40, 1, 0) + r.data().ContinueNode.Position));
+}
+
+TEST(CameraViews, TheHudsDeveloperLabelNamesTheProfile) {
+    CameraRig r;
+    engine::SceneObject& menus = r.w->CreateObject("Menus");
+    menus.SetActive(false);
+    auto& manager = menus.AddComponent<zandrel::CMenuManager>();
+    auto& hud = menus.AddComponent<zandrel::CMenuHud>();
+    auto& label = menus.AddComponent<engine::UiText>();
+    manager.menuHud = &hud;
+    hud.DevActiveCamera = &label;
+    r.game.MenuManager = &manager;
+    r.Place({0, 0, 0});
+    r.camera.ChangeProfile(M::FARFLATWALLDOWN, M::CAM_TIER1, 0.0f, false);
+    EXPECT_EQ(label.text(), "farFlatWallDown");
+    r.camera.MenuCamera(M::CAM_MAINMENU, 0.0f);
+    EXPECT_EQ(label.text(), "Override");
 }
 
 TEST(CameraViews, WithoutTablesOrACameraTheCallsOnlyRecord) {
