@@ -120,6 +120,21 @@ CEndlessPiece* RideWorld::StartRun(const std::string& name) {
     return piece;
 }
 
+bool RideWorld::StartEndless(const std::string& layer) {
+    if (!game_ || !game_->MenuManager || !game_->EndlessManager) return false;
+    const auto& names = CEndlessManager::kLayerNames;
+    const auto found = std::find(names.begin(), names.end(), layer);
+    if (found == names.end()) return false;
+    CGame& g = *game_;
+    g.SetGameMode(CGame::MODE_ENDLESS);
+    g.MenuManager->SetState(CMenuManager::MENU_ENTRY);
+    g.OnBeginRun();
+    g.EndlessManager->StartLayer = static_cast<CEndlessManager::eLayer>(found - names.begin());
+    g.LoadLevel();
+    g.MenuManager->SetState(CMenuManager::MENU_HUD);
+    return true;
+}
+
 // Made as a stream makes it, in an endless run at the piece's own tier, so
 // what belongs to other tiers goes as it would.
 CEndlessPiece* RideWorld::LoadPiece(const std::string& name) {
