@@ -18,4 +18,16 @@ void CMusicManager::OnBeginRun() {}
 
 void CMusicManager::OnEndRun() {}
 
+void CMusicManager::Play(const std::string& song) {
+    engine::TraceCall(*this, "CMusicManager::Play({})", song);
+}
+
+void CMusicManager::PauseGameMusic(bool pause) {
+    engine::TraceCall(*this, "CMusicManager::PauseGameMusic({})", pause);
+}
+
+void CMusicManager::Stop() {
+    engine::TraceCall(*this, "CMusicManager::Stop");
+}
+
 }  // namespace zandrel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 
 namespace zandrel {
@@ -15,6 +17,11 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+
+    // The menus' music calls; the player with its crossfades fills them in.
+    void Play(const std::string& song);
+    void PauseGameMusic(bool pause);
+    void Stop();
 };
 
 }  // namespace zandrel

@@ -125,8 +125,15 @@ public:
         LASTLETTER = 46,
         FALLKILL = 47
     };
-    // Interface sounds (the members the skater uses).
-    enum eMenuSound : int { BTN_TURNAROUND = 32, BTN_TRANSFER = 33 };
+    // Interface sounds (the members the skater and the menus use).
+    enum eMenuSound : int {
+        BTN_BACK = 2,
+        BTN_ACCEPT = 3,
+        BTN_DENY = 4,
+        BTN_TURNAROUND = 32,
+        BTN_TRANSFER = 33,
+        BTN_PAUSE = 38
+    };
     // The rolling surface; TERRAIN_NONE is its NONE (the sound events own that name).
     enum eTerrainSound : int {
         TERRAIN_NONE = 0,
