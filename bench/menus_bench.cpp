@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameComponents.h"
+#include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -31,6 +32,7 @@ const std::string kMenus = std::string(ZANDREL_ASSETS_DIR) + "/Prefabs/Menus";
 void BM_LoadAndBindTheHeaderTemplate(benchmark::State& state) {
     engine::Log::SetConsole(false);
     zandrel::testing::TestWorld w;
+    engine::RegisterEngineComponents(w->resources().registry());
     zandrel::RegisterGameComponents(w->resources().registry());
     const std::string text = engine::files::ReadAll(kMenus + "/Header.tpl").value_or("");
     engine::SceneObject& canvas = w->CreateObject("Canvas");
@@ -50,11 +52,13 @@ BENCHMARK(BM_LoadAndBindTheHeaderTemplate)->Unit(benchmark::kMicrosecond);
 void BM_FrameOfEveryPageWithIdleBehaviours(benchmark::State& state) {
     engine::Log::SetConsole(false);
     zandrel::testing::TestWorld w;
+    engine::RegisterEngineComponents(w->resources().registry());
     zandrel::RegisterGameComponents(w->resources().registry());
     engine::SceneObject& canvas = w->CreateObject("Canvas");
     canvas.AddComponent<engine::RectTransform>();
     auto& scaler = canvas.AddComponent<zandrel::CanvasSafeAreaScaler>();
     scaler.canvas = &canvas.AddComponent<engine::Canvas>();
+    int pages = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kMenus)) {
         const std::string path = "Prefabs/Menus/" + entry.path().stem().string();
         engine::SceneObject* page = w->resources().Instantiate(path, &canvas.transform());
@@ -65,11 +69,13 @@ void BM_FrameOfEveryPageWithIdleBehaviours(benchmark::State& state) {
         page->AddComponent<zandrel::UIHide>();
         page->AddComponent<zandrel::UITween>().Init();
         page->AddComponent<zandrel::UIWobble>().rotate = false;
+        ++pages;
         scaler.subMenuTransforms.push_back(page->GetComponent<engine::RectTransform>());
     }
     w->RunFrame(0.0);
     for (auto _ : state)
         w->RunFrame(0.0);
+    state.counters["pages"] = pages;
 }
 BENCHMARK(BM_FrameOfEveryPageWithIdleBehaviours)->Unit(benchmark::kMicrosecond);
 

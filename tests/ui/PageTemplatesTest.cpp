@@ -28,7 +28,8 @@ TEST(PageTemplates, EveryPageLoadsWithEveryPartItNeedsBound) {
         engine::LogCapture log;
         engine::SceneObject* page = g->resources().Instantiate(path);
         EXPECT_NE(page, nullptr) << path;
-        for (const std::string& line : log.Lines()) ADD_FAILURE() << path << ": " << line;
+        for (const std::string& line : log.Lines())
+            ADD_FAILURE() << path << ": " << line;
         ++pages;
     }
     EXPECT_GE(pages, 18);
@@ -55,7 +56,8 @@ TEST(PageTemplates, APartLeftUnboundOrBoundToTheWrongObjectIsLoud) {
     auto header = engine::Template::Parse(unbound, "Header.tpl", g->resources().registry());
     ASSERT_NE(header, nullptr);
     engine::LogCapture log;
-    ASSERT_NE(g->resources().Instantiate(*header), nullptr) << "the page is made, without its parts";
+    ASSERT_NE(g->resources().Instantiate(*header), nullptr)
+        << "the page is made, without its parts";
     EXPECT_TRUE(log.Contains("Header.tpl:2: CMenuHeader.txtMenuTitle: required, not bound"));
 }
 
