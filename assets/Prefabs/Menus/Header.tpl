@@ -73,7 +73,7 @@ object Header active=false
         component UiImage color=#E07B4FFF raycastTarget=false
     object Title
       component RectTransform anchorMin=0,0 anchorMax=0.4,1 pivot=0,0.5 anchoredPosition=180,0 sizeDelta=-180,0
-      component UiText text="" fontSize=38 font=DejaVuSans-Bold alignment=left wrap=false
+      component UiText text="" fontSize=38 font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
     object Coins
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-640,0 sizeDelta=170,72
       object Icon
@@ -81,7 +81,7 @@ object Header active=false
         component UiImage color=#FFD933FF raycastTarget=false
       object Amount
         component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=-48,0 pivot=1,0.5
-        component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false
+        component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
       object Portion
         component RectTransform anchorMin=0,0 anchorMax=1,0.25 pivot=1,0 sizeDelta=-48,0
         component UiImage color=#00000080 raycastTarget=false
@@ -95,7 +95,7 @@ object Header active=false
         component UiImage color=#4DE6E6FF raycastTarget=false
       object Amount
         component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=-48,0 pivot=1,0.5
-        component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false
+        component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
       object Portion
         component RectTransform anchorMin=0,0 anchorMax=1,0.25 pivot=1,0 sizeDelta=-48,0
         component UiImage color=#00000080 raycastTarget=false
@@ -109,7 +109,7 @@ object Header active=false
         component UiImage color=#D94DF2FF raycastTarget=false
       object Amount
         component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=-48,0 pivot=1,0.5
-        component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false
+        component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
       object Portion
         component RectTransform anchorMin=0,0 anchorMax=1,0.25 pivot=1,0 sizeDelta=-48,0
         component UiImage color=#00000080 raycastTarget=false
@@ -121,17 +121,17 @@ object Header active=false
       component UiImage color=#00000060 raycastTarget=false
       object Tokens
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="0/5" fontSize=28 font=DejaVuSans-Bold wrap=false
+        component UiText text="0/5" fontSize=28 font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Level
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-180,0 sizeDelta=100,64
-      component UiText text="0%" fontSize=26 font=DejaVuSans-Bold wrap=false color=#FFD933FF
+      component UiText text="0%" fontSize=26 font=DejaVuSans-Bold wrap=false color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
     object Settings active=false
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-84,0 sizeDelta=80,80
       component UiImage color=#5A6B80FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="=" fontSize=44 font=DejaVuSans-Bold
+        component UiText text="=" fontSize=44 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
     object CloudActivity active=false
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-12,0 sizeDelta=56,56
       component UiImage color=#FFFFFFFF raycastTarget=false
@@ -139,7 +139,7 @@ object Header active=false
     component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=24,-104 sizeDelta=420,90
     object Score
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 sizeDelta=0,48
-      component UiText fontSize=36 font=DejaVuSans-Bold alignment=left wrap=false
+      component UiText fontSize=36 font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
     object Distance
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=0,-50 sizeDelta=0,36
-      component UiText fontSize=28 alignment=left wrap=false
+      component UiText fontSize=28 alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
