@@ -1,4 +1,5 @@
 #include "ui/CMenuFooter.h"
+#include "ui/CMenuPage.h"
 
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
@@ -10,9 +11,7 @@
 namespace zandrel {
 
 namespace {
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
+constexpr auto SetShown = &CMenuPage::SetShown;
 }  // namespace
 
 void CMenuFooter::Initialize(CGame& g, CMenuManager& manager, CMenuEntry* entry,

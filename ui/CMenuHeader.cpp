@@ -1,4 +1,5 @@
 #include "ui/CMenuHeader.h"
+#include "ui/CMenuPage.h"
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
@@ -27,10 +28,7 @@
 namespace zandrel {
 
 namespace {
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
+constexpr auto SetShown = &CMenuPage::SetShown;
 bool InRun(CMenuManager::eMenuState state) {
     return state == CMenuManager::MENU_HUD || state == CMenuManager::MENU_PAUSE ||
            state == CMenuManager::MENU_END;

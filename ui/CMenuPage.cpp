@@ -9,12 +9,6 @@
 
 namespace zandrel {
 
-namespace {
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void CMenuPage::Bind(CGame& g, engine::SceneObject& pageRoot, CMenuHeader* menuHeader,
                      engine::SceneObject* backdropObject, CMenuFooter* menuFooter) {
     game = &g;
@@ -80,6 +74,10 @@ void CMenuPage::HandOver() {
             break;
     }
     menus->SetState(nextMenuState);
+}
+
+void CMenuPage::SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
+    if (part) part->SetActive(shown);
 }
 
 void CMenuPage::Hide() {

@@ -68,6 +68,9 @@ public:
     // A localisation term in the current language (the key without a game).
     std::string Term(std::string_view key) const;
     bool InLoad() const;
+
+    // Shows or hides a part; a part the template left out is skipped.
+    static void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown);
 };
 
 }  // namespace zandrel

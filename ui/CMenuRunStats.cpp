@@ -27,7 +27,8 @@ void CMenuRunStats::SetState(eRunStatsState state) {
     switch (state) {
         case RUNSTATS_OPENING:
             page.Open(std::string(), false,
-                      menus && menus->MenuState() == CMenuManager::MENU_ENTRY);
+                      menus && (menus->MenuState() == CMenuManager::MENU_ENTRY ||
+                                menus->MenuState() == CMenuManager::MENU_PAUSE));
             SetState(RUNSTATS_OPEN);
             break;
         case RUNSTATS_OPEN:
