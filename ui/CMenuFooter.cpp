@@ -19,6 +19,8 @@ void CMenuFooter::Initialize(CGame& g, CMenuManager& manager, CMenuEntry* entry,
     game = &g;
     menuManager = &manager;
     menuEntry = entry;
+    CMenuPage::Wire(okButton, *this, &CMenuFooter::btnOk);
+    CMenuPage::Wire(upsellPanel, *this, &CMenuFooter::btnRespin);
     SetShown(upsellPanel, false);
     SetState(FOOTER_OFF);
 }

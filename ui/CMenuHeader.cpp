@@ -45,6 +45,10 @@ void CMenuHeader::Initialize(CGame& g, CMenuManager& manager, CMenuFrontEnd* fro
     menuHud = hud;
     menuPause = pause;
     menuEnd = end;
+    CMenuPage::Wire(panelBack, *this, &CMenuHeader::btnBack);
+    CMenuPage::Wire(panelBackPlay, *this, &CMenuHeader::btnBack);
+    CMenuPage::Wire(panelPause, *this, &CMenuHeader::btnPause);
+    CMenuPage::Wire(panelSettings, *this, &CMenuHeader::btnSettings);
     SetState(HEADER_OFF);
 }
 

@@ -4,16 +4,14 @@
 #include <string_view>
 
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UiButton.h"
 #include "presentation/audio/CSoundManager.h"
 #include "ui/CMenuEnd.h"
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuPause.h"
-
-namespace engine {
-class SceneObject;
-}
 
 namespace zandrel {
 
@@ -71,6 +69,15 @@ public:
 
     // Shows or hides a part; a part the template left out is skipped.
     static void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown);
+    // Calls `handler` on `owner` when the part's button is clicked, while the owner lives.
+    template <class T>
+    static void Wire(const engine::Ref<engine::SceneObject>& part, T& owner, void (T::*handler)()) {
+        engine::UiButton* button = part ? part->GetComponent<engine::UiButton>() : nullptr;
+        if (!button) return;
+        button->AddListener([self = engine::Ref<T>(owner), handler] {
+            if (T* o = self.get()) (o->*handler)();
+        });
+    }
 };
 
 }  // namespace zandrel

@@ -33,7 +33,7 @@ object Main
       CanvasObject=@CanvasObject
       SkaterObject=@SkaterObject
       CanvasScalars=[@CanvasObject]
-      xFormSplash=@CanvasObject/Splash
+      xFormSplash=@CanvasObject/SafeArea/Splash
       pfbSplash=Prefabs/Menus/Splash
       LevelRoot=@LevelRoot
       TestPieceRoot=@TestPieceRoot
@@ -78,7 +78,8 @@ object Main
       menuPause=@CanvasObject/SafeArea/Pause
       menuEnd=@CanvasObject/SafeArea/End
     # Drawn in this order: the backdrop, the HUD, the pages, the bars, the
-    # popups, the splash. The pages and bars keep to the screen's safe area.
+    # popups, the splash. All but the backdrop and the HUD keep to the
+    # screen's safe area.
     object Backdrop
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object Hud
@@ -144,8 +145,8 @@ object Main
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object IapDetail
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-    object Splash
-      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Splash
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object CrossPromo
       component VantorCrossPromo
   object CameraObject tag=MainCamera position=0,2,-9

@@ -227,6 +227,17 @@ TEST_F(Menus, TheHeadersBackButtonRoutesByMenuAndSwitcher) {
     }
 }
 
+TEST_F(Menus, TheBackAndPlayButtonResumesTheRun) {
+    game().SetGameMode(CGame::MODE_ENDLESS);
+    menus().SetState(CMenuManager::MENU_ENTRY);
+    menus().SetState(CMenuManager::MENU_HUD);
+    menus().SetState(CMenuManager::MENU_PAUSE);
+    ASSERT_TRUE(menus().menuHeader->panelBackPlay->activeInHierarchy());
+    EXPECT_TRUE(g.Press("BackPlay"));
+    EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD);
+    EXPECT_EQ(game().GameState(), CGame::GAME_PLAY);
+}
+
 TEST_F(Menus, SettingsBackReturnsToWhereItWasOpened) {
     menus().SetState(CMenuManager::MENU_FRONTEND);
     menus().menuFrontEnd->SetState(CMenuFrontEnd::FRONTEND_SETTINGS);
