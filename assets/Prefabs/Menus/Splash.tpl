@@ -24,7 +24,7 @@ object Splash
     CloudSaveLoadButton=@Popup/CloudSavePanel/LoadCloudSave
     CloudSaveNewButton=@Popup/CloudSavePanel/CreateNewSave
   object SplashText
-    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 sizeDelta=0,120
+    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 sizeDelta=0,84
     component UiText text="" fontSize=28 outlineColor=#000000B0 outlineWidth=2
   object BuildVersion
     component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 sizeDelta=240,40
@@ -39,7 +39,7 @@ object Splash
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="Double Coins today!" fontSize=30 outlineColor=#000000B0 outlineWidth=2
   object Popup active=false
-    component RectTransform sizeDelta=900,560
+    component RectTransform sizeDelta=900,460 anchoredPosition=0,40
     component UiImage color=#101418F0
     object Header
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,90
