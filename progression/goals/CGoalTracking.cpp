@@ -64,7 +64,6 @@ void CGoalManager::onCompletedGoal(CGoal& goal, int activeGoalIndex, bool wasFor
     ++goalsCompletedThisRun;
     const bool endless = game && game->GameMode() == CGame::MODE_ENDLESS;
     if (!(wasForced && endless)) ++goalsCompletedThisEntireRun;
-    engine::TraceCall(*this, "CGoalManager: completed goal {}", activeGoalIndex);
     if (!game) return;
     if (CMenuHud* hud = HudOf(game)) hud->GotGoal(goal, activeGoalIndex);
     if (!wasForced && game->RewardManager)
