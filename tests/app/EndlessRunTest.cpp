@@ -52,6 +52,17 @@ TEST(EndlessRun, AHeadlessRunCrossesTierAfterTierOnFixturePieces) {
     EXPECT_EQ(endless["unlocksUnlockedThisRun"][0]["text"], "3");
     EXPECT_TRUE(endless["unlockQueue"].empty()) << "the run has not ended";
     EXPECT_GT(doc["skater"]["position"][0].get<double>(), 3 * 360.0);
+    // The run's three goals with their progress; those done are listed again by their text.
+    ASSERT_TRUE(doc.contains("goals")) << doc.dump();
+    const auto& goals = doc["goals"];
+    ASSERT_EQ(goals["active"].size(), 3u) << goals.dump();
+    std::size_t done = 0;
+    for (const auto& goal : goals["active"]) {
+        EXPECT_FALSE(goal["description"].get<std::string>().empty()) << goal;
+        EXPECT_LE(goal["currentTimes"].get<int>(), goal["times"].get<int>()) << goal;
+        done += goal["completed"].get<bool>() ? 1 : 0;
+    }
+    EXPECT_EQ(goals["completed"].size(), done);
 }
 
 TEST(EndlessRun, TheOptionNamesAStartLayerOrTakesTheStreets) {
