@@ -66,7 +66,7 @@ std::string CGoalManager::term(const char* key) const {
 
 void CGoalManager::SetGoalDescription(CGoal& goal, bool isCareer) const {
     goal.Description.clear();
-    const bool any = K::Lower(goal.TrickName) == "any";
+    const bool any = K::SameText(goal.TrickName, "any");
     const std::string n = any ? K::convertTrickTypeEnumToString(goal.TrickType) : goal.TrickName;
     const std::string s = "s";
     Words w;
@@ -174,7 +174,7 @@ std::string CGoalManager::GetGoalDescription(const CGoal& goal) {
 }
 
 bool CGoalManager::isBalanceDistanceGoal(const CGoal& goal) {
-    if (goal.GoalType != GOAL_TRICK || goal.Distance <= 0 || K::Lower(goal.TrickName) != "any")
+    if (goal.GoalType != GOAL_TRICK || goal.Distance <= 0 || !K::SameText(goal.TrickName, "any"))
         return false;
     return goal.TrickType == TRICK_GRIND || goal.TrickType == TRICK_SLIDE ||
            goal.TrickType == TRICK_GRINDORSLIDE || goal.TrickType == TRICK_MANUAL;

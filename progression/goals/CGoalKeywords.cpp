@@ -59,6 +59,13 @@ std::string CGoalKeywords::Lower(std::string_view text) {
     return out;
 }
 
+bool CGoalKeywords::SameText(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 bool CGoalKeywords::FindGoalType(std::string_view text, eGoalType& type) {
     const std::string word = Lower(text);
     for (const GoalRow& row : GoalRows()) {

@@ -76,6 +76,8 @@ public:
     static bool IsSpecialTrickType(eTrickType type);
 
     static std::string Lower(std::string_view text);
+    // Equal in any letter case; the step's handlers compare without copying.
+    static bool SameText(std::string_view a, std::string_view b);
 };
 
 }  // namespace zandrel

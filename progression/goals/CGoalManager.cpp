@@ -93,7 +93,7 @@ CGoal CGoalManager::MakeCareerGoal(const pugi::xml_node& element) {
     CGoal goal = CGoalDocument::ReadCareerGoal(element, faults);
     LogFaults(faults);
     const bool named = goal.GoalType == GOAL_TRICK || goal.GoalType == GOAL_GAP;
-    if (named && goal.TrickType != TRICK_NONE && K::Lower(goal.TrickName) == "random")
+    if (named && goal.TrickType != TRICK_NONE && K::SameText(goal.TrickName, "random"))
         goal.TrickName = getRandomTrickNameForType(goal.TrickType);
     if (!element.attribute("description")) SetGoalDescription(goal, true);
     goal.Completed = false;
@@ -211,7 +211,7 @@ CGoal CGoalManager::makeEndlessGoal(const CGoalType& type) {
     goal.TrickName = type.TrickName;
     goal.TrickType = type.TrickType;
     const bool named = goal.GoalType == GOAL_TRICK || goal.GoalType == GOAL_GAP;
-    if (named && goal.TrickType != TRICK_NONE && K::Lower(goal.TrickName) == "random")
+    if (named && goal.TrickType != TRICK_NONE && K::SameText(goal.TrickName, "random"))
         goal.TrickName = getRandomTrickNameForType(goal.TrickType);
     goal.Times = DrawInclusive(random, type.TimesRange);
     // Both roundings go to the next step strictly above, so a round draw grows by a step.

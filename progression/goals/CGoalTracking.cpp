@@ -78,8 +78,8 @@ void CGoalManager::onCompletedGoal(CGoal& goal, int activeGoalIndex, bool wasFor
 }
 
 bool CGoalManager::evaluateTrick(const CGoal& goal, const CSkaterAction& skaterAction) const {
-    if (K::Lower(goal.TrickName) != "any")
-        return K::Lower(goal.TrickName) == K::Lower(skaterAction.DisplayName);
+    if (!K::SameText(goal.TrickName, "any"))
+        return K::SameText(goal.TrickName, skaterAction.DisplayName);
     const Actions::eSkaterAction a = skaterAction.SkaterActionEnum;
     switch (goal.TrickType) {
         case TRICK_FLIPTRICK:
@@ -142,7 +142,7 @@ void CGoalManager::OnTurnaround() {
     for (int i = 0; i < static_cast<int>(activeGoals.size()); ++i) {
         CGoal& goal = activeGoals[i];
         if (Countable(goal) && goal.GoalType == GOAL_TRICK &&
-            K::Lower(goal.TrickName) == "turnaround")
+            K::SameText(goal.TrickName, "turnaround"))
             onGotObjective(goal, false, i);
     }
 }
@@ -221,9 +221,9 @@ void CGoalManager::OnEndCombo(int lastCombo, int currentScore) {
 bool CGoalManager::isMatchingBalanceGoal(const CGoal& goal) const {
     if (!goal.IsDistanceGoal() || !game || !game->SkaterActionManager) return false;
     const Actions& actions = *game->SkaterActionManager;
-    if (K::Lower(goal.TrickName) != "any") {
+    if (!K::SameText(goal.TrickName, "any")) {
         const CSkaterAction& current = actions.GetAction(actions.currentSkaterActionEnum);
-        return K::Lower(goal.TrickName) == K::Lower(current.DisplayName);
+        return K::SameText(goal.TrickName, current.DisplayName);
     }
     switch (goal.TrickType) {
         case TRICK_MANUAL:
@@ -276,12 +276,13 @@ void CGoalManager::OnUpdateBalance() {
 void CGoalManager::OnBeginGrab() {
     if (!game || !game->SkaterActionManager) return;
     const Actions& actions = *game->SkaterActionManager;
-    const std::string current =
-        K::Lower(actions.GetAction(actions.currentSkaterActionEnum).DisplayName);
+    const std::string& current = actions.GetAction(actions.currentSkaterActionEnum).DisplayName;
     for (CGoal& goal : activeGoals) {
-        if (!Countable(goal) || !goal.IsTimeGoal() || goal.TrickType != TRICK_GRAB) continue;
-        const std::string name = K::Lower(goal.TrickName);
-        if ((name == "any" || name == current) && goal.InOneGrab) goal.GrabTime = 0.0f;
+        if (!Countable(goal) || goal.GoalType != GOAL_TRICK || goal.TrickType != TRICK_GRAB ||
+            goal.Time <= 0 || !goal.InOneGrab)
+            continue;
+        if (K::SameText(goal.TrickName, "any") || K::SameText(goal.TrickName, current))
+            goal.GrabTime = 0.0f;
     }
 }
 
