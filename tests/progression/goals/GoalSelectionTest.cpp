@@ -339,3 +339,46 @@ TEST_F(GoalSelection, BuyingAGoal) {
 }
 
 }  // namespace
+
+namespace {
+
+using zandrel::testing::GameWorld;
+
+// A completed one-time goal reaches the save file and stays done at the next launch.
+TEST(GoalSave, AOneTimeGoalDoneIsSavedAndNeverDrawnAgain) {
+    const zandrel::testing::TempDir data;
+    GameWorld::Setup setup;
+    setup.world.dataDir = data.path();
+    int coins = 0;
+    {
+        GameWorld g(setup);
+        ASSERT_TRUE(g.Boot());
+        CGame& game = g.game();
+        zandrel::CGoalManager& goals = *game.GoalManager;
+        game.SetGameMode(CGame::MODE_ENDLESS);
+        CGoal perk;
+        perk.GoalType = K::GOAL_USEPERK;
+        perk.Times = 1;
+        goals.EndlessGoals = {perk};
+        game.SetContinueContext(CGame::NONE);
+        goals.OnBeginRun();
+        goals.OnUsePerk();
+        goals.OnEndRun();
+        coins = game.SaveManager->Save->Coins;
+        game.SaveManager->SaveGame();
+    }
+    GameWorld g(setup);
+    ASSERT_TRUE(g.Boot());
+    const zandrel::CSave& save = *g.game().SaveManager->Save;
+    EXPECT_TRUE(save.CompletedUsePerk);
+    EXPECT_FALSE(save.CompletedBuyGoal);
+    EXPECT_EQ(save.Coins, coins);
+    // The first pool holds a perk goal; it is left out of the draw now.
+    zandrel::CGoalManager& goals = *g.game().GoalManager;
+    goals.getEndlessGoalTypesForPlayerLevel();
+    ASSERT_FALSE(goals.newGoalTypes.empty());
+    for (const auto& t : goals.newGoalTypes)
+        EXPECT_NE(t.GoalType, K::GOAL_USEPERK);
+}
+
+}  // namespace
