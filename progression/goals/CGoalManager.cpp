@@ -299,6 +299,8 @@ void CGoalManager::OnBeginRun() {
     if (!source) return;
     const bool endless = game->GameMode() == CGame::MODE_ENDLESS;
     if (inCareer() && context != CGame::DRINK && context != CGame::AD) setCareerTimer();
+    // A fresh run forgets any gap passage, with goals to count it or without.
+    if (!kept) gap = nullptr;
     const bool entry = menuEntry();
     auto stale = [&](const CGoal& g) { return g.Completed || (g.GoalType == GOAL_SCORE && entry); };
     const bool anyStale = endless && std::any_of(source->begin(), source->end(), stale);
@@ -309,7 +311,6 @@ void CGoalManager::OnBeginRun() {
     for (int slot = 0; slot < static_cast<int>(source->size()); ++slot) {
         if (anyStale && !newGoalTypes.empty() && stale((*source)[slot]))
             drawReplacement(*source, slot);
-        if (!kept) gap = nullptr;
         CGoal& goal = (*source)[slot];
         const bool restarts = (goal.InOneRun && !kept) || goal.InOneCombo || goal.InOneJump;
         if (goal.Completed || !restarts) continue;
