@@ -149,6 +149,15 @@ TEST_F(GoalDescription, CareerGoalsFromTheirElements) {
     EXPECT_EQ(made[1].TrickName, "Random") << "no family: the name stays as written";
     EXPECT_EQ(made[2].Description, "Fall Over TWICE");
 
+    // An unknown type is kept, in its place, as a goal nothing counts; one log line says so.
+    pugi::xml_document unknown;
+    ASSERT_TRUE(unknown.load_string(R"(<goal type="Flying" times="2"/>)"));
+    logged.clear();
+    const CGoal kept = goals().MakeCareerGoal(unknown.first_child());
+    EXPECT_EQ(kept.GoalType, K::GOAL_NONE);
+    EXPECT_EQ(kept.Times, 2);
+    EXPECT_TRUE(Logged("Incorrect type in Goals.xml: flying"));
+
     // A language change rebuilds every text, a written one too.
     goals().CareerGoals.assign(1, {});
     goals().CareerGoals[0].SpotGoals.assign(1, {});
