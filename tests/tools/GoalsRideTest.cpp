@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "core/CGame.h"
 #include "engine/Clock.h"
@@ -49,37 +50,57 @@ std::string Listing(const zandrel::CGoalManager& goals) {
     return out;
 }
 
+CGoal Jump(int height, int distance) {
+    CGoal goal = Goal(K::GOAL_JUMP, 1);
+    goal.Height = height;
+    goal.Distance = distance;
+    return goal;
+}
+
+CGoal Combo(int points) {
+    CGoal goal = Goal(K::GOAL_COMBO, 1);
+    goal.Amount = points;
+    return goal;
+}
+
+// Two runs, three goals each, of the kinds the first endless pool sets.
 TEST(GoalsRide, AnEndlessRunCompletesGoalsOfThreeKinds) {
     const auto lines = TableLines();
     ASSERT_FALSE(lines.empty());
-    zandrel::tools::RideWorld world({});
-    ASSERT_TRUE(world.booted());
-    zandrel::CGame& game = world.game();
-    zandrel::CGoalManager& goals = *game.GoalManager;
-    goals.EndlessGoals = {Goal(K::GOAL_TRICK, 3, "any", K::TRICK_GRINDORSLIDE),
-                          Goal(K::GOAL_GAP, 1), Goal(K::GOAL_FINDCOINS, 5)};
-    for (int i = 0; i < 3; ++i) {
-        goals.EndlessGoals[i].Index = i;
-        goals.SetGoalDescription(goals.EndlessGoals[i], false);
-    }
-    ASSERT_TRUE(world.StartEndless("STREETS"));
-    ASSERT_EQ(goals.activeGoals.size(), 3u);
-    zandrel::tools::EndlessRider rider(game, lines);
-    const int frames = static_cast<int>(300.0 / engine::Clock::kFixedStepSeconds);
-    auto allDone = [&] {
-        for (const CGoal& goal : goals.activeGoals) {
-            if (!goal.Completed) return false;
-        }
-        return true;
+    const std::vector<std::vector<CGoal>> runs = {
+        {Goal(K::GOAL_TRICK, 3, "any", K::TRICK_GRINDORSLIDE), Goal(K::GOAL_GAP, 1),
+         Goal(K::GOAL_FINDCOINS, 5)},
+        {Jump(2, 0), Jump(0, 6), Combo(300)},
     };
-    for (int frame = 0; frame < frames && !allDone(); ++frame) {
-        rider.BeforeFrame();
-        world.Frame();
-        rider.AfterFrame();
+    for (const std::vector<CGoal>& set : runs) {
+        zandrel::tools::RideWorld world({});
+        ASSERT_TRUE(world.booted());
+        zandrel::CGame& game = world.game();
+        zandrel::CGoalManager& goals = *game.GoalManager;
+        goals.EndlessGoals = set;
+        for (int i = 0; i < 3; ++i) {
+            goals.EndlessGoals[i].Index = i;
+            goals.SetGoalDescription(goals.EndlessGoals[i], false);
+        }
+        ASSERT_TRUE(world.StartEndless("STREETS"));
+        ASSERT_EQ(goals.activeGoals.size(), 3u);
+        zandrel::tools::EndlessRider rider(game, lines);
+        const int frames = static_cast<int>(300.0 / engine::Clock::kFixedStepSeconds);
+        auto allDone = [&] {
+            for (const CGoal& goal : goals.activeGoals) {
+                if (!goal.Completed) return false;
+            }
+            return true;
+        };
+        for (int frame = 0; frame < frames && !allDone(); ++frame) {
+            rider.BeforeFrame();
+            world.Frame();
+            rider.AfterFrame();
+        }
+        EXPECT_TRUE(allDone()) << Listing(goals);
+        EXPECT_EQ(goals.goalsCompletedThisRun, 3);
+        EXPECT_EQ(goals.goalsCompletedThisEntireRun, 3);
     }
-    EXPECT_TRUE(allDone()) << Listing(goals);
-    EXPECT_EQ(goals.goalsCompletedThisRun, 3);
-    EXPECT_EQ(goals.goalsCompletedThisEntireRun, 3);
 }
 
 }  // namespace
