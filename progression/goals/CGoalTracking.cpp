@@ -30,6 +30,12 @@ int Whole(float value) {
     return static_cast<int>(value);
 }
 
+// The action being performed; none between actions (ACTION_NONE is no row).
+const CSkaterAction* CurrentAction(const Actions& actions) {
+    if (!actions.IsRow(actions.currentSkaterActionEnum)) return nullptr;
+    return &actions.GetAction(actions.currentSkaterActionEnum);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -222,8 +228,8 @@ bool CGoalManager::isMatchingBalanceGoal(const CGoal& goal) const {
     if (!goal.IsDistanceGoal() || !game || !game->SkaterActionManager) return false;
     const Actions& actions = *game->SkaterActionManager;
     if (!K::SameText(goal.TrickName, "any")) {
-        const CSkaterAction& current = actions.GetAction(actions.currentSkaterActionEnum);
-        return K::SameText(goal.TrickName, current.DisplayName);
+        const CSkaterAction* current = CurrentAction(actions);
+        return current && K::SameText(goal.TrickName, current->DisplayName);
     }
     switch (goal.TrickType) {
         case TRICK_MANUAL:
@@ -276,12 +282,13 @@ void CGoalManager::OnUpdateBalance() {
 void CGoalManager::OnBeginGrab() {
     if (!game || !game->SkaterActionManager) return;
     const Actions& actions = *game->SkaterActionManager;
-    const std::string& current = actions.GetAction(actions.currentSkaterActionEnum).DisplayName;
+    const CSkaterAction* action = CurrentAction(actions);
+    const std::string current = action ? action->DisplayName : std::string();
     for (CGoal& goal : activeGoals) {
         if (!Countable(goal) || goal.GoalType != GOAL_TRICK || goal.TrickType != TRICK_GRAB ||
             goal.Time <= 0 || !goal.InOneGrab)
             continue;
-        if (K::SameText(goal.TrickName, "any") || K::SameText(goal.TrickName, current))
+        if (K::SameText(goal.TrickName, "any") || (action && K::SameText(goal.TrickName, current)))
             goal.GrabTime = 0.0f;
     }
 }
@@ -329,11 +336,12 @@ void CGoalManager::OnEnterGap(CTriggerGap& trigger) {
     }
     if (!gap || !game->SkaterActionManager) return;
     const Actions& actions = *game->SkaterActionManager;
-    const CSkaterAction& current = actions.GetAction(actions.currentSkaterActionEnum);
+    const CSkaterAction* current = CurrentAction(actions);
+    if (!current) return;
     for (int i = 0; i < static_cast<int>(activeGoals.size()); ++i) {
         CGoal& goal = activeGoals[i];
         if (!Countable(goal) || goal.GoalType != GOAL_GAP || goal.TrickName.empty()) continue;
-        if (evaluateTrick(goal, current)) onGotObjective(goal, true, i);
+        if (evaluateTrick(goal, *current)) onGotObjective(goal, true, i);
     }
 }
 
