@@ -52,6 +52,11 @@ uniform vec3 uFogParams;        // start, end, density
 out vec4 fragColor;
 
 float Shadow(vec3 n) {
+    // Fade out towards the shadow distance instead of ending in a line; past
+    // it nothing is sampled, which on a software rasteriser is most of a far view.
+    float d = distance(vWorld, uCameraPosition);
+    float fade = clamp((uShadowDistance - d) / (0.1 * uShadowDistance), 0.0, 1.0);
+    if (fade <= 0.0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float slope = 1.0 - abs(dot(n, -uLightDirection));
@@ -61,15 +66,15 @@ float Shadow(vec3 n) {
     if (uShadows == 1) {
         lit = texture(uShadowMap, vec3(p.xy, z));
     } else {
-        lit = 0.0;
-        for (int y = -1; y <= 1; ++y)
-            for (int x = -1; x <= 1; ++x)
-                lit += texture(uShadowMap, vec3(p.xy + vec2(x, y) * uShadowTexel, z));
-        lit /= 9.0;
+        // Four bilinear comparisons half a texel apart cover the same 3 x 3
+        // texels as nine point taps, at under half the cost.
+        float h = 0.5 * uShadowTexel;
+        lit = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(h, -h), z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(-h, h), z)) +
+              texture(uShadowMap, vec3(p.xy + vec2(h, h), z));
+        lit *= 0.25;
     }
-    // Fade out towards the shadow distance instead of ending in a line.
-    float d = distance(vWorld, uCameraPosition);
-    float fade = clamp((uShadowDistance - d) / (0.1 * uShadowDistance), 0.0, 1.0);
     return mix(1.0, lit, fade);
 }
 
