@@ -1,12 +1,13 @@
 #include "presentation/PresentationComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "presentation/effects/EffectsComponents.h"
 
 namespace zandrel {
 
-// None yet: the managers of this folder come from the loading steps, not from templates.
+// The managers of this folder come from the loading steps; those with scene data load it here.
 void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
-    (void)registry;
+    RegisterEffectsComponents(registry);
 }
 
 }  // namespace zandrel

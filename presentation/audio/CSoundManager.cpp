@@ -91,4 +91,7 @@ void CSoundManager::TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSou
                       static_cast<int>(terrainSound), static_cast<int>(ambienceSound));
 }
 
+// The ambience beds arrive with the sound player.
+void CSoundManager::TriggeredLayer(eAmbienceSound /*ambienceSound*/) {}
+
 }  // namespace zandrel

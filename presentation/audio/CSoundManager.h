@@ -178,6 +178,8 @@ public:
     void StopAllSkateAudio();
     // Starts the terrain roll loop and the area ambience, as a crossed checkpoint does.
     void TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound);
+    // Starts an area's ambience bed (0 and UNUSED keep the one playing).
+    void TriggeredLayer(eAmbienceSound ambienceSound);
 
 private:
     void doTerrainEvent(eTerrainSound terrainSound, bool isOverride);
