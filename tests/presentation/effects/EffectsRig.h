@@ -37,7 +37,8 @@ struct EffectsRig {
     engine::Transform* body = nullptr;
     engine::Transform* board = nullptr;
 
-    EffectsRig() {
+    EffectsRig() : EffectsRig(TestWorld::Setup{}) {}
+    explicit EffectsRig(TestWorld::Setup setup) : w(std::move(setup)) {
         engine::RegisterEngineComponents(w->resources().registry());
         RegisterGameComponents(w->resources().registry());
         w->resources().AddRoot(assets.path());
