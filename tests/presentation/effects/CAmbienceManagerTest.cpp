@@ -96,6 +96,8 @@ TEST_F(AmbienceTest, ThePrivateSkyShowsTheDefaultAndGoesBackAtQuit) {
 }
 
 TEST_F(AmbienceTest, LayersApplyTheirProfiles) {
+    EXPECT_EQ(ambience->profileIndex, -1);
+    EXPECT_EQ(Lit(), 0) << "until a profile is applied, the shop's sun alone";
     struct Row {
         L::eLayer layer;
         int profile;

@@ -58,7 +58,7 @@ struct EffectsRig {
         model.SkaterRoot = body;
         model.BoardRoot = board;
         skaterObject.SetActive(true);
-        // The effects live on the root's own object, which stays awake.
+        // The effects manager stays awake on an object of its own.
         fx = &w->CreateObject("Effects").AddComponent<CFxManager>();
         game->FxManager = fx;
     }
