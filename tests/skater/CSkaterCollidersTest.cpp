@@ -392,7 +392,7 @@ const std::vector<TagCase>& TagCases() {
         {"pedestrian", D::PICKUPS, D::ENTER, [](R&, Volume& v) { Add<zandrel::CPedestrian>(v); },
          [](R&, Volume& v) {
              auto* person = v.GetComponent<zandrel::CPedestrian>();
-             return person && person->reacting;
+             return person && person->skater;
          }},
     };
     return cases;

@@ -255,7 +255,7 @@ void Pedestrians(PieceContext& c) {
     // Pigeons on the pavement too.
     if (c.layer == Layer::Streets && runs.size() > 1) {
         TObject& p = peds.Child("Pigeon0");
-        p.At({runs[1].x1 - 2.0f, runs[1].y0, 11.0f});
+        p.At({runs[1].x1 - 2.0f, runs[1].y0, 3.5f});
         p.Add("CPedestrianNode").Set("PedestrianType", 1);
     }
 }
