@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/render/RenderSystem.h"
+#include "presentation/camera/CCameraManager.h"
 
 namespace zandrel {
 
@@ -60,10 +61,12 @@ void CAmbienceManager::applyShadowDistance(const CAreaProfile& profile) {
     auto* render = world().GetSystem<engine::RenderSystem>();
     if (!render) return;
     float& distance = render->quality().shadowDistance;
-    // While no override stands, the engine holds the quality preset's distance.
-    if (!shadowOverridden_) presetShadowDistance_ = distance;
-    shadowOverridden_ = profile.ShadowDistanceOverride > 0.0f;
-    distance = shadowOverridden_ ? profile.ShadowDistanceOverride : presetShadowDistance_;
+    if (profile.ShadowDistanceOverride > 0.0f) {
+        distance = profile.ShadowDistanceOverride;
+    } else if (game && game->CameraManager) {
+        distance =
+            static_cast<float>(game->CameraManager->GetQualitySettingsProfile().shadowDistance);
+    }
 }
 
 void CAmbienceManager::SetProfile(int index) {

@@ -32,9 +32,6 @@ public:
 
 private:
     void applyShadowDistance(const CAreaProfile& profile);
-    // The quality preset's shadow distance, kept while a profile overrides it.
-    float presetShadowDistance_ = 0.0f;
-    bool shadowOverridden_ = false;
 };
 
 }  // namespace zandrel

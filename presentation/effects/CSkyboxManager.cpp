@@ -11,6 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture.h"
+#include "presentation/camera/CCameraManager.h"
 #include "world/level/CTriggerSkybox.h"
 
 namespace zandrel {
@@ -66,8 +67,11 @@ void CSkyboxManager::Initialize(CGame& g) {
 }
 
 engine::Camera* CSkyboxManager::gameCamera() const {
+    if (game && game->CameraManager && game->CameraManager->GameCamera)
+        return game->CameraManager->GameCamera.get();
     if (game && game->CameraObject) {
-        if (auto* camera = game->CameraObject->GetComponent<engine::Camera>()) return camera;
+        if (auto* camera = game->CameraObject->GetComponentInChildren<engine::Camera>(true))
+            return camera;
     }
     auto* render = world().GetSystem<engine::RenderSystem>();
     return render ? render->mainCamera() : nullptr;

@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
+#include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CStaticEffect.h"
 #include "presentation/effects/CStaticSound.h"
 #include "world/level/CTriggerSkybox.h"
@@ -71,7 +72,6 @@ struct AmbienceTest : ::testing::Test {
             p.Skybox = Set(names[i]);
         }
         ambience->Initialize(game);
-        render.quality().shadowDistance = 40.0f;  // the quality preset's
     }
     int Lit() const {
         for (int i = 0; i < 5; ++i) {
@@ -132,6 +132,11 @@ TEST_F(AmbienceTest, EachProfileRestartsItsAmbience) {
 }
 
 TEST_F(AmbienceTest, TheShadowDistanceOverrideStandsOnlyForItsProfile) {
+    CCameraManager& camera = rig.game->gameObject().AddComponent<CCameraManager>();
+    rig.game->CameraManager = &camera;
+    const float preset = static_cast<float>(camera.GetQualitySettingsProfile().shadowDistance);
+    ASSERT_GT(preset, 0.0f);
+    ASSERT_NE(preset, 25.0f);
     struct Row {
         float override_;
         bool shadowsOn;
@@ -139,13 +144,12 @@ TEST_F(AmbienceTest, TheShadowDistanceOverrideStandsOnlyForItsProfile) {
     };
     // clang-format off
     const Row rows[] = {
-        {-1.0f, true,  40.0f},   // the preset's
+        {-1.0f, true,  preset},
         {25.0f, true,  25.0f},
-        { 0.0f, true,  40.0f},   // 0 is no override: back to the preset's
-        {25.0f, true,  25.0f},
-        {60.0f, true,  60.0f},   // one override after another
-        {-1.0f, true,  40.0f},
-        {25.0f, false, 40.0f},   // shadows off: left alone
+        { 0.0f, true,  preset},  // 0 is no override
+        {60.0f, true,  60.0f},
+        {-1.0f, true,  preset},
+        {25.0f, false, preset},  // shadows off: left alone
     };
     // clang-format on
     for (const Row& row : rows) {
