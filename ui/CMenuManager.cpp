@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/audio/CMusicManager.h"
 #include "screens/CMenuSettings.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuHeader.h"
@@ -74,11 +75,16 @@ void CMenuManager::SetState(eMenuState state) {
     CSkater* skater = game->skater.get();
     switch (state) {
         case MENU_FRONTEND:
-            // The first front end after loading ends the splash.
-            if (splash) world().Destroy(*splash);
+            // The first front end after loading ends the splash and starts the shop's song.
+            if (splash) {
+                world().Destroy(*splash);
+                if (game->MusicManager) game->MusicManager->Play("shopMusic");
+            }
             break;
         case MENU_HUD:
             if (menuStatePrevious == MENU_PAUSE && prePauseTimeSlowed && skater) skater->SlowTime();
+            if (menuStatePrevious != MENU_PAUSE && game->MusicManager)
+                game->MusicManager->Play("gameplayMusic");
             if (menuHud) menuHud->SetState(CMenuHud::HUD_OPENING);
             game->SetState(CGame::GAME_PLAY);
             break;

@@ -9,7 +9,7 @@ namespace zandrel {
 void CStaticSound::Start() {
     const CGame* game = CGame::Instance;
     if (!game || !game->SoundManager) return;
-    gameObject().SetActive(game->SoundManager->sfxVolume > 0.0f);
+    gameObject().SetActive(game->SoundManager->sfxOn);
 }
 
 }  // namespace zandrel

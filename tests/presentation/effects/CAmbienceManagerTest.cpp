@@ -212,7 +212,7 @@ TEST(SkyboxTexture, ReadsAsItsThreeNames) {
 // Static emitters follow the switches as they are when they start, never later.
 TEST(StaticEmitters, StayAsTheSwitchesWereAtTheirStart) {
     EffectsRig rig;
-    rig.game->SoundManager->sfxVolume = 0.0f;
+    rig.game->SoundManager->sfxOn = false;
     rig.fx->effectsEnabled = true;
     engine::SceneObject& hum = rig.w->CreateObject("Hum");
     hum.AddComponent<CStaticSound>();
@@ -221,7 +221,7 @@ TEST(StaticEmitters, StayAsTheSwitchesWereAtTheirStart) {
     rig.w.Frames(1);
     EXPECT_FALSE(hum.activeSelf());
     EXPECT_TRUE(steam.activeSelf());
-    rig.game->SoundManager->sfxVolume = 1.0f;
+    rig.game->SoundManager->sfxOn = true;
     rig.w.Frames(2);
     EXPECT_FALSE(hum.activeSelf()) << "turning sound effects on later leaves it hidden";
 }
