@@ -110,6 +110,8 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("wrap", t.wrap);
         f.Get("richText", t.richText);
         f.Get("lineSpacing", t.lineSpacing);
+        f.Get("outlineColor", t.outlineColor);
+        f.Get("outlineWidth", t.outlineWidth);
         f.Get("font", t.font);
         f.Get("raycastTarget", t.raycastTarget);
     });

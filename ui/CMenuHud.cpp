@@ -28,9 +28,15 @@ void CMenuHud::SetState(eHudState state) {
     }
     // No animations yet: opening is open and closing is closed at once.
     if (state == HUD_OPENING) {
+        // The run's title comes with the HUD's look.
+        if (CMenuHeader* header = menuHeader.get()) {
+            header->Setup(std::string(), true, false);
+            header->SetState(CMenuHeader::HEADER_OPENING);
+        }
         gameObject().SetActive(true);
         HudState = HUD_OPEN;
     } else if (state == HUD_CLOSING) {
+        if (CMenuHeader* header = menuHeader.get()) header->SetState(CMenuHeader::HEADER_CLOSING);
         HudState = HUD_CLOSED;
         gameObject().SetActive(false);
         const int next = NextMenuState;

@@ -504,14 +504,29 @@ void UiSystem::DrawText(World& world, const Node& node) {
     const text::Layout layout = text::Arrange(*font, label->text(), style, node.rect);
     if (layout.quads.empty()) return;
     drawList_.Use(font->atlas(), node.clipped, node.clip);
-    for (const text::Quad& q : layout.quads) {
-        auto v = [&](float x, float y, float u, float w) {
-            return UiDrawList::Vertex{Apply(node.toScreen, {x, y}), {u, w}, q.color};
-        };
-        drawList_.Quad(
-            v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y), v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
-            v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y), v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
+    auto glyphs = [&](const Vector2& offset, const Vector4* tint) {
+        for (const text::Quad& q : layout.quads) {
+            Vector4 color = q.color;
+            if (tint) color = {tint->r, tint->g, tint->b, tint->a * q.color.a};
+            auto v = [&](float x, float y, float u, float w) {
+                return UiDrawList::Vertex{
+                    Apply(node.toScreen, Vector2(x, y) + offset), {u, w}, color};
+            };
+            drawList_.Quad(v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y),
+                           v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
+                           v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y),
+                           v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
+        }
+    };
+    if (label->outlineWidth > 0.0f && label->outlineColor.a > 0.0f) {
+        const float d = label->outlineWidth;
+        const float e = d * 0.7071f;
+        for (const Vector2 offset :
+             {Vector2(d, 0), Vector2(-d, 0), Vector2(0, d), Vector2(0, -d), Vector2(e, e),
+              Vector2(-e, e), Vector2(e, -e), Vector2(-e, -e)})
+            glyphs(offset, &label->outlineColor);
     }
+    glyphs(Vector2(0.0f), nullptr);
 }
 
 }  // namespace engine

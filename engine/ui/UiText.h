@@ -28,6 +28,9 @@ public:
     bool richText = true;
     float lineSpacing = 1.0f;
     std::string font;  // a font file name ("DejaVuSans-Bold"); empty: the default
+    // An outline around every glyph, drawn under it in eight directions.
+    Vector4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;  // canvas units; 0: no outline
     // Labels do not take touches unless asked to.
     bool raycastTarget = false;
 

@@ -91,12 +91,12 @@ TEST(LevelRun, AScriptedRunCrossesACheckpointClearsAGapBreaksAPropAndWearsOutARa
                 thrashed || trick.get<std::string>().find("RAMP THRASHED!") != std::string::npos;
     }
     EXPECT_TRUE(thrashed) << doc["combos"].dump();
-    // What it sounded like (a slot of variants by its name's start): the songs from their
-    // intros, the surface, the landings, the checkpoint, the gap and the ramp.
+    // What it sounded like (a slot of variants by its name's start): the run's song from its
+    // intro, the surface, the landings, the checkpoint, the gap and the ramp. A new save goes
+    // straight into its first run, so the front end's song never starts.
     const auto& sounds = doc["sounds"];
-    for (const std::string slot :
-         {"ShopIntro", "GameIntro", "GameLoopA", "rollSidewalkLoop", "land", "checkpoint",
-          "runstartSound", "rampBreak", "clearGap"}) {
+    for (const std::string slot : {"GameIntro", "GameLoopA", "rollSidewalkLoop", "land",
+                                   "checkpoint", "runstartSound", "rampBreak", "clearGap"}) {
         int played = 0;
         for (const auto& [clip, count] : sounds.items())
             played += clip.starts_with(slot) ? count.get<int>() : 0;

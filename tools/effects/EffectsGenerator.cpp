@@ -236,7 +236,7 @@ void Detail(Image& img, const Sky& s) {
         const bool sea = s.detail == "cloudsea";
         for (int y = 0; y < kSideHeight; ++y) {
             const float e = Elevation(y);
-            if (sea ? e > 0.02f : (e < 0.05f || e > 0.6f)) continue;
+            if (sea ? e > 0.02f : (e < 0.04f || e > 0.3f)) continue;
             for (int x = 0; x < kSideWidth; ++x) {
                 const float band = std::sin(x * 0.05f + Hash(y / 6, 1) * 6.0f) * 0.5f + 0.5f;
                 const float amount =
