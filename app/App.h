@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppOptions.h"
 #include "app/ComboReport.h"
 #include "engine/Ref.h"
@@ -16,6 +18,7 @@ class RenderSystem;
 namespace zandrel {
 
 class CGame;
+class CGoalManager;
 
 // The program around the world: builds it, runs its loop headless or in a
 // window, plays a script and writes the report.
@@ -41,6 +44,7 @@ private:
     // Development: once the front end is up, an endless run on the --endless layer.
     void StartEndless();
     void ReportEndless();
+    static nlohmann::ordered_json GoalsReport(const CGoalManager& goals);
     bool endlessStarted_ = false;
     // After every frame: the test piece's start and the combos it banks.
     void AfterFrame();
