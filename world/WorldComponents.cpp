@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
+#include "presentation/effects/EffectsComponents.h"
 #include "world/ambient/AirplanePath.h"
 #include "world/ambient/AmbientComponents.h"
 #include "world/endless/CEndlessPiece.h"
@@ -211,16 +212,7 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
         });
     // newSkybox=[side up down]: three texture paths.
     registry.Register<CTriggerSkybox>("CTriggerSkybox", [](CTriggerSkybox& t, engine::Fields& f) {
-        std::vector<std::string> paths;
-        if (!f.Get("newSkybox", paths)) return;
-        if (paths.size() != 3) {
-            f.Problem("newSkybox", "expects three textures: side, up and down");
-            return;
-        }
-        engine::World& world = t.world();
-        t.newSkybox.side = engine::RenderSystem::TextureFor(world, paths[0]);
-        t.newSkybox.up = engine::RenderSystem::TextureFor(world, paths[1]);
-        t.newSkybox.down = engine::RenderSystem::TextureFor(world, paths[2]);
+        GetSkyboxTexture(f, "newSkybox", t.world(), t.newSkybox);
     });
     registry.Register<CTriggerPrompt>("CTriggerPrompt");
     registry.Register<CTriggerLayerUI>("CTriggerLayerUI",

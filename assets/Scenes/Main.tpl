@@ -39,6 +39,7 @@ object Main
       TestPieceRoot=@TestPieceRoot
     component CCasManager skateshopCasModel=@Skateshop/SkateshopCasModel
     component CScoreManager
+    component CSkyboxManager defaultSkyboxTexture=[Textures/Skies/DefaultSide Textures/Skies/DefaultUp Textures/Skies/DefaultDown]
   object CanvasObject active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1
     component Canvas sortingOrder=0
@@ -162,9 +163,8 @@ object Main
       fogStartDistance=40
       fogEndDistance=220
     component Skybox skyColor=#3F7FD9 horizonColor=#CFE0EE groundColor=#6B665F exponent=1.6
-  object Sun rotation=45,125,0
-    component Light color=#FFF2DE intensity=0.85 shadows=soft shadowStrength=0.7
-  object AmbienceObject
+  # The area profiles with their suns (generated from assets/Effects/Areas.txt).
+  template Managers/Ambience name=AmbienceObject
   template Prefabs/Skater/Skater name=SkaterObject
   # The shop scenery: a 40 m stretch of street whose right join is the world
   # origin, the first piece of every streets run, with the shop's building

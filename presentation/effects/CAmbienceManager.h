@@ -1,28 +1,37 @@
 #pragma once
 
+#include <deque>
+
 #include "engine/Component.h"
+#include "presentation/effects/CAreaProfile.h"
+#include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 
 class CGame;
 
-// Per-area lighting, ambient colours, shadow distance, ambience sound and sky.
+// Applies the area profile of where the skater is: its sun, shadow distance,
+// ambient colours, ambience bed and sky.
 class CAmbienceManager : public engine::Component {
 public:
+    // 0 skate shop, 1 streets, 2 subways, 3 rooftops, 4 clouds (scene data).
+    // A deque, so a profile's light reference, resolved after loading, stays in place.
+    std::deque<CAreaProfile> AreaProfiles;
     CGame* game = nullptr;
-    // The active area profile; 0 is the skateshop's.
-    int profileIndex = 0;
+    int profileIndex = -1;  // the profile applied last; -1 before the first
 
     void Initialize(CGame& game);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
-    void SetProfile(int index);
-    // The endless layer the skater is on (a CEndlessManager::eLayer value).
-    void SetLayer(int layer);
-    int currentLayer = 3;
+    // STREETS, SUBWAYS, ROOFTOPS and CLOUDS apply their profiles; SPACE and MINES change nothing.
+    void SetLayer(CEndlessManager::eLayer layer);
+    void SetProfile(int profileIndex);
     // Post-processing is always off; kept for the settings that call it.
     void TogglePostProcessing(bool on);
+
+private:
+    void applyShadowDistance(const CAreaProfile& profile);
 };
 
 }  // namespace zandrel

@@ -110,10 +110,12 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     g.trace().Clear();
     game().LoadLevel();
     EXPECT_EQ(skater().transform().position(), game().SkateshopMainNode->position());
-    // The endless level load unloads the last level and sets the start layer's ambience.
+    // The endless level load unloads the last level and sets the start layer's
+    // ambience, whose profile starts the streets bed (AMB_STREETS).
     EXPECT_EQ(ManagerCalls(),
               (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel",
-                     "CEndlessManager::UnloadLevel", "CAmbienceManager::SetLayer(3)"}));
+                     "CEndlessManager::UnloadLevel", "CAmbienceManager::SetLayer(3)",
+                     "CSoundManager::SoundEvent(47)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
     for (int i = 0; i < 30; ++i)
         game().LoadLevel();

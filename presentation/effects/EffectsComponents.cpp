@@ -1,0 +1,59 @@
+#include "presentation/effects/EffectsComponents.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Fields.h"
+#include "engine/render/RenderSystem.h"
+#include "presentation/effects/CAmbienceManager.h"
+#include "presentation/effects/CStaticEffect.h"
+#include "presentation/effects/CStaticSound.h"
+
+namespace zandrel {
+
+bool GetSkyboxTexture(engine::Fields& f, std::string_view key, engine::World& world,
+                      CSkyboxManager::SkyboxTexture& out) {
+    std::vector<std::string> paths;
+    if (!f.Get(key, paths)) return false;
+    if (paths.size() != 3) {
+        f.Problem(key, "expects three textures: side, up and down");
+        return false;
+    }
+    out.side = engine::RenderSystem::TextureFor(world, paths[0]);
+    out.up = engine::RenderSystem::TextureFor(world, paths[1]);
+    out.down = engine::RenderSystem::TextureFor(world, paths[2]);
+    return true;
+}
+
+namespace {
+
+//   record AreaProfile Name=Streets DirectionalLight=@Suns/Streets ShadowDistanceOverride=-1
+//     AmbientSkyColor=#93A9C2 AmbientEquatorColor=#80868C AmbientGroundColor=#5C564E
+//     AmbienceSound=3 Skybox=[Textures/Skies/StreetsSide Textures/Skies/StreetsUp ...]
+void LoadAmbience(CAmbienceManager& a, engine::Fields& f) {
+    f.ForEachRecord("AreaProfile", [&](engine::Fields& r) {
+        CAreaProfile& p = a.AreaProfiles.emplace_back();
+        r.Get("Name", p.Name);
+        r.Get("DirectionalLight", p.DirectionalLight);
+        r.Get("ShadowDistanceOverride", p.ShadowDistanceOverride);
+        r.Get("AmbientSkyColor", p.SceneLighting.AmbientSkyColor);
+        r.Get("AmbientEquatorColor", p.SceneLighting.AmbientEquatorColor);
+        r.Get("AmbientGroundColor", p.SceneLighting.AmbientGroundColor);
+        r.Get("AmbienceSound", p.AmbienceSound);
+        GetSkyboxTexture(r, "Skybox", a.world(), p.Skybox);
+    });
+}
+
+}  // namespace
+
+void RegisterEffectsComponents(engine::ComponentRegistry& registry) {
+    registry.Register<CSkyboxManager>("CSkyboxManager", [](CSkyboxManager& s, engine::Fields& f) {
+        GetSkyboxTexture(f, "defaultSkyboxTexture", s.world(), s.defaultSkyboxTexture);
+    });
+    registry.Register<CAmbienceManager>("CAmbienceManager", LoadAmbience);
+    registry.Register<CStaticSound>("CStaticSound");
+    registry.Register<CStaticEffect>("CStaticEffect");
+}
+
+}  // namespace zandrel
