@@ -6,6 +6,7 @@
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/services/AdMediation.h"
 #include "presentation/effects/CAmbienceManager.h"
@@ -512,6 +513,30 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
     game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_MAINMENU,
                              0.0f, false);
     EXPECT_FALSE(blob.activeSelf()) << "real shadows replace it";
+}
+
+// The shop model strikes the pose of the action it is given, body and board.
+TEST_F(Run, SetSkateshopStatePlaysTheActionOnTheShopModel) {
+    using Action = zandrel::CSkaterActionManager;
+    auto& model = *game().CasManager->skateshopCasModel;
+    auto animator = [&](const char* name, const char* controller) {
+        engine::SceneObject& part = g->CreateObject(name);
+        part.transform().SetParent(&model.transform(), false);
+        part.SetActive(false);
+        auto& a = part.AddComponent<engine::Animator>();
+        a.controller = controller;
+        part.SetActive(true);
+        return &a;
+    };
+    model.SkaterAnimator = animator("Body", "Skater");
+    model.BoardAnimator = animator("Board", "Board");
+    for (const Action::eSkaterAction action : {Action::ACTION_SHOPLOOP01, Action::ACTION_INDY}) {
+        game().SetSkateshopState(game().SkateshopMainNode.get(), action,
+                                 zandrel::CCameraManager::CAM_MAINMENU, 0.0f, false);
+        const int state = game().SkaterActionManager->GetAnimStateHash(action);
+        EXPECT_EQ(model.SkaterAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash, state);
+        EXPECT_EQ(model.BoardAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash, state);
+    }
 }
 
 TEST(Names, StripNameKeepsTheFirstWordBeforeAnyBracket) {
