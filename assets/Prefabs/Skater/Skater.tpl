@@ -3,8 +3,9 @@
 # goofy stance). Body and Board are mirrored for the travel direction. The
 # colliders sit on layer 0, so the skater's probes (layer 9) never see them.
 # The ragdoll stays off until a bail; its limbs are joined at the hips.
+# Practice runs ride the test pieces, which are laid out along +x.
 object Skater
-  component CSkater pitch=@Rig/Yaw/Pitch yaw=@Rig/Yaw roll=@Rig/Yaw/Pitch/Roll boardCollider=@BoardCollider pickupCollider=@PickupCollider
+  component CSkater pitch=@Rig/Yaw/Pitch yaw=@Rig/Yaw roll=@Rig/Yaw/Pitch/Roll boardCollider=@BoardCollider pickupCollider=@PickupCollider practiceDirection=1
   component CCasModel
     SkaterRoot=@Rig/Yaw/Pitch/Roll/Body
     BoardRoot=@Rig/Yaw/Pitch/Roll/Board
