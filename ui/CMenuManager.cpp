@@ -9,6 +9,7 @@
 #include "skater/CSkater.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
+#include "ui/CMenuRunStats.h"
 
 namespace zandrel {
 
@@ -47,10 +48,13 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
     if (menuHeader) menuHeader->Initialize(g);
     menuSettings = createPage<CMenuSettings>(pfbSettings, xFormSettings, "settings");
     if (menuSettings) menuSettings->Initialize(g);
+    menuRunStats = createPage<CMenuRunStats>(pfbRunStats, xFormRunStats, "run statistics");
+    if (menuRunStats) menuRunStats->Initialize(g);
     menuHud = createPage<CMenuHud>(pfbHud, xFormHud, "HUD");
     if (menuHud) {
-        // The HUD shows and hides the header's distance.
+        // The HUD shows and hides the header's distance and hands its bails over.
         menuHud->menuHeader = menuHeader;
+        menuHud->menuRunStats = menuRunStats;
         menuHud->Initialize(g);
     }
     Initialized = true;
@@ -78,6 +82,7 @@ void CMenuManager::SetState(eMenuState state) {
             if (splash) world().Destroy(*splash);
             break;
         case MENU_HUD:
+            if (menuRunStats && menuRunStats->IsOpen()) menuRunStats->Close();
             if (menuStatePrevious == MENU_PAUSE && prePauseTimeSlowed && skater) skater->SlowTime();
             if (menuHud) menuHud->SetState(CMenuHud::HUD_OPENING);
             game->SetState(CGame::GAME_PLAY);
@@ -88,9 +93,12 @@ void CMenuManager::SetState(eMenuState state) {
                 skater->RestoreTime();
             }
             game->SetState(CGame::GAME_MENU);
+            if (menuState == MENU_PAUSE && menuRunStats) menuRunStats->Open();
             break;
         case MENU_END:
             game->SetState(CGame::GAME_MENU);
+            // The sheet may continue the run at once, so the state is asked again.
+            if (menuState == MENU_END && menuRunStats) menuRunStats->Open();
             break;
         default:
             break;

@@ -19,6 +19,7 @@ class CMenuHeader;
 class CMenuHud;
 class CMenuSettings;
 class CMenuMain;
+class CMenuRunStats;
 
 // The menu state machine over every page; it owns the pages and moves the
 // game between menu and play.
@@ -43,6 +44,8 @@ public:
     std::shared_ptr<const engine::Template> pfbHeader;
     engine::Ref<engine::Transform> xFormSettings;
     std::shared_ptr<const engine::Template> pfbSettings;
+    engine::Ref<engine::Transform> xFormRunStats;
+    std::shared_ptr<const engine::Template> pfbRunStats;
 
     // The pages, made by Initialize.
     engine::Ref<CMenuHud> menuHud;
@@ -50,6 +53,8 @@ public:
     // The screens before a run; none until they are built.
     engine::Ref<CMenuEntry> menuEntry;
     engine::Ref<CMenuSettings> menuSettings;
+    // The pause and end-of-run sheet.
+    engine::Ref<CMenuRunStats> menuRunStats;
     // The front end's main menu page.
     engine::Ref<CMenuMain> menuMain;
     engine::Ref<engine::SceneObject> splash;

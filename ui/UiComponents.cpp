@@ -12,6 +12,7 @@
 #include "ui/CMenuHudAction.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuRunStats.h"
 #include "ui/CMenuSplash.h"
 #include "ui/UIPopScale.h"
 
@@ -25,6 +26,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("pfbHeader", m.pfbHeader);
         f.Get("xFormSettings", m.xFormSettings);
         f.Get("pfbSettings", m.pfbSettings);
+        f.Get("xFormRunStats", m.xFormRunStats);
+        f.Get("pfbRunStats", m.pfbRunStats);
     });
     registry.Register<CMenuSplash>("CMenuSplash", [](CMenuSplash& s, engine::Fields& f) {
         f.Get("SplashText", s.SplashText);
@@ -65,6 +68,19 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("PlusTimeRemaining", h.PlusTimeRemaining);
         f.Get("PlusTimeRemainingPop", h.PlusTimeRemainingPop);
         f.Get("PlusTimeRemainingFx", h.PlusTimeRemainingFx);
+        f.Get("GameplayPanel", h.GameplayPanel);
+        f.Get("TimeRemainingPanel", h.TimeRemainingPanel);
+        f.Get("TimeRemaining", h.TimeRemaining);
+        f.Get("HudActions", h.HudActions);
+        f.Get("BailPanel", h.BailPanel);
+        f.Get("BailText", h.BailText);
+        f.Get("BailComboPanel", h.BailComboPanel);
+        f.Get("BailComboText", h.BailComboText);
+        f.Get("BailContinueFreePanel", h.BailContinueFreePanel);
+        f.Get("BailContinuePanel", h.BailContinuePanel);
+        f.Get("BailContinueDrinkButton", h.BailContinueDrinkButton);
+        f.Get("BailContinueCostText", h.BailContinueCostText);
+        f.Get("BailCountdownText", h.BailCountdownText);
     });
     registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
         f.Get("CloudActivityPanel", h.CloudActivityPanel);
@@ -75,7 +91,20 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("Score", h.Score);
         f.Get("Distance", h.Distance);
     });
-    registry.Register<CMenuHudAction>("CMenuHudAction");
+    registry.Register<CMenuRunStats>("CMenuRunStats", [](CMenuRunStats& r, engine::Fields& f) {
+        f.Get("TitleText", r.TitleText);
+        f.Get("ContinueButton", r.ContinueButton);
+        f.Get("ResumeButton", r.ResumeButton);
+    });
+    registry.Register<CMenuHudAction>("CMenuHudAction", [](CMenuHudAction& a, engine::Fields& f) {
+        f.Get("SpinText", a.SpinText);
+        f.Get("GapSmashText", a.GapSmashText);
+        f.Get("LandedScoreText", a.LandedScoreText);
+        f.Get("LandedGradeText", a.LandedGradeText);
+        f.Get("Spin", a.Spin);
+        f.Get("GapSmash", a.GapSmash);
+        f.Get("Landed", a.Landed);
+    });
     registry.Register<CMenuHudTraining>("CMenuHudTraining");
     registry.Register<UIPopScale>("UIPopScale");
 }

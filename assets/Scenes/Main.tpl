@@ -50,9 +50,13 @@ object Main
       pfbHeader=Prefabs/Menus/Header
       xFormSettings=@CanvasObject/Settings
       pfbSettings=Prefabs/Menus/Settings
+      xFormRunStats=@CanvasObject/RunStats
+      pfbRunStats=Prefabs/Menus/RunStats
     object Hud
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object Settings
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+    object RunStats
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object Header
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
