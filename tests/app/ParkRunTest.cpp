@@ -109,6 +109,36 @@ TEST(ComboRun, AScriptedRunBanksAKickflipGrindAndManual) {
     EXPECT_EQ(doc["skater"]["state"], 7) << "rolling on after the landing";
 }
 
+// A bail in a headless run: the report names it and what it lost; the
+// practice run continues by itself and rides on.
+TEST(BailRun, AHeadlessRunBailsContinuesAndRidesOn) {
+    const auto doc = ScriptedRun("bail.txt", 14);
+    ASSERT_TRUE(doc.contains("bails")) << doc.dump();
+    ASSERT_EQ(doc["bails"].size(), 1u) << doc["bails"].dump();
+    const auto& bail = doc["bails"][0];
+    EXPECT_EQ(bail["reason"], "BAIL_GRAB");
+    EXPECT_EQ(bail["text"], "You Didn't Release Grab!");
+    ASSERT_EQ(bail["lostTricks"].size(), 1u) << bail.dump();
+    EXPECT_EQ(bail["lostTricks"][0]["name"], "Indy Grab");
+    EXPECT_EQ(bail["lostPoints"], bail["lostTricks"][0]["points"]);
+    EXPECT_EQ(doc["gameState"], "GAME_PLAY");
+    EXPECT_EQ(doc["skater"]["state"], 7) << "rolling again";
+    EXPECT_GT(doc["skater"]["position"][0].get<double>(), 60.0) << "on past the practice node";
+}
+
+// The back key pauses the run and, pressed again, resumes it.
+TEST(PauseRun, TheBackKeyPausesAndResumesAHeadlessRun) {
+    const auto paused = ScriptedRun("pause.txt", 8.9);
+    ASSERT_TRUE(paused.contains("skater")) << paused.dump();
+    EXPECT_EQ(paused["gameState"], "GAME_MENU");
+    const double x = paused["skater"]["position"][0].get<double>();
+    const auto resumed = ScriptedRun("pause.txt", 11);
+    ASSERT_TRUE(resumed.contains("skater")) << resumed.dump();
+    EXPECT_EQ(resumed["gameState"], "GAME_PLAY");
+    EXPECT_EQ(resumed["skater"]["state"], 7);
+    EXPECT_GT(resumed["skater"]["position"][0].get<double>(), x + 10.0) << "rolling on";
+}
+
 // Laps of the test park with its level data: the run crosses the
 // checkpoint, clears a named gap, breaks a prop and wears a ramp out.
 TEST(LevelRun, AScriptedRunCrossesACheckpointClearsAGapBreaksAPropAndWearsOutARamp) {

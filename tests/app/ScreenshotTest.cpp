@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include <stb/stb_image.h>
 #include <nlohmann/json.hpp>
@@ -207,6 +208,90 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     const engine::Vector4 sky{0.0f, kHeight * 0.8f, static_cast<float>(kWidth), kHeight * 0.2f};
     EXPECT_GT(Count(image, sky, [](const stbi_uc* p) { return p[2] > p[0] + 30; }),
               kWidth * kHeight / 10);
+}
+
+// A windowed run of a script on the test park, shot after `frames` frames
+// of 1/60 s; its report beside it.
+struct ParkShot {
+    ParkShot(const XServer& x, const std::string& script, int frames) {
+        EXPECT_TRUE(
+            engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+        const std::string png = dir.File("shot.png");
+        const std::string command =
+            "DISPLAY=" + x.display() + kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
+            " --test-piece Prefabs/Test/Park --script " + ZANDREL_SOURCE_DIR +
+            "/tests/app/scripts/" + script + " --size " + std::to_string(kWidth) + "x" +
+            std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --screenshot " +
+            png + " --report " + dir.File("r.json") + " --data-dir " + dir.path() + " 2>" +
+            dir.File("err.txt");
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        report = zandrel::testing::ReadReport(dir.File("r.json"));
+        int channels = 0;
+        image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+    }
+    TempDir dir;
+    Image image;
+    nlohmann::json report;
+};
+
+// Text drawn white (its soft edges aside) inside a screen rectangle, y up.
+int WhiteText(const Image& image, const engine::Vector4& rect) {
+    return Count(image, rect,
+                 [](const stbi_uc* p) { return p[0] >= 230 && p[1] >= 230 && p[2] >= 230; });
+}
+
+// The combo script: the balance meter shows its three colours during the
+// manual; after the landing its grade rises from the middle and the run's
+// score stands in the top left corner.
+TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    {
+        ParkShot manual(x, "combo.txt", 600);
+        ASSERT_NE(manual.image.pixels, nullptr);
+        ASSERT_EQ(manual.report["combos"].size(), 0u) << "still balancing";
+        // Above the skater: the meter's face, green in the middle, yellow, red.
+        const engine::Vector4 meter{kWidth * 0.35f, kHeight * 0.68f, kWidth * 0.3f,
+                                    kHeight * 0.14f};
+        for (const auto& [name, r, g, b] :
+             {std::tuple{"red", 0xE6, 0x1F, 0x1A}, std::tuple{"yellow", 0xFF, 0xD6, 0x00},
+              std::tuple{"green", 0x2E, 0xCC, 0x40}}) {
+            EXPECT_GT(
+                Count(manual.image, meter, [&](const stbi_uc* p) { return Near(p, r, g, b); }), 60)
+                << name;
+        }
+    }
+    ParkShot landed(x, "combo.txt", 690);
+    ASSERT_NE(landed.image.pixels, nullptr);
+    ASSERT_EQ(landed.report["combos"].size(), 1u) << landed.report.dump();
+    // "3x Combo!" and its points, just above the middle of the screen.
+    const engine::Vector4 grade{kWidth * 0.35f, kHeight * 0.55f, kWidth * 0.3f, kHeight * 0.14f};
+    EXPECT_GT(WhiteText(landed.image, grade), 150);
+    const engine::Vector4 score{4.0f, kHeight - 34.0f, 90.0f, 30.0f};
+    EXPECT_GT(WhiteText(landed.image, score), 30);
+}
+
+// A bail in the window: the panel, then the run rolls on by itself.
+TEST(Screenshot, AWindowedRunBailsContinuesAndRidesOn) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    {
+        ParkShot bailed(x, "bail.txt", 510);
+        ASSERT_NE(bailed.image.pixels, nullptr);
+        ASSERT_EQ(bailed.report["bails"].size(), 1u) << bailed.report.dump();
+        EXPECT_EQ(bailed.report["skater"]["state"], 5) << "in the bail";
+        // The panel's dark face in the middle of the screen, with the reason on it.
+        const engine::Vector4 panel{kWidth * 0.3f, kHeight * 0.3f, kWidth * 0.4f, kHeight * 0.4f};
+        EXPECT_GT(Count(bailed.image, panel,
+                        [](const stbi_uc* p) { return p[0] < 60 && p[1] < 60 && p[2] < 70; }),
+                  static_cast<int>(panel.z * panel.w / 3));
+        EXPECT_GT(WhiteText(bailed.image, panel), 100);
+    }
+    ParkShot onward(x, "bail.txt", 840);
+    ASSERT_NE(onward.image.pixels, nullptr);
+    EXPECT_EQ(onward.report["gameState"], "GAME_PLAY");
+    EXPECT_EQ(onward.report["skater"]["state"], 7) << onward.report.dump();
+    EXPECT_GT(onward.report["skater"]["position"][0].get<double>(), 60.0);
 }
 
 }  // namespace

@@ -169,4 +169,19 @@ TEST_F(BailAndPause, TheBackKeyPausesAndResumesAndSoDoesTheResumeButton) {
     }
 }
 
+// While rolling, nothing of the balance game shows; the finger's markers
+// belong to the meter, which a balance shows.
+TEST_F(BailAndPause, TheFingerMarkersShowOnlyWithTheBalanceMeter) {
+    Play(true);
+    g.test().RunFor(0.5, 0.02);
+    ASSERT_EQ(skater().SkaterState, CSkater::SKATER_ROLLING);
+    ASSERT_TRUE(hud().BalanceInitialTouch && hud().BalanceMeterPanel);
+    EXPECT_FALSE(hud().BalanceMeterPanel->activeInHierarchy());
+    EXPECT_FALSE(hud().BalanceInitialTouch->gameObject().activeInHierarchy());
+    EXPECT_FALSE(hud().BalanceCurrentTouch->gameObject().activeInHierarchy());
+    EXPECT_TRUE(hud().BalanceInitialTouch->IsChildOf(hud().BalanceMeterPanel->transform()));
+    hud().BalanceMeterPanel->SetActive(true);
+    EXPECT_TRUE(hud().BalanceInitialTouch->gameObject().activeInHierarchy());
+}
+
 }  // namespace
