@@ -1,9 +1,10 @@
-// rideCheck --lines FILE [--assets DIR]... [--piece NAME]... [--speed N]... [--jobs N]
-//           [--verbose] [--trace]
+// rideCheck (--table FILE | --lines FILE) [--assets DIR]... [--piece NAME]... [--speed N]...
+//           [--jobs N] [--verbose] [--trace]
 // Rides every piece alone along its line at speed tiers 0, 1 and 2 (the rider:
 // tools/ride/Rider.h) and prints one line per failure, naming the piece, the
 // speed, where and what went wrong; exit code 1 on any failure, 2 on bad use.
-// The lines come from FILE: one piece per row, its name, then its line.
+// The lines come from the piece table (--table, assets/Endless/Pieces.txt),
+// or from a file of rows, each a piece's name, then its line (--lines).
 // --verbose shows the game's log, --trace every frame of every ride (x, y,
 // the skater's state and action) on standard error.
 #include <fmt/format.h>
@@ -20,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "tools/content/PieceTable.h"
 #include "tools/ride/PieceRide.h"
 #include "tools/ride/RideLine.h"
 #include "tools/ride/RideWorld.h"
@@ -33,6 +36,7 @@ using zandrel::tools::RideWorld;
 
 struct Options {
     std::string linesFile;
+    std::string tableFile;
     std::vector<std::string> assets;
     std::vector<std::string> pieces;  // none: every piece of the file
     std::vector<int> speeds;          // none: 0, 1 and 2
@@ -55,8 +59,8 @@ constexpr std::size_t kMaxLinesFileBytes = 1 << 20;
 
 int Usage() {
     std::fputs(
-        "usage: rideCheck --lines FILE [--assets DIR]... [--piece NAME]... [--speed 0|1|2]... "
-        "[--jobs N] [--verbose] [--trace]\n",
+        "usage: rideCheck (--table FILE | --lines FILE) [--assets DIR]... [--piece NAME]... "
+        "[--speed 0|1|2]... [--jobs N] [--verbose] [--trace]\n",
         stderr);
     return 2;
 }
@@ -71,6 +75,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.trace = true;
         } else if (arg == "--lines" && hasValue) {
             o.linesFile = argv[++i];
+        } else if (arg == "--table" && hasValue) {
+            o.tableFile = argv[++i];
         } else if (arg == "--assets" && hasValue) {
             o.assets.emplace_back(argv[++i]);
         } else if (arg == "--piece" && hasValue) {
@@ -88,7 +94,7 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return !o.linesFile.empty();
+    return o.linesFile.empty() != o.tableFile.empty();
 }
 
 // Rows "NAME STEP STEP ..."; '#' starts a comment. Bad rows are reported and count as failures.
@@ -116,6 +122,20 @@ bool ReadRows(const std::string& path, std::vector<Row>& rows, std::vector<std::
         row.line = std::move(*line);
         rows.push_back(std::move(row));
     }
+    return true;
+}
+
+// The piece table's rows; its problems are reported and count as failures.
+bool ReadTable(const std::string& path, std::vector<Row>& rows, std::vector<std::string>& bad) {
+    const auto text = engine::files::ReadAll(path, engine::files::FileKind::Document);
+    if (!text) {
+        bad.push_back(fmt::format("{}: cannot read the piece table", path));
+        return false;
+    }
+    zandrel::content::PieceTable table = zandrel::content::ParsePieceTable(*text, path);
+    bad = std::move(table.problems);
+    for (zandrel::content::PieceRow& row : table.rows)
+        rows.push_back({row.name, std::move(row.ride)});
     return true;
 }
 
@@ -206,7 +226,9 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Row> rows;
     std::vector<std::string> lines;
-    if (!ReadRows(o.linesFile, rows, lines)) {
+    const bool read = o.tableFile.empty() ? ReadRows(o.linesFile, rows, lines)
+                                          : ReadTable(o.tableFile, rows, lines);
+    if (!read) {
         for (const std::string& line : lines)
             std::puts(line.c_str());
         return 1;

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <tuple>
+
 #include "core/CResourceManager.h"
 #include "engine/Files.h"
 #include "support/TestWorld.h"
+#include "world/endless/DEndless.h"
 
 namespace {
 
@@ -114,6 +121,55 @@ TEST(EndlessCatalog, ParseEndlessWritesTheCatalogOfThePieceTemplates) {
     EXPECT_FALSE(CResourceManager().ParseEndless(empty->resources(), none));
     EXPECT_TRUE(logs.Contains("# # # CResourceManager loaded nothing from Prefabs/Endless"));
     EXPECT_FALSE(engine::files::Exists(none));
+}
+
+// The catalogue tool run over the build's generated pieces gives back the
+// game's catalogue: every row, each in its layer, tier, pool and lock. Within
+// a pool the tool lists names in folder order, the catalogue in its own.
+TEST(EndlessCatalog, TheBuildsPiecesGiveBackTheCatalogue) {
+    using Row = std::tuple<std::string, std::string, std::string, bool, std::string>;
+    TestWorld w;
+    const std::string out = w->DataPath(CResourceManager::kOutputName);
+    ASSERT_TRUE(CResourceManager().ParseEndless(w->resources(), out));
+    std::multiset<Row> fromPieces;
+    std::istringstream lines(engine::files::ReadAll(out).value());
+    const std::regex call(
+        R"re(add\(CEndlessManager::eLayer::(\w+), CEndlessManager::ePieceTier::(\w+), )re"
+        R"re(CEndlessManager::ePieceType::(\w+), (true|false), "([^"]+)"\);)re");
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, call))
+            fromPieces.insert({m[1], m[2], m[3], m[4] == "true", m[5]});
+    }
+
+    zandrel::DEndless catalogue;
+    catalogue.endlessPieces();
+    std::multiset<Row> inGame;
+    for (std::size_t layer = 0; layer < catalogue.PiecePrefabLayers.size(); ++layer) {
+        const auto& tiers = catalogue.PiecePrefabLayers[layer].Tiers;
+        for (std::size_t tier = 0; tier < tiers.size(); ++tier) {
+            const std::string layerName = CResourceManager::kLayerNames[layer];
+            const std::string tierName = CResourceManager::TierName(static_cast<int>(tier));
+            for (const std::string& name : tiers[tier].LockedPieces)
+                inGame.insert({layerName, tierName, "NORMAL", true, name});
+            for (std::size_t type = 0; type < tiers[tier].Types.size(); ++type) {
+                for (const std::string& name : tiers[tier].Types[type])
+                    inGame.insert(
+                        {layerName, tierName, CResourceManager::kTypeNames[type], false, name});
+            }
+        }
+    }
+    EXPECT_EQ(inGame.size(), static_cast<std::size_t>(zandrel::DEndless::kCatalogRows));
+    std::vector<Row> missing, extra;
+    std::set_difference(inGame.begin(), inGame.end(), fromPieces.begin(), fromPieces.end(),
+                        std::back_inserter(missing));
+    std::set_difference(fromPieces.begin(), fromPieces.end(), inGame.begin(), inGame.end(),
+                        std::back_inserter(extra));
+    for (const Row& r : missing)
+        ADD_FAILURE() << "the pieces give no row for " << std::get<4>(r);
+    for (const Row& r : extra)
+        ADD_FAILURE() << "the pieces give a row the catalogue lacks: " << std::get<4>(r) << " as "
+                      << std::get<2>(r) << " in " << std::get<1>(r);
 }
 
 }  // namespace

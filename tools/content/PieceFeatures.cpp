@@ -51,7 +51,9 @@ void Grindable(PieceContext& c, const std::string& base, float x0, float y0, flo
     bar.Tag("grindCollision").Layer(9).At({(x0 + x1) / 2, (y0 + y1) / 2, z});
     if (roll != 0.0f) bar.Turned({0.0f, 0.0f, roll});
     bar.Scaled({len, thickness, thickness});
-    bar.Add("MeshCollider").Set("mesh", "cylinder");
+    // A square bar: the probes only meet its top, and a round one's triangle
+    // mesh took most of a long piece's load.
+    bar.Add("MeshCollider").Set("mesh", "box");
 
     const int parts = std::max(1, static_cast<int>(std::ceil(len / 8.0f)));
     std::vector<std::string> names;

@@ -12,9 +12,6 @@ namespace zandrel::content {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kDirections = {"N", "NE", "E", "SE",
-                                                         "S", "SW", "W", "NW"};
-
 bool ParseNumber(std::string_view text, float& out) {
     if (text.empty()) return false;
     if (text.front() == '+') text.remove_prefix(1);
@@ -182,49 +179,6 @@ std::string_view LayerWord(meshkit::Layer layer) {
     return "?";
 }
 
-bool ParseLine(std::string_view line, std::vector<LineStep>& steps, std::string& problem) {
-    steps.clear();
-    for (const std::string& word : Words(line)) {
-        LineStep step;
-        const std::size_t at = word.find('@');
-        if (at == std::string::npos) {
-            problem = fmt::format("line step \"{}\" has no @x", word);
-            return false;
-        }
-        const std::string head = word.substr(0, at);
-        const std::string where = word.substr(at + 1);
-        const std::size_t colon = head.find(':');
-        step.verb = head.substr(0, colon);
-        if (colon != std::string::npos) step.direction = head.substr(colon + 1);
-        const bool oneSpot = step.verb == "ollie" || step.verb == "trick";
-        const bool span = step.verb == "grind" || step.verb == "manual" || step.verb == "grab";
-        if (!oneSpot && !span) {
-            problem = fmt::format("line step \"{}\": unknown verb \"{}\"", word, step.verb);
-            return false;
-        }
-        const bool needsDirection = step.verb != "ollie";
-        if (needsDirection != !step.direction.empty() ||
-            (needsDirection && std::find(kDirections.begin(), kDirections.end(), step.direction) ==
-                                   kDirections.end())) {
-            problem = fmt::format("line step \"{}\": {} takes {}", word, step.verb,
-                                  needsDirection ? "a direction N NE E SE S SW W NW" : "none");
-            return false;
-        }
-        const std::size_t dash = span ? where.find('-', 1) : std::string::npos;
-        const bool ok =
-            span ? dash != std::string::npos && ParseNumber(where.substr(0, dash), step.x0) &&
-                       ParseNumber(where.substr(dash + 1), step.x1) && step.x1 >= step.x0
-                 : ParseNumber(where, step.x0);
-        if (!ok) {
-            problem = fmt::format("line step \"{}\": expected {}", word, span ? "@X1-X2" : "@X");
-            return false;
-        }
-        if (!span) step.x1 = step.x0;
-        steps.push_back(step);
-    }
-    return true;
-}
-
 PieceTable ParsePieceTable(std::string_view text, const std::string& source) {
     PieceTable table;
     std::istringstream lines{std::string(text)};
@@ -297,13 +251,18 @@ PieceTable ParsePieceTable(std::string_view text, const std::string& source) {
             row.line.erase(0, 1);
         while (!row.line.empty() && std::isspace(static_cast<unsigned char>(row.line.back())))
             row.line.pop_back();
-        if (ok && !ParseLine(row.line, row.steps, what)) {
-            problem(fmt::format("{}: {}", row.name, what));
-            ok = false;
+        if (ok) {
+            auto ride = tools::RideLine::Parse(row.line, what);
+            if (!ride) {
+                problem(fmt::format("{}: line: {}", row.name, what));
+                ok = false;
+            } else {
+                row.ride = std::move(*ride);
+            }
         }
-        for (const LineStep& s : row.steps) {
-            if (ok && (s.x0 < 0.0f || s.x1 > row.width)) {
-                problem(fmt::format("{}: line step at {} lies outside the piece", row.name, s.x0));
+        for (const tools::RideLine::Step& s : row.ride.steps) {
+            if (ok && (s.from < 0.0f || s.to > row.width)) {
+                problem(fmt::format("{}: line step {} lies outside the piece", row.name, s.text));
                 ok = false;
             }
         }

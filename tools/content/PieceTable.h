@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/meshkit/KitPalette.h"
+#include "tools/ride/RideLine.h"
 
 // The endless piece description table (assets/Endless/Pieces.txt): one row
 // per catalog name, columns separated by "|":
@@ -16,9 +17,8 @@
 // "-", or "up:H" / "down:H" for a layer piece whose second pair of exits
 // lies H metres above or below its left join. FEATURES are "kind@X:args"
 // along x in order (the table's header lists the kinds); LINE is what the
-// ride check does along the piece ridden rightwards, steps separated by
-// blanks: ollie@X, trick:DIR@X, grind:DIR@X1-X2, manual:DIR@X1-X2,
-// grab:DIR@X1-X2 (DIR one of N NE E SE S SW W NW); an empty line just rolls.
+// ride check does along the piece ridden rightwards, in the grammar of
+// tools/ride/Rider.h; an empty line just rolls.
 namespace zandrel::content {
 
 struct Feature {
@@ -30,13 +30,6 @@ struct Feature {
     std::string Word(std::size_t i, const std::string& fallback) const;
 };
 
-struct LineStep {
-    std::string verb;  // ollie, trick, grind, manual, grab
-    std::string direction;
-    float x0 = 0.0f;
-    float x1 = 0.0f;  // x0 for the one-point steps
-};
-
 struct PieceRow {
     std::string name;
     meshkit::Layer layer = meshkit::Layer::Streets;
@@ -46,7 +39,7 @@ struct PieceRow {
     float layerHeight = 0.0f;
     std::vector<Feature> features;
     std::string line;
-    std::vector<LineStep> steps;
+    tools::RideLine ride;  // the line read
     int sourceLine = 0;
 };
 
@@ -70,8 +63,6 @@ const FeatureKind* FindFeatureKind(std::string_view name);
 
 // Rows that fail to parse are reported and left out.
 PieceTable ParsePieceTable(std::string_view text, const std::string& source);
-// One line, steps separated by blanks; false with `problem` set on a bad step.
-bool ParseLine(std::string_view line, std::vector<LineStep>& steps, std::string& problem);
 
 std::string_view LayerWord(meshkit::Layer layer);
 

@@ -74,6 +74,17 @@ PieceRide::PieceRide(RideWorld::Setup world, std::string piece, RideLine line, i
       speedIndex_(speedIndex),
       tuning_(tuning) {}
 
+// Crossing volumes are tall and a layer piece's overlap: the skater leaves
+// through the one whose checkpoint is nearest its height.
+const PieceRide::Exit* PieceRide::exitAt(const std::vector<Exit>& exits, float y) {
+    const Exit* nearest = nullptr;
+    for (const Exit& e : exits) {
+        if (y < e.y || y > e.top) continue;
+        if (!nearest || std::abs(y - e.height) < std::abs(y - nearest->height)) nearest = &e;
+    }
+    return nearest;
+}
+
 std::vector<PieceRide::Exit> PieceRide::exits(const CEndlessPiece& piece) const {
     std::vector<Exit> out;
     bool layerExit = false;
@@ -83,6 +94,7 @@ std::vector<PieceRide::Exit> PieceRide::exits(const CEndlessPiece& piece) const 
         Exit exit;
         exit.name = std::string(CCheckpoint::kLocationNames[location]);
         const float h = checkpoint->transform().position().y;
+        exit.height = h;
         if (CrossingBand(*checkpoint, exit.y, exit.top)) {
             exit.y -= tuning_.exitSlackMetres;
         } else {
@@ -185,10 +197,8 @@ std::vector<PieceRide::Failure> PieceRide::Run() {
         }
         if (trace_) traceFrame(*trace_, frame, rider.X(), skater);
         if (p.x >= width) {
-            const auto through =
-                std::find_if(rightExits.begin(), rightExits.end(),
-                             [&](const Exit& e) { return p.y >= e.y && p.y <= e.top; });
-            if (through == rightExits.end()) {
+            const Exit* through = exitAt(rightExits, p.y);
+            if (!through) {
                 fail(fmt::format("passed the right join at height {:.1f}, beside every exit", p.y));
             } else if (!through->target) {
                 fail(

@@ -52,9 +52,11 @@ private:
         std::string name;  // the exit's location
         float y = 0.0f;    // height of the crossing band
         float top = 0.0f;
+        float height = 0.0f;  // the checkpoint's own
         bool target = false;  // the exit the line must reach
     };
     std::vector<Exit> exits(const class CEndlessPiece& piece) const;
+    static const Exit* exitAt(const std::vector<Exit>& exits, float y);
     float lowestSurface(RideWorld& world, float width, float top) const;
     // The tier's least speed, metres per second.
     float leastSpeed() const;

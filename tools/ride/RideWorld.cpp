@@ -111,17 +111,40 @@ CEndlessPiece* RideWorld::StartRun(const std::string& name) {
     g.OnBeginRun();
     g.MenuManager->SetState(CMenuManager::MENU_HUD);
     g.SetTimeRemaining(std::numeric_limits<float>::max());
-    // Made as a stream makes it, in an endless run at the piece's own tier, so
-    // what belongs to other tiers goes as it would; then ridden in practice.
-    g.SetGameMode(CGame::MODE_ENDLESS);
-    g.EndlessManager->CurrentTier = CatalogTier(*g.EndlessManager, name);
-    CEndlessPiece* piece = g.EndlessManager->addPiece(name);
-    g.SetGameMode(CGame::MODE_CAREER);
+    CEndlessPiece* piece = LoadPiece(name);
     if (!piece) return nullptr;
     piece->transform().SetPosition(engine::math::kZero);
     g.CareerManager->TestPiece = piece;
     addRunIn();
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    return piece;
+}
+
+bool RideWorld::StartEndless(const std::string& layer) {
+    if (!game_ || !game_->MenuManager || !game_->EndlessManager) return false;
+    const auto& names = CEndlessManager::kLayerNames;
+    const auto found = std::find(names.begin(), names.end(), layer);
+    if (found == names.end()) return false;
+    CGame& g = *game_;
+    g.SetGameMode(CGame::MODE_ENDLESS);
+    g.MenuManager->SetState(CMenuManager::MENU_ENTRY);
+    g.OnBeginRun();
+    g.EndlessManager->StartLayer = static_cast<CEndlessManager::eLayer>(found - names.begin());
+    g.LoadLevel();
+    g.MenuManager->SetState(CMenuManager::MENU_HUD);
+    return true;
+}
+
+// Made as a stream makes it, in an endless run at the piece's own tier, so
+// what belongs to other tiers goes as it would.
+CEndlessPiece* RideWorld::LoadPiece(const std::string& name) {
+    if (!game_ || !game_->EndlessManager) return nullptr;
+    CGame& g = *game_;
+    const CGame::eGameMode mode = g.GameMode();
+    g.SetGameMode(CGame::MODE_ENDLESS);
+    g.EndlessManager->CurrentTier = CatalogTier(*g.EndlessManager, name);
+    CEndlessPiece* piece = g.EndlessManager->addPiece(name);
+    g.SetGameMode(mode);
     return piece;
 }
 

@@ -47,6 +47,12 @@ public:
     // Loads "Prefabs/Endless/<name>" as a streamed piece is loaded and starts
     // the run on it; none when it cannot be loaded (the game logs why).
     CEndlessPiece* StartRun(const std::string& name);
+    // Starts an endless run from the start piece of the layer (by its name,
+    // "STREETS"), as the game's --endless does; false when it cannot.
+    bool StartEndless(const std::string& layer);
+    // Loads "Prefabs/Endless/<name>" as a stream loads it at the piece's
+    // catalogue tier, wherever the stream puts it; none when it cannot be loaded.
+    CEndlessPiece* LoadPiece(const std::string& name);
     // Places the skater rolling rightwards at x (on the run-in) at a speed tier.
     void RollFrom(float x, int speedIndex);
     // One frame of one fixed step.

@@ -1,0 +1,71 @@
+// An endless run on the build's pieces, played as the ride check plays each
+// piece: the line of every piece the skater enters.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "core/CGame.h"
+#include "engine/Clock.h"
+#include "engine/Files.h"
+#include "skater/CSkater.h"
+#include "tools/content/PieceTable.h"
+#include "tools/ride/EndlessRider.h"
+#include "tools/ride/RideWorld.h"
+#include "world/endless/CEndlessManager.h"
+
+namespace {
+
+using zandrel::CSkater;
+using zandrel::tools::EndlessRider;
+using zandrel::tools::RideLine;
+using zandrel::tools::RideWorld;
+
+std::map<std::string, RideLine> TableLines() {
+    const std::string path = std::string(ZANDREL_SOURCE_DIR) + "/assets/Endless/Pieces.txt";
+    std::map<std::string, RideLine> lines;
+    const auto text = engine::files::ReadAll(path);
+    if (!text) return lines;
+    for (auto& row : zandrel::content::ParsePieceTable(*text, path).rows)
+        lines.emplace(row.name, std::move(row.ride));
+    return lines;
+}
+
+// Every layer's run goes on without a bail or a missed step, through the tiers.
+TEST(EndlessRide, ARunOnTheBuiltPiecesCrossesTierAfterTier) {
+    const struct {
+        const char* layer;
+        double seconds;
+        int tierNumber;  // at least
+    } runs[] = {{"STREETS", 900.0, 4}, {"SUBWAYS", 300.0, 2}, {"ROOFTOPS", 300.0, 2}};
+    const auto lines = TableLines();
+    ASSERT_FALSE(lines.empty());
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.layer);
+        RideWorld world({});
+        ASSERT_TRUE(world.booted());
+        ASSERT_TRUE(world.StartEndless(run.layer));
+        zandrel::CGame& game = world.game();
+        EndlessRider rider(game, lines);
+        const int frames = static_cast<int>(run.seconds / engine::Clock::kFixedStepSeconds);
+        int frame = 0;
+        for (; frame < frames && game.skater->SkaterState != CSkater::SKATER_BAIL; ++frame) {
+            rider.BeforeFrame();
+            world.Frame();
+            rider.AfterFrame();
+        }
+        std::string ridden;
+        for (const std::string& piece : rider.pieces())
+            ridden += piece + "\n";
+        std::string missed;
+        for (const auto& m : rider.misses())
+            missed += m.piece + " x " + std::to_string(m.miss.x) + ": " + m.miss.what + "\n";
+        EXPECT_EQ(frame, frames) << "bailed at x " << game.skater->transform().position().x
+                                 << " after\n"
+                                 << ridden << missed;
+        EXPECT_GE(game.EndlessManager->TierNumber, run.tierNumber) << ridden;
+        EXPECT_EQ(missed, "");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,292 @@
+#include "tools/lint/ContentLint.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/CGame.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "skater/CSkater.h"
+#include "tools/content/PieceTable.h"
+#include "tools/ride/RideWorld.h"
+#include "world/endless/CEndlessManager.h"
+#include "world/endless/CEndlessPiece.h"
+#include "world/endless/DEndless.h"
+#include "world/level/CCheckpoint.h"
+#include "world/level/CContainer.h"
+#include "world/level/CTriggerGap.h"
+#include "world/level/CTriggerGrind.h"
+#include "world/level/DTriggerTags.h"
+
+namespace zandrel::tools {
+
+namespace {
+
+constexpr float kSlackMetres = 0.01f;
+constexpr const char* kPrefabFolder = "Prefabs";
+constexpr const char* kEndlessFolder = "Endless";
+
+// The warnings and errors the game logs while alive.
+class ProblemLines {
+public:
+    ProblemLines() {
+        id_ = engine::Log::AddListener([this](engine::Log::Level level, std::string_view text) {
+            if (level != engine::Log::Level::Info) lines_.emplace_back(text);
+        });
+    }
+    ~ProblemLines() { engine::Log::RemoveListener(id_); }
+    ProblemLines(const ProblemLines&) = delete;
+    ProblemLines& operator=(const ProblemLines&) = delete;
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+    int id_ = 0;
+};
+
+// Every catalogue name with the pool types it is drawn from.
+std::map<std::string, std::set<int>> CatalogueNames(const CEndlessManager& endless) {
+    std::map<std::string, std::set<int>> names;
+    if (!endless.data) return names;
+    for (const auto& layer : endless.data->PiecePrefabLayers) {
+        for (const auto& tier : layer.Tiers) {
+            for (std::size_t type = 0; type < tier.Types.size(); ++type) {
+                for (const std::string& name : tier.Types[type])
+                    names[name].insert(static_cast<int>(type));
+            }
+            for (const std::string& name : tier.LockedPieces)
+                names[name].insert(CEndlessManager::NORMAL);
+        }
+    }
+    return names;
+}
+
+engine::Vector3 Local(const CEndlessPiece& piece, const engine::Component& c) {
+    return c.transform().position() - piece.transform().position();
+}
+
+bool Near(float a, float b) {
+    return std::fabs(a - b) <= kSlackMetres;
+}
+
+void Objects(const engine::SceneObject& object, std::vector<const engine::SceneObject*>& out) {
+    out.push_back(&object);
+    for (const auto& child : object.children())
+        Objects(*child, out);
+}
+
+bool HasTagged(const CEndlessPiece& piece, const std::string& tag) {
+    std::vector<const engine::SceneObject*> all;
+    Objects(piece.gameObject(), all);
+    return std::any_of(all.begin(), all.end(), [&](auto* o) { return o->tag() == tag; });
+}
+
+// The x span a grind volume covers, from the piece's left join.
+std::pair<float, float> Span(const CEndlessPiece& piece, const CTriggerGrind& grind) {
+    const float x = Local(piece, grind).x;
+    const auto* box = grind.gameObject().GetComponent<engine::BoxCollider>();
+    const float half = box ? box->size.x * grind.transform().lossyScale().x / 2.0f : 0.0f;
+    return {x - half, x + half};
+}
+
+}  // namespace
+
+void ContentLint::problem(const std::string& name, const std::string& what) {
+    problems_.push_back(fmt::format("{}: {}", name, what));
+}
+
+void ContentLint::LintPieces(const std::vector<content::PieceRow>& rows) {
+    if (!world_.booted()) return Problem("the game did not reach its front end");
+    const auto names = CatalogueNames(*world_.game().EndlessManager);
+    if (names.empty()) return Problem("the endless catalogue has no pieces");
+    for (const auto& [name, types] : names) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const content::PieceRow& r) { return r.name == name; });
+        if (!rows.empty() && row == rows.end()) problem(name, "no row in the piece table");
+        lintPiece(name, row == rows.end() ? nullptr : &*row);
+    }
+    for (const content::PieceRow& row : rows) {
+        if (!names.contains(row.name)) problem(row.name, "a table row the catalogue does not name");
+    }
+}
+
+void ContentLint::lintPiece(const std::string& name, const content::PieceRow* row) {
+    ProblemLines log;
+    ++pieces_;
+    CEndlessPiece* piece = world_.LoadPiece(name);
+    if (piece) {
+        // Both halves of a layer piece's scenery, which a run loads one at a time.
+        for (auto* half : {piece->UpperLayerContainer.get(), piece->LowerLayerContainer.get()})
+            if (half) half->Load(true, piece);
+        lintExits(name, *piece);
+        lintPairs(name, *piece);
+        lintTags(name, *piece);
+        lintMarkers(name, *piece);
+        lintCatalogue(name, *piece);
+        if (row) lintLine(name, *piece, *row);
+    }
+    for (const std::string& line : log.lines())
+        problem(name, "the game logged: " + line);
+    if (!piece && log.lines().empty()) problem(name, "does not load");
+    if (piece) world_.world().Destroy(piece->gameObject());
+    world_.Frame();
+}
+
+void ContentLint::lintExits(const std::string& name, const CEndlessPiece& piece) {
+    if (piece.width <= 0.0f) problem(name, fmt::format("width {} is not positive", piece.width));
+    const CCheckpoint* left = piece.leftExit.get();
+    const CCheckpoint* right = piece.rightExit.get();
+    if (!left) problem(name, "no LEFT exit");
+    if (!right) problem(name, "no RIGHT exit");
+    if (left) {
+        const engine::Vector3 at = Local(piece, *left);
+        if (!Near(at.x, 0.0f) || !Near(at.y, 0.0f))
+            problem(name,
+                    fmt::format("the LEFT exit is at ({}, {}), not at the origin", at.x, at.y));
+    }
+    if (right && !Near(Local(piece, *right).x, piece.width))
+        problem(name, fmt::format("the RIGHT exit is at x {}, the width is {}",
+                                  Local(piece, *right).x, piece.width));
+    const engine::SceneObject* holder = piece.gameObject().Find("checkpoints");
+    if (!holder) return problem(name, "no \"checkpoints\" child");
+    for (const auto& child : holder->children()) {
+        if (!child->GetComponent<CCheckpoint>())
+            problem(name, fmt::format("checkpoint {} has no CCheckpoint", child->name()));
+    }
+}
+
+void ContentLint::lintPairs(const std::string& name, const CEndlessPiece& piece) {
+    for (CTriggerGrind* grind : piece.gameObject().GetComponentsInChildren<CTriggerGrind>(true)) {
+        for (const auto& sibling : grind->siblings) {
+            const CTriggerGrind* other = sibling.get();
+            const bool mutual =
+                other && std::any_of(other->siblings.begin(), other->siblings.end(),
+                                     [&](const auto& back) { return back.get() == grind; });
+            if (!mutual)
+                problem(name, fmt::format("grind {} names a sibling that does not name it back",
+                                          grind->gameObject().name()));
+        }
+    }
+    for (CTriggerGap* gap : piece.gameObject().GetComponentsInChildren<CTriggerGap>(true)) {
+        const CTriggerGap* other = gap->OtherSide.get();
+        if (!other || other->OtherSide.get() != gap)
+            problem(name, fmt::format("gap {} and its OtherSide do not name each other",
+                                      gap->gameObject().name()));
+    }
+}
+
+void ContentLint::lintTags(const std::string& name, const CEndlessPiece& piece) {
+    const CSkater* skater = world_.game().skater.get();
+    std::vector<const engine::SceneObject*> all;
+    Objects(piece.gameObject(), all);
+    std::set<std::string> reported;
+    for (const engine::SceneObject* o : all) {
+        const std::string& tag = o->tag();
+        if (tag.empty() || tag == "Untagged" || reported.contains(tag)) continue;
+        const auto& rows = DTriggerTags::Table().Rows();
+        const bool inTable =
+            std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.tag == tag; });
+        const bool surface = skater && skater->getCollisionTypeForTag(*o) != CSkater::NONE;
+        if (inTable || surface) continue;
+        reported.insert(tag);
+        problem(name, fmt::format("tag \"{}\" on {} is neither a trigger's nor a surface's", tag,
+                                  o->name()));
+    }
+}
+
+void ContentLint::lintMarkers(const std::string& name, const CEndlessPiece& piece) {
+    const struct {
+        bool needed;
+        const char* what;
+        const char* tag;
+    } markers[] = {{piece.isTierTransition, "a tier transition", "tier"},
+                   {piece.isTierTransition, "a tier transition", "tierUI"},
+                   {piece.isLayerTransition, "a layer piece", "layer"},
+                   {piece.isLayerTransition, "a layer piece", "layerUI"}};
+    for (const auto& m : markers) {
+        const bool has = HasTagged(piece, m.tag);
+        if (m.needed && !has)
+            problem(name, fmt::format("{} without a \"{}\" volume", m.what, m.tag));
+        if (!m.needed && has)
+            problem(name,
+                    fmt::format("\"{}\" volume on {} that is not {}", m.tag, "a piece", m.what));
+    }
+    if (piece.isLayerTransition &&
+        (!piece.UpperLayerContainer.get() || !piece.LowerLayerContainer.get()))
+        problem(name, "a layer piece without both layer containers");
+}
+
+void ContentLint::lintCatalogue(const std::string& name, const CEndlessPiece& piece) {
+    const auto names = CatalogueNames(*world_.game().EndlessManager);
+    const auto found = names.find(name);
+    if (found == names.end()) return;
+    const std::set<int>& types = found->second;
+    const bool up = piece.upperRightExit.get() != nullptr;
+    const bool down = piece.lowerRightExit.get() != nullptr;
+    if (types.contains(CEndlessManager::LAYER_UP) && !up)
+        problem(name, "in the layer-up pool without an UP_RIGHT exit");
+    if (types.contains(CEndlessManager::LAYER_DOWN) && !down)
+        problem(name, "in the layer-down pool without a DOWN_RIGHT exit");
+    if (types.contains(CEndlessManager::TIER_TRANSITION) != piece.isTierTransition)
+        problem(name, piece.isTierTransition ? "a tier-transition name outside that pool"
+                                             : "in the tier-transition pool without its name");
+}
+
+// A line's grinds must find a rail where it grinds.
+void ContentLint::lintLine(const std::string& name, const CEndlessPiece& piece,
+                           const content::PieceRow& row) {
+    const auto grinds = piece.gameObject().GetComponentsInChildren<CTriggerGrind>(true);
+    for (const RideLine::Step& step : row.ride.steps) {
+        if (step.kind != RideLine::Kind::Grind) continue;
+        const bool found = std::any_of(grinds.begin(), grinds.end(), [&](CTriggerGrind* g) {
+            const auto [x0, x1] = Span(piece, *g);
+            return x0 <= step.to && x1 >= step.from;
+        });
+        if (!found)
+            problem(name, fmt::format("line step {} finds no rail between x {} and {}", step.text,
+                                      step.from, step.to));
+    }
+}
+
+void ContentLint::LintShared() {
+    namespace fs = std::filesystem;
+    engine::Resources& resources = world_.world().resources();
+    std::set<std::string> paths;
+    for (const std::string& root : resources.roots()) {
+        const fs::path prefabs = fs::path(root) / kPrefabFolder;
+        std::error_code ec;
+        if (!fs::is_directory(prefabs, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(prefabs, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != ".tpl") continue;
+            const fs::path relative = fs::relative(it->path(), root).replace_extension();
+            if (*relative.begin() / "" != fs::path(kPrefabFolder) / "") continue;
+            if (std::next(relative.begin()) != relative.end() &&
+                *std::next(relative.begin()) == kEndlessFolder)
+                continue;
+            paths.insert(relative.generic_string());
+        }
+    }
+    if (paths.empty()) return Problem("no shared templates under Prefabs/");
+    engine::Transform* parent = world_.game().LevelRoot.get();
+    for (const std::string& path : paths) {
+        ProblemLines log;
+        ++templates_;
+        engine::SceneObject* made = resources.Instantiate(path, parent);
+        for (const std::string& line : log.lines())
+            problem(path, "the game logged: " + line);
+        if (!made && log.lines().empty()) problem(path, "does not instantiate");
+        if (made) world_.world().Destroy(*made);
+        world_.Frame();
+    }
+}
+
+}  // namespace zandrel::tools

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/content/PieceTable.h"
+
+namespace zandrel {
+class CEndlessPiece;
+}
+
+namespace zandrel::tools {
+
+class RideWorld;
+
+// The authoring contract of the content, checked on what the game's own
+// loaders make of it: every endless piece of the catalogue and every shared
+// template. Each problem is one line naming the piece or template.
+class ContentLint {
+public:
+    explicit ContentLint(RideWorld& world) : world_(world) {}
+
+    // Loads each catalogue piece as a stream would and checks it; `rows`, when
+    // given, are the table's rows, whose lines are checked against the piece.
+    void LintPieces(const std::vector<content::PieceRow>& rows);
+    // Makes every template under Prefabs/ but the endless pieces.
+    void LintShared();
+    // A line for a boot or catalogue that went wrong before any piece.
+    void Problem(std::string what) { problems_.push_back(std::move(what)); }
+
+    const std::vector<std::string>& problems() const { return problems_; }
+    int pieces() const { return pieces_; }
+    int templates() const { return templates_; }
+
+private:
+    void lintPiece(const std::string& name, const content::PieceRow* row);
+    void lintExits(const std::string& name, const CEndlessPiece& piece);
+    void lintPairs(const std::string& name, const CEndlessPiece& piece);
+    void lintTags(const std::string& name, const CEndlessPiece& piece);
+    void lintMarkers(const std::string& name, const CEndlessPiece& piece);
+    void lintCatalogue(const std::string& name, const CEndlessPiece& piece);
+    void lintLine(const std::string& name, const CEndlessPiece& piece,
+                  const content::PieceRow& row);
+    void problem(const std::string& name, const std::string& what);
+
+    RideWorld& world_;
+    std::vector<std::string> problems_;
+    int pieces_ = 0;
+    int templates_ = 0;
+};
+
+}  // namespace zandrel::tools
