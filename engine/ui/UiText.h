@@ -30,6 +30,13 @@ public:
     std::string font;  // a font file name ("DejaVuSans-Bold"); empty: the default
     // Labels do not take touches unless asked to.
     bool raycastTarget = false;
+    // Readable over any background: the glyphs drawn first in `effectColor`,
+    // once moved by `effectDistance` (a drop shadow) or around the glyphs at
+    // that distance (an outline); the colour's alpha is multiplied by the text's.
+    enum class Effect { None, Shadow, Outline };
+    Effect effect = Effect::None;
+    Vector4 effectColor{0.0f, 0.0f, 0.0f, 0.75f};
+    Vector2 effectDistance{2.0f, -2.0f};  // canvas units, y up
 
     // The text without its colour tags, as the player reads it.
     std::string PlainText() const;

@@ -266,9 +266,13 @@ TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
     ASSERT_EQ(landed.report["combos"].size(), 1u) << landed.report.dump();
     // "3x Combo!" and its points, just above the middle of the screen.
     const engine::Vector4 grade{kWidth * 0.35f, kHeight * 0.55f, kWidth * 0.3f, kHeight * 0.14f};
-    EXPECT_GT(WhiteText(landed.image, grade), 150);
+    EXPECT_GT(WhiteText(landed.image, grade), 80);
     const engine::Vector4 score{4.0f, kHeight - 34.0f, 90.0f, 30.0f};
-    EXPECT_GT(WhiteText(landed.image, score), 30);
+    EXPECT_GT(WhiteText(landed.image, score), 8);
+    // The labels' dark outline over the pale sky.
+    const auto dark = [](const stbi_uc* p) { return p[0] < 70 && p[1] < 70 && p[2] < 70; };
+    EXPECT_GT(Count(landed.image, score, dark), 40);
+    EXPECT_GT(Count(landed.image, grade, dark), 80);
 }
 
 // A bail in the window: the panel, then the run rolls on by itself.

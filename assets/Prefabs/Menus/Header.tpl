@@ -16,7 +16,7 @@ object Header active=false
   # The run's score and, in the endless mode, its distance: top left.
   object Score
     component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=24,-16 sizeDelta=400,44
-    component UiText fontSize=34 alignment=left
+    component UiText fontSize=34 alignment=left effect=outline effectColor=#000000B0 effectDistance=2,-2
   object Distance
     component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=24,-58 sizeDelta=400,34
-    component UiText fontSize=26 alignment=left
+    component UiText fontSize=26 alignment=left effect=outline effectColor=#000000B0 effectDistance=2,-2
