@@ -28,6 +28,9 @@ object Park
   object LowWall tag=wall layer=9 position=28.2,0.1,0 scale=0.4,0.2,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#b5651d
+  object LowWallTop tag=ground layer=9 position=28.2,0.185,0 scale=0.4,0.05,3
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#a0a0a0
   object Rail tag=grindCollision layer=9 position=35,0.6,-1 scale=6,0.1,0.1
     component MeshCollider mesh=cylinder
     component MeshRenderer mesh=cylinder color=#d0d0d0
