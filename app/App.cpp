@@ -25,7 +25,9 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
+#include "progression/achievements/CAchievement.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuManager.h"
@@ -77,6 +79,7 @@ bool App::Setup() {
     if (options_.seed) wo.seed = *options_.seed;
     world_ = std::make_unique<engine::World>(wo);
     if (!options_.assetsDir.empty()) world_->resources().AddRoot(options_.assetsDir);
+    if (options_.developer) world_->settings().Set("developer", "true");
     // The window first: its events must reach Input before Input reads them.
     if (!options_.headless && !OpenWindow()) return false;
     engine::Input& input = world_->AddSystem<engine::Input>();
@@ -207,6 +210,12 @@ void App::ReportEndless() {
         {"activePieces", pieces},
         {"unlocksUnlockedThisRun", unlocks(endless.UnlocksUnlockedThisRun())},
         {"unlockQueue", unlocks(endless.SortedUnlocksUnlockedThisRun())}};
+    if (const CRewardManager* rewards = game_->RewardManager.get()) {
+        world_->report()["endless"]["PEDESTRIANSSTOKED"] =
+            rewards->AchievementCount(CAchievement::PEDESTRIANSSTOKED);
+        world_->report()["endless"]["BIRDSSTARTLED"] =
+            rewards->AchievementCount(CAchievement::BIRDSSTARTLED);
+    }
 }
 
 void App::AfterFrame() {

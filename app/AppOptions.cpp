@@ -32,6 +32,7 @@ const char* AppOptions::Usage() {
            "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
            "                      data folder, then exit (development)\n"
            "  --scene PATH        start this scene instead of the game's (development)\n"
+           "  --dev               the developer configuration: the aircraft paths' keys\n"
            "  --screenshot FILE   write a PNG of the last frame drawn (frames are 1/60 s)\n"
            "  --size WxH          window size (default 1280x720)\n"
            "  --fullscreen        fill the screen\n";
@@ -67,6 +68,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             o.headless = true;
         } else if (a == "--parse-endless") {
             o.parseEndless = true;
+        } else if (a == "--dev") {
+            o.developer = true;
         } else if (a == "--fullscreen") {
             o.fullscreen = true;
         } else if (a == "--frames") {

@@ -24,6 +24,8 @@ struct AppOptions {
     std::string screenshotPath;
     std::string scenePath;  // empty: the game's own scene
     bool fullscreen = false;
+    // The developer configuration (also the setting "developer").
+    bool developer = false;
     int width = 1280;
     int height = 720;
     bool help = false;

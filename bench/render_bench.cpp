@@ -171,13 +171,14 @@ void BM_DrawStreetsRow(benchmark::State& state) {
     }
     auto& render = *g->GetSystem<engine::RenderSystem>();
     zandrel::CCameraManager& camera = *game.CameraManager;
+    camera.ChangeProfile(zandrel::CCameraManager::NORMAL, zandrel::CCameraManager::CAM_TIER1, 0.0f,
+                         false);
     std::size_t next = 0;
     for (auto _ : state) {
         state.PauseTiming();
         const engine::Vector3 at = places[next++ % places.size()];
         game.skater->transform().SetPosition(at);
-        camera.transform().SetPositionAndRotation(at + camera.followOffset,
-                                                  engine::math::LookRotation(-camera.followOffset));
+        camera.transform().SetPosition(at);  // the rig on the skater, the camera at its view
         state.ResumeTiming();
         g->RunFrame(1.0 / 60.0);
         window->Present();

@@ -504,8 +504,15 @@ int CGame::QualityForMemory(int systemMemoryMB) {
 void CGame::setSettings() {
     CSave* record = save();
     if (!record) return;
+    const int memoryQuality = QualityForMemory(world().device().systemMemoryMB());
+    if (record->Quality > static_cast<int>(kQualityMemoryMB.size())) {
+        // A damaged value: chosen again as on the first run, the switches kept.
+        Log::Warningf("# # # SAVE REPAIR: Quality {} has no preset, {} from the memory",
+                      record->Quality, memoryQuality);
+        record->Quality = memoryQuality;
+    }
     if (record->Quality < 0) {
-        const int quality = QualityForMemory(world().device().systemMemoryMB());
+        const int quality = memoryQuality;
         record->Quality = quality;
         record->PedsOn = quality >= 1;
         record->PropsOn = quality >= 1;

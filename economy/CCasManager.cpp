@@ -1,8 +1,17 @@
 #include "economy/CCasManager.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include <pugixml.hpp>
+
 #include "core/CGame.h"
+#include "core/CXmlManager.h"
+#include "economy/CCasItem.h"
 #include "economy/CCasModel.h"
 #include "engine/CallTrace.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "skater/CSkater.h"
@@ -10,13 +19,152 @@
 
 namespace zandrel {
 
+namespace {
+
+struct PartRow {
+    const char* typeId;  // the part's type id in the wardrobe document
+    CCasManager::ItemList CCasManager::*items;
+    std::vector<int> CCasManager::*pedestrianIndexes;  // none from the board on
+};
+
+using M = CCasManager;
+// clang-format off
+const std::array<PartRow, M::MAX_CAS_PARTS> kParts = {{
+    {"face",            &M::Face,            &M::PedFaceItemIndexes},
+    {"hat",             &M::Hat,             &M::PedHatItemIndexes},
+    {"hair",            &M::Hair,            &M::PedHairItemIndexes},
+    {"facial_hair",     &M::FacialHair,      &M::PedFacialHairItemIndexes},
+    {"facial_acc",      &M::FacialAccessory, &M::PedFacialAccessoryItemIndexes},
+    {"torso",           &M::Torso,           &M::PedTorsoItemIndexes},
+    {"pants",           &M::Pants,           &M::PedPantsItemIndexes},
+    {"shoes",           &M::Shoes,           &M::PedShoesItemIndexes},
+    {"board",           &M::Board,           nullptr},
+    {"grip",            &M::Grip,            nullptr},
+    {"trucks",          &M::Trucks,          nullptr},
+    {"wheels",          &M::Wheels,          nullptr},
+}};
+// clang-format on
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+CCasManager::CCasManager() = default;
+CCasManager::~CCasManager() = default;
+
+CCasManager::ItemList* CCasManager::Items(eCasParts part) {
+    if (part < 0 || part >= MAX_CAS_PARTS) return nullptr;
+    return &(this->*kParts[part].items);
+}
+
+std::vector<int>* CCasManager::PedestrianIndexes(eCasParts part) {
+    if (part < 0 || part >= NumPedestrianParts) return nullptr;
+    return &(this->*kParts[part].pedestrianIndexes);
+}
+
 void CCasManager::Initialize(CGame& g) {
     game = &g;
     engine::TraceCall(*this, "CCasManager::Initialize");
+    SpawnPedestrians = true;
+    LoadItems();
+}
+
+void CCasManager::LoadItems() {
+    for (const PartRow& row : kParts) {
+        (this->*row.items).clear();
+        if (row.pedestrianIndexes) (this->*row.pedestrianIndexes).clear();
+    }
+    reportedEmpty.fill(false);
+    maxPedestrians = maxBirds = 0;
+    CXmlManager* xml = game ? game->XmlManager.get() : nullptr;
+    if (!xml) return;
+    const CXmlManager::Reader doc = xml->GetXmlReader(CXmlManager::CAS);
+    int part = CAS_FACE;
+    // Start elements in document order; nesting carries no meaning.
+    auto visit = [&](const pugi::xml_node& e, auto& self) -> void {
+        const std::string name = e.name();
+        if (name == "settings") {
+            maxPedestrians = std::max(0, e.attribute("maxPedestrians").as_int(0));
+            maxBirds = std::max(0, e.attribute("maxBirds").as_int(0));
+        } else if (name == "type") {
+            const std::string id = Lower(e.attribute("id").as_string());
+            for (int p = 0; p < MAX_CAS_PARTS; ++p) {
+                if (id == kParts[p].typeId) part = p;
+            }
+        } else if (name == "item") {
+            auto item = std::make_unique<CCasItem>();
+            ItemList& list = this->*kParts[part].items;
+            item->id = e.attribute("id").as_string();
+            item->displayName = e.attribute("text").as_string();
+            item->model = e.attribute("model").as_string();
+            item->texture = e.attribute("texture").as_string();
+            item->IsNone = item->model.empty();
+            item->part = part;
+            item->Index = static_cast<int>(list.size());
+            if (part < NumPedestrianParts &&
+                std::string(e.attribute("allowPed").as_string()) == "true")
+                (this->*kParts[part].pedestrianIndexes).push_back(item->Index);
+            list.push_back(std::move(item));
+        }
+        for (const pugi::xml_node& child : e.children()) {
+            if (child.type() == pugi::node_element) self(child, self);
+        }
+    };
+    if (doc) visit(doc->document_element(), visit);
+    xml->DisposeTempDoc();
 }
 
 void CCasManager::PostInitialize() {
     engine::TraceCall(*this, "CCasManager::PostInitialize");
+    makePool(HUMAN, PedestrianPrefab, maxPedestrians);
+    makePool(BIRD, BirdPrefab, maxBirds);
+}
+
+void CCasManager::makePool(ePedestrianType type, const std::string& prefab, int count) {
+    auto& pool = pedestrianPool[type];
+    if (!game || !pool.empty() || count <= 0) return;
+    for (int i = 0; i < count; ++i) {
+        engine::SceneObject* actor = world().resources().Instantiate(prefab);
+        if (!actor) return;  // logged by the loader; the pool stays as it is
+        actor->transform().SetPositionAndRotation(engine::math::kZero, engine::math::kIdentity);
+        CPedestrian* pedestrian = actor->GetComponent<CPedestrian>();
+        if (!pedestrian) {
+            engine::Log::Errorf("CCasManager: {} has no CPedestrian; no pool of it", prefab);
+            world().Destroy(*actor);
+            return;
+        }
+        pedestrian->Initialize(*game);
+        pool.emplace_back(pedestrian);
+    }
+}
+
+void CCasManager::SetItem(const CCasItem& item, CCasModel& model, bool /*save*/,
+                          bool /*selectingShavedHair*/) {
+    if (item.part < 0 || item.part >= MAX_CAS_PARTS) return;
+    model.worn[static_cast<std::size_t>(item.part)] = item.IsNone ? nullptr : &item;
+}
+
+void CCasManager::DressPedestrianPart(eCasParts part, CCasModel& model) {
+    const std::vector<int>* indexes = PedestrianIndexes(part);
+    const ItemList* items = Items(part);
+    if (!indexes || !items) return;
+    if (indexes->empty()) {
+        if (!reportedEmpty[part]) {
+            reportedEmpty[part] = true;
+            engine::Log::Warningf(
+                "CCasManager: no {} item may dress pedestrians; they go without one",
+                kParts[part].typeId);
+        }
+        return;
+    }
+    const int pick = (*indexes)[static_cast<std::size_t>(
+        world().random().Range(0, static_cast<int>(indexes->size())))];
+    if (pick < 0 || pick >= static_cast<int>(items->size())) return;
+    SetItem(*(*items)[static_cast<std::size_t>(pick)], model, false, false);
 }
 
 void CCasManager::OnBeginRun() {}
@@ -59,6 +207,10 @@ void CCasManager::ToggleRagdollSkater(bool on) {
 
 void CCasManager::RandomizePedestrians() {
     engine::TraceCall(*this, "CCasManager::RandomizePedestrians");
+    if (!SpawnPedestrians) return;
+    for (const auto& person : pedestrianPool[HUMAN]) {
+        if (person) person->Randomize();
+    }
 }
 
 void CCasManager::hideAllPedestrians() {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
 
 namespace zandrel {
+
+class CCasItem;
 
 // A dressed skater model: the player's skater, the shop's copy or a pedestrian.
 class CCasModel : public engine::Component {
@@ -19,7 +23,12 @@ public:
     engine::Ref<engine::Transform> SkaterRoot;
     engine::Ref<engine::Transform> BoardRoot;
 
-    void Initialize() {}
+    // What each part wears (CCasManager::eCasParts); none shows the bare part.
+    std::array<const CCasItem*, 12> worn{};
+
+    void Initialize();
+    // Every clothing part off, the skin showing.
+    void Reset();
 };
 
 }  // namespace zandrel

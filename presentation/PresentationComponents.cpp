@@ -1,12 +1,20 @@
 #include "presentation/PresentationComponents.h"
 
 #include "engine/ComponentRegistry.h"
+#include "engine/Fields.h"
+#include "engine/render/Camera.h"
+#include "presentation/camera/CCameraManager.h"
 
 namespace zandrel {
 
-// None yet: the managers of this folder come from the loading steps, not from templates.
+// The camera rig carries its scene settings; the other managers of this
+// folder come from the loading steps alone.
 void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
-    (void)registry;
+    registry.Register<CCameraManager>("CCameraManager", [](CCameraManager& c, engine::Fields& f) {
+        f.Get("MoveFunction", c.MoveFunction);
+        f.Get("GameCamera", c.GameCamera);
+        f.Get("CameraTransform", c.CameraTransform);
+    });
 }
 
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
+#include "presentation/camera/CCameraManager.h"
 
 namespace zandrel {
 
@@ -14,6 +15,7 @@ void CMenuSettings::btnSetQuality(int quality) {
     engine::TraceCall(*this, "CMenuSettings::btnSetQuality({})", quality);
     if (!game || !game->SaveManager || !game->SaveManager->Save) return;
     game->SaveManager->Save->Quality = quality;
+    if (game->CameraManager) game->CameraManager->SetQualitySetting(quality);
     game->SaveManager->SaveGame();
 }
 

@@ -106,6 +106,8 @@ public:
     engine::Ref<engine::Transform> OllieBar;
     // The developer label of the test piece.
     engine::Ref<engine::UiText> DevPiece;
+    // The developer label of the camera's profile.
+    engine::Ref<engine::UiText> DevActiveCamera;
     // The swipe arrow's turn (slot x -45 degrees) and the spin shown (0: none).
     float SwipeAngle = 0.0f;
     int spinShown = 0;

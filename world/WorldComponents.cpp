@@ -6,9 +6,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/TextMesh.h"
 #include "world/ambient/AirplanePath.h"
-#include "world/ambient/CPedestrian.h"
-#include "world/ambient/CPedestrianNode.h"
-#include "world/ambient/CPedestrianPath.h"
+#include "world/ambient/AmbientComponents.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CContainer.h"
@@ -58,6 +56,7 @@ std::string TemplatePath(const std::string& source) {
 }  // namespace
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
+    RegisterAmbientComponents(registry);
     registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
         placement::Member(f, "Type", CCheckpoint::kTypeNames, c.Type);
         placement::Member(f, "Location", CCheckpoint::kLocationNames, c.Location);
@@ -194,7 +193,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                               f.Get("CreateOnEnter", t.CreateOnEnter);
                                               f.Get("DestroyOnEnd", t.DestroyOnEnd);
                                           });
-    registry.Register<AirplanePath>("AirplanePath");
     registry.Register<CTriggerSound>("CTriggerSound", [](CTriggerSound& t, engine::Fields& f) {
         f.Get("sound", t.sound);
         f.Get("layer", t.layer);
@@ -273,15 +271,6 @@ void RegisterWorldComponents(engine::ComponentRegistry& registry) {
                                                 f.Get("OutsideRotation", t.OutsideRotation);
                                                 f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
                                             });
-    registry.Register<CPedestrian>("CPedestrian");
-    registry.Register<CPedestrianPath>("CPedestrianPath",
-                                       [](CPedestrianPath& p, engine::Fields& f) {
-                                           f.Get("Waypoints", p.Waypoints);
-                                           f.Get("PedestrianType", p.PedestrianType);
-                                       });
-    registry.Register<CPedestrianNode>(
-        "CPedestrianNode",
-        [](CPedestrianNode& p, engine::Fields& f) { f.Get("PedestrianType", p.PedestrianType); });
     registry.Register<CSpecialPickup>("CSpecialPickup", [](CSpecialPickup& s, engine::Fields& f) {
         f.Get("CoinPickup", s.CoinPickup);
         f.Get("DrinkPickup", s.DrinkPickup);

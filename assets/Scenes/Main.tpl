@@ -64,8 +64,12 @@ object Main
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object CrossPromo
       component VantorCrossPromo
-  object CameraObject tag=MainCamera position=0,2,-9
-    component Camera fieldOfView=55 nearClipPlane=0.3 farClipPlane=400
+  # The camera rig follows the skater; the camera hangs under it at a follow
+  # view's offset, or leaves it for a fixed view.
+  object CameraObject
+    component CCameraManager MoveFunction=4 GameCamera=@CameraObject/GameCamera CameraTransform=@CameraObject/GameCamera
+    object GameCamera tag=MainCamera position=0,1.25,-7
+      component Camera fieldOfView=55 nearClipPlane=0.3 farClipPlane=400
   object Sky
     component RenderSettings ambientSkyColor=#7A90AE ambientEquatorColor=#646C75 ambientGroundColor=#3E3B36
       fog=true

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -171,22 +172,30 @@ TEST(Screenshot, TheTestSceneDrawsItsWorldItsLabelAndItsButton) {
               60);
 }
 
+// The game on the test park in the window for `frames` frames of 1/60 s, a
+// new player's save made at once; the last frame goes to `png`, the report
+// to r.json and the log to err.txt in `dir`.
+void PlayTestPark(const XServer& x, const TempDir& dir, int frames, const std::string& png) {
+    ASSERT_TRUE(
+        engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+    ASSERT_TRUE(engine::files::WriteAll(dir.File("new.txt"), "1.0 press CreateNewSave\n"));
+    const std::string command =
+        "DISPLAY=" + x.display() + kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
+        " --test-piece Prefabs/Test/Park --script " + dir.File("new.txt") + " --size " +
+        std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
+        std::to_string(frames) + " --screenshot " + png + " --report " + dir.File("r.json") +
+        " --data-dir " + dir.path() + " 2>" + dir.File("err.txt");
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+}
+
 TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     XServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir dir;
-    ASSERT_TRUE(
-        engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
-    ASSERT_TRUE(engine::files::WriteAll(dir.File("new.txt"), "1.0 press CreateNewSave\n"));
     const std::string png = dir.File("park.png");
-    // 420 frames of 1/60 s: the loading chain is done and the run has begun.
-    const std::string command =
-        "DISPLAY=" + x.display() + kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
-        " --test-piece Prefabs/Test/Park --script " + dir.File("new.txt") + " --size " +
-        std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames 420 --screenshot " +
-        png + " --report " + dir.File("r.json") + " --data-dir " + dir.path() + " 2>" +
-        dir.File("err.txt");
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    // 392 frames of 1/60 s: the loading chain is done and the run has begun
+    // (at about 6.1 s, from the practice node).
+    ASSERT_NO_FATAL_FAILURE(PlayTestPark(x, dir, 392, png));
     // The game's own scene, in a run: not the engine's test scene.
     EXPECT_EQ(engine::files::ReadAll(dir.File("err.txt")).value_or("").find("Showcase"),
               std::string::npos);
@@ -200,10 +209,11 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     EXPECT_EQ(image.width, kWidth);
     EXPECT_EQ(image.height, kHeight);
 
-    // The camera follows the skater, so the jacket's warm yellow stands in the
-    // middle of a grey park under a blue sky.
+    // The camera follows the skater and looks ahead of it at the run's speed,
+    // so the jacket's warm yellow stands left of the middle of a grey park
+    // under a blue sky.
     const auto warm = [](const stbi_uc* p) { return p[0] > p[2] + 40 && p[1] > p[2] + 20; };
-    const engine::Vector4 middle{kWidth * 0.4f, kHeight * 0.3f, kWidth * 0.2f, kHeight * 0.4f};
+    const engine::Vector4 middle{kWidth * 0.15f, kHeight * 0.3f, kWidth * 0.35f, kHeight * 0.4f};
     EXPECT_GT(Count(image, middle, warm), 80);
     const engine::Vector4 sky{0.0f, kHeight * 0.8f, static_cast<float>(kWidth), kHeight * 0.2f};
     EXPECT_GT(Count(image, sky, [](const stbi_uc* p) { return p[2] > p[0] + 30; }),
@@ -296,6 +306,47 @@ TEST(Screenshot, AWindowedRunBailsContinuesAndRidesOn) {
     EXPECT_EQ(onward.report["gameState"], "GAME_PLAY");
     EXPECT_EQ(onward.report["skater"]["state"], 7) << onward.report.dump();
     EXPECT_GT(onward.report["skater"]["position"][0].get<double>(), 60.0);
+}
+
+// Riding up the test park's kicker, the skater stands clear of the kicker's
+// near face: the follow view looks over it at the jacket and the legs.
+TEST(Screenshot, TheKickersNearFaceHidesNothingOfTheSkater) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    TempDir dir;
+    const std::string png = dir.File("kicker.png");
+    // 404 frames of 1/60 s: the run's first roll has taken the skater half way up the kicker.
+    ASSERT_NO_FATAL_FAILURE(PlayTestPark(x, dir, 404, png));
+    const auto report = zandrel::testing::ReadReport(dir.File("r.json"));
+    const float skaterX = report["skater"]["position"][0],
+                skaterY = report["skater"]["position"][1];
+    ASSERT_TRUE(skaterX > 50.0f && skaterX < 53.0f && skaterY > 0.2f)
+        << "on the kicker: " << skaterX << ", " << skaterY;
+
+    Image image;
+    int channels = 0;
+    image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+    ASSERT_NE(image.pixels, nullptr) << png;
+    // The jacket's warm yellow, and under it the trousers' dark blue down to the board.
+    const auto warm = [](const stbi_uc* p) { return p[0] > p[2] + 40 && p[1] > p[2] + 20; };
+    const auto trousers = [](const stbi_uc* p) { return p[2] > p[0] + 12 && p[0] < 80; };
+    int left = image.width, right = -1, bottom = -1, jacket = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (!warm(image.At(x, y))) continue;
+            ++jacket;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
+        }
+    }
+    EXPECT_GT(jacket, 80);
+    int legs = 0;
+    for (int y = bottom + 1; y < std::min(image.height, bottom + 60); ++y) {
+        for (int x = std::max(0, left - 10); x <= std::min(image.width - 1, right + 10); ++x)
+            legs += trousers(image.At(x, y)) ? 1 : 0;
+    }
+    EXPECT_GT(legs, 60) << "the legs under the jacket";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/services/AdMediation.h"
+#include "presentation/camera/DCamera.h"
 #include "presentation/effects/CAmbienceManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CScoreManager.h"
@@ -493,7 +494,9 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
               1e-4f);
     EXPECT_EQ(model.transform().localScale(), engine::math::kOne);
     EXPECT_FALSE(blob.activeSelf()) << "no action leaves the blob shadow alone";
-    EXPECT_EQ(game().CameraManager->CameraState, Cam::CAM_SHOPOUTFITS);
+    const Cam& camera = *game().CameraManager;
+    EXPECT_EQ(camera.cameraProfile, Cam::OVERRIDE) << "the shop's view";
+    EXPECT_EQ(camera.data->OverrideNode.Position, camera.data->ShopOutfitsNode.Position);
 
     skater().Stance = CSkater::GOOFY;
     game().CameraManager->ToggleShadows(false);

@@ -306,7 +306,7 @@ const std::vector<TagCase>& TagCases() {
              Add<zandrel::CTriggerCameraVolume>(v).InsideFollowCam =
                  zandrel::CCameraManager::FINISH;
          },
-         [](R& r, Volume&) { return r.camera.CameraProfile == zandrel::CCameraManager::FINISH; }},
+         [](R& r, Volume&) { return r.camera.cameraProfile == zandrel::CCameraManager::FINISH; }},
         // Leaving to the right: a camera trigger's right values before a volume's outside.
         {"camera", D::BOARD, D::EXIT,
          [](R&, Volume& v) {
@@ -314,7 +314,7 @@ const std::vector<TagCase>& TagCases() {
              Add<zandrel::CTriggerCameraVolume>(v).OutsideFollowCam =
                  zandrel::CCameraManager::OVERRIDE;
          },
-         [](R& r, Volume&) { return r.camera.CameraProfile == zandrel::CCameraManager::FINISH; }},
+         [](R& r, Volume&) { return r.camera.cameraProfile == zandrel::CCameraManager::FINISH; }},
         // The grind starts with its surface's sound (metal: 43).
         {"grindTrigger", D::BOARD, D::ENTER,
          [](R&, Volume& v) {
@@ -392,7 +392,7 @@ const std::vector<TagCase>& TagCases() {
         {"pedestrian", D::PICKUPS, D::ENTER, [](R&, Volume& v) { Add<zandrel::CPedestrian>(v); },
          [](R&, Volume& v) {
              auto* person = v.GetComponent<zandrel::CPedestrian>();
-             return person && person->reacting;
+             return person && person->skater;
          }},
     };
     return cases;
@@ -458,6 +458,6 @@ TEST(SkaterColliders, WhileBailingTheBoardHearsOnlyTheFailsafeAndThePickupsEvery
     rig.skater.SkaterState = CSkater::SKATER_BAIL;
     rig.Volume("failsafe");
     rig.Enter();
-    EXPECT_TRUE(rig.camera.frozen) << "the ragdoll's failsafe freezes the camera";
+    EXPECT_TRUE(rig.camera.freezeCamera) << "the ragdoll's failsafe freezes the camera";
     EXPECT_FALSE(rig.skater.HitFailsafeTrigger);
 }

@@ -19,6 +19,9 @@ inline constexpr const char* kPropFolder = "Prefabs/Props/";
 inline constexpr const char* kPedestrianFolder = "Prefabs/Pedestrians/";
 inline constexpr const char* kShopFolder = "Prefabs/Shop/";
 inline constexpr const char* kShopScenery = "SkateshopScenery";
+// Along x from the shop's feature, where its building stands (its walls).
+inline constexpr float kShopFromX = 3.7f;
+inline constexpr float kShopToX = 28.3f;
 
 // "Prefabs/Scenery/Streets/", the layer's own scenery templates.
 std::string SceneryFolder(meshkit::Layer layer);

@@ -61,6 +61,14 @@ bool Busy(const PieceContext& c, float x) {
     return false;
 }
 
+// The shop's building is the back row where it stands; the menu's cameras are inside it.
+bool InShop(const PieceContext& c, float x0, float x1) {
+    for (const Feature& f : c.row.features) {
+        if (f.kind == "shop" && x1 > f.x + kShopFromX && x0 < f.x + kShopToX) return true;
+    }
+    return false;
+}
+
 void Record(PieceContext& c, TComponent& into, Layer layer, const std::string& name,
             const char* type, const Vector3& at, float yaw = 0.0f,
             const Vector3& scale = Vector3(1.0f)) {
@@ -106,8 +114,10 @@ void Streets(PieceContext& c, TComponent& into, const std::vector<Span>& spans, 
     const std::vector<std::string> facades = {"BuildingA", "BuildingB", "BuildingC",
                                               "BuildingD", "OfficeA",   "OfficeB"};
     for (const Span& run : FlatRuns(spans, 12.0f)) {
-        for (float x = run.x0 + 0.5f; x + 12.0f <= run.x1 + 0.01f; x += 12.5f)
+        for (float x = run.x0 + 0.5f; x + 12.0f <= run.x1 + 0.01f; x += 12.5f) {
+            if (InShop(c, x, x + 12.0f)) continue;
             RandomRecord(into, l, facades, "BUILDINGS", {x, run.y0, 13.0f});
+        }
     }
     const std::vector<std::string> furniture = {"Bench", "Planter", "Bin", "Planter", "Bench"};
     for (const Span& run : FlatRuns(spans, 4.0f)) {
@@ -123,7 +133,7 @@ void Streets(PieceContext& c, TComponent& into, const std::vector<Span>& spans, 
         }
         for (float x = run.x0 + 4.0f; x + 5.0f < run.x1;
              x += 14.0f + static_cast<float>(h.Pick(10))) {
-            if (h.Pick(3) == 0) continue;
+            if (h.Pick(3) == 0 || InShop(c, x, x + 4.2f)) continue;
             RandomRecord(into, l, {"ParkedCarA", "ParkedCarB", "ParkedVan"}, "BUILDINGS",
                          {x + 2.1f, run.y0 - 0.15f, 4.3f});
         }
@@ -255,7 +265,7 @@ void Pedestrians(PieceContext& c) {
     // Pigeons on the pavement too.
     if (c.layer == Layer::Streets && runs.size() > 1) {
         TObject& p = peds.Child("Pigeon0");
-        p.At({runs[1].x1 - 2.0f, runs[1].y0, 11.0f});
+        p.At({runs[1].x1 - 2.0f, runs[1].y0, 3.5f});
         p.Add("CPedestrianNode").Set("PedestrianType", 1);
     }
 }

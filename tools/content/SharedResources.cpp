@@ -373,7 +373,7 @@ void Mover(TComponent& m, const char* object, float speed, int type, float delay
 }
 
 void Movers(Writer& w) {
-    constexpr int kLoop = 2, kStream = 4;  // CTriggerMoveObject.eMoveType
+    constexpr int kStream = 4;  // CTriggerMoveObject.eMoveType
     for (const int length : kLaneLengths) {
         // Traffic along the road behind the line, gone with the vehicles setting.
         TObject lane;
@@ -407,15 +407,29 @@ void Movers(Writer& w) {
     Kit(heli, "Look", "Helicopter", Layer::Rooftops).Turned({0.0f, 90.0f, 0.0f});
     w.Add(std::string(kPropFolder) + "Helicopter", heli, "a helicopter, nose along +x");
 
+    // A loop over the piece and back behind it, banking through the turns.
     TObject fly;
     fly.name = "HelicopterFlyby";
     fly.Add("CContainer").Set("DeleteIf", "HIDING_VEHICLES");
-    Mover(fly.Add("CTriggerMoveObject"), "@Body", 14.0f, kLoop);
-    TObject& body = fly.Child("Body");
-    Kit(body, "Look", "Helicopter", Layer::Rooftops).Turned({0.0f, 90.0f, 0.0f});
-    fly.Child("Start").At(-90.0f, 2.0f, 0.0f);
-    fly.Child("End").At(150.0f, -2.0f, 0.0f);
-    w.Add(std::string(kPropFolder) + "HelicopterFlyby", fly, "a helicopter flying across the sky");
+    const Vector3 loop[] = {
+        {-90.0f, 2.0f, 0.0f}, {30.0f, 4.0f, -2.0f}, {150.0f, -2.0f, 0.0f}, {30.0f, 0.0f, 45.0f}};
+    std::string nodes = "[";
+    TObject& path = fly.Child("Path");
+    for (std::size_t i = 0; i < std::size(loop); ++i) {
+        const std::string name = fmt::format("Node{}", i + 1);
+        path.Child(name).At(loop[i]).Add("AirplaneNode").Set("path", "@");
+        nodes += (i ? " @Path/" : "@Path/") + name;
+    }
+    fly.Add("AirplanePath")
+        .Set("loopingType", 1)
+        .Set("speed", 16.0f)
+        .Set("rollIntensity", 2.5f)
+        .Set("plane", "@Body")
+        .Set("nodes", nodes + "]");
+    TObject& body = fly.Child("Body").At(loop[0]);
+    Kit(body, "Look", "Helicopter", Layer::Rooftops);
+    w.Add(std::string(kPropFolder) + "HelicopterFlyby", fly,
+          "a helicopter flying a loop in the sky");
 }
 
 // --- stairs planks and the use-limited ramp ---
@@ -511,21 +525,52 @@ void Actors(Writer& w) {
     TObject person;
     person.name = "Person";
     person.Tag("pedestrian");
-    person.Add("CPedestrian");
-    person.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 1.5f);
-    Kit(person, "Model", "Person", Layer::Streets);
+    person.Add("CPedestrian").Set("Speed", 1.3f).Set("RotationSpeed", 5.0f);
+    person.Add("CCasModel").Set("SkaterAnimator", "@Model");
+    // People stand on the pavement 2.5 off the line: the skater passing startles them.
+    person.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 3.0f);
+    TObject& body = Kit(person, "Model", "Person", Layer::Streets);
+    body.Add("Animator").Set("controller", "Pedestrian");
     w.Add(std::string(kPedestrianFolder) + "Person", person,
           "a pedestrian: the least form of the wardrobe's model, a person standing");
 
+    // Two bird visuals, one picked per pooled bird.
+    struct Look {
+        const char* name;
+        const char* colour;
+        int call;  // CSoundManager::eSoundTrigger
+        float scale;
+    };
+    const Look looks[] = {{"Pigeon", "#9AA0A8", 13, 1.0f}, {"Seagull", "#F2F2EE", 14, 1.35f}};
     TObject bird;
     bird.name = "Bird";
     bird.Tag("pedestrian");
-    bird.Add("CPedestrian");
-    bird.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 2.0f);
-    // Its head towards the actor's backward axis.
-    Kit(bird, "Model", "Bird", Layer::Streets).Turned({0.0f, 180.0f, 0.0f});
-    TObject& feathers = bird.Child("Feathers").At(0.0f, 0.2f, 0.0f);
-    Burst(feathers, "#B0B4B8", 12, 1.5f);
+    bird.Add("CPedestrian").Set("Speed", 1.0f).Set("RotationSpeed", 6.0f);
+    std::string roots = "[", prefabs = "[";
+    for (const Look& look : looks) {
+        TObject visual;
+        visual.name = look.name;
+        visual.Add("CBirdAnimator")
+            .Set("IdleAnimName", "Idle")
+            .Set("FlapAnimName", "Flap")
+            .Set("FeatherParticles", "@Feathers")
+            .Set("BirdSound", look.call);
+        visual.Add("Animator").Set("controller", "Bird").Set("poseTarget", "Body");
+        TObject& shape = Kit(visual, "Body", "Bird", Layer::Streets);
+        shape.components.back().Set("color", look.colour);
+        if (look.scale != 1.0f) shape.Scaled(Vector3(look.scale));
+        Burst(visual.Child("Feathers").At(0.0f, 0.2f, 0.0f), look.colour, 12, 1.5f);
+        const std::string path = std::string(kPedestrianFolder) + look.name;
+        w.Add(path, visual, "a bird's look, its clips, feathers and call");
+        // Its head towards the actor's backward axis.
+        const std::string root = std::string("Root") + look.name;
+        bird.Child(root).Turned({0.0f, 180.0f, 0.0f});
+        roots += (roots.size() > 1 ? " @" : "@") + root;
+        prefabs += (prefabs.size() > 1 ? " " : "") + path;
+    }
+    bird.Add("CBirdModel").Set("BirdRoots", roots + "]").Set("BirdPrefabs", prefabs + "]");
+    // Birds sit on parapets and kerbs up to 4 off the line.
+    bird.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 4.5f);
     w.Add(std::string(kPedestrianFolder) + "Bird", bird, "a bird that sits and flies off");
 }
 

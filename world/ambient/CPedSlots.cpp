@@ -41,6 +41,16 @@ void CPedSlots::Collect(const engine::SceneObject& markers, const CCasManager& p
     }
 }
 
+std::vector<CPedGroup> CPedSlots::CollectGroups(const engine::SceneObject& markers,
+                                                const CCasManager& pool) {
+    std::vector<CPedGroup> groups;
+    for (const auto& child : markers.children()) {
+        CPedGroup& group = groups.emplace_back();
+        Collect(*child, pool, group.PedestrianPaths, group.PedestrianNodes);
+    }
+    return groups;
+}
+
 void CPedSlots::Fill(CCasManager& pool, const std::vector<CPedPath>& paths,
                      const std::vector<CPedNode>& nodes) {
     for (const CPedPath& slot : paths) {

@@ -11,6 +11,7 @@
 #include "engine/render/TextMesh.h"
 #include "skater/CSkaterColliderBoard.h"
 #include "ui/CMenuEntry.h"
+#include "world/ambient/AirplaneNode.h"
 #include "world/ambient/AirplanePath.h"
 #include "world/level/CContainer.h"
 #include "world/level/CTriggerMoveObject.h"
@@ -316,6 +317,15 @@ TEST(MovingProps, PropsMoveInPlayAndUnderTheCareerIntroCamerasOnly) {
 TEST(MovingProps, AnAircraftPathTakesOverAndItsStopFreesTheProp) {
     MoverRig rig(CTriggerMoveObject::ONCE, 1.0f, "");
     auto& path = rig.Object("Path").AddComponent<zandrel::AirplanePath>();
+    path.playAtStart = false;
+    path.loopingType = zandrel::AirplanePath::Once;
+    path.plane = &rig.Object("Plane").transform();
+    for (const float x : {0.0f, 50.0f}) {
+        engine::SceneObject& node = rig.Object("Node");
+        node.transform().SetPosition({x, 10.0f, 0.0f});
+        path.nodes.emplace_back(&node.AddComponent<zandrel::AirplaneNode>());
+    }
+    path.SetControlPoints();
     rig.mover->AirplanePathScript = &path;
     engine::SceneObject& board = rig.Object("Board");
     auto& box = board.AddComponent<engine::BoxCollider>();

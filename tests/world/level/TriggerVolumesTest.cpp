@@ -228,7 +228,7 @@ TEST(TriggerVolumes, DirectionFilters) {
         t.RightFollowCam = CCameraManager::FINISH;
     });
     const auto profile = [](CCameraManager::eCameraProfile p) {
-        return [p](R& r) { return r.camera.CameraProfile == p; };
+        return [p](R& r) { return r.camera.cameraProfile == p; };
     };
     const auto NOT = [](std::function<bool(R&)> f) { return [f](R& r) { return !f(r); }; };
     using S = CTriggerSlomo;
