@@ -7,7 +7,6 @@
 #include "economy/CCasModel.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/services/AdMediation.h"
 #include "presentation/camera/DCamera.h"
 #include "presentation/effects/CAmbienceManager.h"
@@ -37,14 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(g.Boot());
         // A long floor, so a rolling skater stays on the ground.
-        engine::SceneObject& floor = g->CreateObject("Floor");
-        floor.SetTag("ground");
-        floor.SetLayer(9);
-        floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
-        floor.transform().SetLocalScale({400.0f, 1.0f, 20.0f});
-        auto& mesh = floor.AddComponent<engine::MeshCollider>();
-        mesh.mesh = "box";
-        mesh.Rebuild();
+        g.AddFloor("Floor", 0.0f, 0.0f, {400.0f, 1.0f, 20.0f});
         checkpoint = &g->CreateObject("Checkpoint").AddComponent<zandrel::CCheckpoint>();
     }
 

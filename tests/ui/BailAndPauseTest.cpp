@@ -8,7 +8,6 @@
 #include "economy/CInventoryManager.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/physics/MeshCollider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
@@ -32,14 +31,7 @@ class BailAndPause : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(g.Boot());
-        engine::SceneObject& floor = g->CreateObject("Floor");
-        floor.SetTag("ground");
-        floor.SetLayer(9);
-        floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
-        floor.transform().SetLocalScale({400.0f, 1.0f, 20.0f});
-        auto& mesh = floor.AddComponent<engine::MeshCollider>();
-        mesh.mesh = "box";
-        mesh.Rebuild();
+        g.AddFloor("Floor", 0.0f, 0.0f, {400.0f, 1.0f, 20.0f});
         // A checkpoint crossed: where a continue outside practice goes on from.
         engine::SceneObject& cp = g->CreateObject("Checkpoint");
         cp.transform().SetPosition({20.0f, 0.0f, 0.0f});
