@@ -268,6 +268,11 @@ bool App::WriteReport() {
     report["gameSeconds"] = world_->clock().preciseTime();
     for (const auto& [key, value] : world_->report().items())
         report[key] = value;
+    if (const auto* audio = world_->GetSystem<engine::AudioSystem>()) {
+        auto& sounds = report["sounds"] = nlohmann::ordered_json::object();
+        for (const auto& [clip, count] : audio->mixer().PlayCounts())
+            sounds[clip] = count;
+    }
     if (!engine::files::WriteAtomic(options_.reportPath, report.dump(2) + "\n")) {
         engine::Log::Errorf("Could not write the report {}", options_.reportPath);
         return false;

@@ -2,12 +2,18 @@
 
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
+#include "economy/CMenuIapDetail.h"
+#include "economy/CMenuShop.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 
 namespace zandrel {
 
 void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
+    registry.Register<CMenuShop>("CMenuShop", [](CMenuShop& p, engine::Fields& f) {
+        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+    });
+    registry.Register<CMenuIapDetail>("CMenuIapDetail");
     registry.Register<CCasManager>("CCasManager", [](CCasManager& m, engine::Fields& f) {
         f.Get("skateshopCasModel", m.skateshopCasModel);
     });

@@ -13,6 +13,9 @@ struct SafeArea {
     float x = 0, y = 0, width = 0, height = 0;
 };
 
+// Which way up the screen is held.
+enum class ScreenOrientation : int { Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight };
+
 // Facts about the device the game runs on. Each can be set, so tests can
 // play any device.
 class Device {
@@ -32,7 +35,11 @@ public:
     // The running platform as the engine names it.
     const std::string& platformName() const { return platformName_; }
     const std::string& appVersion() const { return appVersion_; }
-    bool isMobile() const { return false; }
+    // A desktop build; tests may play a phone.
+    bool isMobile() const { return mobile_; }
+    void SetMobile(bool mobile) { mobile_ = mobile; }
+    ScreenOrientation orientation() const { return orientation_; }
+    void SetOrientation(ScreenOrientation o) { orientation_ = o; }
 
     // Used and reserved bytes of the heap (settable for tests).
     std::uint64_t heapUsedBytes() const;
@@ -57,6 +64,8 @@ private:
     SafeArea safeArea_{0, 0, 1280, 720};
     std::string platformName_ = "LinuxPlayer";
     std::string appVersion_ = ZANDREL_VERSION;
+    bool mobile_ = false;
+    ScreenOrientation orientation_ = ScreenOrientation::LandscapeLeft;
     bool heapOverride_ = false;
     std::uint64_t heapUsed_ = 0;
     std::uint64_t heapReserved_ = 0;

@@ -110,14 +110,10 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("wrap", t.wrap);
         f.Get("richText", t.richText);
         f.Get("lineSpacing", t.lineSpacing);
+        f.Get("outlineColor", t.outlineColor);
+        f.Get("outlineWidth", t.outlineWidth);
         f.Get("font", t.font);
         f.Get("raycastTarget", t.raycastTarget);
-        Word(f, "effect", t.effect,
-             {{"none", UiText::Effect::None},
-              {"shadow", UiText::Effect::Shadow},
-              {"outline", UiText::Effect::Outline}});
-        f.Get("effectColor", t.effectColor);
-        f.Get("effectDistance", t.effectDistance);
     });
     registry.Register<UiImage>("UiImage", [](UiImage& i, Fields& f) {
         f.Get("sprite", i.sprite);

@@ -1,6 +1,7 @@
 #include "engine/EngineSystems.h"
 
 #include "engine/Input.h"
+#include "engine/Tween.h"
 #include "engine/World.h"
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioSystem.h"
@@ -16,6 +17,7 @@ void AddEngineSystems(World& world, bool soundDevice) {
     world.AddSystem<Input>();
     world.AddSystem<InputMapping>(world);
     world.AddSystem<UiSystem>();
+    world.AddSystem<TweenSystem>();
     AddLocalServices(world);
     world.AddSystem<PhysicsSystem>();
     world.AddSystem<AnimationSystem>();

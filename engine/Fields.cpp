@@ -333,6 +333,27 @@ bool Fields::Reference(std::string_view key, std::function<void(SceneObject*)> a
     return true;
 }
 
+bool Fields::Required(std::string_view key, std::function<bool(SceneObject*)> assign) {
+    const TemplateField* f = Find(key);
+    if (!f || f->value.isList) {
+        Problem(key, f ? "expected @path" : "required, not bound");
+        return false;
+    }
+    context_.fixups.push_back([value = f->value, line = f->line, assign = std::move(assign),
+                               root = &root_, context = &context_, source = context_.source,
+                               name = component_.type + "." + std::string(key)] {
+        SceneObject* object = ResolvePath(*root, *context, source, value, line);
+        if (object && !assign(object)) {
+            context->Report(Log::Level::Error,
+                            fmt::format("# # # TEMPLATE ERROR: {}:{}: {}: '{}' lacks the part",
+                                        source, line, name, value.text));
+        } else if (!object) {
+            assign(nullptr);
+        }
+    });
+    return true;
+}
+
 bool Fields::References(std::string_view key, std::function<void(std::size_t)> resize,
                         std::function<void(std::size_t, SceneObject*)> assign) {
     const TemplateField* f = Find(key);

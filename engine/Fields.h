@@ -89,6 +89,16 @@ public:
             key, [&out](std::size_t n) { out.assign(n, Ref<T>()); },
             [&out](std::size_t i, SceneObject* o) { Assign(out[i], o); });
     }
+    // A part the component cannot do without (a page's label, button or
+    // panel): a field that is absent, names no object, or names one without
+    // the component is a template error, which the page load test fails on.
+    template <class T>
+    bool Require(std::string_view key, Ref<T>& out) {
+        return Required(key, [&out](SceneObject* o) {
+            Assign(out, o);
+            return static_cast<bool>(out);
+        });
+    }
     // Another template by resource path.
     bool Get(std::string_view key, std::shared_ptr<const Template>& out);
     bool Get(std::string_view key, std::vector<std::shared_ptr<const Template>>& out);
@@ -116,6 +126,7 @@ private:
 
     const TemplateField* Find(std::string_view key);
     bool Reference(std::string_view key, std::function<void(SceneObject*)> assign);
+    bool Required(std::string_view key, std::function<bool(SceneObject*)> assign);
     bool References(std::string_view key, std::function<void(std::size_t)> resize,
                     std::function<void(std::size_t, SceneObject*)> assign);
     static SceneObject* ResolvePath(SceneObject& root, InstantiateContext& context,

@@ -2,14 +2,32 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
+#include "screens/CMenuAd.h"
+#include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateObject.h"
+#include "screens/CMenuDailyChallenge.h"
+#include "screens/CMenuEntryCareerCameras.h"
+#include "screens/CMenuEntryLoading.h"
+#include "screens/CMenuEntrySpot.h"
+#include "screens/CMenuEntryUpsell.h"
 #include "screens/CMenuMain.h"
+#include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
 #include "screens/VantorCrossPromo.h"
 
 namespace zandrel {
+
+namespace {
+// A page whose template gives only its backdrop flag so far.
+template <class Page>
+void RegisterPage(engine::ComponentRegistry& registry, const char* name) {
+    registry.Register<Page>(
+        name, [](Page& p, engine::Fields& f) { f.Get("IncludeBackdrop", p.page.IncludeBackdrop); });
+}
+}  // namespace
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Register<CMenuSettings>("CMenuSettings", [](CMenuSettings& s, engine::Fields& f) {
@@ -17,11 +35,23 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
         f.Get("propsToggle", s.propsToggle);
         f.Get("vehiclesToggle", s.vehiclesToggle);
         f.Get("shadowsToggle", s.shadowsToggle);
+        f.Get("IncludeBackdrop", s.page.IncludeBackdrop);
     });
+    registry.Register<CMenuMain>("CMenuMain", [](CMenuMain& p, engine::Fields& f) {
+        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+        f.Get("OverallHighComboText", p.OverallHighComboText);
+    });
+    RegisterPage<CMenuAd>(registry, "CMenuAd");
+    RegisterPage<CMenuControls>(registry, "CMenuControls");
+    RegisterPage<CMenuDailyChallenge>(registry, "CMenuDailyChallenge");
+    RegisterPage<CMenuEntryCareerCameras>(registry, "CMenuEntryCareerCameras");
+    RegisterPage<CMenuEntryLoading>(registry, "CMenuEntryLoading");
+    RegisterPage<CMenuEntrySpot>(registry, "CMenuEntrySpot");
+    RegisterPage<CMenuEntryUpsell>(registry, "CMenuEntryUpsell");
+    RegisterPage<CMenuRecords>(registry, "CMenuRecords");
     registry.Register<CMenuCrate>("CMenuCrate");
     registry.Register<CMenuCrateObject>("CMenuCrateObject");
     registry.Register<VantorCrossPromo>("VantorCrossPromo");
-    registry.Register<CMenuMain>("CMenuMain");
 }
 
 }  // namespace zandrel

@@ -29,23 +29,23 @@ void CSkaterColliderPickups::Reward(CGame& game, CTriggerPickup& pickup) {
     CGoalManager* goals = game.GoalManager.get();
     CRewardManager* rewards = game.RewardManager.get();
     CInventoryManager* inventory = game.InventoryManager.get();
-    auto clip = [&](const std::string& name) {
-        if (sound) sound->PlaySound(name, false, sound->sfxVolume);
+    auto clip = [&](CSoundSlot CSoundManager::*slot) {
+        if (sound) sound->PlaySound(sound->*slot, false, sound->sfxVolume);
     };
     const CTriggerPickup::ePickupType type = pickup.Type;
     switch (type) {
         case CTriggerPickup::COIN:
-            clip(sound ? sound->pickupCoin : std::string());
+            clip(&CSoundManager::pickupCoin);
             if (goals) goals->OnCollectCoin();
             if (inventory) inventory->GetRunCoin(CInventoryManager::NORMAL);
             break;
         case CTriggerPickup::LARGECOIN:
-            clip(sound ? sound->pickupLargeCoin : std::string());
+            clip(&CSoundManager::pickupLargeCoin);
             if (goals) goals->OnCollectCoin();
             if (inventory) inventory->GetRunCoin(CInventoryManager::EPIC);
             break;
         case CTriggerPickup::DRINK:
-            clip(sound ? sound->pickupDrink : std::string());
+            clip(&CSoundManager::pickupDrink);
             if (rewards) rewards->GotPickup(type);
             if (inventory) inventory->GetRunDrink();
             break;
@@ -62,7 +62,7 @@ void CSkaterColliderPickups::Reward(CGame& game, CTriggerPickup& pickup) {
             if (rewards) rewards->GotPickup(type);
             break;
         case CTriggerPickup::CRATE_COMMON:
-            clip(sound ? sound->pickupCommonCrate : std::string());
+            clip(&CSoundManager::pickupCommonCrate);
             if (rewards) rewards->GotPickup(type);
             break;
         case CTriggerPickup::CRATE_RARE:
@@ -75,7 +75,7 @@ void CSkaterColliderPickups::Reward(CGame& game, CTriggerPickup& pickup) {
             if (hud) hud->TimeAdded(5);
             if (goals) goals->OnCollectCareerPickup(pickup);
             if (hud) hud->GotStoken(pickup);
-            clip(sound ? sound->pickupCareer : std::string());
+            clip(&CSoundManager::pickupCareer);
             break;
         }
         case CTriggerPickup::CRATE_EPIC:

@@ -8,41 +8,12 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "tools/soundbank/Wav.h"
 
 namespace {
 
 constexpr int kRate = 44100;
 constexpr double kPi = 3.14159265358979323846;
-
-std::string Wav(const std::vector<float>& samples, std::uint32_t rate) {
-    std::string out;
-    auto u32 = [&](std::uint32_t v) {
-        for (int i = 0; i < 4; ++i)
-            out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [&](std::uint16_t v) {
-        out.push_back(static_cast<char>(v & 0xFF));
-        out.push_back(static_cast<char>(v >> 8));
-    };
-    const auto bytes = static_cast<std::uint32_t>(samples.size() * 2);
-    out += "RIFF";
-    u32(36 + bytes);
-    out += "WAVEfmt ";
-    u32(16);
-    u16(1);  // PCM
-    u16(1);  // mono
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out += "data";
-    u32(bytes);
-    for (float s : samples) {
-        const float c = std::fmax(-1.0f, std::fmin(1.0f, s));
-        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(std::lround(c * 32767.0f))));
-    }
-    return out;
-}
 
 std::vector<float> Click() {
     std::vector<float> s(kRate * 40 / 1000);
@@ -105,7 +76,7 @@ int main(int argc, char** argv) {
     } sounds[] = {{"Click", Click(), kRate}, {"Pop", Pop(), kRate}, {"Wind", Wind(), kWindRate}};
     for (const auto& s : sounds) {
         const std::string path = engine::files::Join(dir, std::string(s.name) + ".wav");
-        if (!engine::files::WriteAll(path, Wav(s.samples, s.rate))) {
+        if (!engine::files::WriteAll(path, soundbank::Wav(s.samples, s.rate))) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
             return 1;
         }

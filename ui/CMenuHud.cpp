@@ -53,6 +53,11 @@ void CMenuHud::SetState(eHudState state) {
     }
     // No animations yet: opening is open and closing is closed at once.
     if (state == HUD_OPENING) {
+        // The run's title comes with the HUD's look.
+        if (CMenuHeader* header = menuHeader.get()) {
+            header->Setup(std::string(), true, false);
+            header->SetState(CMenuHeader::HEADER_OPENING);
+        }
         gameObject().SetActive(true);
         Show(BailPanel.get(), false);
         Show(GameplayPanel.get(), true);
@@ -61,10 +66,9 @@ void CMenuHud::SetState(eHudState state) {
         Show(TimeRemainingPanel.get(), clock);
         tMinutes = tSeconds = -1;
         if (clock) updateTimer();
-        if (menuHeader) menuHeader->SetState(CMenuHeader::HEADER_OPENING);
         HudState = HUD_OPEN;
     } else if (state == HUD_CLOSING) {
-        if (menuHeader) menuHeader->SetState(CMenuHeader::HEADER_CLOSING);
+        if (CMenuHeader* header = menuHeader.get()) header->SetState(CMenuHeader::HEADER_CLOSING);
         HudState = HUD_CLOSED;
         gameObject().SetActive(false);
         const int next = NextMenuState;

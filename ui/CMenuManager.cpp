@@ -1,12 +1,28 @@
 #include "ui/CMenuManager.h"
 
 #include "core/CGame.h"
+#include "core/CNewsManager.h"
+#include "core/CSaveManager.h"
+#include "economy/CInventoryManager.h"
+#include "economy/CMenuIapDetail.h"
+#include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
-#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
+#include "presentation/audio/CMusicManager.h"
+#include "progression/career/CCareerManager.h"
+#include "progression/rewards/CRewardManager.h"
+#include "screens/CMenuAd.h"
+#include "screens/CMenuControls.h"
+#include "screens/CMenuCrate.h"
+#include "screens/CMenuDailyChallenge.h"
+#include "screens/CMenuEntrySpot.h"
+#include "screens/CMenuMain.h"
+#include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuEndUnlock.h"
+#include "ui/CMenuFooter.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuRunStats.h"
@@ -27,42 +43,95 @@ engine::SceneObject* CMenuManager::CreateMenu(engine::World& world, const engine
     return object;
 }
 
-template <class T>
-T* CMenuManager::createPage(const std::shared_ptr<const engine::Template>& page,
-                            const engine::Ref<engine::Transform>& parent, const char* name) {
-    engine::SceneObject* object = page && parent ? CreateMenu(world(), *page, *parent) : nullptr;
-    T* component = object ? object->GetComponent<T>() : nullptr;
-    if (!component) engine::Log::Errorf("# # # CAN'T INSTANTIATE: {} page !!!", name);
-    return component;
-}
-
 void CMenuManager::InitColorProfiles(CGame& g) {
     game = &g;
     engine::TraceCall(*this, "CMenuManager::InitColorProfiles");
 }
 
 void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
+    engine::World& w = world();
+    // 1-2: the routing fields and the backdrop.
     game = &g;
     splash = splashObject;
-    menuHeader = createPage<CMenuHeader>(pfbHeader, xFormHeader, "header");
-    if (menuHeader) menuHeader->Initialize(g);
-    menuSettings = createPage<CMenuSettings>(pfbSettings, xFormSettings, "settings");
-    if (menuSettings) menuSettings->Initialize(g);
-    menuRunStats = createPage<CMenuRunStats>(pfbRunStats, xFormRunStats, "run statistics");
-    if (menuRunStats) menuRunStats->Initialize(g);
-    menuHud = createPage<CMenuHud>(pfbHud, xFormHud, "HUD");
+    NextFrontEndState = CMenuFrontEnd::FRONTEND_OFF;
+    NextEntryState = CMenuEntry::ENTRY_OFF;
+    NextEndState = CMenuEnd::END_OFF;
+    NextPauseState = CMenuPause::PAUSE_OFF;
+    backdrop = pfbBgBackdrop && xFormBgBackdrop ? CreateMenu(w, *pfbBgBackdrop, *xFormBgBackdrop)
+                                                : nullptr;
+    if (!backdrop) engine::Log::Error("# # # CAN'T INSTANTIATE: backdrop page !!!");
+    if (backdrop) backdrop->SetActive(false);
+    engine::SceneObject* back = backdrop.get();
+    // 3: header and footer, wired last.
+    menuHeader = CreatePage<CMenuHeader>(w, pfbHeader, xFormHeader, "header");
+    menuFooter = CreatePage<CMenuFooter>(w, pfbFooter, xFormFooter, "footer");
+    CMenuHeader* header = menuHeader.get();
+    CMenuFooter* footer = menuFooter.get();
+    // 4-9: the pages the switchers share.
+    menuShop = CreatePage<CMenuShop>(w, pfbShop, xFormShop, "shop");
+    if (menuShop) menuShop->Initialize(g, *this, header, footer, back, menuFrontEnd.get());
+    menuRunStats = CreatePage<CMenuRunStats>(w, pfbRunStats, xFormRunStats, "run statistics");
+    if (menuRunStats)
+        menuRunStats->Initialize(g, menuEntry.get(), menuPause.get(), menuEnd.get(), header, back);
+    menuSettings = CreatePage<CMenuSettings>(w, pfbSettings, xFormSettings, "settings");
+    if (menuSettings)
+        menuSettings->Initialize(g, *this, header, back, menuFrontEnd.get(), menuPause.get(),
+                                 nullptr);
+    if (menuCrate)
+        menuCrate->Initialize(g, *this, menuFrontEnd.get(), menuEnd.get(), header, footer, back);
+    menuDailyChallenge = CreatePage<CMenuDailyChallenge>(w, pfbDailyChallenge, xFormDailyChallenge,
+                                                         "daily challenge");
+    if (menuDailyChallenge) menuDailyChallenge->Initialize(g, *this, header, back);
+    menuAd = CreatePage<CMenuAd>(w, pfbAd, xFormAd, "advert");
+    if (menuAd) menuAd->Initialize(g);
+    // 10-11: the front end and the entry screens make their own pages.
+    if (menuFrontEnd) {
+        menuFrontEnd->Initialize(g, *this, header, back, menuSettings.get(), menuShop.get(),
+                                 menuDailyChallenge.get(), menuCrate.get(), menuAd.get());
+        menuMain = menuFrontEnd->menuMain;
+    }
+    NextFrontEndState = CMenuFrontEnd::FRONTEND_OFF;
+    if (menuEntry)
+        menuEntry->Initialize(g, *this, header, footer, back, menuAd.get(), menuRunStats.get());
+    // 12-14: the HUD, the controls help and the crate-pack popup.
+    menuHud = CreatePage<CMenuHud>(w, pfbHud, xFormHud, "HUD");
     if (menuHud) {
-        // The HUD shows and hides the header's distance and hands its bails over.
+        // The HUD shows and hides the header's distance.
         menuHud->menuHeader = menuHeader;
+        // Its bails hand the run over to the run statistics sheet.
         menuHud->menuRunStats = menuRunStats;
         menuHud->Initialize(g);
     }
-    Initialized = true;
+    menuControls = CreatePage<CMenuControls>(w, pfbControls, xFormControls, "controls");
+    if (menuControls) menuControls->Initialize(g);
+    menuIapDetail =
+        CreatePage<CMenuIapDetail>(w, pfbIapDetail, xFormIapDetail, "crate-pack detail");
+    if (menuIapDetail) menuIapDetail->Initialize(g);
+    // 15-16: the end screens make the unlock reveal the pause screens share.
+    if (menuEnd)
+        menuEnd->Initialize(g, *this, header, footer, back, menuCrate.get(),
+                            menuDailyChallenge.get(), menuAd.get(), menuRunStats.get());
+    if (menuPause)
+        menuPause->Initialize(g, menuSettings.get(), menuRunStats.get(), menuAd.get(),
+                              menuEnd ? menuEnd->menuEndUnlock.get() : nullptr,
+                              menuDailyChallenge.get(), menuCrate.get());
+    // 17-20: footer, then header; everything but the splash is off.
+    if (footer) footer->Initialize(g, *this, menuEntry.get(), menuEnd.get());
+    if (header)
+        header->Initialize(g, *this, menuFrontEnd.get(), menuEntry.get(), menuHud.get(),
+                           menuPause.get(), menuEnd.get(), footer);
+    SetState(MENU_OFF);
     SetState(MENU_LOADING);
+    prePauseTimeSlowed = false;
+    Initialized = true;
     engine::TraceCall(*this, "CMenuManager::Initialize");
 }
 
 void CMenuManager::PostInitialize() {
+    // The settings page's language toggles and developer toggle come with its screen.
+    if (menuEntry && menuEntry->menuEntrySpot) menuEntry->menuEntrySpot->PostInitialize();
+    if (menuShop) menuShop->PostInitialize();
+    if (menuControls) menuControls->PostInitialize();
     engine::TraceCall(*this, "CMenuManager::PostInitialize");
 }
 
@@ -70,38 +139,215 @@ void CMenuManager::OnBeginRun() {}
 
 void CMenuManager::OnEndRun() {}
 
+void CMenuManager::switchersOff(bool frontEnd, bool entry, bool hud, bool pause, bool end) {
+    if (frontEnd && menuFrontEnd) menuFrontEnd->SetState(CMenuFrontEnd::FRONTEND_OFF);
+    if (entry && menuEntry) menuEntry->SetState(CMenuEntry::ENTRY_OFF);
+    if (hud && menuHud) menuHud->SetState(CMenuHud::HUD_OFF);
+    if (pause && menuPause) menuPause->SetState(CMenuPause::PAUSE_OFF);
+    if (end && menuEnd) menuEnd->SetState(CMenuEnd::END_OFF);
+}
+
 void CMenuManager::SetState(eMenuState state) {
     menuStatePrevious = menuState;
     menuState = state;
     engine::TraceCall(*this, "CMenuManager::SetState({})", static_cast<int>(state));
-    if (!game) return;
-    CSkater* skater = game->skater.get();
     switch (state) {
+        case MENU_LOADING:
+            if (splash) splash->SetActive(true);
+            break;
         case MENU_FRONTEND:
-            // The first front end after loading ends the splash.
-            if (splash) world().Destroy(*splash);
+            setFrontEnd();
+            break;
+        case MENU_ENTRY:
+            setEntry();
             break;
         case MENU_HUD:
-            if (menuRunStats && menuRunStats->IsOpen()) menuRunStats->Close();
-            if (menuStatePrevious == MENU_PAUSE && prePauseTimeSlowed && skater) skater->SlowTime();
-            if (menuHud) menuHud->SetState(CMenuHud::HUD_OPENING);
-            game->SetState(CGame::GAME_PLAY);
+            setHud();
             break;
         case MENU_PAUSE:
-            if (menuStatePrevious == MENU_HUD && skater) {
-                prePauseTimeSlowed = skater->TimeSlowed();
-                skater->RestoreTime();
-            }
-            game->SetState(CGame::GAME_MENU);
-            if (menuState == MENU_PAUSE && menuRunStats) menuRunStats->Open();
+            setPause();
             break;
         case MENU_END:
-            game->SetState(CGame::GAME_MENU);
-            // The sheet may continue the run at once, so the state is asked again.
-            if (menuState == MENU_END && menuRunStats) menuRunStats->Open();
+            setEnd();
             break;
+        case MENU_OFF:
+            switchersOff(true, true, true, true, true);
+            break;
+    }
+}
+
+void CMenuManager::setFrontEnd() {
+    const eMenuState previous = menuStatePrevious;
+    switchersOff(false, true, true, true, true);
+    CMusicManager* music = game ? game->MusicManager.get() : nullptr;
+    if (previous == MENU_END && music) {
+        music->PauseGameMusic(false);
+        music->Play("shopMusic");
+    } else if (previous == MENU_LOADING && splash) {
+        world().Destroy(*splash);
+    }
+    if (NextFrontEndState != CMenuFrontEnd::FRONTEND_OFF) {
+        const CMenuFrontEnd::eFrontEndState target = NextFrontEndState;
+        NextFrontEndState = CMenuFrontEnd::FRONTEND_OFF;
+        if (menuFrontEnd) menuFrontEnd->SetState(target);
+        return;
+    }
+    if (previous == MENU_LOADING) firstFrontEnd();
+    // The brand-new save's way may have moved the menu on already.
+    if (menuState != MENU_FRONTEND || !menuFrontEnd) return;
+    menuFrontEnd->SetState(previous == MENU_LOADING ? CMenuFrontEnd::FRONTEND_AD
+                                                    : CMenuFrontEnd::FRONTEND_MAIN);
+}
+
+void CMenuManager::setEntry() {
+    switchersOff(true, false, true, true, true);
+    CMenuEntry::eEntryState target = NextEntryState;
+    NextEntryState = CMenuEntry::ENTRY_OFF;
+    if (target == CMenuEntry::ENTRY_OFF) {
+        const bool career = game && game->GameMode() == CGame::MODE_CAREER;
+        target = career ? CMenuEntry::ENTRY_SPOT : CMenuEntry::ENTRY_RUNSTATS;
+    }
+    if (menuEntry) menuEntry->SetState(target);
+}
+
+void CMenuManager::setHud() {
+    const eMenuState previous = menuStatePrevious;
+    switchersOff(true, true, false, true, true);
+    CMusicManager* music = game ? game->MusicManager.get() : nullptr;
+    if (previous == MENU_ENTRY && music) {
+        music->Play("gameplayMusic");
+        music->PauseGameMusic(false);
+    } else if ((previous == MENU_PAUSE || previous == MENU_END) && music) {
+        music->PauseGameMusic(false);
+    }
+    CSkater* skater = game ? game->skater.get() : nullptr;
+    if (previous == MENU_PAUSE && prePauseTimeSlowed && skater) skater->SlowTime();
+    if (menuHud) menuHud->SetState(CMenuHud::HUD_OPENING);
+    if (game) game->SetState(CGame::GAME_PLAY);
+}
+
+void CMenuManager::setPause() {
+    switchersOff(true, true, true, false, true);
+    if (game && game->MusicManager) game->MusicManager->PauseGameMusic(true);
+    CSkater* skater = game ? game->skater.get() : nullptr;
+    if (menuStatePrevious == MENU_HUD && skater) {
+        prePauseTimeSlowed = skater->TimeSlowed();
+        skater->RestoreTime();
+    }
+    CMenuPause::ePauseState target = NextPauseState;
+    NextPauseState = CMenuPause::PAUSE_OFF;
+    if (target == CMenuPause::PAUSE_OFF) target = CMenuPause::PAUSE_RUNSTATS;
+    if (menuPause) menuPause->SetState(target);
+    if (game) game->SetState(CGame::GAME_MENU);
+}
+
+void CMenuManager::setEnd() {
+    switchersOff(true, true, true, true, false);
+    if (game && game->MusicManager) game->MusicManager->PauseGameMusic(true);
+    CMenuEnd::eEndState target = NextEndState;
+    NextEndState = CMenuEnd::END_OFF;
+    if (target == CMenuEnd::END_OFF) target = CMenuEnd::END_RUNSTATS;
+    if (menuEnd) menuEnd->SetState(target);
+    if (game) game->SetState(CGame::GAME_MENU);
+}
+
+void CMenuManager::firstFrontEnd() {
+    checkReturnReward();
+    if (menuMain) menuMain->CheckFreeUpdateCrates();
+    const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save || !save->FirstBasic) return;
+    // A brand-new save goes straight to the first training spot.
+    game->BypassEntryMenus = true;
+    game->SetGameMode(CGame::MODE_CAREER);
+    if (game->CareerManager) {
+        game->CareerManager->CurrentCityIndex = 0;
+        game->CareerManager->CurrentSpotIndex = 0;
+    }
+    CMenuEntrySpot* spot = menuEntry ? menuEntry->menuEntrySpot.get() : nullptr;
+    if (spot && !spot->cityButtonIndexes.empty()) spot->cityButtonIndexes[0] = 0;
+    NextEntryState = CMenuEntry::ENTRY_RUNSTATS;
+    if (game->RewardManager) game->RewardManager->UpdateGlobalProgression();
+    SetState(MENU_ENTRY);
+}
+
+void CMenuManager::checkReturnReward() {
+    if (menuMain) menuMain->SetReturnRewardCrateType(CRewardManager::TOTAL);
+    CSaveManager* saves = game ? game->SaveManager.get() : nullptr;
+    CNewsManager* news = game ? game->NewsManager.get() : nullptr;
+    if (!saves || !saves->Save || !news) return;
+    news->GetDate();
+    const engine::DateTime today = news->TodaysDate();
+    const CSave& save = *saves->Save;
+    auto within = [&today](const engine::DateTime& from) {
+        return today >= from && today < from.AddHours(24.0);
+    };
+    CRewardManager::eCrateType type = CRewardManager::TOTAL;
+    if (today >= save.ReturnRewardDateLong)
+        type = CRewardManager::CRATE_EPIC;
+    else if (within(save.ReturnRewardDateMedium))
+        type = CRewardManager::CRATE_RARE;
+    else if (within(save.ReturnRewardDateShort))
+        type = CRewardManager::CRATE_COMMON;
+    if (type != CRewardManager::TOTAL) {
+        if (menuMain) menuMain->SetReturnRewardCrateType(type);
+        if (game->InventoryManager) game->InventoryManager->AddCratesOrPacks(type, 2);
+    }
+    if (game->RewardManager) game->RewardManager->UpdateReturnRewards();
+}
+
+void CMenuManager::BackFromHeader() {
+    const CMenuCrate::eState crate = menuCrate ? menuCrate->State() : CMenuCrate::OFF;
+    switch (menuState) {
+        case MENU_FRONTEND: {
+            if (!menuFrontEnd) return;
+            switch (menuFrontEnd->FrontEndState()) {
+                case CMenuFrontEnd::FRONTEND_DAILY:
+                    if (menuDailyChallenge) menuDailyChallenge->Back();
+                    return;
+                case CMenuFrontEnd::FRONTEND_SHOP:
+                    if (menuShop) menuShop->BackFrontEnd();
+                    return;
+                case CMenuFrontEnd::FRONTEND_RECORDS:
+                    if (menuFrontEnd->menuRecords) menuFrontEnd->menuRecords->Back();
+                    return;
+                case CMenuFrontEnd::FRONTEND_SETTINGS:
+                    if (menuSettings) menuSettings->Back();
+                    return;
+                case CMenuFrontEnd::FRONTEND_CRATES:
+                    // The crate pages' Back comes with them (main and rewards).
+                    engine::TraceCall(*this, "CMenuManager::BackFromHeader(crate {})",
+                                      static_cast<int>(crate));
+                    return;
+                default:
+                    return;
+            }
+        }
+        case MENU_ENTRY: {
+            if (!menuEntry) return;
+            if (menuEntry->EntryState() == CMenuEntry::ENTRY_SPOT && menuEntry->menuEntrySpot)
+                menuEntry->menuEntrySpot->Back();
+            else if (menuEntry->EntryState() == CMenuEntry::ENTRY_RUNSTATS && menuRunStats)
+                menuRunStats->Back();
+            return;
+        }
+        case MENU_PAUSE: {
+            if (!menuPause) return;
+            if (menuPause->PauseState() == CMenuPause::PAUSE_RUNSTATS && menuRunStats)
+                menuRunStats->Back();
+            else if (menuPause->PauseState() == CMenuPause::PAUSE_SETTINGS && menuSettings)
+                menuSettings->Back();
+            else if (menuPause->PauseState() == CMenuPause::PAUSE_CRATE &&
+                     crate == CMenuCrate::REWARDS)
+                engine::TraceCall(*this, "CMenuManager::BackFromHeader(crate 1)");
+            return;
+        }
+        case MENU_END:
+            if (menuEnd && menuEnd->EndState() == CMenuEnd::END_CRATE &&
+                crate == CMenuCrate::REWARDS)
+                engine::TraceCall(*this, "CMenuManager::BackFromHeader(crate 1)");
+            return;
         default:
-            break;
+            return;
     }
 }
 

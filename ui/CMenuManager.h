@@ -3,26 +3,42 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/Log.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
+#include "ui/CMenuEnd.h"
+#include "ui/CMenuEntry.h"
+#include "ui/CMenuFrontEnd.h"
+#include "ui/CMenuPause.h"
 
 namespace engine {
-class SceneObject;
 class Template;
 class Transform;
+class World;
 }  // namespace engine
 
 namespace zandrel {
 
 class CGame;
-class CMenuEntry;
+class CMenuAd;
+class CMenuControls;
+class CMenuCrate;
+class CMenuDailyChallenge;
+class CMenuEndUnlock;
+class CMenuFooter;
 class CMenuHeader;
 class CMenuHud;
-class CMenuSettings;
+class CMenuIapDetail;
 class CMenuMain;
 class CMenuRunStats;
+class CMenuSettings;
+class CMenuShop;
 
-// The menu state machine over every page; it owns the pages and moves the
-// game between menu and play.
+// The menu state machine over every page: it makes and wires the pages in
+// the loading step MENUS, moves the game between menu and play (the HUD
+// means play, the pause and end screens mean menu), picks the music at
+// those moments, keeps slow motion across a pause and routes the back
+// button. Each of the four switchers under it shows one page at a time.
 class CMenuManager : public engine::Component {
 public:
     enum eMenuState : int {
@@ -35,51 +51,112 @@ public:
         MENU_OFF = 6
     };
 
-    CGame* game = nullptr;
+    // One-shot targets: a caller writes one, then calls SetState with its
+    // menu state, which takes it and resets it to the OFF member.
+    CMenuFrontEnd::eFrontEndState NextFrontEndState = CMenuFrontEnd::FRONTEND_OFF;
+    CMenuEntry::eEntryState NextEntryState = CMenuEntry::ENTRY_OFF;
+    CMenuEnd::eEndState NextEndState = CMenuEnd::END_OFF;
+    CMenuPause::ePauseState NextPauseState = CMenuPause::PAUSE_OFF;
 
-    // Page templates and the rectangles they fill.
+    // Page templates and the rectangles they fill; the canvases pages switch.
+    engine::Ref<engine::Transform> xFormColorProfiles;
+    std::shared_ptr<const engine::Template> pfbColorProfiles;
+    engine::Ref<engine::Transform> xFormBgBackdrop;
+    std::shared_ptr<const engine::Template> pfbBgBackdrop;
+    engine::Ref<engine::SceneObject> CanvasHud;
     engine::Ref<engine::Transform> xFormHud;
     std::shared_ptr<const engine::Template> pfbHud;
+    engine::Ref<engine::SceneObject> CanvasHeader;
     engine::Ref<engine::Transform> xFormHeader;
     std::shared_ptr<const engine::Template> pfbHeader;
+    engine::Ref<engine::Transform> xFormFooter;
+    std::shared_ptr<const engine::Template> pfbFooter;
     engine::Ref<engine::Transform> xFormSettings;
     std::shared_ptr<const engine::Template> pfbSettings;
+    engine::Ref<engine::SceneObject> CanvasShop;
+    engine::Ref<engine::Transform> xFormShop;
+    std::shared_ptr<const engine::Template> pfbShop;
+    engine::Ref<engine::Transform> xFormDailyChallenge;
+    std::shared_ptr<const engine::Template> pfbDailyChallenge;
+    engine::Ref<engine::Transform> xFormAd;
+    std::shared_ptr<const engine::Template> pfbAd;
     engine::Ref<engine::Transform> xFormRunStats;
     std::shared_ptr<const engine::Template> pfbRunStats;
+    engine::Ref<engine::SceneObject> CanvasControls;
+    engine::Ref<engine::Transform> xFormControls;
+    std::shared_ptr<const engine::Template> pfbControls;
+    engine::Ref<engine::SceneObject> CanvasIAP;
+    engine::Ref<engine::Transform> xFormIapDetail;
+    std::shared_ptr<const engine::Template> pfbIapDetail;
 
-    // The pages, made by Initialize.
-    engine::Ref<CMenuHud> menuHud;
-    engine::Ref<CMenuHeader> menuHeader;
-    // The screens before a run; none until they are built.
+    // The switchers, scene objects of their own.
+    engine::Ref<CMenuFrontEnd> menuFrontEnd;
+    engine::Ref<CMenuCrate> menuCrate;
     engine::Ref<CMenuEntry> menuEntry;
+    engine::Ref<CMenuPause> menuPause;
+    engine::Ref<CMenuEnd> menuEnd;
+    // The pages, made by Initialize; the developer menu is never made.
     engine::Ref<CMenuSettings> menuSettings;
-    // The pause and end-of-run sheet.
+    engine::Ref<CMenuHeader> menuHeader;
+    engine::Ref<CMenuFooter> menuFooter;
+    engine::Ref<CMenuHud> menuHud;
+    engine::Ref<CMenuShop> menuShop;
+    engine::Ref<CMenuDailyChallenge> menuDailyChallenge;
+    engine::Ref<CMenuAd> menuAd;
     engine::Ref<CMenuRunStats> menuRunStats;
-    // The front end's main menu page.
+    engine::Ref<CMenuControls> menuControls;
+    engine::Ref<CMenuIapDetail> menuIapDetail;
+    // The front end's main menu, which the scorer and the career write the best combo to.
     engine::Ref<CMenuMain> menuMain;
     engine::Ref<engine::SceneObject> splash;
+    engine::Ref<engine::SceneObject> backdrop;
+    CGame* game = nullptr;
     bool Initialized = false;
 
     eMenuState MenuState() const { return menuState; }
     eMenuState MenuStatePrevious() const { return menuStatePrevious; }
+    // Whether slow motion was on when the HUD gave way to the pause screens.
+    bool PrePauseTimeSlowed() const { return prePauseTimeSlowed; }
 
-    // Loading step COLOR PROFILES: fills the game's colour profiles.
+    // Loading step COLOR PROFILES.
     void InitColorProfiles(CGame& game);
-    // Loading step MENUS: creates and wires the pages; the splash is the game root's.
+    // Loading step MENUS: makes and wires every page in a fixed order, then MENU_LOADING.
     void Initialize(CGame& game, engine::SceneObject* splash);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+    // Re-entrant: a page closing inside it may call it again, so nothing is
+    // held across the calls it makes.
     void SetState(eMenuState state);
+    // The header's back button: the showing page's Back, by menu, switcher
+    // and crate state; nothing elsewhere.
+    void BackFromHeader();
 
     // Instantiates a page template so that it fills `parent` exactly.
     static engine::SceneObject* CreateMenu(engine::World& world, const engine::Template& page,
                                            engine::Transform& parent);
+    // CreateMenu and the page component on the new object; none (logged)
+    // when the template, the parent or the component is missing.
+    template <class T>
+    static T* CreatePage(engine::World& world, const std::shared_ptr<const engine::Template>& page,
+                         const engine::Ref<engine::Transform>& parent, const char* name) {
+        engine::SceneObject* object = page && parent ? CreateMenu(world, *page, *parent) : nullptr;
+        T* component = object ? object->template GetComponent<T>() : nullptr;
+        if (!component) engine::Log::Errorf("# # # CAN'T INSTANTIATE: {} page !!!", name);
+        return component;
+    }
 
 private:
-    template <class T>
-    T* createPage(const std::shared_ptr<const engine::Template>& page,
-                  const engine::Ref<engine::Transform>& parent, const char* name);
+    void setFrontEnd();
+    void setEntry();
+    void setHud();
+    void setPause();
+    void setEnd();
+    // The first front end after loading: the return reward, the update
+    // crates and the brand-new save's way into the first training spot.
+    void firstFrontEnd();
+    void checkReturnReward();
+    void switchersOff(bool frontEnd, bool entry, bool hud, bool pause, bool end);
 
     eMenuState menuState = MENU_OFF;
     eMenuState menuStatePrevious = MENU_OFF;

@@ -1,4 +1,5 @@
 #include "ui/CMenuSplash.h"
+#include "ui/CMenuPage.h"
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
@@ -12,11 +13,9 @@
 namespace zandrel {
 
 namespace {
+constexpr auto SetShown = &CMenuPage::SetShown;
 const engine::Vector4 kDisabledGrey{0.5f, 0.5f, 0.5f, 1.0f};
 
-void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 }  // namespace
 
 void CMenuSplash::Initialize(CGame& g) {

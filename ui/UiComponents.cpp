@@ -2,54 +2,219 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/Tween.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
+#include "screens/CMenuCrate.h"
+#include "ui/CMenuEnd.h"
+#include "ui/CMenuEndUnlock.h"
+#include "ui/CMenuEntry.h"
+#include "ui/CMenuFooter.h"
+#include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuHudAction.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuPause.h"
 #include "ui/CMenuRunStats.h"
 #include "ui/CMenuSplash.h"
+#include "ui/CanvasSafeAreaScaler.h"
+#include "ui/UIHide.h"
 #include "ui/UIPopScale.h"
+#include "ui/UIPulse.h"
+#include "ui/UISpin.h"
+#include "ui/UITween.h"
+#include "ui/UIWobble.h"
 
 namespace zandrel {
 
-void RegisterUiComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CMenuManager>("CMenuManager", [](CMenuManager& m, engine::Fields& f) {
-        f.Get("xFormHud", m.xFormHud);
-        f.Get("pfbHud", m.pfbHud);
-        f.Get("xFormHeader", m.xFormHeader);
-        f.Get("pfbHeader", m.pfbHeader);
-        f.Get("xFormSettings", m.xFormSettings);
-        f.Get("pfbSettings", m.pfbSettings);
-        f.Get("xFormRunStats", m.xFormRunStats);
-        f.Get("pfbRunStats", m.pfbRunStats);
+namespace {
+
+// An ease or loop by its name ("easeOutBack") or its number.
+template <class E>
+void GetNamed(engine::Fields& f, std::string_view key, E& out, auto fromName) {
+    std::string name;
+    if (f.Has(key) && f.Get(key, name)) {
+        if (auto value = fromName(name)) {
+            out = static_cast<E>(static_cast<int>(*value));
+            return;
+        }
+        int number = 0;
+        if (engine::fieldparse::Int(name, number))
+            out = static_cast<E>(number);
+        else
+            f.Problem(key, "no such name");
+    }
+}
+
+void ReadTween(UITween& t, engine::Fields& f) {
+    auto ease = [](std::string_view n) { return engine::EaseFromName(n); };
+    auto loop = [](std::string_view n) { return engine::LoopFromName(n); };
+    f.ForEachRecord("Move", [&](engine::Fields& r) {
+        UITween::CTweenMove m;
+        r.Get("Description", m.Description);
+        r.Get("MoveType", m.MoveType);
+        r.Get("From", m.From);
+        r.Get("Time", m.Time);
+        r.Get("Delay", m.Delay);
+        GetNamed(r, "EaseType", m.EaseType, ease);
+        GetNamed(r, "LoopType", m.LoopType, loop);
+        r.Get("PlaysWhen", m.PlaysWhen);
+        r.Get("Is3DModel", m.Is3DModel);
+        t.Move.push_back(std::move(m));
     });
+    f.ForEachRecord("Punch", [&](engine::Fields& r) {
+        UITween::CTweenPunch p;
+        r.Get("Description", p.Description);
+        r.Get("punchType", p.punchType);
+        r.Get("Amount", p.Amount);
+        r.Get("Time", p.Time);
+        r.Get("Delay", p.Delay);
+        GetNamed(r, "LoopType", p.LoopType, loop);
+        r.Get("PlaysWhen", p.PlaysWhen);
+        t.Punch.push_back(std::move(p));
+    });
+    f.ForEachRecord("Rotate", [&](engine::Fields& r) {
+        UITween::CTweenRotate o;
+        r.Get("Description", o.Description);
+        r.Get("RotateType", o.RotateType);
+        r.Get("From", o.From);
+        r.Get("Time", o.Time);
+        r.Get("Delay", o.Delay);
+        GetNamed(r, "EaseType", o.EaseType, ease);
+        GetNamed(r, "LoopType", o.LoopType, loop);
+        r.Get("PlaysWhen", o.PlaysWhen);
+        t.Rotate.push_back(std::move(o));
+    });
+}
+
+void RegisterMenus(engine::ComponentRegistry& registry) {
+    registry.Register<CMenuManager>("CMenuManager", [](CMenuManager& m, engine::Fields& f) {
+        f.Get("xFormColorProfiles", m.xFormColorProfiles);
+        f.Get("pfbColorProfiles", m.pfbColorProfiles);
+        f.Require("xFormBgBackdrop", m.xFormBgBackdrop);
+        f.Get("pfbBgBackdrop", m.pfbBgBackdrop);
+        f.Get("CanvasHud", m.CanvasHud);
+        f.Require("xFormHud", m.xFormHud);
+        f.Get("pfbHud", m.pfbHud);
+        f.Get("CanvasHeader", m.CanvasHeader);
+        f.Require("xFormHeader", m.xFormHeader);
+        f.Get("pfbHeader", m.pfbHeader);
+        f.Require("xFormFooter", m.xFormFooter);
+        f.Get("pfbFooter", m.pfbFooter);
+        f.Require("xFormSettings", m.xFormSettings);
+        f.Get("pfbSettings", m.pfbSettings);
+        f.Get("CanvasShop", m.CanvasShop);
+        f.Require("xFormShop", m.xFormShop);
+        f.Get("pfbShop", m.pfbShop);
+        f.Require("xFormDailyChallenge", m.xFormDailyChallenge);
+        f.Get("pfbDailyChallenge", m.pfbDailyChallenge);
+        f.Require("xFormAd", m.xFormAd);
+        f.Get("pfbAd", m.pfbAd);
+        f.Require("xFormRunStats", m.xFormRunStats);
+        f.Get("pfbRunStats", m.pfbRunStats);
+        f.Get("CanvasControls", m.CanvasControls);
+        f.Require("xFormControls", m.xFormControls);
+        f.Get("pfbControls", m.pfbControls);
+        f.Get("CanvasIAP", m.CanvasIAP);
+        f.Require("xFormIapDetail", m.xFormIapDetail);
+        f.Get("pfbIapDetail", m.pfbIapDetail);
+        f.Require("menuFrontEnd", m.menuFrontEnd);
+        f.Require("menuCrate", m.menuCrate);
+        f.Require("menuEntry", m.menuEntry);
+        f.Require("menuPause", m.menuPause);
+        f.Require("menuEnd", m.menuEnd);
+    });
+    registry.Register<CMenuFrontEnd>("CMenuFrontEnd", [](CMenuFrontEnd& s, engine::Fields& f) {
+        f.Require("xFormMainMenu", s.xFormMainMenu);
+        f.Get("pfbMainMenu", s.pfbMainMenu);
+        f.Require("xFormRecords", s.xFormRecords);
+        f.Get("pfbRecords", s.pfbRecords);
+    });
+    registry.Register<CMenuEntry>("CMenuEntry", [](CMenuEntry& s, engine::Fields& f) {
+        f.Require("xFormSelectSpot", s.xFormSelectSpot);
+        f.Get("pfbSelectSpot", s.pfbSelectSpot);
+        f.Require("xFormPerksUpsell", s.xFormPerksUpsell);
+        f.Get("pfbPerksUpsell", s.pfbPerksUpsell);
+        f.Require("xFormLoading", s.xFormLoading);
+        f.Get("pfbLoading", s.pfbLoading);
+        f.Require("xFormCareerCameras", s.xFormCareerCameras);
+        f.Get("pfbCareerCameras", s.pfbCareerCameras);
+    });
+    registry.Register<CMenuPause>("CMenuPause");
+    registry.Register<CMenuEnd>("CMenuEnd", [](CMenuEnd& s, engine::Fields& f) {
+        f.Require("xFormUnlock", s.xFormUnlock);
+        f.Get("pfbUnlock", s.pfbUnlock);
+    });
+}
+
+void RegisterBars(engine::ComponentRegistry& registry) {
+    registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
+        f.Require("panelCloudActivity", h.panelCloudActivity);
+        f.Require("imgCloudActivity", h.imgCloudActivity);
+        f.Get("cloudActivitySaving", h.cloudActivitySaving);
+        f.Get("cloudActivitySuccess", h.cloudActivitySuccess);
+        f.Get("cloudActivityFailed", h.cloudActivityFailed);
+        f.Require("panelScore", h.panelScore);
+        f.Require("Score", h.Score);
+        f.Require("Distance", h.Distance);
+        f.Require("panelEndlessChecks", h.panelEndlessChecks);
+        f.Require("txtLevel", h.txtLevel);
+        f.Require("txtTokens", h.txtTokens);
+        f.Require("txtCoins", h.txtCoins);
+        f.Require("txtDrinks", h.txtDrinks);
+        f.Require("CoinPalletPortion", h.CoinPalletPortion);
+        f.Require("DrinkPalletPortion", h.DrinkPalletPortion);
+        f.Require("GemPortion", h.GemPortion);
+        f.Require("imgGems", h.imgGems);
+        f.Require("txtGems", h.txtGems);
+        f.Require("panelBack", h.panelBack);
+        f.Require("panelBackPlay", h.panelBackPlay);
+        f.Require("panelPause", h.panelPause);
+        f.Require("panelSettings", h.panelSettings);
+        f.Require("imgMenu", h.imgMenu);
+        f.Require("imgStreets", h.imgStreets);
+        f.Require("imgSubways", h.imgSubways);
+        f.Require("imgRooftops", h.imgRooftops);
+        f.Require("txtMenuTitle", h.txtMenuTitle);
+    });
+    registry.Register<CMenuFooter>("CMenuFooter", [](CMenuFooter& h, engine::Fields& f) {
+        f.Require("okButton", h.okButton);
+        f.Require("okButtonOkText", h.okButtonOkText);
+        f.Require("okButtonGoText", h.okButtonGoText);
+        f.Require("upsellPanel", h.upsellPanel);
+        f.Require("upsellRespinCost", h.upsellRespinCost);
+    });
+}
+
+void RegisterPages(engine::ComponentRegistry& registry) {
     registry.Register<CMenuSplash>("CMenuSplash", [](CMenuSplash& s, engine::Fields& f) {
-        f.Get("SplashText", s.SplashText);
-        f.Get("BuildVersionText", s.BuildVersionText);
-        f.Get("DCDayPanel", s.DCDayPanel);
-        f.Get("DCDaySoon", s.DCDaySoon);
-        f.Get("DCDayToday", s.DCDayToday);
-        f.Get("PopupPanel", s.PopupPanel);
-        f.Get("PopupHeaderText", s.PopupHeaderText);
-        f.Get("PopupDescriptionText", s.PopupDescriptionText);
-        f.Get("RequirementsPanel", s.RequirementsPanel);
-        f.Get("QuitButton", s.QuitButton);
-        f.Get("GetZandrel1Button", s.GetZandrel1Button);
-        f.Get("PrivacyPanel", s.PrivacyPanel);
-        f.Get("PrivacyToggle", s.PrivacyToggle);
-        f.Get("PrivacyContinueButton", s.PrivacyContinueButton);
-        f.Get("PrivacyContinueImage", s.PrivacyContinueImage);
+        f.Require("SplashText", s.SplashText);
+        f.Require("BuildVersionText", s.BuildVersionText);
+        f.Require("DCDayPanel", s.DCDayPanel);
+        f.Require("DCDaySoon", s.DCDaySoon);
+        f.Require("DCDayToday", s.DCDayToday);
+        f.Require("PopupPanel", s.PopupPanel);
+        f.Require("PopupHeaderText", s.PopupHeaderText);
+        f.Require("PopupDescriptionText", s.PopupDescriptionText);
+        f.Require("RequirementsPanel", s.RequirementsPanel);
+        f.Require("QuitButton", s.QuitButton);
+        f.Require("GetZandrel1Button", s.GetZandrel1Button);
+        f.Require("PrivacyPanel", s.PrivacyPanel);
+        f.Require("PrivacyToggle", s.PrivacyToggle);
+        f.Require("PrivacyContinueButton", s.PrivacyContinueButton);
+        f.Require("PrivacyContinueImage", s.PrivacyContinueImage);
         f.Get("PrivacyContinueColor", s.PrivacyContinueColor);
-        f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
-        f.Get("CloudSavePanel", s.CloudSavePanel);
-        f.Get("CloudSaveLoadButton", s.CloudSaveLoadButton);
-        f.Get("CloudSaveNewButton", s.CloudSaveNewButton);
+        f.Require("PrivacyPolicyButton", s.PrivacyPolicyButton);
+        f.Require("CloudSavePanel", s.CloudSavePanel);
+        f.Require("CloudSaveLoadButton", s.CloudSaveLoadButton);
+        f.Require("CloudSaveNewButton", s.CloudSaveNewButton);
     });
     registry.Register<CMenuHud>("CMenuHud", [](CMenuHud& h, engine::Fields& f) {
         f.Get("BalanceMeterPanel", h.BalanceMeterPanel);
@@ -82,19 +247,14 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("BailContinueCostText", h.BailContinueCostText);
         f.Get("BailCountdownText", h.BailCountdownText);
     });
-    registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
-        f.Get("CloudActivityPanel", h.CloudActivityPanel);
-        f.Get("CloudActivityImage", h.CloudActivityImage);
-        f.Get("CloudSavingColor", h.CloudSavingColor);
-        f.Get("CloudSuccessColor", h.CloudSuccessColor);
-        f.Get("CloudFailedColor", h.CloudFailedColor);
-        f.Get("Score", h.Score);
-        f.Get("Distance", h.Distance);
+    registry.Register<CMenuRunStats>("CMenuRunStats", [](CMenuRunStats& p, engine::Fields& f) {
+        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+        f.Get("TitleText", p.TitleText);
+        f.Get("ContinueButton", p.ContinueButton);
+        f.Get("ResumeButton", p.ResumeButton);
     });
-    registry.Register<CMenuRunStats>("CMenuRunStats", [](CMenuRunStats& r, engine::Fields& f) {
-        f.Get("TitleText", r.TitleText);
-        f.Get("ContinueButton", r.ContinueButton);
-        f.Get("ResumeButton", r.ResumeButton);
+    registry.Register<CMenuEndUnlock>("CMenuEndUnlock", [](CMenuEndUnlock& p, engine::Fields& f) {
+        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
     });
     registry.Register<CMenuHudAction>("CMenuHudAction", [](CMenuHudAction& a, engine::Fields& f) {
         f.Get("SpinText", a.SpinText);
@@ -106,7 +266,43 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
         f.Get("Landed", a.Landed);
     });
     registry.Register<CMenuHudTraining>("CMenuHudTraining");
-    registry.Register<UIPopScale>("UIPopScale");
+}
+
+void RegisterBehaviours(engine::ComponentRegistry& registry) {
+    registry.Register<UIPopScale>("UIPopScale", [](UIPopScale& b, engine::Fields& f) {
+        f.Get("amplitude", b.amplitude);
+        f.Get("frequency", b.frequency);
+        f.Get("duration", b.duration);
+    });
+    registry.Register<UIPulse>("UIPulse", [](UIPulse& b, engine::Fields& f) {
+        f.Get("amplitude", b.amplitude);
+        f.Get("frequency", b.frequency);
+        f.Get("duration", b.duration);
+        f.Get("pulseOnStart", b.pulseOnStart);
+    });
+    registry.Register<UISpin>(
+        "UISpin", [](UISpin& b, engine::Fields& f) { f.Get("RotationSpeed", b.RotationSpeed); });
+    registry.Register<UIWobble>("UIWobble", [](UIWobble& b, engine::Fields& f) {
+        f.Get("rotate", b.rotate);
+        f.Get("rotateSpeed", b.rotateSpeed);
+        f.Get("rotateRange", b.rotateRange);
+    });
+    registry.Register<UIHide>("UIHide");
+    registry.Register<UITween>("UITween", ReadTween);
+    registry.Register<CanvasSafeAreaScaler>("CanvasSafeAreaScaler",
+                                            [](CanvasSafeAreaScaler& s, engine::Fields& f) {
+                                                f.Require("canvas", s.canvas);
+                                                f.Get("subMenuTransforms", s.subMenuTransforms);
+                                            });
+}
+
+}  // namespace
+
+void RegisterUiComponents(engine::ComponentRegistry& registry) {
+    RegisterMenus(registry);
+    RegisterBars(registry);
+    RegisterPages(registry);
+    RegisterBehaviours(registry);
 }
 
 }  // namespace zandrel

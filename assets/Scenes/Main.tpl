@@ -33,7 +33,7 @@ object Main
       CanvasObject=@CanvasObject
       SkaterObject=@SkaterObject
       CanvasScalars=[@CanvasObject]
-      xFormSplash=@CanvasObject/Splash
+      xFormSplash=@CanvasObject/SafeArea/Splash
       pfbSplash=Prefabs/Menus/Splash
       LevelRoot=@LevelRoot
       TestPieceRoot=@TestPieceRoot
@@ -43,25 +43,110 @@ object Main
     component RectTransform anchorMin=0,0 anchorMax=1,1
     component Canvas sortingOrder=0
     component UiCanvasScaler referenceResolution=1280,720 matchWidthOrHeight=0
+    component CanvasSafeAreaScaler canvas=@CanvasObject subMenuTransforms=[@CanvasObject/SafeArea]
     component CMenuManager
+      xFormBgBackdrop=@CanvasObject/Backdrop
+      pfbBgBackdrop=Prefabs/Menus/Backdrop
+      CanvasHud=@CanvasObject/Hud
       xFormHud=@CanvasObject/Hud
       pfbHud=Prefabs/Menus/Hud
-      xFormHeader=@CanvasObject/Header
+      CanvasHeader=@CanvasObject/SafeArea/Header
+      xFormHeader=@CanvasObject/SafeArea/Header
       pfbHeader=Prefabs/Menus/Header
-      xFormSettings=@CanvasObject/Settings
+      xFormFooter=@CanvasObject/SafeArea/Footer
+      pfbFooter=Prefabs/Menus/Footer
+      xFormSettings=@CanvasObject/SafeArea/Settings
       pfbSettings=Prefabs/Menus/Settings
-      xFormRunStats=@CanvasObject/RunStats
+      CanvasShop=@CanvasObject/SafeArea/Shop
+      xFormShop=@CanvasObject/SafeArea/Shop
+      pfbShop=Prefabs/Menus/Shop
+      xFormDailyChallenge=@CanvasObject/SafeArea/DailyChallenge
+      pfbDailyChallenge=Prefabs/Menus/DailyChallenge
+      xFormAd=@CanvasObject/SafeArea/Ad
+      pfbAd=Prefabs/Menus/Ad
+      xFormRunStats=@CanvasObject/SafeArea/RunStats
       pfbRunStats=Prefabs/Menus/RunStats
+      CanvasControls=@CanvasObject/SafeArea/Controls
+      xFormControls=@CanvasObject/SafeArea/Controls
+      pfbControls=Prefabs/Menus/Controls
+      CanvasIAP=@CanvasObject/SafeArea/IapDetail
+      xFormIapDetail=@CanvasObject/SafeArea/IapDetail
+      pfbIapDetail=Prefabs/Menus/IapDetail
+      menuFrontEnd=@CanvasObject/SafeArea/FrontEnd
+      menuCrate=@CanvasObject/SafeArea/Crate
+      menuEntry=@CanvasObject/SafeArea/Entry
+      menuPause=@CanvasObject/SafeArea/Pause
+      menuEnd=@CanvasObject/SafeArea/End
+    # Drawn in this order: the backdrop, the HUD, the pages, the bars, the
+    # popups, the splash. All but the backdrop and the HUD keep to the
+    # screen's safe area.
+    object Backdrop
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object Hud
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-    object Settings
+    object SafeArea
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-    object RunStats
-      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-    object Header
-      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-    object Splash
-      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object FrontEnd
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component CMenuFrontEnd
+          xFormMainMenu=@CanvasObject/SafeArea/FrontEnd/MainMenu
+          pfbMainMenu=Prefabs/Menus/MainMenu
+          xFormRecords=@CanvasObject/SafeArea/FrontEnd/Records
+          pfbRecords=Prefabs/Menus/Records
+        object MainMenu
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Records
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Entry
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component CMenuEntry
+          xFormSelectSpot=@CanvasObject/SafeArea/Entry/SelectSpot
+          pfbSelectSpot=Prefabs/Menus/SelectSpot
+          xFormPerksUpsell=@CanvasObject/SafeArea/Entry/PerksUpsell
+          pfbPerksUpsell=Prefabs/Menus/PerksUpsell
+          xFormLoading=@CanvasObject/SafeArea/Entry/Loading
+          pfbLoading=Prefabs/Menus/Loading
+          xFormCareerCameras=@CanvasObject/SafeArea/Entry/CareerCameras
+          pfbCareerCameras=Prefabs/Menus/CareerCameras
+        object SelectSpot
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object PerksUpsell
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Loading
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object CareerCameras
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Pause
+        component CMenuPause
+      object End
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component CMenuEnd
+          xFormUnlock=@CanvasObject/SafeArea/End/Unlock
+          pfbUnlock=Prefabs/Menus/Unlock
+        object Unlock
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Crate
+        component CMenuCrate
+      object Shop
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object RunStats
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Settings
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object DailyChallenge
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Ad
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Footer
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Header
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Controls
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object IapDetail
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object Splash
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object CrossPromo
       component VantorCrossPromo
   # The camera rig follows the skater; the camera hangs under it at a follow

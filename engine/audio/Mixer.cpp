@@ -64,6 +64,7 @@ Mixer::Handle Mixer::Start(std::shared_ptr<const AudioClip> clip, const Params& 
     v.oneShot = p.oneShot;
     v.owner = p.owner;
     v.started = ++startCounter_;
+    ++playCounts_[v.clip->name()];
     return {index, generation};
 }
 
@@ -221,6 +222,11 @@ std::vector<Mixer::VoiceInfo> Mixer::Voices() const {
             {v.clip->name(), v.volume, v.pitch, v.loop, v.paused, v.oneShot, v.position, v.owner});
     }
     return out;
+}
+
+std::map<std::string, int> Mixer::PlayCounts() const {
+    std::lock_guard lock(mutex_);
+    return playCounts_;
 }
 
 int Mixer::activeVoiceCount() const {

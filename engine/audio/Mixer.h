@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -81,6 +82,8 @@ public:
 
     std::vector<VoiceInfo> Voices() const;
     int activeVoiceCount() const;
+    // How many times each clip (by name) has been started, for run reports.
+    std::map<std::string, int> PlayCounts() const;
 
 private:
     struct Voice {
@@ -107,6 +110,7 @@ private:
     float master_ = 1.0f;
     bool pausedAll_ = false;
     std::uint64_t startCounter_ = 0;
+    std::map<std::string, int> playCounts_;
 };
 
 }  // namespace engine

@@ -504,43 +504,29 @@ void UiSystem::DrawText(World& world, const Node& node) {
     const text::Layout layout = text::Arrange(*font, label->text(), style, node.rect);
     if (layout.quads.empty()) return;
     drawList_.Use(font->atlas(), node.clipped, node.clip);
-    // The effect's copies go under the glyphs: all of them first, in one batch.
-    for (const Vector2& offset : EffectOffsets(*label)) {
+    auto glyphs = [&](const Vector2& offset, const Vector4* tint) {
         for (const text::Quad& q : layout.quads) {
-            Vector4 color = label->effectColor;
-            color.a *= q.color.a;
-            DrawGlyph(node, q, offset, color);
+            Vector4 color = q.color;
+            if (tint) color = {tint->r, tint->g, tint->b, tint->a * q.color.a};
+            auto v = [&](float x, float y, float u, float w) {
+                return UiDrawList::Vertex{
+                    Apply(node.toScreen, Vector2(x, y) + offset), {u, w}, color};
+            };
+            drawList_.Quad(v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y),
+                           v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
+                           v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y),
+                           v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
         }
-    }
-    for (const text::Quad& q : layout.quads)
-        DrawGlyph(node, q, Vector2{0.0f}, q.color);
-}
-
-std::vector<Vector2> UiSystem::EffectOffsets(const UiText& label) {
-    const Vector2 d = label.effectDistance;
-    switch (label.effect) {
-        case UiText::Effect::Shadow:
-            return {d};
-        case UiText::Effect::Outline: {
-            const float r = std::max(std::fabs(d.x), std::fabs(d.y));
-            const float c = r * 0.7071f;
-            return {{r, 0.0f}, {-r, 0.0f}, {0.0f, r}, {0.0f, -r},
-                    {c, c},    {-c, c},    {c, -c},   {-c, -c}};
-        }
-        case UiText::Effect::None:
-            break;
-    }
-    return {};
-}
-
-void UiSystem::DrawGlyph(const Node& node, const text::Quad& q, Vector2 offset,
-                         const Vector4& color) {
-    auto v = [&](float x, float y, float u, float w) {
-        return UiDrawList::Vertex{Apply(node.toScreen, Vector2{x, y} + offset), {u, w}, color};
     };
-    drawList_.Quad(
-        v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y), v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
-        v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y), v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
+    if (label->outlineWidth > 0.0f && label->outlineColor.a > 0.0f) {
+        const float d = label->outlineWidth;
+        const float e = d * 0.7071f;
+        for (const Vector2 offset :
+             {Vector2(d, 0), Vector2(-d, 0), Vector2(0, d), Vector2(0, -d), Vector2(e, e),
+              Vector2(-e, e), Vector2(e, -e), Vector2(-e, -e)})
+            glyphs(offset, &label->outlineColor);
+    }
+    glyphs(Vector2(0.0f), nullptr);
 }
 
 }  // namespace engine

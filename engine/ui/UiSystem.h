@@ -21,9 +21,6 @@ class SceneObject;
 class Texture;
 class UiScrollRect;
 class UiText;
-namespace text {
-struct Quad;
-}  // namespace text
 
 // One UI element under a screen point.
 struct UiRaycastHit {
@@ -106,9 +103,6 @@ private:
     void DrawNode(World& world, const Node& node, const Looks& looks);
     void DrawImage(World& world, const Node& node, const Looks& looks);
     void DrawText(World& world, const Node& node);
-    // Where a label's outline or shadow copies go, relative to its glyphs.
-    static std::vector<Vector2> EffectOffsets(const UiText& label);
-    void DrawGlyph(const Node& node, const text::Quad& quad, Vector2 offset, const Vector4& color);
     std::shared_ptr<const Texture> Sprite(World& world, const std::string& path);
 
     std::vector<Canvas*> canvases_;

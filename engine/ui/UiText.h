@@ -28,15 +28,11 @@ public:
     bool richText = true;
     float lineSpacing = 1.0f;
     std::string font;  // a font file name ("DejaVuSans-Bold"); empty: the default
+    // An outline around every glyph, drawn under it in eight directions.
+    Vector4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float outlineWidth = 0.0f;  // canvas units; 0: no outline
     // Labels do not take touches unless asked to.
     bool raycastTarget = false;
-    // Readable over any background: the glyphs drawn first in `effectColor`,
-    // once moved by `effectDistance` (a drop shadow) or around the glyphs at
-    // that distance (an outline); the colour's alpha is multiplied by the text's.
-    enum class Effect { None, Shadow, Outline };
-    Effect effect = Effect::None;
-    Vector4 effectColor{0.0f, 0.0f, 0.0f, 0.75f};
-    Vector2 effectDistance{2.0f, -2.0f};  // canvas units, y up
 
     // The text without its colour tags, as the player reads it.
     std::string PlainText() const;

@@ -17,6 +17,10 @@ public:
         .sponsorAdRewardTime = 30,                     // s
     };
 
+    int GemPortionMax = 5;           // portions that make one gem
+    int CoinPalletPortionMax = 20;   // portions that make one coin pallet
+    int DrinkPalletPortionMax = 30;  // portions that make one drink pallet
+
     // Hands the advert tuning to the game root.
     void loadAdSettings(CGame& game) const;
 };

@@ -52,6 +52,12 @@ TEST(EndlessRun, AHeadlessRunCrossesTierAfterTierOnFixturePieces) {
     EXPECT_EQ(endless["unlocksUnlockedThisRun"][0]["text"], "3");
     EXPECT_TRUE(endless["unlockQueue"].empty()) << "the run has not ended";
     EXPECT_GT(doc["skater"]["position"][0].get<double>(), 3 * 360.0);
+    // The gameplay song through its loops, the checkpoints and each tier crossed (the
+    // stand-in pieces carry no surface or ambience).
+    const auto& sounds = doc["sounds"];
+    for (const char* clip :
+         {"GameIntro", "GameLoopA", "GameLoopB", "GameLoopC", "checkpoint", "crossTierUp"})
+        EXPECT_GE(sounds.value(clip, 0), 1) << clip << " in " << sounds.dump();
 }
 
 TEST(EndlessRun, TheOptionNamesAStartLayerOrTakesTheStreets) {

@@ -161,6 +161,17 @@ TEST(LevelRun, AScriptedRunCrossesACheckpointClearsAGapBreaksAPropAndWearsOutARa
             thrashed = thrashed || trick["name"] == "RAMP THRASHED!";
     }
     EXPECT_TRUE(thrashed) << doc["combos"].dump();
+    // What it sounded like (a slot of variants by its name's start): the run's song from its
+    // intro, the surface, the landings, the checkpoint, the gap and the ramp. A new save goes
+    // straight into its first run, so the front end's song never starts.
+    const auto& sounds = doc["sounds"];
+    for (const std::string slot : {"GameIntro", "GameLoopA", "rollSidewalkLoop", "land",
+                                   "checkpoint", "runstartSound", "rampBreak", "clearGap"}) {
+        int played = 0;
+        for (const auto& [clip, count] : sounds.items())
+            played += clip.starts_with(slot) ? count.get<int>() : 0;
+        EXPECT_GE(played, 1) << slot << " in " << sounds.dump();
+    }
 }
 
 }  // namespace

@@ -277,7 +277,8 @@ TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
     // "3x Combo!" and its points, just above the middle of the screen.
     const engine::Vector4 grade{kWidth * 0.35f, kHeight * 0.55f, kWidth * 0.3f, kHeight * 0.14f};
     EXPECT_GT(WhiteText(landed.image, grade), 80);
-    const engine::Vector4 score{4.0f, kHeight - 34.0f, 90.0f, 30.0f};
+    // Under the header's bar, on the left.
+    const engine::Vector4 score{4.0f, kHeight - 78.0f, 90.0f, 30.0f};
     EXPECT_GT(WhiteText(landed.image, score), 8);
     // The labels' dark outline over the pale sky.
     const auto dark = [](const stbi_uc* p) { return p[0] < 70 && p[1] < 70 && p[2] < 70; };

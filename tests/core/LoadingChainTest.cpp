@@ -96,7 +96,9 @@ TEST(LoadingChain, RunsThirtySevenPacedStepsToTheFrontEnd) {
     }
     EXPECT_EQ(g->report()["gameState"], "GAME_MENU");
     EXPECT_EQ(g->report()["DataState"], "NEW_SAVEFILE");
-    EXPECT_EQ(g.game().MenuManager->MenuState(), zandrel::CMenuManager::MENU_FRONTEND);
+    // A brand-new save goes on from the first front end to the first training spot.
+    EXPECT_EQ(g.game().MenuManager->MenuState(), zandrel::CMenuManager::MENU_ENTRY);
+    EXPECT_EQ(g.game().MenuManager->MenuStatePrevious(), zandrel::CMenuManager::MENU_FRONTEND);
     EXPECT_EQ(g.game().skater->SkaterState, zandrel::CSkater::SKATER_MENU);
     EXPECT_FALSE(g.game().menuSplash) << "the first front end ends the splash";
 }

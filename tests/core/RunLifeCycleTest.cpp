@@ -189,7 +189,7 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
     EXPECT_EQ(heard, (Calls{"CSoundManager::SoundEvent(5)", "CFxManager::DoSkaterEffect(6)",
                             "CGoalManager::OnBail"}));
     EXPECT_EQ(game().MenuManager->menuHud->HudState, CMenuHud::HUD_BAIL);
-    EXPECT_EQ(header.HeaderState, zandrel::CMenuHeader::HEADER_OFF);
+    EXPECT_EQ(header.HeaderState(), zandrel::CMenuHeader::HEADER_OFF);
     EXPECT_EQ(game().BailReasonText[game().BailReason], "You Landed Sideways!");
 }
 

@@ -108,8 +108,8 @@ private:
         auto& headerObject = world.CreateObject("Header");
         header = &headerObject.AddComponent<CMenuHeader>();
         indicatorPanel = &world.CreateObject("Cloud", &headerObject.transform());
-        header->CloudActivityPanel = indicatorPanel;
-        header->CloudActivityImage = &indicatorPanel->AddComponent<engine::UiImage>();
+        header->panelCloudActivity = indicatorPanel;
+        header->imgCloudActivity = &indicatorPanel->AddComponent<engine::UiImage>();
         indicatorPanel->SetActive(false);
         menus.menuHeader = header;
     }

@@ -243,44 +243,17 @@ TEST(UiDraw, LabelsAndImagesMakeQuadsInOrderWithTheirLooks) {
     const float pressed = u.ui().BuildDrawList(u.w.world()).vertices[0].color.r;
     EXPECT_LT(pressed, normal);  // the pressed tint darkens it
 
+    // An outline: each glyph eight times in its colour, under the glyph.
+    auto& text = *label.GetComponent<engine::UiText>();
+    text.outlineWidth = 2.0f;
+    text.outlineColor = {0.0f, 0.0f, 0.0f, 0.5f};
+    const engine::UiDrawList& outlined = u.ui().BuildDrawList(u.w.world());
+    ASSERT_EQ(outlined.vertices.size(), 6u * (1u + 9u * 4u));
+    EXPECT_FLOAT_EQ(outlined.vertices[6].color.a, 0.5f);
+    EXPECT_EQ(outlined.vertices.back().color, text.color);
+
     o.SetActive(false);
     EXPECT_TRUE(u.ui().BuildDrawList(u.w.world()).vertices.empty());
-}
-
-// A shadow draws the glyphs once more, moved, and an outline eight times
-// around them, in the effect's colour and under the text.
-TEST(UiDraw, AShadowOrAnOutlineGoesUnderTheGlyphsInItsColour) {
-    using Effect = engine::UiText::Effect;
-    struct Case {
-        Effect effect;
-        std::size_t copies;
-    };
-    for (const Case& c :
-         {Case{Effect::None, 0}, Case{Effect::Shadow, 1}, Case{Effect::Outline, 8}}) {
-        SCOPED_TRACE(static_cast<int>(c.copies));
-        Ui u;
-        engine::SceneObject& o = u.w->CreateObject("Label", &u.canvas->transform());
-        o.AddComponent<engine::RectTransform>().Stretch();
-        auto& text = o.AddComponent<engine::UiText>();
-        text.SetText("GO");
-        text.color = {1.0f, 1.0f, 1.0f, 0.5f};
-        text.effect = c.effect;
-        text.effectColor = {0.0f, 0.0f, 0.0f, 0.8f};
-        text.effectDistance = {3.0f, -3.0f};
-        const engine::UiDrawList& list = u.ui().BuildDrawList(u.w.world());
-        const std::size_t glyph = 6u * 2u;
-        ASSERT_EQ(list.vertices.size(), glyph * (c.copies + 1));
-        for (std::size_t i = 0; i < list.vertices.size(); ++i) {
-            const bool copy = i < glyph * c.copies;
-            EXPECT_FLOAT_EQ(list.vertices[i].color.r, copy ? 0.0f : 1.0f) << i;
-            EXPECT_FLOAT_EQ(list.vertices[i].color.a, copy ? 0.4f : 0.5f) << i;
-        }
-        if (c.effect == Effect::Shadow) {
-            const engine::Vector2 moved = list.vertices[0].position - list.vertices[glyph].position;
-            EXPECT_GT(moved.x, 0.0f);
-            EXPECT_LT(moved.y, 0.0f);
-        }
-    }
 }
 
 }  // namespace

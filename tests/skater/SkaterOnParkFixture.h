@@ -20,6 +20,10 @@ class SkaterOnParkFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(g.Boot());
+        // The tests ride in the default endless mode: a brand-new save's
+        // first front end has chosen the career's first training spot.
+        game().SetGameMode(CGame::MODE_ENDLESS);
+        game().BypassEntryMenus = false;
         park = g->resources().Instantiate("Prefabs/Test/Park");
         ASSERT_NE(park, nullptr);
         g->GetSystem<engine::PhysicsSystem>()->SyncTransforms();

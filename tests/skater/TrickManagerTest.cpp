@@ -63,16 +63,19 @@ TEST_F(Tricks, ALandingBanksTheComboOnlyWithTheHudUp) {
     tricks().DoAction(A::ACTION_LAND);
     EXPECT_TRUE(skaterAnim->GetCurrentAnimatorStateInfo(0).IsName("Land"));
     EXPECT_EQ(scorer().BaseScore(), 100) << "the pause screen only animates";
-    EXPECT_TRUE(Calls("CSoundManager::SoundEvent").empty());
+    EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
+              std::vector<std::string>{"CSoundManager::SoundEvent(1)"})
+        << "only the pause screens' own PAUSE";
 
     game().MenuManager->SetState(CMenuManager::MENU_HUD);
     tricks().DoAction(A::ACTION_LANDCROUCH);
     EXPECT_TRUE(boardAnim->GetCurrentAnimatorStateInfo(0).IsName("LandCrouch"));
     EXPECT_EQ(scorer().Score(), 100);
     EXPECT_EQ(scorer().BaseScore(), 0);
-    EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
-              (std::vector<std::string>{"CSoundManager::SoundEvent(13)",
-                                        "CSoundManager::SoundEvent(20)"}))
+    EXPECT_EQ(
+        Calls("CSoundManager::SoundEvent"),
+        (std::vector<std::string>{"CSoundManager::SoundEvent(1)", "CSoundManager::SoundEvent(13)",
+                                  "CSoundManager::SoundEvent(20)"}))
         << "LAND, then the one-trick stinger";
 }
 

@@ -2,12 +2,15 @@
 // piece: the line of every piece the skater enters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "core/CGame.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
+#include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
 #include "skater/CSkater.h"
 #include "tools/content/PieceTable.h"
 #include "tools/ride/EndlessRider.h"
@@ -36,8 +39,11 @@ TEST(EndlessRide, ARunOnTheBuiltPiecesCrossesTierAfterTier) {
     const struct {
         const char* layer;
         double seconds;
-        int tierNumber;  // at least
-    } runs[] = {{"STREETS", 900.0, 4}, {"SUBWAYS", 300.0, 2}, {"ROOFTOPS", 300.0, 2}};
+        int tierNumber;        // at least
+        const char* ambience;  // the layer's bed
+    } runs[] = {{"STREETS", 900.0, 4, "streetsAmbience"},
+                {"SUBWAYS", 300.0, 2, "subwaysAmbience"},
+                {"ROOFTOPS", 300.0, 2, "rooftopsAmbience"}};
     const auto lines = TableLines();
     ASSERT_FALSE(lines.empty());
     for (const auto& run : runs) {
@@ -65,6 +71,19 @@ TEST(EndlessRide, ARunOnTheBuiltPiecesCrossesTierAfterTier) {
                                  << ridden << missed;
         EXPECT_GE(game.EndlessManager->TierNumber, run.tierNumber) << ridden;
         EXPECT_EQ(missed, "");
+        // It sounds: the layer's bed, the wheels, the tricks, the rails and the song.
+        const auto counts = game.world().GetSystem<engine::AudioSystem>()->mixer().PlayCounts();
+        std::string heard;
+        for (const auto& [clip, count] : counts)
+            heard += clip + " ";
+        for (const std::string& slot :
+             {std::string(run.ambience), std::string("roll"), std::string("ollie"),
+              std::string("land"), std::string("grind"), std::string("GameLoop")}) {
+            const bool played = std::any_of(counts.begin(), counts.end(), [&](const auto& c) {
+                return c.first.starts_with(slot);
+            });
+            EXPECT_TRUE(played) << slot << " not among " << heard;
+        }
     }
 }
 

@@ -104,6 +104,7 @@ TEST_F(BailAndPause, ADrinkContinueGoesOnFromTheCheckpointAndCostsMoreEachTime) 
         EXPECT_EQ(hud().BailCountdownText->text(), "10");
         const int drinks = Drinks();
         ASSERT_TRUE(hud().BailContinueDrinkButton->Click());
+        g.test().RunFor(0.05, 0.02);  // the end sheet carries it out once it is up
         EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD);
         EXPECT_EQ(skater().SkaterState, CSkater::SKATER_CONTINUE);
         EXPECT_EQ(Drinks(), drinks - cost);
@@ -121,6 +122,7 @@ TEST_F(BailAndPause, WithoutDrinksTheSheetStaysUpOfferingTheContinue) {
     game().SaveManager->Save->Drinks = 0;
     BailAndSettle();
     ASSERT_TRUE(hud().BailContinueDrinkButton->Click());
+    g.test().RunFor(0.05, 0.02);
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_END);
     EXPECT_TRUE(sheet().IsOpen());
     EXPECT_TRUE(sheet().ContinueButton->gameObject().activeInHierarchy());

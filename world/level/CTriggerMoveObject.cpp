@@ -43,7 +43,7 @@ bool CTriggerMoveObject::movesNow() const {
     if (game->GameState() == CGame::GAME_PLAY) return true;
     const CMenuManager* menus = game->MenuManager.get();
     return menus && menus->MenuState() == CMenuManager::MENU_ENTRY && menus->menuEntry &&
-           menus->menuEntry->EntryState == CMenuEntry::ENTRY_CAREERCAMERAS;
+           menus->menuEntry->EntryState() == CMenuEntry::ENTRY_CAREERCAMERAS;
 }
 
 void CTriggerMoveObject::Update() {

@@ -77,26 +77,26 @@ object Hud active=false
     component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-24 sizeDelta=900,150
     object BaseScore
       component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=1,1 anchoredPosition=-24,0 sizeDelta=0,44
-      component UiText fontSize=36 alignment=right richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+      component UiText fontSize=36 alignment=right richText=true outlineWidth=2 outlineColor=#000000B0
     object X
       component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 sizeDelta=48,44
-      component UiText text=x fontSize=30 alignment=center effect=outline effectColor=#000000B0 effectDistance=2,-2
+      component UiText text=x fontSize=30 alignment=center outlineWidth=2 outlineColor=#000000B0
     object Multiplier
       component RectTransform anchorMin=0.5,1 anchorMax=1,1 pivot=0,1 anchoredPosition=24,0 sizeDelta=0,44
-      component UiText fontSize=36 alignment=left richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+      component UiText fontSize=36 alignment=left richText=true outlineWidth=2 outlineColor=#000000B0
     object ActiveTrick
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-48 sizeDelta=0,40
-      component UiText fontSize=30 alignment=center richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+      component UiText fontSize=30 alignment=center richText=true outlineWidth=2 outlineColor=#000000B0
     object TrickLog
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-90 sizeDelta=0,60
-      component UiText fontSize=22 alignment=center richText=true wrap=true color=#FFFFFFC0 effect=outline effectColor=#000000B0 effectDistance=2,-2
+      component UiText fontSize=22 alignment=center richText=true wrap=true color=#FFFFFFC0 outlineWidth=2 outlineColor=#000000B0
   # The in-run panel: the career clock and the floating trick texts (spin,
   # gap or smash, landed combo), which rise from the middle of the screen.
   object Gameplay
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object Timer active=false
       component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-24,-16 sizeDelta=200,44
-      component UiText fontSize=34 alignment=right effect=outline effectColor=#000000B0 effectDistance=2,-2
+      component UiText fontSize=34 alignment=right outlineWidth=2 outlineColor=#000000B0
     object Action0
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,40 sizeDelta=800,120
       component CMenuHudAction
@@ -109,18 +109,18 @@ object Hud active=false
         Landed=@Gameplay/Action0/Landed
       object Spin active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText fontSize=40 alignment=center effect=outline effectColor=#000000B0 effectDistance=2,-2
+        component UiText fontSize=40 alignment=center outlineWidth=2 outlineColor=#000000B0
       object GapSmash active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText fontSize=36 alignment=center richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+        component UiText fontSize=36 alignment=center richText=true outlineWidth=2 outlineColor=#000000B0
       object Landed active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Grade
           component RectTransform anchorMin=0,0.5 anchorMax=1,1 sizeDelta=0,0
-          component UiText fontSize=44 alignment=center richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+          component UiText fontSize=44 alignment=center richText=true outlineWidth=2 outlineColor=#000000B0
         object Score
           component RectTransform anchorMin=0,0 anchorMax=1,0.5 sizeDelta=0,0
-          component UiText fontSize=34 alignment=center effect=outline effectColor=#000000B0 effectDistance=2,-2
+          component UiText fontSize=34 alignment=center outlineWidth=2 outlineColor=#000000B0
     object Action1
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,40 sizeDelta=800,120
       component CMenuHudAction
@@ -133,18 +133,18 @@ object Hud active=false
         Landed=@Gameplay/Action1/Landed
       object Spin active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText fontSize=40 alignment=center effect=outline effectColor=#000000B0 effectDistance=2,-2
+        component UiText fontSize=40 alignment=center outlineWidth=2 outlineColor=#000000B0
       object GapSmash active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText fontSize=36 alignment=center richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+        component UiText fontSize=36 alignment=center richText=true outlineWidth=2 outlineColor=#000000B0
       object Landed active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Grade
           component RectTransform anchorMin=0,0.5 anchorMax=1,1 sizeDelta=0,0
-          component UiText fontSize=44 alignment=center richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+          component UiText fontSize=44 alignment=center richText=true outlineWidth=2 outlineColor=#000000B0
         object Score
           component RectTransform anchorMin=0,0 anchorMax=1,0.5 sizeDelta=0,0
-          component UiText fontSize=34 alignment=center effect=outline effectColor=#000000B0 effectDistance=2,-2
+          component UiText fontSize=34 alignment=center outlineWidth=2 outlineColor=#000000B0
     object Action2
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,40 sizeDelta=800,120
       component CMenuHudAction
@@ -157,33 +157,33 @@ object Hud active=false
         Landed=@Gameplay/Action2/Landed
       object Spin active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText fontSize=40 alignment=center effect=outline effectColor=#000000B0 effectDistance=2,-2
+        component UiText fontSize=40 alignment=center outlineWidth=2 outlineColor=#000000B0
       object GapSmash active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText fontSize=36 alignment=center richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+        component UiText fontSize=36 alignment=center richText=true outlineWidth=2 outlineColor=#000000B0
       object Landed active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Grade
           component RectTransform anchorMin=0,0.5 anchorMax=1,1 sizeDelta=0,0
-          component UiText fontSize=44 alignment=center richText=true effect=outline effectColor=#000000B0 effectDistance=2,-2
+          component UiText fontSize=44 alignment=center richText=true outlineWidth=2 outlineColor=#000000B0
         object Score
           component RectTransform anchorMin=0,0 anchorMax=1,0.5 sizeDelta=0,0
-          component UiText fontSize=34 alignment=center effect=outline effectColor=#000000B0 effectDistance=2,-2
+          component UiText fontSize=34 alignment=center outlineWidth=2 outlineColor=#000000B0
   # The bail panel: why, the combo lost, and the continue on offer.
   object Bail active=false
     component RectTransform sizeDelta=760,360
     component UiImage color=#101418D0
     object Reason
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-24 sizeDelta=-40,70
-      component UiText text="" fontSize=40 effect=outline effectColor=#000000B0 effectDistance=2,-2
+      component UiText text="" fontSize=40 outlineWidth=2 outlineColor=#000000B0
     object Combo active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-100 sizeDelta=-40,50
       object Points
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="" fontSize=34 color=#FF8080FF effect=outline effectColor=#000000B0 effectDistance=2,-2
+        component UiText text="" fontSize=34 color=#FF8080FF outlineWidth=2 outlineColor=#000000B0
     object Free active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,40 sizeDelta=-40,80
-      component UiText text="Get up free!" fontSize=34 effect=outline effectColor=#000000B0 effectDistance=2,-2
+      component UiText text="Get up free!" fontSize=34 outlineWidth=2 outlineColor=#000000B0
     object Drink active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,30 sizeDelta=0,150
       object Button
@@ -192,10 +192,10 @@ object Hud active=false
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 sizeDelta=0,0
-          component UiText text="Continue" fontSize=34 effect=outline effectColor=#000000B0 effectDistance=2,-2
+          component UiText text="Continue" fontSize=34 outlineWidth=2 outlineColor=#000000B0
         object Cost
           component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="1" fontSize=34 effect=outline effectColor=#000000B0 effectDistance=2,-2
+          component UiText text="1" fontSize=34 outlineWidth=2 outlineColor=#000000B0
       object Countdown
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,44
-        component UiText text="" fontSize=30 effect=outline effectColor=#000000B0 effectDistance=2,-2
+        component UiText text="" fontSize=30 outlineWidth=2 outlineColor=#000000B0

@@ -1,9 +1,8 @@
-# The run statistics sheet, as far as a run needs it: a pause resumes, a
-# bail's end offers the continue with a drink.
+# The page of the run statistics sheet: its screen's widgets come with it.
+# Until then: a title, the bail sheet's continue and the pause's resume.
 object RunStats active=false
   component RectTransform anchorMin=0,0 anchorMax=1,1
-  component UiImage color=#10141880
-  component CMenuRunStats
+  component CMenuRunStats IncludeBackdrop=true
     TitleText=@Sheet/Title
     ContinueButton=@Sheet/Continue
     ResumeButton=@Sheet/Resume

@@ -1,7 +1,7 @@
 # The settings page, with the world-detail toggles the launch sets.
 object Settings active=false
   component RectTransform anchorMin=0,0 anchorMax=1,1
-  component CMenuSettings
+  component CMenuSettings IncludeBackdrop=true
     pedsToggle=@PedsToggle
     propsToggle=@PropsToggle
     vehiclesToggle=@VehiclesToggle

@@ -24,29 +24,29 @@ object Splash
     CloudSaveLoadButton=@Popup/CloudSavePanel/LoadCloudSave
     CloudSaveNewButton=@Popup/CloudSavePanel/CreateNewSave
   object SplashText
-    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 sizeDelta=0,120
-    component UiText text="" fontSize=28
+    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 sizeDelta=0,84
+    component UiText text="" fontSize=28 outlineColor=#000000B0 outlineWidth=2
   object BuildVersion
     component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 sizeDelta=240,40
-    component UiText text="" fontSize=18
+    component UiText text="" fontSize=18 outlineColor=#000000B0 outlineWidth=2
   object DCDayPanel active=false
     component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 sizeDelta=600,90
     component UiImage color=#202020C0
     object Soon active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double Coins coming soon!" fontSize=30
+      component UiText text="Double Coins coming soon!" fontSize=30 outlineColor=#000000B0 outlineWidth=2
     object Today active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double Coins today!" fontSize=30
+      component UiText text="Double Coins today!" fontSize=30 outlineColor=#000000B0 outlineWidth=2
   object Popup active=false
-    component RectTransform sizeDelta=900,560
+    component RectTransform sizeDelta=900,460 anchoredPosition=0,40
     component UiImage color=#101418F0
     object Header
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,90
-      component UiText text="" fontSize=40
+      component UiText text="" fontSize=40 outlineColor=#000000B0 outlineWidth=2
     object Description
       component RectTransform anchorMin=0,0.35 anchorMax=1,0.8 sizeDelta=-60,0
-      component UiText text="" fontSize=28
+      component UiText text="" fontSize=28 outlineColor=#000000B0 outlineWidth=2
     object RequirementsPanel active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0.35 sizeDelta=0,0
       object Quit
@@ -55,14 +55,14 @@ object Splash
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Quit" fontSize=30
+          component UiText text="Quit" fontSize=30 outlineColor=#000000B0 outlineWidth=2
       object GetZandrel1
         component RectTransform anchorMin=0.75,0.5 anchorMax=0.75,0.5 sizeDelta=300,90
         component UiImage color=#3FB8FFFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Get Zandrel" fontSize=30
+          component UiText text="Get Zandrel" fontSize=30 outlineColor=#000000B0 outlineWidth=2
     object PrivacyPanel active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0.35 sizeDelta=0,0
       object PrivacyToggle
@@ -71,21 +71,21 @@ object Splash
         component UiToggle isOn=false
         object Label
           component RectTransform anchorMin=1,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=520,0
-          component UiText text="I have read and agree to the Privacy Policy" fontSize=24
+          component UiText text="I have read and agree to the Privacy Policy" fontSize=24 outlineColor=#000000B0 outlineWidth=2
       object PrivacyPolicy
         component RectTransform anchorMin=0.25,0.25 anchorMax=0.25,0.25 sizeDelta=300,80
         component UiImage color=#5A5A5AFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Privacy Policy" fontSize=26
+          component UiText text="Privacy Policy" fontSize=26 outlineColor=#000000B0 outlineWidth=2
       object PrivacyContinue
         component RectTransform anchorMin=0.75,0.25 anchorMax=0.75,0.25 sizeDelta=300,80
         component UiImage color=#808080FF
         component UiButton interactable=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Continue" fontSize=26
+          component UiText text="Continue" fontSize=26 outlineColor=#000000B0 outlineWidth=2
     object CloudSavePanel active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0.35 sizeDelta=0,0
       object CreateNewSave
@@ -94,11 +94,11 @@ object Splash
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Create New" fontSize=30
+          component UiText text="Create New" fontSize=30 outlineColor=#000000B0 outlineWidth=2
       object LoadCloudSave
         component RectTransform anchorMin=0.75,0.5 anchorMax=0.75,0.5 sizeDelta=300,90
         component UiImage color=#3FB8FFFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Load" fontSize=30
+          component UiText text="Load" fontSize=30 outlineColor=#000000B0 outlineWidth=2

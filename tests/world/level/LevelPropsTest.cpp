@@ -310,6 +310,7 @@ TEST(MovingProps, PropsMoveInPlayAndUnderTheCareerIntroCamerasOnly) {
     EXPECT_EQ(rig.X(), x) << "the menus hold it";
     rig.menus.SetState(zandrel::CMenuManager::MENU_ENTRY);
     rig.menus.menuEntry = &rig.Object("Entry").AddComponent<zandrel::CMenuEntry>();
+    rig.menus.menuEntry->SetState(zandrel::CMenuEntry::ENTRY_CAREERCAMERAS);
     rig.Frame(0.01);
     EXPECT_GT(rig.X(), x) << "the career intro cameras show it moving";
 }

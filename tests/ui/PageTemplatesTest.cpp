@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/World.h"
+#include "support/GameWorld.h"
+#include "ui/CMenuFooter.h"
+#include "ui/CMenuHeader.h"
+
+namespace {
+
+using zandrel::testing::GameWorld;
+
+// Every page template of the game, loaded and bound as the menus load it:
+// a part a page needs that its template leaves unbound is an error here.
+TEST(PageTemplates, EveryPageLoadsWithEveryPartItNeedsBound) {
+    GameWorld g;
+    const std::filesystem::path folder = std::string(ZANDREL_ASSETS_DIR) + "/Prefabs/Menus";
+    int pages = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".tpl") continue;
+        const std::string path = "Prefabs/Menus/" + entry.path().stem().string();
+        engine::LogCapture log;
+        engine::SceneObject* page = g->resources().Instantiate(path);
+        EXPECT_NE(page, nullptr) << path;
+        for (const std::string& line : log.Lines())
+            ADD_FAILURE() << path << ": " << line;
+        ++pages;
+    }
+    EXPECT_GE(pages, 18);
+}
+
+TEST(PageTemplates, APartLeftUnboundOrBoundToTheWrongObjectIsLoud) {
+    GameWorld g;
+    const char* text =
+        "object Footer\n"
+        "  component CMenuFooter okButton=@Ok okButtonOkText=@Ok okButtonGoText=@Ok\n"
+        "    upsellPanel=@Ok\n"
+        "    upsellRespinCost=@Ok\n"
+        "  object Ok\n";
+    auto footer = engine::Template::Parse(text, "Footer.tpl", g->resources().registry());
+    ASSERT_NE(footer, nullptr);
+    {
+        engine::LogCapture log;
+        engine::SceneObject* object = g->resources().Instantiate(*footer);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(log.Contains("CMenuFooter.upsellRespinCost: '@Ok' lacks the part"));
+        EXPECT_FALSE(object->GetComponent<zandrel::CMenuFooter>()->upsellRespinCost);
+    }
+    const char* unbound = "object Header\n  component CMenuHeader\n";
+    auto header = engine::Template::Parse(unbound, "Header.tpl", g->resources().registry());
+    ASSERT_NE(header, nullptr);
+    engine::LogCapture log;
+    ASSERT_NE(g->resources().Instantiate(*header), nullptr)
+        << "the page is made, without its parts";
+    EXPECT_TRUE(log.Contains("Header.tpl:2: CMenuHeader.txtMenuTitle: required, not bound"));
+}
+
+}  // namespace
