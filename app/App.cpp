@@ -27,6 +27,7 @@
 #include "engine/ui/UiSystem.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
@@ -216,6 +217,24 @@ void App::ReportEndless() {
         world_->report()["endless"]["BIRDSSTARTLED"] =
             rewards->AchievementCount(CAchievement::BIRDSSTARTLED);
     }
+    if (game_->GoalManager) world_->report()["goals"] = GoalsReport(*game_->GoalManager);
+}
+
+// The run's goals with their progress, and the texts of those completed.
+nlohmann::ordered_json App::GoalsReport(const CGoalManager& goals) {
+    nlohmann::ordered_json active = nlohmann::ordered_json::array();
+    nlohmann::ordered_json completed = nlohmann::ordered_json::array();
+    for (const CGoal& goal : goals.activeGoals) {
+        active.push_back({{"type", CGoalKeywords::GoalMemberName(goal.GoalType)},
+                          {"description", CGoalManager::GetGoalDescription(goal)},
+                          {"currentTimes", goal.CurrentTimes},
+                          {"times", goal.Times},
+                          {"completed", goal.Completed}});
+        if (goal.Completed) completed.push_back(goal.Description);
+    }
+    return {{"active", active},
+            {"completed", completed},
+            {"completedThisRun", goals.GoalsCompletedThisRun()}};
 }
 
 void App::AfterFrame() {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "app/AppOptions.h"
 #include "app/ComboReport.h"
 #include "engine/Ref.h"
@@ -17,6 +19,7 @@ class RenderSystem;
 namespace zandrel {
 
 class CGame;
+class CGoalManager;
 
 // The program around the world: builds it, runs its loop headless or in a
 // window, plays a script and writes the report.
@@ -44,6 +47,7 @@ private:
     // Development: once the front end is up, an endless run on the --endless layer.
     void StartEndless();
     void ReportEndless();
+    static nlohmann::ordered_json GoalsReport(const CGoalManager& goals);
     bool endlessStarted_ = false;
     // After every frame: the test piece's start and the combos it banks.
     void AfterFrame();

@@ -305,6 +305,9 @@ public:
     bool PastRecentAdWindow() const;
     void SetLastAdTime(double time) { lastAdTime = time; }
     void SetMinimumTimeForAdStart();
+    // A goal was bought with drinks in this run (the advert rules read it).
+    void SetPurchasedGoal() { purchasedGoal = true; }
+    bool purchasedGoal = false;
     void GoToSponsorLink(int sponsorIndex);
     bool IsDCDayToday() const;
     bool IsDCDaySoon() const;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include "core/CGame.h"
-
+#include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
 #include "progression/career/CCareerManager.h"
@@ -74,6 +74,18 @@ void CInventoryManager::GetRunCoin(eCoinType type) {
 void CInventoryManager::GetRunDrink() {
     ++runDrinks;
     engine::TraceCall(*this, "CInventoryManager::GetRunDrink");
+}
+
+bool CInventoryManager::TryBuyWithDrinks(int cost) {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save || cost < 0 || save->Drinks < cost) {
+        engine::TraceCall(*this, "CInventoryManager::TryBuyWithDrinks({}) short", cost);
+        return false;
+    }
+    save->Drinks -= cost;
+    updateDrinkHud();
+    engine::TraceCall(*this, "CInventoryManager::TryBuyWithDrinks({})", cost);
+    return true;
 }
 
 }  // namespace zandrel

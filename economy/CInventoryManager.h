@@ -27,6 +27,8 @@ public:
     // A coin picked up in the run: one for a normal coin, more for an epic one.
     void GetRunCoin(eCoinType type);
     void GetRunDrink();
+    // Pays `cost` drinks from the save record; false, paying nothing, when short.
+    bool TryBuyWithDrinks(int cost);
     // Drinks a continue of this run costs.
     int RunDrinkCost() const { return runDrinkCost; }
     // Pays the next continue: the run's drinks first, then the record's; the

@@ -13,6 +13,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/goals/CGoal.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
@@ -291,6 +292,30 @@ void CMenuHud::PulseNewGoals() {
 
 void CMenuHud::GotStoken(CTriggerPickup& /*pickup*/) {
     engine::TraceCall(*this, "CMenuHud::GotStoken");
+}
+
+// The goal rows come with the run statistics page; until then the calls are traced.
+void CMenuHud::GotGoal(const CGoal& /*goal*/, int activeGoalIndex) {
+    engine::TraceCall(*this, "CMenuHud::GotGoal({})", activeGoalIndex);
+    if (game && game->RewardManager) game->RewardManager->UpdateTokensToNextEpicCrate(-1);
+}
+
+void CMenuHud::GotGoalObjective(const CGoal& goal, int activeGoalIndex) {
+    engine::TraceCall(*this, "CMenuHud::GotGoalObjective({}, {})", activeGoalIndex,
+                      goal.CurrentTimes);
+}
+
+void CMenuHud::UpdateGoalObjective(const CGoal& goal, int activeGoalIndex) {
+    engine::TraceCall(*this, "CMenuHud::UpdateGoalObjective({}, {})", activeGoalIndex,
+                      goal.CurrentTimes);
+}
+
+void CMenuHud::SetGoalItemDescription(int activeGoalIndex, const std::string& text) {
+    engine::TraceCall(*this, "CMenuHud::SetGoalItemDescription({}, {})", activeGoalIndex, text);
+}
+
+void CMenuHud::ClearStokens() {
+    engine::TraceCall(*this, "CMenuHud::ClearStokens");
 }
 
 void CMenuHud::btnSpin() {

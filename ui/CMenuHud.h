@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "engine/Component.h"
@@ -22,6 +23,7 @@ class CMenuHeader;
 class CMenuHudAction;
 class CMenuHudTraining;
 class CMenuRunStats;
+class CGoal;
 class CTriggerLayerUI;
 class CTriggerPickup;
 class CTriggerTierUI;
@@ -146,6 +148,12 @@ public:
     // Pops the open goal rows one after another.
     void PulseNewGoals();
     void GotStoken(CTriggerPickup& pickup);
+    // --- the goal rows ---
+    void GotGoal(const CGoal& goal, int activeGoalIndex);
+    void GotGoalObjective(const CGoal& goal, int activeGoalIndex);
+    void UpdateGoalObjective(const CGoal& goal, int activeGoalIndex);
+    void SetGoalItemDescription(int activeGoalIndex, const std::string& text);
+    void ClearStokens();
     void btnSpin();
     void btnGrab(bool pressed);
     void btnTransfer();

@@ -36,6 +36,10 @@ void CCareerManager::OnEndRun() {
     unlocks.Sort("Career unlocksUnlockedThisRun has unknown unlock types in it");
 }
 
+void CCareerManager::OnLastSessionGoal() {
+    if (game) game->SetTimeRemaining(0.0f);
+}
+
 void CCareerManager::OnContinue() {
     engine::TraceCall(*this, "CCareerManager::OnContinue");
 }

@@ -51,6 +51,8 @@ public:
     void OnEndRun();
     // A career continue adds the drink restore time to the run timer.
     void OnContinue();
+    // The last open goal of a session spot is done: the run ends at once.
+    void OnLastSessionGoal();
     // Creates the current spot's level under the game's level root.
     void LoadLevel();
     // Destroys the created career level and clears the respawn point.

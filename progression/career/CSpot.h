@@ -19,6 +19,7 @@ public:
     int HighCombo = 0;
     // The current goal tier, 0 to 2.
     int GoalTier = 0;
+    int GoalSkipCost = 0;  // drinks to buy one of its goals
     // The spot's entry in CSave.Spots, keyed by LevelName.
     CSaveSpot* SaveSpot = nullptr;
 };

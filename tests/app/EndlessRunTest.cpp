@@ -58,6 +58,17 @@ TEST(EndlessRun, AHeadlessRunCrossesTierAfterTierOnFixturePieces) {
     for (const char* clip :
          {"GameIntro", "GameLoopA", "GameLoopB", "GameLoopC", "checkpoint", "crossTierUp"})
         EXPECT_GE(sounds.value(clip, 0), 1) << clip << " in " << sounds.dump();
+    // The run's three goals with their progress; those done are listed again by their text.
+    ASSERT_TRUE(doc.contains("goals")) << doc.dump();
+    const auto& goals = doc["goals"];
+    ASSERT_EQ(goals["active"].size(), 3u) << goals.dump();
+    std::size_t done = 0;
+    for (const auto& goal : goals["active"]) {
+        EXPECT_FALSE(goal["description"].get<std::string>().empty()) << goal;
+        EXPECT_LE(goal["currentTimes"].get<int>(), goal["times"].get<int>()) << goal;
+        done += goal["completed"].get<bool>() ? 1 : 0;
+    }
+    EXPECT_EQ(goals["completed"].size(), done);
 }
 
 TEST(EndlessRun, TheOptionNamesAStartLayerOrTakesTheStreets) {

@@ -294,7 +294,8 @@ TEST_F(Run, OnContinueResumesByModeContextAndPractice) {
         {G::MODE_CAREER, false, G::GETREWARDS, 12.0f, careerRewards, false, 12.0f},
         {G::MODE_CAREER, false, G::DRINK, 0.0f, career, true, 0.0f},
         {G::MODE_CAREER, false, G::AD, 0.0f, career, true, 0.0f},
-        {G::MODE_CAREER, true, G::GETREWARDS, 12.0f, careerRewards, false, 15.0f},
+        // The rewards start the practice clock again, after the continue added its seconds.
+        {G::MODE_CAREER, true, G::GETREWARDS, 12.0f, careerRewards, false, 60.0f},
         {G::MODE_CAREER, true, G::DRINK, 0.5f, careerRewards, false, 3.5f},
         {G::MODE_CAREER, true, G::AD, 0.0f, careerRewards, false, 0.0f},
     };

@@ -351,7 +351,8 @@ TEST_F(Combo, OnEndRunBanksThePendingComboOnceAndKeepsRecordsStrict) {
     EXPECT_EQ(save.RecordOverallCombo, 400);
     EXPECT_EQ(scorer().RecordDistance(), 50);
     EXPECT_TRUE(game().EndlessManager->UnlocksUnlockedThisRun().empty());
-    EXPECT_EQ(Calls("CRewardManager::ReportSocialLeaderboard"),
+    // The goal manager posts the run's goals (board 1) at every run end; the combo goes once.
+    EXPECT_EQ(Calls("CRewardManager::ReportSocialLeaderboard(0"),
               (Strings{"CRewardManager::ReportSocialLeaderboard(0, 400)"}));
 
     // A run that starts without the screens that clear the scorer cannot bank it again.

@@ -117,7 +117,7 @@ void CEndlessManager::OnEndRun() {
     const bool runGoesOn =
         context == CGame::GETREWARDS || context == CGame::DRINK || context == CGame::AD;
     if (!runGoesOn && game->CasManager) game->CasManager->ClearPedestrians();
-    const int goals = game->GoalManager ? game->GoalManager->GoalsCompletedThisRun : 0;
+    const int goals = game->GoalManager ? game->GoalManager->GoalsCompletedThisRun() : 0;
     CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     if (goals > 0 && save) {
         const std::string plus = "+" + std::to_string(goals) + "!";

@@ -87,7 +87,7 @@ TEST_F(EndlessRun, TheRunEndBanksGoalChecksAsTokens) {
         save().EndlessChecks = c.tokensBefore;
         save().TotalEndlessChecks = 10;
         save().EarnedEpicCrates = 0;
-        game().GoalManager->GoalsCompletedThisRun = c.goals;
+        game().GoalManager->goalsCompletedThisRun = c.goals;
         game().SetContinueContext(c.context);
         endless().OnEndRun();
         EXPECT_EQ(save().EndlessChecks, c.tokensAfter) << "the reveal takes a crate's tokens off";
@@ -107,7 +107,7 @@ TEST_F(EndlessRun, TheRevealQueueIsSortedByTypeAndLatestFirst) {
                               std::pair{CUnlock::UNLOCK_COIN, "second coin"}}) {
         endless().AddUnlockUnlockedThisRun(std::make_shared<CUnlock>(type, text));
     }
-    game().GoalManager->GoalsCompletedThisRun = 0;
+    game().GoalManager->goalsCompletedThisRun = 0;
     endless().OnEndRun();
     std::vector<std::string> texts;
     while (auto u = endless().GetNextUnlockUnlockedThisRun())
