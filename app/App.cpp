@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 
 #include "app/LevelReport.h"
@@ -135,6 +136,19 @@ void App::RunHeadless() {
     }
 }
 
+// A development run starts as a run from the menus does: the entry screens,
+// the run's start, the level, the skater placed for the run, then the HUD.
+void App::BeginRun(CGame& game, const std::function<void()>& beforeLevel) {
+    game.MenuManager->SetState(CMenuManager::MENU_ENTRY);
+    game.OnBeginRun();
+    if (beforeLevel) beforeLevel();
+    game.LoadLevel();
+    // What the career's intro cameras ask for; the endless HUD asks for it itself.
+    if (game.GameMode() == CGame::MODE_CAREER) game.skater->SetState(CSkater::SKATER_START);
+    game.MenuManager->SetState(CMenuManager::MENU_HUD);
+    if (game.ScoreManager && !options_.reportPath.empty()) comboReport_.Attach(*game.ScoreManager);
+}
+
 void App::StartTestPiece() {
     if (options_.testPiece.empty() || testPieceStarted_) return;
     CGame* game = game_.get();
@@ -148,14 +162,11 @@ void App::StartTestPiece() {
         return;
     }
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
-    // A practice run: the skater rolls from the piece's origin at once.
+    // A practice run: no clock, and the skater starts at the practice node.
     game->SetGameMode(CGame::MODE_CAREER);
     game->CareerManager->CurrentCityIndex = -1;
     game->CareerManager->CurrentSpotIndex = -1;
-    game->skater->transform().SetPosition(root ? root->position() : engine::math::kZero);
-    game->MenuManager->SetState(CMenuManager::MENU_ENTRY);
-    game->OnBeginRun();
-    game->MenuManager->SetState(CMenuManager::MENU_HUD);
+    BeginRun(*game, {});
     game->SetTimeRemaining(std::numeric_limits<float>::max());  // a development run has no clock
     engine::Log::Infof("--test-piece: a run on {}", options_.testPiece);
 }
@@ -171,12 +182,8 @@ void App::StartEndless() {
     const auto layer = static_cast<CEndlessManager::eLayer>(
         std::find(names.begin(), names.end(), *options_.endlessLayer) - names.begin());
     game->SetGameMode(CGame::MODE_ENDLESS);
-    game->MenuManager->SetState(CMenuManager::MENU_ENTRY);
-    game->OnBeginRun();
     // Where the start-layer perks would set it, between the run start and the level load.
-    game->EndlessManager->StartLayer = layer;
-    game->LoadLevel();
-    game->MenuManager->SetState(CMenuManager::MENU_HUD);
+    BeginRun(*game, [&] { game->EndlessManager->StartLayer = layer; });
     engine::Log::Infof("--endless: an endless run on {}", *options_.endlessLayer);
 }
 
@@ -233,10 +240,9 @@ nlohmann::ordered_json App::GoalsReport(const CGoalManager& goals) {
 void App::AfterFrame() {
     StartTestPiece();
     StartEndless();
-    // Only a run that writes a report needs its combos.
-    if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_) && game_ &&
-        game_->ScoreManager)
-        comboReport_.Observe(*game_->ScoreManager);
+    // Only a run that writes a report needs its bails.
+    if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_) && game_)
+        comboReport_.Observe(*game_);
 }
 
 void App::ReportSkater() {
@@ -249,7 +255,8 @@ void App::ReportSkater() {
                                   {"speedIndex", skater.SpeedIndex()}};
     if (const CScoreManager* scorer = game_->ScoreManager.get())
         world_->report()["score"] = scorer->Score();
-    world_->report()["combos"] = comboReport_.ToJson();
+    world_->report()["combos"] = comboReport_.CombosJson();
+    world_->report()["bails"] = comboReport_.BailsJson();
     if (testPiece_) world_->report()["level"] = LevelReport::ToJson(*game_, *testPiece_);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -38,6 +39,8 @@ private:
     bool ShouldStop() const;
     // False (logged) when the report cannot be written: the run then fails.
     bool WriteReport();
+    // The start path every development run shares; `beforeLevel` runs before the level loads.
+    void BeginRun(CGame& game, const std::function<void()>& beforeLevel);
     // Development: once the front end is up, a run on the --test-piece template.
     void StartTestPiece();
     void ReportSkater();

@@ -1,51 +1,89 @@
 #include "app/ComboReport.h"
 
-#include "skater/CScoreManager.h"
+#include <array>
+
+#include "core/CGame.h"
+#include "skater/CSkater.h"
 
 namespace zandrel {
 
 namespace {
 
-// The log reads " + KickFlip + BS 50-50"; the active trick comes last.
-std::vector<std::string> TricksOf(const std::string& log, const std::string& active) {
-    std::vector<std::string> tricks;
-    const std::string separator = " + ";
-    std::size_t from = 0;
-    while (from <= log.size()) {
-        const std::size_t at = log.find(separator, from);
-        const std::string part =
-            log.substr(from, at == std::string::npos ? std::string::npos : at - from);
-        if (!part.empty()) tricks.push_back(part);
-        if (at == std::string::npos) break;
-        from = at + separator.size();
+// In eBailReason order.
+constexpr std::array<const char*, CGame::kBailReasons> kBailReasonNames = {
+    "BAIL_CRASHED", "BAIL_SIDEWAYS", "BAIL_UPSIDEDOWN", "BAIL_BALANCE",
+    "BAIL_TRICK",   "BAIL_GRAB",     "BAIL_STAIRS",
+};
+
+// A gap's name stands without its colour tags.
+std::string PlainText(const std::string& text) {
+    std::string out;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<') inTag = true;
+        if (!inTag) out += c;
+        if (c == '>') inTag = false;
     }
-    if (!active.empty()) tricks.push_back(active);
+    return out;
+}
+
+nlohmann::json PartsJson(const CScoreManager::ComboRecord& combo) {
+    nlohmann::json tricks = nlohmann::json::array();
+    for (const auto& part : combo.parts)
+        tricks.push_back({{"name", PlainText(part.name)}, {"points", part.points}});
     return tricks;
 }
 
 }  // namespace
 
-void ComboReport::Observe(const CScoreManager& scorer) {
-    if (scorer.BaseScore() > 0) {
-        pending_ = true;
-        tricks_ = TricksOf(scorer.TrickLog(), scorer.ActiveTrick());
-        return;
-    }
-    if (!pending_) {
-        bankedScore_ = scorer.Score();
-        return;
-    }
-    pending_ = false;
-    // A bail drops the combo: the score does not move.
-    if (scorer.Score() > bankedScore_) combos_.push_back({scorer.Score() - bankedScore_, tricks_});
-    bankedScore_ = scorer.Score();
-    tricks_.clear();
+void ComboReport::Attach(CScoreManager& scorer) {
+    if (attached_) return;
+    attached_ = true;
+    scorer.OnComboBanked = [this](const CScoreManager::ComboRecord& combo) {
+        combos_.push_back(combo);
+    };
 }
 
-nlohmann::json ComboReport::ToJson() const {
+void ComboReport::Observe(const CGame& game) {
+    const CSkater* skater = game.skater.get();
+    const bool bailing = skater && skater->SkaterState == CSkater::SKATER_BAIL;
+    if (bailing && !bailing_) {
+        Bail bail;
+        bail.reason = static_cast<int>(game.BailReason);
+        bail.text = game.BailReasonText[game.BailReason];
+        if (const CScoreManager* scorer = game.ScoreManager.get()) {
+            bail.lost = scorer->CurrentCombo();
+            bail.lost.baseScore = scorer->BaseScore();
+            bail.lost.multiplier = scorer->Multiplier();
+            bail.lost.points = scorer->BaseScore() * scorer->Multiplier();
+        }
+        bails_.push_back(std::move(bail));
+    }
+    bailing_ = bailing;
+}
+
+nlohmann::json ComboReport::CombosJson() const {
     nlohmann::json out = nlohmann::json::array();
-    for (const Combo& c : combos_)
-        out.push_back({{"points", c.points}, {"tricks", c.tricks}});
+    for (const auto& c : combos_) {
+        out.push_back({{"points", c.points},
+                       {"baseScore", c.baseScore},
+                       {"multiplier", c.multiplier},
+                       {"tricks", PartsJson(c)}});
+    }
+    return out;
+}
+
+nlohmann::json ComboReport::BailsJson() const {
+    nlohmann::json out = nlohmann::json::array();
+    for (const auto& b : bails_) {
+        const bool known = b.reason >= 0 && b.reason < CGame::kBailReasons;
+        out.push_back({{"reason", known ? kBailReasonNames[b.reason] : "?"},
+                       {"text", b.text},
+                       {"lostPoints", b.lost.points},
+                       {"lostBaseScore", b.lost.baseScore},
+                       {"lostMultiplier", b.lost.multiplier},
+                       {"lostTricks", PartsJson(b.lost)}});
+    }
     return out;
 }
 

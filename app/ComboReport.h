@@ -5,28 +5,37 @@
 
 #include <nlohmann/json.hpp>
 
+#include "skater/CScoreManager.h"
+
 namespace zandrel {
 
-class CScoreManager;
+class CGame;
 
-// Development: watches the scorer once a frame and keeps every combo it
-// banks, with the tricks that made it, for the --report summary.
+// Development: keeps every combo the scorer banks, with its tricks in the
+// order performed and their points, and every bail with its reason and the
+// combo it lost, for the --report summary.
 class ComboReport {
 public:
-    struct Combo {
-        int points = 0;
-        std::vector<std::string> tricks;
+    struct Bail {
+        int reason = 0;
+        std::string text;
+        CScoreManager::ComboRecord lost;
     };
 
-    void Observe(const CScoreManager& scorer);
-    const std::vector<Combo>& combos() const { return combos_; }
-    nlohmann::json ToJson() const;
+    // Hears the scorer's banked combos from here on.
+    void Attach(CScoreManager& scorer);
+    // Once a frame: notes a bail as the skater falls.
+    void Observe(const CGame& game);
+    const std::vector<CScoreManager::ComboRecord>& combos() const { return combos_; }
+    const std::vector<Bail>& bails() const { return bails_; }
+    nlohmann::json CombosJson() const;
+    nlohmann::json BailsJson() const;
 
 private:
-    bool pending_ = false;
-    int bankedScore_ = 0;
-    std::vector<std::string> tricks_;
-    std::vector<Combo> combos_;
+    bool attached_ = false;
+    bool bailing_ = false;
+    std::vector<CScoreManager::ComboRecord> combos_;
+    std::vector<Bail> bails_;
 };
 
 }  // namespace zandrel

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "core/CSaveManager.h"
-#include "core/CTermLookup.h"
 #include "core/DLoadingSteps.h"
 #include "core/DRunCalls.h"
+#include "core/ScriptLocalization.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "engine/Log.h"
@@ -58,11 +58,13 @@ constexpr const char* kOfferwallPlacement = "offerwall";
 constexpr const char* kRewardedVideoPlacement = "rewarded-video";
 
 // In eBailReason order.
-constexpr std::array<const char*, CGame::kBailReasons> kBailReasonTerms = {
-    "ScriptMisc/You Hit Something Gnarly!",    "ScriptMisc/You Landed Sideways!",
-    "ScriptMisc/You Landed Upsidedown!",       "ScriptMisc/You Lost Your Balance!",
-    "ScriptMisc/You Didn't Finish the Trick!", "ScriptMisc/You Didn't Release Grab!",
-    "ScriptMisc/You Didn't Clear the Stairs!",
+using BailText = std::string (*)();
+using Misc = ScriptLocalization::ScriptMisc;
+constexpr std::array<BailText, CGame::kBailReasons> kBailReasonTerms = {
+    &Misc::You_Hit_Something_Gnarly_,    &Misc::You_Landed_Sideways_,
+    &Misc::You_Landed_Upsidedown_,       &Misc::You_Lost_Your_Balance_,
+    &Misc::You_Didn_t_Finish_the_Trick_, &Misc::You_Didn_t_Release_Grab_,
+    &Misc::You_Didn_t_Clear_the_Stairs_,
 };
 
 const char* StateName(CGame::eGameState state) {
@@ -655,9 +657,8 @@ void CGame::enterLoad() {
 }
 
 void CGame::SetBailReasonText() {
-    const CTermLookup terms(world().resources());
     for (int reason = 0; reason < kBailReasons; ++reason)
-        BailReasonText[reason] = terms.Get(kBailReasonTerms[reason]);
+        BailReasonText[reason] = kBailReasonTerms[reason]();
 }
 
 void CGame::Update() {
@@ -804,7 +805,7 @@ void CGame::SetSkateshopState(engine::Transform* node, CSkaterActionManager::eSk
             (camera == CCameraManager::CAM_MAINMENU || camera == CCameraManager::CAM_SHOPOUTFITS)) {
             pose.Rotate({0.0f, 180.0f, 0.0f});
         }
-        // The pose itself plays once the shop model has its animators.
+        if (action != CSkaterActionManager::ACTION_NONE) playShopPose(*model, action);
         if (action != CSkaterActionManager::ACTION_NONE && model->BlobShadow) {
             engine::SceneObject& blob = model->BlobShadow->gameObject();
             const bool realShadows = CameraManager && CameraManager->ShadowsOn();
@@ -816,6 +817,13 @@ void CGame::SetSkateshopState(engine::Transform* node, CSkaterActionManager::eSk
         }
     }
     if (CameraManager) CameraManager->MenuCamera(camera, cameraTransitionTime);
+}
+
+void CGame::playShopPose(CCasModel& model, CSkaterActionManager::eSkaterAction action) {
+    if (!SkaterActionManager || !SkaterActionManager->IsRow(action)) return;
+    const int state = SkaterActionManager->GetAnimStateHash(action);
+    if (model.SkaterAnimator) model.SkaterAnimator->Play(state);
+    if (model.BoardAnimator) model.BoardAnimator->Play(state);
 }
 
 void CGame::ReturnToSkateshop(bool forCrate) {
@@ -919,13 +927,12 @@ void CGame::SetDCDaysNotification() {
     if (!doDcDay || !(world().device().Now() < dcDaysStart)) return;
     auto* notifications = world().GetSystem<engine::LocalNotifications>();
     if (!notifications) return;
-    const CTermLookup terms(world().resources());
+    using Terms = ScriptLocalization::Notifications;
     engine::LocalNotification notification;
     notification.id = kDoubleCoinNotificationId;
     notification.fireTime = dcDaysStart;
-    notification.title = terms.Get("Notifications/Free Double Coins!");
-    notification.text =
-        terms.Get("Notifications/Double Coin Event has started, play now for free double coins!");
+    notification.title = Terms::Free_Double_Coins_();
+    notification.text = Terms::Double_Coin_Event_has_started_play_now_for_free_d();
     notification.badgeNumber = -1;
     notifications->Schedule(notification);
 }

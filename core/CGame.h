@@ -37,6 +37,7 @@ class CRewardManager;
 class CPerksManager;
 class CGoalManager;
 class CCasManager;
+class CCasModel;
 class CShopManager;
 class CNewsManager;
 class CMenuManager;
@@ -345,6 +346,8 @@ private:
     void startSocialSdk();
     void sendLaunchEvents();
     void readSponsorLinks();
+    // The action's state on the shop model's skater and board.
+    void playShopPose(CCasModel& model, CSkaterActionManager::eSkaterAction action);
 
     // loading chain
     void updateLoadingChain();

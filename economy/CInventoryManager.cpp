@@ -1,9 +1,11 @@
 #include "economy/CInventoryManager.h"
 
+#include <algorithm>
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
+#include "progression/career/CCareerManager.h"
 
 namespace zandrel {
 
@@ -34,6 +36,25 @@ void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n)
     if (type >= 0 && type < CRewardManager::TOTAL) save->*kStocks[type] += n;
     engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
                       n);
+}
+
+bool CInventoryManager::TryUseDrink() {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    const int cost = std::max(0, runDrinkCost);
+    // The run's own drinks go first, then the record's stock.
+    const int fromRun = std::min(cost, runDrinks);
+    const int fromStock = cost - fromRun;
+    if (fromStock > 0 && (!save || save->Drinks < fromStock)) return false;
+    runDrinks -= fromRun;
+    if (fromStock > 0) {
+        save->Drinks -= fromStock;
+        if (game->SaveManager) game->SaveManager->SaveGame();
+    }
+    const bool training = game && game->CareerManager && game->CareerManager->InTrainingLevel();
+    if (!training) ++runDrinkCost;
+    updateDrinkHud();
+    engine::TraceCall(*this, "CInventoryManager::TryUseDrink({})", cost);
+    return true;
 }
 
 void CInventoryManager::updateDrinkHud() {

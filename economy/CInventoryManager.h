@@ -31,6 +31,10 @@ public:
     bool TryBuyWithDrinks(int cost);
     // Drinks a continue of this run costs.
     int RunDrinkCost() const { return runDrinkCost; }
+    // Pays the next continue: the run's drinks first, then the record's; the
+    // next one costs a drink more (not in training). False, and nothing paid,
+    // when the drinks do not reach.
+    bool TryUseDrink();
     int runDrinkCost = 1;
 };
 

@@ -175,7 +175,9 @@ void CScoreManager::AddTrick(const CSkaterAction& skaterAction) {
         health = healthFactors[slot->HealthIndex];
     }
     const float points = scoreBuffMultiplier * static_cast<float>(skaterAction.Score()) * health;
-    SetBaseScore(baseScore + std::max(1, static_cast<int>(points)));
+    const int added = std::max(1, static_cast<int>(points));
+    SetBaseScore(baseScore + added);
+    currentCombo.parts.push_back({activeTrick, added, key});
 
     if (!spin && game && game->GoalManager) game->GoalManager->OnTrick(skaterAction);
 }
@@ -273,7 +275,20 @@ void CScoreManager::IncrementTrick(const CSkaterAction& action) {
     const float health = slot ? healthFactors[slot->HealthIndex] : 1.0f;
     const float per = static_cast<float>(grab ? grabScorePerDelay : grindSlideScorePerMeter);
     const float points = health * ((action.UpgradeScoreFactor() * per) * scoreBuffMultiplier);
-    SetBaseScore(baseScore + std::max(1, static_cast<int>(points)));
+    const int added = std::max(1, static_cast<int>(points));
+    SetBaseScore(baseScore + added);
+    recordHeld(key, added);
+}
+
+// A held trick's steps add to the part it started with.
+void CScoreManager::recordHeld(A::eSkaterAction key, int points) {
+    auto& parts = currentCombo.parts;
+    for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+        if (it->key != key) continue;
+        it->points += points;
+        return;
+    }
+    parts.push_back({activeTrick, points, key});
 }
 
 void CScoreManager::AddGap(const std::string& gapName, int gapScore, bool isInteraction) {
@@ -300,7 +315,9 @@ void CScoreManager::AddGap(const std::string& gapName, int gapScore, bool isInte
             slot->Play();
         }
     }
-    SetBaseScore(baseScore + static_cast<int>(scoreBuffMultiplier * static_cast<float>(value)));
+    const int added = static_cast<int>(scoreBuffMultiplier * static_cast<float>(value));
+    SetBaseScore(baseScore + added);
+    currentCombo.parts.push_back({gapName, added, A::ACTION_NONE});
 }
 
 void CScoreManager::Land() {
@@ -321,6 +338,10 @@ void CScoreManager::Land() {
             game->FxManager->DoSkaterEffect(grade.effect);
         if (game && game->SoundManager) game->SoundManager->SoundEvent(grade.sound);
         highRunCombo = std::max(highRunCombo, combo);
+        currentCombo.baseScore = baseScore;
+        currentCombo.multiplier = multiplier;
+        currentCombo.points = combo;
+        if (OnComboBanked) OnComboBanked(currentCombo);
     }
     SetScore(score + combo);
     ClearCombo();
@@ -333,6 +354,7 @@ void CScoreManager::Land() {
 }
 
 void CScoreManager::ClearCombo() {
+    currentCombo = {};
     SetMultiplier(1);
     SetBaseScore(0);
     ClearBalanceCounters();
@@ -346,6 +368,7 @@ void CScoreManager::ClearBalanceCounters() {
 }
 
 void CScoreManager::ClearAll() {
+    currentCombo = {};
     SetScore(0);
     SetMultiplier(1);
     SetBaseScore(0);
@@ -366,8 +389,8 @@ void CScoreManager::ClearAll() {
         if (hud) hud->ToggleDistance(true);
     } else if (finishLine && !level->checkpoints.empty() && level->checkpoints.back()) {
         careerEndPos = level->checkpoints.back()->transform().position();
-        // Measured along x from the start, as every later step measures it.
-        actualDistance = careerEndPos.x - skaterPosition().x;
+        // The start shows the straight line; the run then counts down along x.
+        actualDistance = glm::distance(skaterPosition(), careerEndPos);
         SetDistance(static_cast<int>(actualDistance));
         if (hud) hud->ToggleDistance(true);
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -113,6 +114,23 @@ public:
     int RecordDistancePro() const { return recordDistancePro; }
     const std::vector<CTrickScore>& TrickScores() const { return healingTrickScores; }
 
+    // What the combo in progress is made of, in the order it was scored: each
+    // trick or gap with the points it added (a held trick with all its steps).
+    struct ComboPart {
+        std::string name;
+        int points = 0;
+        CSkaterActionManager::eSkaterAction key = CSkaterActionManager::ACTION_NONE;
+    };
+    struct ComboRecord {
+        int baseScore = 0;
+        int multiplier = 1;
+        int points = 0;  // base times multiplier, as banked
+        std::vector<ComboPart> parts;
+    };
+    const ComboRecord& CurrentCombo() const { return currentCombo; }
+    // Development reports hear of every banked combo here; the game sets none.
+    std::function<void(const ComboRecord&)> OnComboBanked;
+
     // Heals the repetition slots while a run is played.
     void Update() override;
 
@@ -150,8 +168,10 @@ public:
     // The finish of a career finish-line level; negative infinity when there is none.
     engine::Vector3 careerEndPos{-std::numeric_limits<float>::infinity()};
     bool initialized = false;
+    ComboRecord currentCombo;
 
 private:
+    void recordHeld(CSkaterActionManager::eSkaterAction key, int points);
     void clearActiveTrick();
     // A combo runs while its latest text is shown.
     bool comboRunning() const { return !activeTrick.empty(); }

@@ -204,7 +204,9 @@ public:
     // --- motion ---
     int speedIndex = 0;       // speed tier 0..2
     int startSpeedIndex = 0;  // tier a run starts and respawns with
-    Vector3 Velocity{0.0f};   // displacement of the last step; its reverse is the bail hit normal
+    // Travel direction of a practice run's start and respawn: -1 left, 1 right.
+    int practiceDirection = -1;
+    Vector3 Velocity{0.0f};  // displacement of the last step; its reverse is the bail hit normal
     float Apex = 0.0f;
     float apexTime = 0.0f;
     float airStartHeight = 0.0f;

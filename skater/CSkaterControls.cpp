@@ -21,6 +21,7 @@
 #include "ui/CMenuHud.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuRunStats.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerSpeedTransition.h"
 
@@ -49,7 +50,14 @@ void QueueTurn(CSkater& s, Action row, std::deque<int>& turns, float& headSpeed,
 // --- input action handlers ---
 
 void CSkater::OnPauseButtonDown() {
-    // Desktop: the back key (Escape) pauses an open HUD in play.
+    // Desktop: the back key (Escape) pauses an open HUD in play, and on the
+    // pause sheet goes back, into the run, as the phone's back key does.
+    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
+    CMenuRunStats* sheet = menus ? menus->menuRunStats.get() : nullptr;
+    if (menus && menus->MenuState() == CMenuManager::MENU_PAUSE && sheet && sheet->IsOpen()) {
+        sheet->Back();
+        return;
+    }
     if (CMenuHud* hud = HudOf(game)) hud->Pause();
 }
 

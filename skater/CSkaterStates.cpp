@@ -156,7 +156,7 @@ void CSkater::enterStart() {
             if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_SHOPLOOP01);
         }
     }
-    Teleport(p, practice ? -1 : 1);
+    Teleport(p, practice ? practiceDirection : 1);
 }
 
 void CSkater::enterRunStart() {
@@ -227,7 +227,7 @@ void CSkater::enterContinue() {
         node = respawn->transform().position();
         lastCheckpoint = respawn;
     }
-    Teleport(node + Vector3{-0.1f, 0.1f, 0.0f}, practice ? -1 : 1);
+    Teleport(node + Vector3{-0.1f, 0.1f, 0.0f}, practice ? practiceDirection : 1);
 
     if (cameraManager) {
         cameraManager->ChangeProfile(CCameraManager::NORMAL,

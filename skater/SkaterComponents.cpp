@@ -19,6 +19,7 @@ void RegisterSkaterComponents(engine::ComponentRegistry& registry) {
         f.Get("roll", s.roll);
         f.Get("boardCollider", s.boardCollider);
         f.Get("pickupCollider", s.pickupCollider);
+        f.Get("practiceDirection", s.practiceDirection);
     });
     registry.Register<CTouchController>("CTouchController");
     registry.Register<CScoreManager>("CScoreManager");

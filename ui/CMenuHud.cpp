@@ -1,9 +1,18 @@
 #include "ui/CMenuHud.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "core/CGame.h"
+#include "economy/CInventoryManager.h"
 #include "engine/CallTrace.h"
+#include "engine/Format.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoal.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
@@ -11,12 +20,27 @@
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHudAction.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuRunStats.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 
+namespace {
+
+void Show(engine::SceneObject* part, bool shown) {
+    if (part && part->activeSelf() != shown) part->SetActive(shown);
+}
+
+}  // namespace
+
 void CMenuHud::Initialize(CGame& g) {
     game = &g;
+    if (BailContinueDrinkButton) {
+        const engine::Ref<CMenuHud> self = this;
+        BailContinueDrinkButton->AddListener([self] {
+            if (self) self->btnBailContinue();
+        });
+    }
     SetState(HUD_OFF);
 }
 
@@ -36,6 +60,13 @@ void CMenuHud::SetState(eHudState state) {
             header->SetState(CMenuHeader::HEADER_OPENING);
         }
         gameObject().SetActive(true);
+        Show(BailPanel.get(), false);
+        Show(GameplayPanel.get(), true);
+        const bool clock = game && game->GameMode() == CGame::MODE_CAREER && game->CareerManager &&
+                           !game->CareerManager->InPractice();
+        Show(TimeRemainingPanel.get(), clock);
+        tMinutes = tSeconds = -1;
+        if (clock) updateTimer();
         HudState = HUD_OPEN;
     } else if (state == HUD_CLOSING) {
         if (CMenuHeader* header = menuHeader.get()) header->SetState(CMenuHeader::HEADER_CLOSING);
@@ -48,6 +79,8 @@ void CMenuHud::SetState(eHudState state) {
         }
     } else if (state == HUD_OFF) {
         gameObject().SetActive(false);
+    } else if (state == HUD_BAIL) {
+        openBailPanel();
     } else if (state == HUD_TIERLOADING_BEGINING) {
         TierLoadComplete = false;
         if (CSkater* s = game ? game->skater.get() : nullptr) s->TierLoadingBeginning();
@@ -59,7 +92,59 @@ void CMenuHud::SetState(eHudState state) {
     }
 }
 
+void CMenuHud::openBailPanel() {
+    Show(GameplayPanel.get(), false);
+    if (menuRunStats) menuRunStats->BailSkipContext = CMenuRunStats::NONE;
+    if (!game) return;
+    if (BailText) BailText->SetText(game->BailReasonText[game->BailReason]);
+    const CScoreManager* scorer = game->ScoreManager.get();
+    const int lost = scorer ? scorer->BaseScore() * scorer->Multiplier() : 0;
+    const CCareerManager* career = game->CareerManager.get();
+    const bool training = career && career->InTrainingLevel();
+    const bool practice = career && career->InPractice();
+    const bool showLost = lost >= 1 && !training;
+    Show(BailComboPanel.get(), showLost);
+    if (showLost && BailComboText)
+        BailComboText->SetText(lost < 10 ? std::to_string(lost) : engine::format::Thousands(lost));
+    Show(BailContinuePanel.get(), false);
+    Show(BailContinueFreePanel.get(), false);
+    const int cost = game->InventoryManager ? game->InventoryManager->RunDrinkCost() : 1;
+    if (training || (!practice && cost < 1)) {
+        Show(BailContinueFreePanel.get(), true);
+    } else if (!practice) {
+        if (BailContinueCostText) BailContinueCostText->SetText(std::to_string(cost));
+        updateBailCountdown();
+        Show(BailContinuePanel.get(), true);
+    }
+    Show(BailPanel.get(), true);
+}
+
+void CMenuHud::updateBailCountdown() {
+    if (!BailCountdownText || !game || !game->skater) return;
+    const double left = game->skater->TransitionTime() - world().clock().time();
+    BailCountdownText->SetText(std::to_string(static_cast<int>(left) + 1));
+}
+
+// Rewritten only when the minutes or seconds change: 65.4 s reads 1:05.
+void CMenuHud::updateTimer() {
+    if (!TimeRemaining || !game || !game->skater) return;
+    if (game->skater->SkaterState == CSkater::SKATER_FINISH) return;
+    const double t = std::max(0.0, static_cast<double>(game->TimeRemaining()));
+    const auto whole = static_cast<long long>(std::min(t, 1e9));
+    const int minutes = static_cast<int>(whole / 60);
+    const int seconds = static_cast<int>(whole % 60);
+    if (minutes != tMinutes || seconds != tSeconds) {
+        tMinutes = minutes;
+        tSeconds = seconds;
+        TimeRemaining->SetText(fmt::format("{}:{:02}", minutes, seconds));
+    }
+    if (game->TimeEnded()) TimeRemaining->color = engine::Vector4{1.0f, 0.0f, 0.0f, 1.0f};
+}
+
 void CMenuHud::Update() {
+    if (HudState == HUD_BAIL) updateBailCountdown();
+    if (HudState == HUD_OPEN && TimeRemainingPanel && TimeRemainingPanel->activeSelf())
+        updateTimer();
     if (HudState != HUD_TIERLOADING_LOADING || !TierLoadComplete) return;
     if (CSkater* s = game ? game->skater.get() : nullptr) {
         s->TierLoadingTogglePause(false);
@@ -88,6 +173,12 @@ bool CMenuHud::Pause() {
 
 void CMenuHud::Finish(bool gotToEnd) {
     engine::TraceCall(*this, gotToEnd ? "CMenuHud::Finish(true)" : "CMenuHud::Finish(false)");
+    const CCareerManager* career = game ? game->CareerManager.get() : nullptr;
+    const CSpot* spot = career ? const_cast<CCareerManager*>(career)->CurrentSpot() : nullptr;
+    const bool missedLine = !gotToEnd && career && !career->InPractice() && spot &&
+                            spot->LevelType == CSpot::FINISHLINE;
+    if (menuRunStats)
+        menuRunStats->EndContext = missedLine ? CMenuRunStats::TIMEENDED : CMenuRunStats::FINISHED;
     NextMenuState = CMenuManager::MENU_END;
     SetState(HUD_CLOSING);
 }
@@ -114,14 +205,16 @@ void CMenuHud::BeginFinish(bool gotToEnd) {
 
 void CMenuHud::Bail() {
     engine::TraceCall(*this, "CMenuHud::Bail");
+    if (menuRunStats) menuRunStats->EndContext = CMenuRunStats::BAILED;
     NextMenuState = CMenuManager::MENU_END;
     SetState(HUD_CLOSING);
 }
 
 void CMenuHud::btnBailContinue() {
+    if (HudState != HUD_BAIL) return;
     engine::TraceCall(*this, "CMenuHud::btnBailContinue");
-    NextMenuState = CMenuManager::MENU_END;
-    SetState(HUD_CLOSING);
+    if (menuRunStats) menuRunStats->BailSkipContext = CMenuRunStats::DRINK;
+    Bail();
 }
 
 CMenuHudAction* CMenuHud::GetHudAction() {
@@ -156,6 +249,14 @@ void CMenuHud::SetSwipe(float degrees) {
 void CMenuHud::UpdateSpin(int spin) {
     spinShown = spin;
     engine::TraceCall(*this, "CMenuHud::UpdateSpin({})", spin);
+    if (spin == 0) return;
+    if (game && game->RewardManager) game->RewardManager->IncrementAchievement(CAchievement::SPINS);
+    if (!GameplayPanelActive()) return;
+    CMenuHudAction* slot = GetHudAction();
+    if (!slot) return;
+    if (slot->SpinText) slot->SpinText->SetText(std::to_string(spin));
+    if (slot->Spin) slot->Spin->SetActive(true);
+    slot->Play();
 }
 
 void CMenuHud::GotMaxOllie() {

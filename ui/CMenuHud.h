@@ -11,6 +11,7 @@ namespace engine {
 class ParticleSystem;
 class SceneObject;
 class Transform;
+class UiButton;
 class UiImage;
 class UiText;
 }  // namespace engine
@@ -21,6 +22,7 @@ class CGame;
 class CMenuHeader;
 class CMenuHudAction;
 class CMenuHudTraining;
+class CMenuRunStats;
 class CGoal;
 class CTriggerLayerUI;
 class CTriggerPickup;
@@ -58,9 +60,26 @@ public:
 
     engine::Ref<CMenuHeader> menuHeader;
     engine::Ref<CMenuHudTraining> menuHudTraining;
+    // The end sheet the bail hands over to, with what the player chose.
+    engine::Ref<CMenuRunStats> menuRunStats;
+
+    // The bail panel: why, the combo lost, and the continue on offer (free,
+    // or with drinks while the skater's bail timer counts down).
+    engine::Ref<engine::SceneObject> BailPanel;
+    engine::Ref<engine::UiText> BailText;
+    engine::Ref<engine::SceneObject> BailComboPanel;
+    engine::Ref<engine::UiText> BailComboText;
+    engine::Ref<engine::SceneObject> BailContinueFreePanel;
+    engine::Ref<engine::SceneObject> BailContinuePanel;
+    engine::Ref<engine::UiButton> BailContinueDrinkButton;
+    engine::Ref<engine::UiText> BailContinueCostText;
+    engine::Ref<engine::UiText> BailCountdownText;
 
     // The in-run panel: floating texts show only while it is active.
     engine::Ref<engine::SceneObject> GameplayPanel;
+    // The career clock, minutes and seconds; red once the time is up.
+    engine::Ref<engine::SceneObject> TimeRemainingPanel;
+    engine::Ref<engine::UiText> TimeRemaining;
     // The running combo, written by the scorer.
     engine::Ref<engine::UiText> Multiplier;
     engine::Ref<engine::SceneObject> MultiplierX;
@@ -146,6 +165,11 @@ public:
     float turnAroundCooldown = 0.0f;
 
 private:
+    void openBailPanel();
+    void updateTimer();
+    int tMinutes = -1;
+    int tSeconds = -1;
+    void updateBailCountdown();
     std::size_t hudActionIndex = 0;
 };
 

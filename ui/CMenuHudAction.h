@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -27,10 +28,17 @@ public:
     // Starts the text's rise.
     void Play();
     bool Playing() const { return playing; }
+    // The rise: up this far over this long, fading out over its second half.
+    float risePixels = 90.0f;  // canvas units
+    float riseSeconds = 1.6f;  // seconds
+    void Update() override;
 
 private:
+    void place(float risen, float alpha);
     bool playing = false;
     float startTime = 0.0f;
+    bool haveRest = false;
+    engine::Vector2 restPosition{0.0f};
 };
 
 }  // namespace zandrel

@@ -98,6 +98,8 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
     if (menuHud) {
         // The HUD shows and hides the header's distance.
         menuHud->menuHeader = menuHeader;
+        // Its bails hand the run over to the run statistics sheet.
+        menuHud->menuRunStats = menuRunStats;
         menuHud->Initialize(g);
     }
     menuControls = CreatePage<CMenuControls>(w, pfbControls, xFormControls, "controls");

@@ -1,7 +1,12 @@
 #include "ui/CMenuRunStats.h"
 
 #include "core/CGame.h"
+#include "economy/CInventoryManager.h"
 #include "engine/CallTrace.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
+#include "progression/career/CCareerManager.h"
+#include "skater/CSkater.h"
 #include "ui/CMenuEnd.h"
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuFrontEnd.h"
@@ -16,7 +21,57 @@ void CMenuRunStats::Initialize(CGame& g, CMenuEntry* menuEntry, CMenuPause* menu
     this->menuEntry = menuEntry;
     this->menuPause = menuPause;
     this->menuEnd = menuEnd;
+    const engine::Ref<CMenuRunStats> self = this;
+    if (ContinueButton) {
+        ContinueButton->AddListener([self] {
+            if (self) self->btnContinue();
+        });
+    }
+    if (ResumeButton) {
+        ResumeButton->AddListener([self] {
+            if (self) self->Back();
+        });
+    }
     SetState(RUNSTATS_OFF);
+}
+
+// The sheet's least form: a pause offers the resume, a bail the continue,
+// which the HUD's bail panel may already have chosen.
+void CMenuRunStats::showSheet() {
+    const CMenuManager* menus = page.manager();
+    const CMenuManager::eMenuState state = menus ? menus->MenuState() : CMenuManager::MENU_OFF;
+    const bool paused = state == CMenuManager::MENU_PAUSE;
+    const bool bailed = state == CMenuManager::MENU_END && EndContext == BAILED;
+    if (ResumeButton) ResumeButton->gameObject().SetActive(paused);
+    if (ContinueButton) ContinueButton->gameObject().SetActive(bailed);
+    if (TitleText && page.game) {
+        TitleText->SetText(paused   ? "Paused"
+                           : bailed ? page.game->BailReasonText[page.game->BailReason]
+                                    : (state == CMenuManager::MENU_END ? "Run over" : ""));
+    }
+    if (paused) page.game->DoGarbageCollect(true);
+    // Not inside the opening: the manager finishes entering the end first.
+    continuePending = bailed && BailSkipContext == DRINK;
+}
+
+void CMenuRunStats::Update() {
+    if (!continuePending) return;
+    continuePending = false;
+    btnContinue();
+}
+
+void CMenuRunStats::btnContinue() {
+    CGame* game = page.game;
+    if (!IsOpen() || !game || !game->MenuManager) return;
+    const bool free = game->CareerManager && game->CareerManager->InPractice();
+    if (!free && game->InventoryManager && !game->InventoryManager->TryUseDrink()) return;
+    game->SetContinueContext(CGame::DRINK);
+    if (game->skater) game->skater->RestoreTime();
+    // The advert page's drink continue, straight on: the run goes on from the respawn point.
+    game->OnContinue();
+    page.nextEndState = CMenuEnd::END_OFF;
+    page.nextMenuState = CMenuManager::MENU_HUD;
+    SetState(RUNSTATS_CLOSING);
 }
 
 void CMenuRunStats::SetState(eRunStatsState state) {
@@ -33,6 +88,7 @@ void CMenuRunStats::SetState(eRunStatsState state) {
             break;
         case RUNSTATS_OPEN:
             page.Show();
+            showSheet();
             break;
         case RUNSTATS_CLOSING:
             page.CloseBars();

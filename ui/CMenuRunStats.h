@@ -6,7 +6,9 @@
 
 namespace engine {
 class SceneObject;
-}
+class UiButton;
+class UiText;
+}  // namespace engine
 
 namespace zandrel {
 
@@ -24,6 +26,18 @@ public:
         RUNSTATS_OFF = 4
     };
 
+    // How the run stopped, and what the player chose on the HUD's bail panel;
+    // both written by the HUD.
+    enum eEndContext : int { BAILED = 0, FINISHED = 1, TIMEENDED = 2, QUIT = 3 };
+    enum eBailSkipContext : int { NONE = 0, DRINK = 1, AD = 2 };
+    eEndContext EndContext = BAILED;
+    eBailSkipContext BailSkipContext = NONE;
+
+    // Until the screen is built: a title, the bail sheet's continue and the pause's resume.
+    engine::Ref<engine::UiText> TitleText;
+    engine::Ref<engine::UiButton> ContinueButton;
+    engine::Ref<engine::UiButton> ResumeButton;
+
     CMenuPage page;
     engine::Ref<CMenuEntry> menuEntry;
     engine::Ref<CMenuPause> menuPause;
@@ -38,8 +52,16 @@ public:
     void Back();
     // The footer's OK button; it comes with the screen.
     void btnOk();
+    // Continue with a drink: paid first outside practice; nothing when it cannot be.
+    // The run then goes on from the respawn point.
+    void btnContinue();
+    bool IsOpen() const { return runStatsState == RUNSTATS_OPEN; }
+    // The continue chosen on the bail panel goes on once the end has settled.
+    void Update() override;
 
 private:
+    void showSheet();
+    bool continuePending = false;
     eRunStatsState runStatsState = RUNSTATS_OFF;
     eRunStatsState runStatsStatePrevious = RUNSTATS_OFF;
 };

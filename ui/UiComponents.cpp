@@ -233,14 +233,38 @@ void RegisterPages(engine::ComponentRegistry& registry) {
         f.Get("PlusTimeRemaining", h.PlusTimeRemaining);
         f.Get("PlusTimeRemainingPop", h.PlusTimeRemainingPop);
         f.Get("PlusTimeRemainingFx", h.PlusTimeRemainingFx);
+        f.Get("GameplayPanel", h.GameplayPanel);
+        f.Get("TimeRemainingPanel", h.TimeRemainingPanel);
+        f.Get("TimeRemaining", h.TimeRemaining);
+        f.Get("HudActions", h.HudActions);
+        f.Get("BailPanel", h.BailPanel);
+        f.Get("BailText", h.BailText);
+        f.Get("BailComboPanel", h.BailComboPanel);
+        f.Get("BailComboText", h.BailComboText);
+        f.Get("BailContinueFreePanel", h.BailContinueFreePanel);
+        f.Get("BailContinuePanel", h.BailContinuePanel);
+        f.Get("BailContinueDrinkButton", h.BailContinueDrinkButton);
+        f.Get("BailContinueCostText", h.BailContinueCostText);
+        f.Get("BailCountdownText", h.BailCountdownText);
     });
     registry.Register<CMenuRunStats>("CMenuRunStats", [](CMenuRunStats& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+        f.Get("TitleText", p.TitleText);
+        f.Get("ContinueButton", p.ContinueButton);
+        f.Get("ResumeButton", p.ResumeButton);
     });
     registry.Register<CMenuEndUnlock>("CMenuEndUnlock", [](CMenuEndUnlock& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
     });
-    registry.Register<CMenuHudAction>("CMenuHudAction");
+    registry.Register<CMenuHudAction>("CMenuHudAction", [](CMenuHudAction& a, engine::Fields& f) {
+        f.Get("SpinText", a.SpinText);
+        f.Get("GapSmashText", a.GapSmashText);
+        f.Get("LandedScoreText", a.LandedScoreText);
+        f.Get("LandedGradeText", a.LandedGradeText);
+        f.Get("Spin", a.Spin);
+        f.Get("GapSmash", a.GapSmash);
+        f.Get("Landed", a.Landed);
+    });
     registry.Register<CMenuHudTraining>("CMenuHudTraining");
 }
 

@@ -47,6 +47,42 @@ void Animator::CaptureRestPose() {
     restPosition_ = t->localPosition();
     restRotation_ = t->localRotation();
     restScale_ = t->localScale();
+    jointsOf_ = nullptr;
+}
+
+namespace {
+// Depth first, parent before children, children in order.
+Transform* FindJoint(SceneObject& under, std::string_view name) {
+    for (const auto& child : under.children()) {
+        if (child->name() == name) return &child->transform();
+        if (Transform* t = FindJoint(*child, name)) return t;
+    }
+    return nullptr;
+}
+}  // namespace
+
+// The joints the controller's states move, found once per controller and target.
+void Animator::CaptureJoints() {
+    if (jointsOf_ == controller_.get()) return;
+    jointsOf_ = controller_.get();
+    joints_.clear();
+    Transform* t = target_.get();
+    if (!controller_ || !t) return;
+    for (const std::string& name : controller_->joints()) {
+        Transform* joint = FindJoint(t->gameObject(), name);
+        if (!joint) {
+            Log::Errorf("Animator on {}: no joint \"{}\" in \"{}\"", gameObject().name(), name,
+                        controller);
+            continue;
+        }
+        JointPose pose;
+        pose.name = name;
+        pose.transform = joint;
+        pose.position = joint->localPosition();
+        pose.rotation = joint->localRotation();
+        pose.scale = joint->localScale();
+        joints_.push_back(std::move(pose));
+    }
 }
 
 const AnimatorController::State* Animator::Resolve(int hash) {
@@ -159,10 +195,10 @@ float PoseTime(const AnimatorController::State& s, float t) {
 }
 }  // namespace
 
-void Animator::ApplyPose() {
-    Transform* t = target_.get();
-    if (!t) return;
-    std::array<float, AnimatorController::kChannelCount> v{};
+// The layers' blend of one set of channels: the base layer, the others added to it.
+template <class Sample>
+bool Animator::Blend(std::array<float, AnimatorController::kChannelCount>& v,
+                     const Sample& sample) const {
     for (int c = 0; c < AnimatorController::kChannelCount; ++c)
         v[c] = AnimatorController::RestValue(static_cast<AnimatorController::Channel>(c));
     bool any = false;
@@ -173,22 +209,43 @@ void Animator::ApplyPose() {
         const float w = TransitionWeight(li);
         for (int c = 0; c < AnimatorController::kChannelCount; ++c) {
             const auto ch = static_cast<AnimatorController::Channel>(c);
-            float value = l.current.state->Sample(ch, PoseTime(*l.current.state, l.current.time));
+            float value = sample(*l.current.state, ch, PoseTime(*l.current.state, l.current.time));
             if (w < 1.0f && l.previous.state) {
                 const float before =
-                    l.previous.state->Sample(ch, PoseTime(*l.previous.state, l.previous.time));
+                    sample(*l.previous.state, ch, PoseTime(*l.previous.state, l.previous.time));
                 value = before + (value - before) * w;
             }
-            // Layers above the base add to it.
             v[c] = li == 0 ? value : v[c] + value - AnimatorController::RestValue(ch);
         }
     }
+    return any;
+}
+
+void Animator::ApplyPose() {
+    Transform* t = target_.get();
+    if (!t) return;
+    std::array<float, AnimatorController::kChannelCount> v{};
+    const bool any = Blend(v, [](const AnimatorController::State& s, AnimatorController::Channel c,
+                                 float time) { return s.Sample(c, time); });
     if (!any) return;
-    t->SetLocalPosition(restPosition_ + Vector3(0.0f, v[AnimatorController::PosY], 0.0f));
-    t->SetLocalRotation(restRotation_ * math::Euler(v[AnimatorController::RotX],
-                                                    v[AnimatorController::RotY],
-                                                    v[AnimatorController::RotZ]));
-    t->SetLocalScale(restScale_ * Vector3(1.0f, v[AnimatorController::ScaleY], 1.0f));
+    Place(*t, restPosition_, restRotation_, restScale_, v);
+    CaptureJoints();
+    for (const JointPose& joint : joints_) {
+        if (!joint.transform) continue;
+        Blend(v, [&](const AnimatorController::State& s, AnimatorController::Channel c,
+                     float time) { return s.SampleJoint(joint.name, c, time); });
+        Place(*joint.transform, joint.position, joint.rotation, joint.scale, v);
+    }
+}
+
+void Animator::Place(Transform& t, const Vector3& position, const Quaternion& rotation,
+                     const Vector3& scale,
+                     const std::array<float, AnimatorController::kChannelCount>& v) {
+    t.SetLocalPosition(position + Vector3(0.0f, v[AnimatorController::PosY], 0.0f));
+    t.SetLocalRotation(rotation * math::Euler(v[AnimatorController::RotX],
+                                              v[AnimatorController::RotY],
+                                              v[AnimatorController::RotZ]));
+    t.SetLocalScale(scale * Vector3(1.0f, v[AnimatorController::ScaleY], 1.0f));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -83,6 +84,20 @@ private:
     void StartState(int stateHash, int layer, float normalizedTime, float fadeSeconds);
     static AnimatorStateInfo Info(const Playing& p);
     void CaptureRestPose();
+    void CaptureJoints();
+    template <class Sample>
+    bool Blend(std::array<float, AnimatorController::kChannelCount>& v, const Sample& sample) const;
+    static void Place(Transform& t, const Vector3& position, const Quaternion& rotation,
+                      const Vector3& scale,
+                      const std::array<float, AnimatorController::kChannelCount>& v);
+    struct JointPose {
+        std::string name;
+        Ref<Transform> transform;
+        Vector3 position{0.0f}, scale{1.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    std::vector<JointPose> joints_;
+    const AnimatorController* jointsOf_ = nullptr;
 
     std::shared_ptr<const AnimatorController> controller_;
     std::array<Layer, kLayers> layers_;

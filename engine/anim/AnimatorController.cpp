@@ -30,14 +30,26 @@ bool ParseKeys(std::string_view text, std::vector<float>& out) {
 }
 }  // namespace
 
-float AnimatorController::State::Sample(Channel c, float t) const {
-    const std::vector<float>& k = keys[c];
-    if (k.empty()) return RestValue(c);
+namespace {
+float SampleKeys(const std::vector<float>& k, AnimatorController::Channel c, float t) {
+    if (k.empty()) return AnimatorController::RestValue(c);
     if (k.size() == 1) return k[0];
     const float x = std::clamp(t, 0.0f, 1.0f) * static_cast<float>(k.size() - 1);
     const std::size_t i = std::min(static_cast<std::size_t>(x), k.size() - 2);
     const float f = x - static_cast<float>(i);
     return k[i] + (k[i + 1] - k[i]) * f;
+}
+}  // namespace
+
+float AnimatorController::State::Sample(Channel c, float t) const {
+    return SampleKeys(keys[c], c, t);
+}
+
+float AnimatorController::State::SampleJoint(std::string_view joint, Channel c, float t) const {
+    for (const Joint& j : joints) {
+        if (j.name == joint) return SampleKeys(j.keys[c], c, t);
+    }
+    return RestValue(c);
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view text,
@@ -67,13 +79,23 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
         bool ok = true;
         while (ok && words >> word) {
             const auto eq = word.find('=');
-            const std::string_view key = std::string_view(word).substr(0, eq);
+            std::string_view key = std::string_view(word).substr(0, eq);
+            auto* keys = &s.keys;
+            if (const auto dot = key.find('.'); dot != std::string_view::npos && dot > 0) {
+                const std::string joint(key.substr(0, dot));
+                auto j = std::find_if(s.joints.begin(), s.joints.end(),
+                                      [&](const State::Joint& x) { return x.name == joint; });
+                if (j == s.joints.end()) j = s.joints.insert(s.joints.end(), {joint, {}});
+                keys = &j->keys;
+                key = key.substr(dot + 1);
+            }
             auto it = std::find(kChannelNames.begin(), kChannelNames.end(), key);
             if (eq == std::string::npos || it == kChannelNames.end() ||
                 !ParseKeys(std::string_view(word).substr(eq + 1),
-                           s.keys[static_cast<std::size_t>(it - kChannelNames.begin())])) {
+                           (*keys)[static_cast<std::size_t>(it - kChannelNames.begin())])) {
                 Log::Errorf(
-                    "{}:{}: bad pose key \"{}\" (rotX, rotY, rotZ, posY or scaleY = a:b:...)",
+                    "{}:{}: bad pose key \"{}\" ([Joint.]rotX, rotY, rotZ, posY or scaleY = "
+                    "a:b:...)",
                     source, number, word);
                 ok = false;
             }
@@ -83,6 +105,11 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
             Log::Errorf("{}:{}: state \"{}\" given twice; keeping the first", source, number,
                         s.name);
             continue;
+        }
+        for (const State::Joint& j : s.joints) {
+            if (std::find(ctrl->joints_.begin(), ctrl->joints_.end(), j.name) ==
+                ctrl->joints_.end())
+                ctrl->joints_.push_back(j.name);
         }
         ctrl->byHash_[s.hash] = ctrl->states_.size();
         ctrl->states_.push_back(std::move(s));

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include <stb/stb_image.h>
 #include <nlohmann/json.hpp>
@@ -192,8 +193,9 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir dir;
     const std::string png = dir.File("park.png");
-    // 420 frames of 1/60 s: the loading chain is done and the run has begun.
-    ASSERT_NO_FATAL_FAILURE(PlayTestPark(x, dir, 420, png));
+    // 392 frames of 1/60 s: the loading chain is done and the run has begun
+    // (at about 6.1 s, from the practice node).
+    ASSERT_NO_FATAL_FAILURE(PlayTestPark(x, dir, 392, png));
     // The game's own scene, in a run: not the engine's test scene.
     EXPECT_EQ(engine::files::ReadAll(dir.File("err.txt")).value_or("").find("Showcase"),
               std::string::npos);
@@ -207,14 +209,104 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     EXPECT_EQ(image.width, kWidth);
     EXPECT_EQ(image.height, kHeight);
 
-    // The camera follows the skater, so the jacket's warm yellow stands in the
-    // middle of a grey park under a blue sky.
+    // The camera follows the skater and looks ahead of it at the run's speed,
+    // so the jacket's warm yellow stands left of the middle of a grey park
+    // under a blue sky.
     const auto warm = [](const stbi_uc* p) { return p[0] > p[2] + 40 && p[1] > p[2] + 20; };
-    const engine::Vector4 middle{kWidth * 0.4f, kHeight * 0.3f, kWidth * 0.2f, kHeight * 0.4f};
+    const engine::Vector4 middle{kWidth * 0.15f, kHeight * 0.3f, kWidth * 0.35f, kHeight * 0.4f};
     EXPECT_GT(Count(image, middle, warm), 80);
     const engine::Vector4 sky{0.0f, kHeight * 0.8f, static_cast<float>(kWidth), kHeight * 0.2f};
     EXPECT_GT(Count(image, sky, [](const stbi_uc* p) { return p[2] > p[0] + 30; }),
               kWidth * kHeight / 10);
+}
+
+// A windowed run of a script on the test park, shot after `frames` frames
+// of 1/60 s; its report beside it.
+struct ParkShot {
+    ParkShot(const XServer& x, const std::string& script, int frames) {
+        EXPECT_TRUE(
+            engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
+        const std::string png = dir.File("shot.png");
+        const std::string command =
+            "DISPLAY=" + x.display() + kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
+            " --test-piece Prefabs/Test/Park --script " + ZANDREL_SOURCE_DIR +
+            "/tests/app/scripts/" + script + " --size " + std::to_string(kWidth) + "x" +
+            std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --screenshot " +
+            png + " --report " + dir.File("r.json") + " --data-dir " + dir.path() + " 2>" +
+            dir.File("err.txt");
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        report = zandrel::testing::ReadReport(dir.File("r.json"));
+        int channels = 0;
+        image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+    }
+    TempDir dir;
+    Image image;
+    nlohmann::json report;
+};
+
+// Text drawn white (its soft edges aside) inside a screen rectangle, y up.
+int WhiteText(const Image& image, const engine::Vector4& rect) {
+    return Count(image, rect,
+                 [](const stbi_uc* p) { return p[0] >= 230 && p[1] >= 230 && p[2] >= 230; });
+}
+
+// The combo script: the balance meter shows its three colours during the
+// manual; after the landing its grade rises from the middle and the run's
+// score stands in the top left corner.
+TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    {
+        ParkShot manual(x, "combo.txt", 600);
+        ASSERT_NE(manual.image.pixels, nullptr);
+        ASSERT_EQ(manual.report["combos"].size(), 0u) << "still balancing";
+        // Above the skater: the meter's face, green in the middle, yellow, red.
+        const engine::Vector4 meter{kWidth * 0.35f, kHeight * 0.68f, kWidth * 0.3f,
+                                    kHeight * 0.14f};
+        for (const auto& [name, r, g, b] :
+             {std::tuple{"red", 0xE6, 0x1F, 0x1A}, std::tuple{"yellow", 0xFF, 0xD6, 0x00},
+              std::tuple{"green", 0x2E, 0xCC, 0x40}}) {
+            EXPECT_GT(
+                Count(manual.image, meter, [&](const stbi_uc* p) { return Near(p, r, g, b); }), 60)
+                << name;
+        }
+    }
+    ParkShot landed(x, "combo.txt", 690);
+    ASSERT_NE(landed.image.pixels, nullptr);
+    ASSERT_EQ(landed.report["combos"].size(), 1u) << landed.report.dump();
+    // "3x Combo!" and its points, just above the middle of the screen.
+    const engine::Vector4 grade{kWidth * 0.35f, kHeight * 0.55f, kWidth * 0.3f, kHeight * 0.14f};
+    EXPECT_GT(WhiteText(landed.image, grade), 80);
+    // Under the header's bar, on the left.
+    const engine::Vector4 score{4.0f, kHeight - 78.0f, 90.0f, 30.0f};
+    EXPECT_GT(WhiteText(landed.image, score), 8);
+    // The labels' dark outline over the pale sky.
+    const auto dark = [](const stbi_uc* p) { return p[0] < 70 && p[1] < 70 && p[2] < 70; };
+    EXPECT_GT(Count(landed.image, score, dark), 40);
+    EXPECT_GT(Count(landed.image, grade, dark), 80);
+}
+
+// A bail in the window: the panel, then the run rolls on by itself.
+TEST(Screenshot, AWindowedRunBailsContinuesAndRidesOn) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    {
+        ParkShot bailed(x, "bail.txt", 510);
+        ASSERT_NE(bailed.image.pixels, nullptr);
+        ASSERT_EQ(bailed.report["bails"].size(), 1u) << bailed.report.dump();
+        EXPECT_EQ(bailed.report["skater"]["state"], 5) << "in the bail";
+        // The panel's dark face in the middle of the screen, with the reason on it.
+        const engine::Vector4 panel{kWidth * 0.3f, kHeight * 0.3f, kWidth * 0.4f, kHeight * 0.4f};
+        EXPECT_GT(Count(bailed.image, panel,
+                        [](const stbi_uc* p) { return p[0] < 60 && p[1] < 60 && p[2] < 70; }),
+                  static_cast<int>(panel.z * panel.w / 3));
+        EXPECT_GT(WhiteText(bailed.image, panel), 100);
+    }
+    ParkShot onward(x, "bail.txt", 840);
+    ASSERT_NE(onward.image.pixels, nullptr);
+    EXPECT_EQ(onward.report["gameState"], "GAME_PLAY");
+    EXPECT_EQ(onward.report["skater"]["state"], 7) << onward.report.dump();
+    EXPECT_GT(onward.report["skater"]["position"][0].get<double>(), 60.0);
 }
 
 // Riding up the test park's kicker, the skater stands clear of the kicker's
@@ -224,8 +316,8 @@ TEST(Screenshot, TheKickersNearFaceHidesNothingOfTheSkater) {
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir dir;
     const std::string png = dir.File("kicker.png");
-    // 512 frames of 1/60 s: the run's first roll has taken the skater half way up the kicker.
-    ASSERT_NO_FATAL_FAILURE(PlayTestPark(x, dir, 512, png));
+    // 404 frames of 1/60 s: the run's first roll has taken the skater half way up the kicker.
+    ASSERT_NO_FATAL_FAILURE(PlayTestPark(x, dir, 404, png));
     const auto report = zandrel::testing::ReadReport(dir.File("r.json"));
     const float skaterX = report["skater"]["position"][0],
                 skaterY = report["skater"]["position"][1];

@@ -164,6 +164,23 @@ TEST(DoubleCoinDays, BeforeTheStartTheEventIsAnnouncedOnceAsNotificationEight) {
     EXPECT_TRUE(notifications.scheduled().empty());
 }
 
+// The launch's texts come from the term table in the player's language.
+TEST(DoubleCoinDays, TheNoticeAndTheBailTextsAreInThePlayersLanguage) {
+    GameWorld g;
+    ASSERT_TRUE(g->localization().SetCurrentLanguage("French"));
+    SetLocalNow(g.world(), kStart.AddHours(-12));
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
+    auto& notifications = g.Service<engine::LocalNotificationStore>();
+    ASSERT_EQ(notifications.scheduled().size(), 1u);
+    const auto french = [&](const std::string& key) {
+        return g->localization().Find(key, "French");
+    };
+    EXPECT_EQ(notifications.scheduled()[0].title, french("Notifications/Free Double Coins!"));
+    EXPECT_NE(notifications.scheduled()[0].title, "Free Double Coins!");
+    EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_SIDEWAYS],
+              french("ScriptMisc/You Landed Sideways!"));
+}
+
 TEST(DoubleCoinDays, TheSplashShowsTodayOrNothing) {
     {
         GameWorld g;

@@ -6,7 +6,7 @@
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "engine/World.h"
-#include "engine/physics/MeshCollider.h"
+#include "engine/anim/Animator.h"
 #include "engine/services/AdMediation.h"
 #include "presentation/camera/DCamera.h"
 #include "presentation/effects/CAmbienceManager.h"
@@ -36,14 +36,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(g.Boot());
         // A long floor, so a rolling skater stays on the ground.
-        engine::SceneObject& floor = g->CreateObject("Floor");
-        floor.SetTag("ground");
-        floor.SetLayer(9);
-        floor.transform().SetPosition({0.0f, -0.5f, 0.0f});
-        floor.transform().SetLocalScale({400.0f, 1.0f, 20.0f});
-        auto& mesh = floor.AddComponent<engine::MeshCollider>();
-        mesh.mesh = "box";
-        mesh.Rebuild();
+        g.AddFloor("Floor", 0.0f, 0.0f, {400.0f, 1.0f, 20.0f});
         checkpoint = &g->CreateObject("Checkpoint").AddComponent<zandrel::CCheckpoint>();
     }
 
@@ -518,6 +511,30 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
     game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_MAINMENU,
                              0.0f, false);
     EXPECT_FALSE(blob.activeSelf()) << "real shadows replace it";
+}
+
+// The shop model strikes the pose of the action it is given, body and board.
+TEST_F(Run, SetSkateshopStatePlaysTheActionOnTheShopModel) {
+    using Action = zandrel::CSkaterActionManager;
+    auto& model = *game().CasManager->skateshopCasModel;
+    auto animator = [&](const char* name, const char* controller) {
+        engine::SceneObject& part = g->CreateObject(name);
+        part.transform().SetParent(&model.transform(), false);
+        part.SetActive(false);
+        auto& a = part.AddComponent<engine::Animator>();
+        a.controller = controller;
+        part.SetActive(true);
+        return &a;
+    };
+    model.SkaterAnimator = animator("Body", "Skater");
+    model.BoardAnimator = animator("Board", "Board");
+    for (const Action::eSkaterAction action : {Action::ACTION_SHOPLOOP01, Action::ACTION_INDY}) {
+        game().SetSkateshopState(game().SkateshopMainNode.get(), action,
+                                 zandrel::CCameraManager::CAM_MAINMENU, 0.0f, false);
+        const int state = game().SkaterActionManager->GetAnimStateHash(action);
+        EXPECT_EQ(model.SkaterAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash, state);
+        EXPECT_EQ(model.BoardAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash, state);
+    }
 }
 
 TEST(Names, StripNameKeepsTheFirstWordBeforeAnyBracket) {

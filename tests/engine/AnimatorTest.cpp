@@ -146,3 +146,37 @@ TEST(Animator, LayersPlayTheirOwnStatesSideBySide) {
     r.anim->Play("Crouch", engine::Animator::kLayers, 0.0f);  // no such layer: logged and ignored
     EXPECT_TRUE(r.anim->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
+
+// "Joint.channel" keys move a joint below the pose target from its own rest
+// pose; a state that does not name the joint returns it to rest, blended.
+TEST(Animator, JointKeysMoveNamedJointsBelowThePoseTarget) {
+    zandrel::testing::TestWorld w;
+    engine::SceneObject& body = w->CreateObject("Body");
+    engine::SceneObject& hips = w->CreateObject("Hips", &body.transform());
+    engine::SceneObject& arm = w->CreateObject("LeftArm", &hips.transform());
+    arm.transform().SetLocalPosition({0.2f, 0.5f, 0.0f});
+    body.SetActive(false);
+    auto& anim = body.AddComponent<engine::Animator>();
+    anim.SetController(engine::AnimatorController::Parse(
+        "Reach  0.2  once  LeftArm.rotZ=0:90 LeftArm.posY=0:0.1 posY=0:-0.3\n"
+        "Rest   0.2  once\n"
+        "Lost   0.2  once  Nobody.rotX=10\n",
+        "joints.anim"));
+    body.SetActive(true);
+    EXPECT_EQ(anim.controllerData()->joints(), (std::vector<std::string>{"LeftArm", "Nobody"}));
+    anim.Play("Reach");
+    w.RunFor(0.4, 0.02);
+    EXPECT_NEAR(arm.transform().localEulerAngles().z, 90.0f, 0.1f);
+    EXPECT_NEAR(arm.transform().localPosition().y, 0.6f, 1e-4f) << "from its rest height";
+    EXPECT_NEAR(arm.transform().localPosition().x, 0.2f, 1e-4f);
+    EXPECT_NEAR(body.transform().localPosition().y, -0.3f, 1e-4f) << "the target's own keys";
+    anim.CrossFadeInFixedTime(engine::Animator::StringToHash("Rest"), 0.2f);
+    w.RunFor(0.1, 0.02);
+    EXPECT_NEAR(arm.transform().localEulerAngles().z, 45.0f, 3.0f) << "half way back";
+    w.RunFor(0.3, 0.02);
+    EXPECT_NEAR(arm.transform().localEulerAngles().z, 0.0f, 0.1f);
+    EXPECT_NEAR(arm.transform().localPosition().y, 0.5f, 1e-4f);
+    anim.Play("Lost");  // a joint the model lacks was logged and is skipped
+    w.RunFor(0.1, 0.02);
+    EXPECT_NEAR(arm.transform().localPosition().y, 0.5f, 1e-4f);
+}

@@ -86,13 +86,24 @@ TEST_F(SkaterOnPark, SlopeEdgeAndNoClampDownhill) {
 
 TEST_F(SkaterOnPark, TheWallSweepIgnoresLowWallsAndPushesOffHighOnesAtTheFace) {
     // The low wall (0.2 high) is below the third ray: never a wall push.
+    // Its top is ground: the skater rolls up onto it as onto a curb, drops off
+    // its far side and lands rolling.
     RollFrom({26.5f, 0.0f, 0.0f});
     bool pushed = false;
-    for (int i = 0; i < 12 && skater().transform().position().x < 28.4f; ++i) {
+    bool flewOnto = false;
+    float highest = 0.0f;
+    for (int i = 0; i < 40 && skater().transform().position().x < 32.0f; ++i) {
         Steps(1);
+        const float x = skater().transform().position().x;
         pushed = pushed || skater().SkaterState == CSkater::SKATER_WALLPUSH;
+        flewOnto = flewOnto || (x < 28.4f && skater().SkaterState == CSkater::SKATER_AIR);
+        highest = std::max(highest, skater().transform().position().y);
     }
     EXPECT_FALSE(pushed);
+    EXPECT_FALSE(flewOnto);
+    EXPECT_NEAR(highest, 0.21f, 1e-3f) << "up on its top";
+    EXPECT_EQ(skater().SkaterState, CSkater::SKATER_ROLLING);
+    EXPECT_GT(skater().transform().position().x, 31.0f);
 
     // The high wall's face is at x 84; the third ray (0.3 up) meets it.
     RollFrom({82.0f, -2.0f, 0.0f});
@@ -394,8 +405,9 @@ TEST_F(SkaterOnPark, ABailEndsInExactlyOneHudCall) {
         EXPECT_EQ(Count("CMenuHud::Bail") + Count("CMenuHud::btnBailContinue"), 0u)
             << "still waiting";
         g.test().RunFor(8.0, 0.02);
-        EXPECT_EQ(Count("CMenuHud::Bail") + Count("CMenuHud::btnBailContinue"), 1u);
+        // The free continue goes on through Bail, which hands the run to the end sheet.
         EXPECT_EQ(Count(c.call), 1u);
+        EXPECT_EQ(Count("CMenuHud::Bail"), 1u);
         // Back to the menus; the next run starts afresh.
         game().MenuManager->SetState(zandrel::CMenuManager::MENU_FRONTEND);
     }

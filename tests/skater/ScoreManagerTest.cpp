@@ -391,7 +391,7 @@ TEST_F(Combo, ABailedComboIsBankedByTheContinuesLanding) {
 
 class CareerCombo : public Score {};
 
-TEST_F(CareerCombo, DistanceCountsDownAlongXFromTheFirstStep) {
+TEST_F(CareerCombo, DistanceStartsAsTheStraightLineThenCountsDownAlongX) {
     engine::World& w = g.world();
     zandrel::CCareerManager& career = *game().CareerManager;
     career.Cities.assign(1, zandrel::CCity{});
@@ -412,7 +412,7 @@ TEST_F(CareerCombo, DistanceCountsDownAlongXFromTheFirstStep) {
     skater().transform().SetPosition({10.0f, 2.0f, 0.0f});
     scorer().ClearAll();
 
-    EXPECT_EQ(scorer().Distance(), 90) << "x to the finish, not the straight line (about 95)";
+    EXPECT_EQ(scorer().Distance(), 94) << "the straight line to the finish (94.9), not x (90)";
     EXPECT_TRUE(distanceText->gameObject().activeSelf());
     for (auto [x, shown] : {std::pair{10.5f, 89}, {60.0f, 40}, {99.5f, 0}, {103.0f, -3}}) {
         scorer().UpdateDistance(x);

@@ -48,6 +48,7 @@ void TrickGame::SetUp() {
     hud.BaseScore = baseText;
     hud.ActiveTrick = activeText;
     hud.TrickLog = logText;
+    hud.HudActions.clear();  // these slots in place of the template's
     for (int i = 0; i < 2; ++i) {
         engine::SceneObject& slot =
             w.CreateObject("HudAction" + std::to_string(i), &panel.transform());

@@ -6,6 +6,7 @@
 #include "engine/EngineComponents.h"
 #include "engine/World.h"
 #include "engine/WorldSystem.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiToggle.h"
 
@@ -52,6 +53,19 @@ bool GameWorld::Boot(double maxSeconds) {
             return game_->GameState() == CGame::GAME_MENU;
         },
         maxSeconds);
+}
+
+engine::SceneObject& GameWorld::AddFloor(const std::string& name, float x, float top,
+                                         const engine::Vector3& size) {
+    engine::SceneObject& floor = world().CreateObject(name);
+    floor.SetTag("ground");
+    floor.SetLayer(9);
+    floor.transform().SetPosition({x, top - size.y / 2.0f, 0.0f});
+    floor.transform().SetLocalScale(size);
+    auto& mesh = floor.AddComponent<engine::MeshCollider>();
+    mesh.mesh = "box";
+    mesh.Rebuild();
+    return floor;
 }
 
 bool GameWorld::Press(const std::string& name) {

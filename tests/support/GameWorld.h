@@ -50,6 +50,10 @@ public:
     bool Boot(double maxSeconds = 30.0);
     // Clicks the button or toggle of that name, as a player's tap would.
     bool Press(const std::string& name);
+    // A box of ground the skater's probes see (layer 9), `size` long, high and
+    // deep, its top at `top`, centred on x.
+    engine::SceneObject& AddFloor(const std::string& name, float x, float top,
+                                  const engine::Vector3& size);
 
     template <class T>
     T& Service() {

@@ -28,6 +28,9 @@ object Park
   object LowWall tag=wall layer=9 position=28.2,0.1,0 scale=0.4,0.2,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#b5651d
+  object LowWallTop tag=ground layer=9 position=28.2,0.185,0 scale=0.4,0.05,3
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#a0a0a0
   object Rail tag=grindCollision layer=9 position=35,0.6,-1 scale=6,0.1,0.1
     component MeshCollider mesh=cylinder
     component MeshRenderer mesh=cylinder color=#d0d0d0
@@ -51,13 +54,13 @@ object Park
         record StaticData ObjectName=Rubble Path="Prefabs/Test/" ObjectType=PROPS
       object static
         object props
-  object DropIn tag=ground layer=9 position=50,-1,0 rotation=0,-90,0 scale=8,2,10
+  object DropIn tag=ground layer=9 position=48.5,-1,0 rotation=0,-90,0 scale=8,2,7
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#8c8c8c
   object LowerDeck tag=ground layer=9 position=120,-2.5,0 scale=160,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
-  object BankUp tag=ground layer=9 position=58,-1,0 rotation=0,90,0 scale=8,2,4
+  object BankUp tag=ground layer=9 position=57,-1,0 rotation=0,90,0 scale=8,2,6
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#8c8c8c
   object StairsDeck tag=ground layer=9 position=65,-0.5,0 scale=10,1,8
@@ -160,5 +163,5 @@ object Park
   object LongRailGrindB tag=grindTrigger position=307,-3.4,0
     component BoxCollider isTrigger=true size=30,0.8,8
     component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@LongRailGrindA]
-  object Failsafe tag=failsafe position=150,-12,0
-    component BoxCollider isTrigger=true size=400,4,8
+  object Failsafe tag=failsafe position=185,-12,0
+    component BoxCollider isTrigger=true size=470,4,8

@@ -7,7 +7,6 @@
 #include "EndlessTest.h"
 #include "core/CSaveManager.h"
 #include "engine/Log.h"
-#include "engine/physics/MeshCollider.h"
 #include "ui/CMenuManager.h"
 #include "world/level/CContainer.h"
 #include "world/level/CTriggerLayerTransition.h"
@@ -59,14 +58,7 @@ TEST_F(Streaming, ARiddenRowIsEnteredPieceByPieceAndItsTierTriggerSwapsTheRow) {
     // The shop scenery as the level kit will make it: a floor the run starts
     // on, 20 long, so the skater enters the first piece through its left exit.
     endless().skateshopPiece->width = 20.0f;
-    engine::SceneObject& floor = g->CreateObject("ShopFloor");
-    floor.SetTag("ground");
-    floor.SetLayer(9);
-    floor.transform().SetPosition({5.0f, -0.5f, 0.0f});
-    floor.transform().SetLocalScale({30.0f, 1.0f, 8.0f});
-    auto& mesh = floor.AddComponent<engine::MeshCollider>();
-    mesh.mesh = "box";
-    mesh.Rebuild();
+    g.AddFloor("ShopFloor", 5.0f, 0.0f, {30.0f, 1.0f, 8.0f});
     zandrel::CMenuManager& menus = *game().MenuManager;
     menus.SetState(zandrel::CMenuManager::MENU_ENTRY);
     game().OnBeginRun();
