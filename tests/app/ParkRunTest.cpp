@@ -67,9 +67,10 @@ TEST(TemplateRun, StartsThroughTheRunStartAndCanTurnAround) {
 
 // The report of a headless run of `seconds` on the test park playing the
 // script of that name from tests/app/scripts.
+// A scripted run on a fresh data folder, as the README's examples are run:
+// the script agrees to the privacy policy and makes the new save itself.
 nlohmann::json ScriptedRun(const std::string& script, double seconds) {
     TempDir data;
-    Consent(data);
     const std::string report = data.File("r.json");
     const int code = RunGame("--headless --seconds " + std::to_string(seconds) +
                              " --test-piece Prefabs/Test/Park --script " +

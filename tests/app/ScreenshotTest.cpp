@@ -224,8 +224,6 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
 // of 1/60 s; its report beside it.
 struct ParkShot {
     ParkShot(const XServer& x, const std::string& script, int frames) {
-        EXPECT_TRUE(
-            engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
         const std::string png = dir.File("shot.png");
         const std::string command =
             "DISPLAY=" + x.display() + kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
