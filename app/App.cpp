@@ -139,13 +139,7 @@ void App::RunHeadless() {
 // A development run starts as a run from the menus does: the entry screens,
 // the run's start, the level, the skater placed for the run, then the HUD.
 void App::BeginRun(CGame& game, const std::function<void()>& beforeLevel) {
-    game.MenuManager->SetState(CMenuManager::MENU_ENTRY);
-    game.OnBeginRun();
-    if (beforeLevel) beforeLevel();
-    game.LoadLevel();
-    // What the career's intro cameras ask for; the endless HUD asks for it itself.
-    if (game.GameMode() == CGame::MODE_CAREER) game.skater->SetState(CSkater::SKATER_START);
-    game.MenuManager->SetState(CMenuManager::MENU_HUD);
+    game.BeginRunNow(beforeLevel);
     if (game.ScoreManager && !options_.reportPath.empty()) comboReport_.Attach(*game.ScoreManager);
 }
 

@@ -739,6 +739,17 @@ void CGame::LoadLevel() {
     }
 }
 
+void CGame::BeginRunNow(const std::function<void()>& beforeLevel) {
+    if (!MenuManager || !skater) return;
+    MenuManager->SetState(CMenuManager::MENU_ENTRY);
+    OnBeginRun();
+    if (beforeLevel) beforeLevel();
+    LoadLevel();
+    // The endless HUD asks for the start state itself.
+    if (gameMode == MODE_CAREER) skater->SetState(CSkater::SKATER_START);
+    MenuManager->SetState(CMenuManager::MENU_HUD);
+}
+
 void CGame::Bail(eBailReason reason, const engine::Vector3& hitNormal) {
     if (skater) skater->RestoreTime();
     BailReason = reason;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -285,6 +286,10 @@ public:
     void SetBailReasonText();
     void OnBeginRun();
     void LoadLevel();
+    // A run started at once, as the run entry would start it, for the
+    // development starts: the run start, `beforeLevel`, the level load, the
+    // career's start state (its intro cameras would ask for it), the HUD.
+    void BeginRunNow(const std::function<void()>& beforeLevel);
     void Bail(eBailReason reason, const engine::Vector3& hitNormal);
     void OutOfTime();
     void FinishLevel();

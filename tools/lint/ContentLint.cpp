@@ -83,12 +83,6 @@ void Objects(const engine::SceneObject& object, std::vector<const engine::SceneO
         Objects(*child, out);
 }
 
-bool HasTagged(const CEndlessPiece& piece, const std::string& tag) {
-    std::vector<const engine::SceneObject*> all;
-    Objects(piece.gameObject(), all);
-    return std::any_of(all.begin(), all.end(), [&](auto* o) { return o->tag() == tag; });
-}
-
 // The x span a grind volume covers, from the piece's left join.
 std::pair<float, float> Span(const CEndlessPiece& piece, const CTriggerGrind& grind) {
     const float x = Local(piece, grind).x;
@@ -111,14 +105,15 @@ void ContentLint::LintPieces(const std::vector<content::PieceRow>& rows) {
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const content::PieceRow& r) { return r.name == name; });
         if (!rows.empty() && row == rows.end()) problem(name, "no row in the piece table");
-        lintPiece(name, row == rows.end() ? nullptr : &*row);
+        lintPiece(name, types, row == rows.end() ? nullptr : &*row);
     }
     for (const content::PieceRow& row : rows) {
         if (!names.contains(row.name)) problem(row.name, "a table row the catalogue does not name");
     }
 }
 
-void ContentLint::lintPiece(const std::string& name, const content::PieceRow* row) {
+void ContentLint::lintPiece(const std::string& name, const std::set<int>& types,
+                            const content::PieceRow* row) {
     ProblemLines log;
     ++pieces_;
     CEndlessPiece* piece = world_.LoadPiece(name);
@@ -128,9 +123,9 @@ void ContentLint::lintPiece(const std::string& name, const content::PieceRow* ro
             if (half) half->Load(true, piece);
         lintExits(name, *piece);
         lintPairs(name, *piece);
-        lintTags(name, *piece);
-        lintMarkers(name, *piece);
-        lintCatalogue(name, *piece);
+        const std::set<std::string> tags = lintTags(name, *piece);
+        lintMarkers(name, *piece, tags);
+        lintCatalogue(name, *piece, types);
         if (row) lintLine(name, *piece, *row);
     }
     for (const std::string& line : log.lines())
@@ -183,15 +178,17 @@ void ContentLint::lintPairs(const std::string& name, const CEndlessPiece& piece)
     }
 }
 
-void ContentLint::lintTags(const std::string& name, const CEndlessPiece& piece) {
+std::set<std::string> ContentLint::lintTags(const std::string& name, const CEndlessPiece& piece) {
     const CSkater* skater = world_.game().skater.get();
+    const auto& rows = DTriggerTags::Table().Rows();
     std::vector<const engine::SceneObject*> all;
     Objects(piece.gameObject(), all);
-    std::set<std::string> reported;
+    std::set<std::string> tags, reported;
     for (const engine::SceneObject* o : all) {
         const std::string& tag = o->tag();
-        if (tag.empty() || tag == "Untagged" || reported.contains(tag)) continue;
-        const auto& rows = DTriggerTags::Table().Rows();
+        if (tag.empty() || tag == "Untagged") continue;
+        tags.insert(tag);
+        if (reported.contains(tag)) continue;
         const bool inTable =
             std::any_of(rows.begin(), rows.end(), [&](const auto& r) { return r.tag == tag; });
         const bool surface = skater && skater->getCollisionTypeForTag(*o) != CSkater::NONE;
@@ -200,9 +197,11 @@ void ContentLint::lintTags(const std::string& name, const CEndlessPiece& piece) 
         problem(name, fmt::format("tag \"{}\" on {} is neither a trigger's nor a surface's", tag,
                                   o->name()));
     }
+    return tags;
 }
 
-void ContentLint::lintMarkers(const std::string& name, const CEndlessPiece& piece) {
+void ContentLint::lintMarkers(const std::string& name, const CEndlessPiece& piece,
+                              const std::set<std::string>& tags) {
     const struct {
         bool needed;
         const char* what;
@@ -212,7 +211,7 @@ void ContentLint::lintMarkers(const std::string& name, const CEndlessPiece& piec
                    {piece.isLayerTransition, "a layer piece", "layer"},
                    {piece.isLayerTransition, "a layer piece", "layerUI"}};
     for (const auto& m : markers) {
-        const bool has = HasTagged(piece, m.tag);
+        const bool has = tags.contains(m.tag);
         if (m.needed && !has)
             problem(name, fmt::format("{} without a \"{}\" volume", m.what, m.tag));
         if (!m.needed && has)
@@ -224,11 +223,8 @@ void ContentLint::lintMarkers(const std::string& name, const CEndlessPiece& piec
         problem(name, "a layer piece without both layer containers");
 }
 
-void ContentLint::lintCatalogue(const std::string& name, const CEndlessPiece& piece) {
-    const auto names = CatalogueNames(*world_.game().EndlessManager);
-    const auto found = names.find(name);
-    if (found == names.end()) return;
-    const std::set<int>& types = found->second;
+void ContentLint::lintCatalogue(const std::string& name, const CEndlessPiece& piece,
+                                const std::set<int>& types) {
     const bool up = piece.upperRightExit.get() != nullptr;
     const bool down = piece.lowerRightExit.get() != nullptr;
     if (types.contains(CEndlessManager::LAYER_UP) && !up)
@@ -266,13 +262,13 @@ void ContentLint::LintShared() {
         if (!fs::is_directory(prefabs, ec)) continue;
         for (auto it = fs::recursive_directory_iterator(prefabs, ec);
              !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-            if (!it->is_regular_file() || it->path().extension() != ".tpl") continue;
-            const fs::path relative = fs::relative(it->path(), root).replace_extension();
-            if (*relative.begin() / "" != fs::path(kPrefabFolder) / "") continue;
-            if (std::next(relative.begin()) != relative.end() &&
-                *std::next(relative.begin()) == kEndlessFolder)
+            // The endless pieces are the catalogue's, linted piece by piece.
+            if (it.depth() == 0 && it->path().filename() == kEndlessFolder) {
+                it.disable_recursion_pending();
                 continue;
-            paths.insert(relative.generic_string());
+            }
+            if (!it->is_regular_file() || it->path().extension() != ".tpl") continue;
+            paths.insert(fs::relative(it->path(), root).replace_extension().generic_string());
         }
     }
     if (paths.empty()) return Problem("no shared templates under Prefabs/");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,12 +34,17 @@ public:
     int templates() const { return templates_; }
 
 private:
-    void lintPiece(const std::string& name, const content::PieceRow* row);
+    void lintPiece(const std::string& name, const std::set<int>& types,
+                   const content::PieceRow* row);
     void lintExits(const std::string& name, const CEndlessPiece& piece);
     void lintPairs(const std::string& name, const CEndlessPiece& piece);
-    void lintTags(const std::string& name, const CEndlessPiece& piece);
-    void lintMarkers(const std::string& name, const CEndlessPiece& piece);
-    void lintCatalogue(const std::string& name, const CEndlessPiece& piece);
+    // The piece's tags, each checked.
+    std::set<std::string> lintTags(const std::string& name, const CEndlessPiece& piece);
+    void lintMarkers(const std::string& name, const CEndlessPiece& piece,
+                     const std::set<std::string>& tags);
+    // `types`: the pools the catalogue draws the piece from.
+    void lintCatalogue(const std::string& name, const CEndlessPiece& piece,
+                       const std::set<int>& types);
     void lintLine(const std::string& name, const CEndlessPiece& piece,
                   const content::PieceRow& row);
     void problem(const std::string& name, const std::string& what);

@@ -127,11 +127,9 @@ bool RideWorld::StartEndless(const std::string& layer) {
     if (found == names.end()) return false;
     CGame& g = *game_;
     g.SetGameMode(CGame::MODE_ENDLESS);
-    g.MenuManager->SetState(CMenuManager::MENU_ENTRY);
-    g.OnBeginRun();
-    g.EndlessManager->StartLayer = static_cast<CEndlessManager::eLayer>(found - names.begin());
-    g.LoadLevel();
-    g.MenuManager->SetState(CMenuManager::MENU_HUD);
+    g.BeginRunNow([&] {
+        g.EndlessManager->StartLayer = static_cast<CEndlessManager::eLayer>(found - names.begin());
+    });
     return true;
 }
 
