@@ -142,6 +142,11 @@ void CCasManager::makePool(ePedestrianType type, const std::string& prefab, int 
     }
 }
 
+void CCasManager::ClearSkateshopSkater() {
+    if (!game || game->GameState() == CGame::GAME_LOAD) return;
+    engine::TraceCall(*this, "CCasManager::ClearSkateshopSkater");
+}
+
 void CCasManager::SetItem(const CCasItem& item, CCasModel& model, bool /*save*/,
                           bool /*selectingShavedHair*/) {
     if (item.part < 0 || item.part >= MAX_CAS_PARTS) return;

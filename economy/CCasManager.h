@@ -86,6 +86,13 @@ public:
     // Dresses one part of the model with the item; `save` writes the
     // equipped item to the save record (not in this form).
     void SetItem(const CCasItem& item, CCasModel& model, bool save, bool selectingShavedHair);
+    // Releases the shop copy from the node it was posed at; nothing while loading.
+    void ClearSkateshopSkater();
+    // Wardrobe items the player bought, and those that can be bought.
+    int TotalPurchased() const { return totalPurchased; }
+    int TotalPurchasable() const { return totalPurchasable; }
+    int totalPurchasable = 0;
+    int totalPurchased = 0;
     // A random item of the part's pedestrian list on the model; an empty list
     // leaves the part as it is (logged once).
     void DressPedestrianPart(eCasParts part, CCasModel& model);

@@ -6,6 +6,8 @@
 #include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
 #include "progression/career/CCareerManager.h"
+#include "screens/CMenuMain.h"
+#include "ui/CMenuManager.h"
 
 namespace zandrel {
 
@@ -26,16 +28,53 @@ void CInventoryManager::OnEndRun() {
     engine::TraceCall(*this, "CInventoryManager::OnEndRun");
 }
 
+namespace {
+// The save record's stocks, by eCrateType.
+constexpr int CSave::*kStocks[] = {&CSave::CratepacksEpic,   &CSave::CratepacksRare,
+                                   &CSave::CratepacksCommon, &CSave::CratesEpic,
+                                   &CSave::CratesRare,       &CSave::CratesCommon};
+}  // namespace
+
+int CInventoryManager::GetNumCratesOrPacks(int index) const {
+    const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save || index < 0 || index >= CRewardManager::TOTAL) return 0;
+    return save->*kStocks[index];
+}
+
+int CInventoryManager::GetTotalCrates() const {
+    int total = 0;
+    for (int type = 0; type < CRewardManager::TOTAL; ++type) {
+        const int size = type < CRewardManager::CRATE_EPIC ? cratePackSize : 1;
+        total += std::max(0, GetNumCratesOrPacks(type)) * size;
+    }
+    return total;
+}
+
+void CInventoryManager::AddCoins(int n) {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) return;
+    save->Coins += n;
+    save->EarnedCoins += n;
+    engine::TraceCall(*this, "CInventoryManager::AddCoins({})", n);
+}
+
+void CInventoryManager::AddDrinks(int n) {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) return;
+    save->Drinks += n;
+    save->EarnedDrinks += n;
+    updateDrinkHud();
+    engine::TraceCall(*this, "CInventoryManager::AddDrinks({})", n);
+}
+
 void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n) {
     CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     if (!save) return;
-    // The save record's stocks, by eCrateType.
-    static constexpr int CSave::*kStocks[] = {&CSave::CratepacksEpic,   &CSave::CratepacksRare,
-                                              &CSave::CratepacksCommon, &CSave::CratesEpic,
-                                              &CSave::CratesRare,       &CSave::CratesCommon};
     if (type >= 0 && type < CRewardManager::TOTAL) save->*kStocks[type] += n;
     engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
                       n);
+    CMenuMain* menuMain = game->MenuManager ? game->MenuManager->menuMain.get() : nullptr;
+    if (menuMain) menuMain->UpdateCrateNotification();
 }
 
 bool CInventoryManager::TryUseDrink() {

@@ -18,6 +18,14 @@ public:
     void OnEndRun();
     // Adds n to the save record's stock of that crate or crate pack.
     void AddCratesOrPacks(CRewardManager::eCrateType type, int n);
+    // The stock of crate type `index` (eCrateType 0 to 5); 0 for any other index.
+    int GetNumCratesOrPacks(int index) const;
+    // The single crates the player could open, a crate pack counting its crates.
+    int GetTotalCrates() const;
+    int cratePackSize = 3;  // crates in one crate pack
+    // Banks n coins or drinks in the save record, the lifetime count too.
+    void AddCoins(int n);
+    void AddDrinks(int n);
     // Refreshes the header's drink count and the HUD's drink indicator.
     void updateDrinkHud();
     // --- run pickups ---

@@ -15,6 +15,12 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
+
+    // Perk upgrade levels bought, and those there are to buy.
+    int TotalUpgradesPurchased() const { return totalUpgradesPurchased; }
+    int TotalUpgradesPurchasable() const { return totalUpgradesPurchasable; }
+    int totalUpgradesPurchased = 0;
+    int totalUpgradesPurchasable = 0;
 };
 
 }  // namespace zandrel

@@ -20,6 +20,8 @@ public:
     // The current goal tier, 0 to 2.
     int GoalTier = 0;
     int GoalSkipCost = 0;  // drinks to buy one of its goals
+    bool Unlocked = false;
+    int UnlockCost = 0;  // career checks that unlock it
     // The spot's entry in CSave.Spots, keyed by LevelName.
     CSaveSpot* SaveSpot = nullptr;
 };
