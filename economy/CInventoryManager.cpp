@@ -220,10 +220,8 @@ void CInventoryManager::AddGems(int n) {
 }
 
 void CInventoryManager::GetRunCoin(eCoinType type) {
-    const DRewards* tuning = game && game->RewardManager ? &game->RewardManager->Rewards : nullptr;
-    const DRewards defaults;
-    const DRewards& rewards = tuning ? *tuning : defaults;
-    const float base = type == EPIC ? rewards.epicCoinPickupBaseValue : rewards.coinPickupBaseValue;
+    const DRewards& tuning = rewards();
+    const float base = type == EPIC ? tuning.epicCoinPickupBaseValue : tuning.coinPickupBaseValue;
     runCoins += base * coinBuffMultiplier;
     engine::TraceCall(*this, type == EPIC ? "CInventoryManager::GetRunCoin(EPIC)"
                                           : "CInventoryManager::GetRunCoin(NORMAL)");
@@ -259,21 +257,15 @@ void CInventoryManager::GetAdRewardDrinks(CUnlock::eUnlockType type) {
 }
 
 void CInventoryManager::AddGemPortion(int n) {
-    const DRewards defaults;
-    const DRewards& r = game && game->RewardManager ? game->RewardManager->Rewards : defaults;
-    addPortion(&CSave::GemPortion, n, r.GemPortionMax);
+    addPortion(&CSave::GemPortion, n, rewards().GemPortionMax);
 }
 
 void CInventoryManager::AddCoinPalletPortion(int n) {
-    const DRewards defaults;
-    const DRewards& r = game && game->RewardManager ? game->RewardManager->Rewards : defaults;
-    addPortion(&CSave::CoinPalletPortion, n, r.CoinPalletPortionMax);
+    addPortion(&CSave::CoinPalletPortion, n, rewards().CoinPalletPortionMax);
 }
 
 void CInventoryManager::AddDrinkPalletPortion(int n) {
-    const DRewards defaults;
-    const DRewards& r = game && game->RewardManager ? game->RewardManager->Rewards : defaults;
-    addPortion(&CSave::DrinkPalletPortion, n, r.DrinkPalletPortionMax);
+    addPortion(&CSave::DrinkPalletPortion, n, rewards().DrinkPalletPortionMax);
 }
 
 void CInventoryManager::addPortion(int CSave::*portion, int n, int max) {
@@ -426,6 +418,11 @@ void CInventoryManager::updateGemHud() {
 }
 
 // --- helpers ---
+
+const DRewards& CInventoryManager::rewards() const {
+    static const DRewards defaults;
+    return game && game->RewardManager ? game->RewardManager->Rewards : defaults;
+}
 
 CSave* CInventoryManager::save() const {
     return game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;

@@ -105,6 +105,8 @@ public:
 
 private:
     CSave* save() const;
+    // The reward tuning: pickup values and portion sizes.
+    const DRewards& rewards() const;
     // Takes `cost` drinks, the run's first; the caller has checked the balance.
     void payDrinks(int cost);
     void queueUnlock(CUnlock::eUnlockType type, std::string text);
