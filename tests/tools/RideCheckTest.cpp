@@ -27,6 +27,16 @@ using zandrel::tools::PieceRide;
 using zandrel::tools::RideLine;
 using Kind = RideLine::Kind;
 
+// The program's exit status (-1 when it cannot start), its output's lines in `lines`.
+int RunProgram(const std::string& command, std::vector<std::string>& lines) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        lines.emplace_back(buffer);
+    return pclose(pipe);
+}
+
 RideLine Line(const std::string& text) {
     std::string error;
     auto line = RideLine::Parse(text, error);
@@ -175,13 +185,8 @@ TEST_F(RideOnFixtures, TheProgramPrintsALinePerFailureAndFailsOnAny) {
                                         "RideRail grind:W@5-10   # no rail there\n"));
     const std::string command = std::string(ZANDREL_BINARY_DIR) + "/tools/rideCheck --lines " +
                                 rows + " --assets " + dir.path() + " --jobs 2 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::vector<std::string> lines;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        lines.emplace_back(buffer);
-    const int status = pclose(pipe);
+    const int status = RunProgram(command, lines);
     ASSERT_EQ(lines.size(), 3u) << "one per speed of the broken row";
     for (std::size_t speed = 0; speed < lines.size(); ++speed) {
         const std::string start = "RideRail speed " + std::to_string(speed) + " x ";
@@ -287,13 +292,8 @@ TEST_F(RideOnParks, TheProgramRidesParksBesideThePieces) {
         Write("RideBroken", "ground Deck -10 60 0\nwall Wall 30 0 0.4 3\nline Broken 50\n");
     const std::string command = std::string(ZANDREL_BINARY_DIR) + "/tools/rideCheck --park " +
                                 broken + " --assets " + dir.path() + "/assets 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::vector<std::string> lines;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        lines.emplace_back(buffer);
-    const int status = pclose(pipe);
+    const int status = RunProgram(command, lines);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("Broken x -10.0: no failsafe under x -10.0 to 50.0", 0), 0u)
         << lines[0];
