@@ -100,6 +100,9 @@ TEST_F(FlightOnPark, TheTransferCourseLandsOnItsFarSide) {
     for (const Case c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.press);
         RollFrom({205.0f, -2.0f, 0.0f});
+        // Up the kicker; the transfer takes an ollie off its lip for the height it needs.
+        ASSERT_TRUE(StepUntil([&] { return pos().x > 212.8f; }));
+        if (c.press) Ollie();
         ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_AIR) && pos().x > 214.3f; }));
         if (c.press) skater().OnTransferButtonDown();
         Steps(1);
