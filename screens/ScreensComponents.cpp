@@ -44,8 +44,33 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     RegisterPage<CMenuAd>(registry, "CMenuAd");
     RegisterPage<CMenuControls>(registry, "CMenuControls");
     RegisterPage<CMenuDailyChallenge>(registry, "CMenuDailyChallenge");
-    RegisterPage<CMenuEntryCareerCameras>(registry, "CMenuEntryCareerCameras");
-    RegisterPage<CMenuEntryLoading>(registry, "CMenuEntryLoading");
+    registry.Register<CMenuEntryCareerCameras>("CMenuEntryCareerCameras",
+                                               [](CMenuEntryCareerCameras& p, engine::Fields& f) {
+                                                   f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+                                                   f.Get("SessionPanel", p.SessionPanel);
+                                                   f.Get("ShotPanel", p.ShotPanel);
+                                                   f.Get("ShotText", p.ShotText);
+                                                   f.Get("SkipPanel", p.SkipPanel);
+                                                   f.Get("NextButton", p.NextButton);
+                                               });
+    registry.Register<CMenuEntryLoading>("CMenuEntryLoading",
+                                         [](CMenuEntryLoading& p, engine::Fields& f) {
+                                             f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+                                             f.Get("LoadingImage", p.LoadingImage);
+                                             f.Get("LoadingText", p.LoadingText);
+                                             f.Get("LocationText", p.LocationText);
+                                             f.Get("TipText", p.TipText);
+                                             f.Get("SessionPanel", p.SessionPanel);
+                                             f.Get("SessionTipText", p.SessionTipText);
+                                             f.Get("DCDayPanel", p.DCDayPanel);
+                                             f.Get("DCDaySoon", p.DCDaySoon);
+                                             f.Get("DCDayToday", p.DCDayToday);
+                                             f.Get("RecordsPanel", p.RecordsPanel);
+                                             f.Get("HighScore", p.HighScore);
+                                             f.Get("HighCombo", p.HighCombo);
+                                             f.Get("RecordsDistancePanel", p.RecordsDistancePanel);
+                                             f.Get("HighDistance", p.HighDistance);
+                                         });
     RegisterPage<CMenuEntrySpot>(registry, "CMenuEntrySpot");
     RegisterPage<CMenuEntryUpsell>(registry, "CMenuEntryUpsell");
     RegisterPage<CMenuRecords>(registry, "CMenuRecords");
