@@ -88,4 +88,15 @@ bool CInventoryManager::TryBuyWithDrinks(int cost) {
     return true;
 }
 
+bool CInventoryManager::TryBuy(int cost) {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save || cost < 0 || save->Coins < cost) {
+        engine::TraceCall(*this, "CInventoryManager::TryBuy({}) short", cost);
+        return false;
+    }
+    save->Coins -= cost;
+    engine::TraceCall(*this, "CInventoryManager::TryBuy({})", cost);
+    return true;
+}
+
 }  // namespace zandrel

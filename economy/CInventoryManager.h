@@ -29,6 +29,8 @@ public:
     void GetRunDrink();
     // Pays `cost` drinks from the save record; false, paying nothing, when short.
     bool TryBuyWithDrinks(int cost);
+    // Pays `cost` coins from the save record; false, paying nothing, when short.
+    bool TryBuy(int cost);
     // Drinks a continue of this run costs.
     int RunDrinkCost() const { return runDrinkCost; }
     // Pays the next continue: the run's drinks first, then the record's; the
