@@ -8,6 +8,7 @@
 
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "economy/CInventoryManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
@@ -60,11 +61,12 @@ protected:
         career().CurrentCityIndex = 0;
         page().PostInitialize();
         ASSERT_EQ(page().citySpotButtons.size(), 2u);
-        save().Coins = 5000;
+        coins() = 5000;
     }
     zandrel::CGame& game() { return g.game(); }
     CCareerManager& career() { return *game().CareerManager; }
     zandrel::CSave& save() { return *game().SaveManager->Save; }
+    int& coins() { return game().InventoryManager->coins; }
     CMenuManager& menus() { return *game().MenuManager; }
     Page& page() { return *menus().menuEntry->menuEntrySpot; }
     Button& button(int city, int i) {
@@ -158,14 +160,14 @@ TEST_F(SpotSelection, BuyingASpotNeedsItOpenedAndUnboughtAndSavesOnceOnLeaving) 
     spot(0, 3).SaveSpot = &saved;
     Open();
     button(0, 4).btnPurchase();
-    EXPECT_EQ(save().Coins, 5000) << "a locked spot cannot be bought";
+    EXPECT_EQ(coins(), 5000) << "a locked spot cannot be bought";
     button(0, 3).btnPurchase();
-    EXPECT_EQ(save().Coins, 3500);
+    EXPECT_EQ(coins(), 3500);
     EXPECT_TRUE(spot(0, 3).Purchased);
     EXPECT_TRUE(saved.Purchased);
     EXPECT_TRUE(On(button(0, 3).SelectButton));
     button(0, 3).btnPurchase();
-    EXPECT_EQ(save().Coins, 3500) << "bought once";
+    EXPECT_EQ(coins(), 3500) << "bought once";
     EXPECT_TRUE(g.trace().Matching("CSaveManager::SaveGame").empty()) << "not while open";
     page().Back();
     EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 1u);
@@ -200,10 +202,10 @@ TEST_F(SpotSelection, BuyingABeatenSpotsRewardPutsItsPieceInTheEndlessPool) {
     EXPECT_EQ(button(0, 3).RewardNameText->text(), "Big Gap\nBig Gap\n");
     Open();
     button(0, 3).btnPurchaseReward();
-    EXPECT_EQ(save().Coins, 5000) << "not beaten yet";
+    EXPECT_EQ(coins(), 5000) << "not beaten yet";
     spot(0, 3).Beaten = true;
     button(0, 3).btnPurchaseReward();
-    EXPECT_EQ(save().Coins, 3000);
+    EXPECT_EQ(coins(), 3000);
     EXPECT_TRUE(spot(0, 3).RewardPurchased);
     bool pooled = false;
     for (auto& layer : data.PiecePrefabLayers) {
@@ -213,7 +215,7 @@ TEST_F(SpotSelection, BuyingABeatenSpotsRewardPutsItsPieceInTheEndlessPool) {
     }
     EXPECT_TRUE(pooled);
     button(0, 3).btnPurchaseReward();
-    EXPECT_EQ(save().Coins, 3000) << "the second press does nothing";
+    EXPECT_EQ(coins(), 3000) << "the second press does nothing";
     EXPECT_TRUE(On(button(0, 3).BeatenPanel));
 }
 

@@ -177,8 +177,8 @@ TEST_F(FlightOnPark, ACoinOnTheFarDeckPlaysItsSoundAndCounts) {
     ASSERT_NE(coin, nullptr);
     ASSERT_TRUE(StepUntil([&] { return pos().x > 251.0f; }));
     EXPECT_EQ(Count("CSoundManager::PlaySound(pickupCoin)"), 1u);
-    EXPECT_EQ(game().InventoryManager->runCoins, 1);
-    Steps(60);  // its picking-up second
+    EXPECT_EQ(game().InventoryManager->RunCoins(), 4);  // one coin pickup's base value
+    Steps(60);                                          // its picking-up second
     EXPECT_FALSE(coin->activeSelf());
 }
 
