@@ -11,6 +11,7 @@
 #include "economy/CInventoryManager.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
@@ -151,6 +152,18 @@ TEST_F(SpotSelection, EachSpotShowsItsStateAndGoalTiers) {
     EXPECT_TRUE(On(button(0, 3).BeatenPanel));
     EXPECT_EQ(button(0, 3).RecordScoreText->text(), "12,345");
     EXPECT_FALSE(On(button(0, 3).RewardPanel));
+}
+
+TEST_F(SpotSelection, ASessionTrainingSpotReadsTutorialWithoutTheLevelTypeIcon) {
+    spot(0, 1).LevelType = CSpot::SESSION;
+    spot(0, 3).LevelType = CSpot::SESSION;
+    page().PostInitialize();
+    EXPECT_EQ(button(0, 1).SessionText->text(), "Tutorial");
+    EXPECT_FALSE(button(0, 1).LevelType->gameObject().activeSelf());
+    EXPECT_EQ(button(0, 3).SessionText->text(), "Session");
+    EXPECT_TRUE(button(0, 3).LevelType->gameObject().activeSelf());
+    EXPECT_TRUE(On(button(0, 3).SessionPanel));
+    EXPECT_FALSE(On(button(0, 4).SessionPanel)) << "a finish-line spot";
 }
 
 TEST_F(SpotSelection, BuyingASpotNeedsItOpenedAndUnboughtAndSavesOnceOnLeaving) {
