@@ -681,7 +681,7 @@ void CMenuMain::CasTagTest(const std::string& scoreTag) {
             engine::Log::Errorf("CasTagTest(): field {} is no item of its part; skipped", part + 1);
             continue;
         }
-        cas.SetItem(*(*items)[index], *g->CasTagTest, false, false);
+        cas.SetItem((*items)[index].get(), *g->CasTagTest, false, false);
     }
     g->CasTagTest->gameObject().SetActive(true);
 }

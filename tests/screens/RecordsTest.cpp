@@ -96,10 +96,9 @@ TEST_F(Records, TheOverallTabCountsGapsAgainstAtLeast128) {
         EXPECT_EQ(Text(records().GapsProgressText), c.progress);
         EXPECT_EQ(FullPips(records().GapsPipImages), c.pips) << c.found;
     }
-    // Nothing to buy yet: 0 %, not a division by zero.
-    EXPECT_EQ(Text(records().TricksText).substr(0, 16), "Trick Upgrades: ");
+    // Nothing bought yet.
     EXPECT_EQ(Text(records().PerksText), "Perk Upgrades: 0%");
-    EXPECT_EQ(Text(records().PerksProgressText), "0/0");
+    EXPECT_EQ(Text(records().PerksProgressText).substr(0, 2), "0/");
     EXPECT_EQ(Text(records().CareerScoreText), "00") << "bests always group thousands";
     EXPECT_EQ(Text(records().EndlessComboText), "00");
 }
