@@ -6,6 +6,8 @@
 
 #include "core/CNewsManager.h"
 #include "core/CSaveManager.h"
+#include "economy/CCasManager.h"
+#include "economy/CCasModel.h"
 #include "economy/CInventoryManager.h"
 #include "economy/CMenuShop.h"
 #include "engine/Log.h"
@@ -409,5 +411,22 @@ TEST_F(MainMenu, OfferwallCoinsAreBankedOnlyForAConfirmedSpend) {
     offerwall.SetCurrencyItem("coins");
     offerwall.SetSpendSucceeds(true);
 }
+
+#ifdef ZANDREL_DEVELOPER_MENU
+// The outfit tag test (debug builds only) takes every field at its word's
+// worth: a field that is no item of its part is skipped and said.
+TEST_F(MainMenu, TheOutfitTagTestSkipsFieldsThatAreNoItem) {
+    game().CasTagTest = game().CasManager->skateshopCasModel;
+    ASSERT_TRUE(game().CasTagTest);
+    engine::LogCapture log;
+    main().CasTagTest("");
+    main().CasTagTest("name");
+    EXPECT_TRUE(log.Lines().empty());
+    main().CasTagTest("name,0,hat,99999,-1,,2147483648");
+    EXPECT_FALSE(log.Contains("field 1 is no item"));
+    for (int field = 2; field <= 6; ++field)
+        EXPECT_TRUE(log.Contains("field " + std::to_string(field) + " is no item")) << field;
+}
+#endif
 
 }  // namespace
