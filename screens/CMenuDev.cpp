@@ -6,7 +6,11 @@
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "core/CSaveSpot.h"
+#include "economy/CCasItem.h"
+#include "economy/CCasManager.h"
 #include "economy/CInventoryManager.h"
+#include "economy/CPerk.h"
+#include "economy/CPerksManager.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiText.h"
@@ -55,6 +59,15 @@ void CMenuDev::wireButtons() {
         {"btnDevDisplayOn",                  [](CMenuDev& d) { d.btnDevDisplay(true); }},
         {"btnDevDisplayOff",                 [](CMenuDev& d) { d.btnDevDisplay(false); }},
         {"btnDevResetPlayerPrefs",           [](CMenuDev& d) { d.btnDevResetPlayerPrefs(); }},
+        {"btnEndlessUnlockCas",              [](CMenuDev& d) { d.btnEndlessUnlockCas(true); }},
+        {"btnEndlessPurchaseCas",            [](CMenuDev& d) { d.btnEndlessPurchaseCas(true); }},
+        {"btnEndlessResetCas",               [](CMenuDev& d) { d.btnEndlessResetCas(true); }},
+        {"btnEndlessUnlockPerkUpgrades",     [](CMenuDev& d) { d.btnEndlessUnlockPerkUpgrades(true); }},
+        {"btnEndlessPurchasePerkUpgrades",   [](CMenuDev& d) { d.btnEndlessPurchasePerkUpgrades(true); }},
+        {"btnEndlessResetPerkUpgrades",      [](CMenuDev& d) { d.btnEndlessResetPerkUpgrades(true); }},
+        {"btnEndlessUnlockAll",              [](CMenuDev& d) { d.btnEndlessUnlockAll(); }},
+        {"btnEndlessPurchaseAll",            [](CMenuDev& d) { d.btnEndlessPurchaseAll(); }},
+        {"btnEndlessResetAll",               [](CMenuDev& d) { d.btnEndlessResetAll(); }},
         {"btnEndlessUnlockTricks",           [](CMenuDev& d) { d.btnEndlessUnlockTricks(true); }},
         {"btnEndlessUnlockTrickUpgrades",    [](CMenuDev& d) { d.btnEndlessUnlockTrickUpgrades(true); }},
         {"btnEndlessPurchaseTricks",         [](CMenuDev& d) { d.btnEndlessPurchaseTricks(true); }},
@@ -159,6 +172,93 @@ void CMenuDev::btnDevDisplay(bool on) {
 void CMenuDev::btnDevResetPlayerPrefs() {
     sound(false);
     if (game->SaveManager) game->SaveManager->DeleteGame();
+}
+
+// --- wardrobe and perks ---
+
+void CMenuDev::setCas(bool unlocked, bool purchased) {
+    CCasManager* cas = game->CasManager.get();
+    if (!cas) return;
+    for (int part = 0; part < CCasManager::MAX_CAS_PARTS; ++part) {
+        CCasManager::ItemList* items = cas->Items(static_cast<CCasManager::eCasParts>(part));
+        if (!items) continue;
+        for (const auto& item : *items) {
+            if (!item) continue;
+            item->SetUnlocked(unlocked);
+            item->SetPurchased(purchased);
+        }
+        save();
+    }
+}
+
+void CMenuDev::setPerkUpgrades(int unlockedIndex, int purchasedIndex) {
+    CPerksManager* perks = game->PerksManager.get();
+    if (!perks) return;
+    for (int i = 0; CPerk* perk = perks->GetPerk(i); ++i) {
+        perk->SetUpgradeUnlockedIndex(unlockedIndex);
+        perk->SetUpgradePurchasedIndex(purchasedIndex);
+    }
+    perks->UpdateUpgradesPurchased();
+}
+
+void CMenuDev::btnEndlessUnlockCas(bool updateProgression) {
+    sound(true);
+    setCas(true, false);
+    finish(updateProgression);
+}
+
+void CMenuDev::btnEndlessPurchaseCas(bool updateProgression) {
+    sound(true);
+    setCas(true, true);
+    finish(updateProgression);
+}
+
+void CMenuDev::btnEndlessResetCas(bool updateProgression) {
+    sound(false);
+    setCas(false, false);
+    finish(updateProgression);
+}
+
+void CMenuDev::btnEndlessUnlockPerkUpgrades(bool updateProgression) {
+    sound(true);
+    setPerkUpgrades(9, 0);
+    finish(updateProgression);
+}
+
+void CMenuDev::btnEndlessPurchasePerkUpgrades(bool updateProgression) {
+    sound(true);
+    setPerkUpgrades(9, 9);
+    finish(updateProgression);
+}
+
+void CMenuDev::btnEndlessResetPerkUpgrades(bool updateProgression) {
+    sound(false);
+    setPerkUpgrades(0, 0);
+    finish(updateProgression);
+}
+
+void CMenuDev::btnEndlessUnlockAll() {
+    btnEndlessUnlockCas(false);
+    btnEndlessUnlockTricks(false);
+    btnEndlessUnlockTrickUpgrades(false);
+    btnEndlessUnlockPerkUpgrades(false);
+    finish(true);
+}
+
+void CMenuDev::btnEndlessPurchaseAll() {
+    btnEndlessPurchaseCas(false);
+    btnEndlessPurchaseTricks(false);
+    btnEndlessPurchaseTrickUpgrades(false);
+    btnEndlessPurchasePerkUpgrades(false);
+    finish(true);
+}
+
+void CMenuDev::btnEndlessResetAll() {
+    btnEndlessResetCas(false);
+    btnEndlessResetTricks(false);
+    btnEndlessResetTrickUpgrades(false);
+    btnEndlessResetPerkUpgrades(false);
+    finish(true);
 }
 
 // --- tricks ---

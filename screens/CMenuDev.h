@@ -48,6 +48,16 @@ public:
     void btnDevClearTokens();
     void btnDevDisplay(bool on);
     void btnDevResetPlayerPrefs();
+    void btnEndlessUnlockCas(bool updateProgression);
+    void btnEndlessPurchaseCas(bool updateProgression);
+    void btnEndlessResetCas(bool updateProgression);
+    void btnEndlessUnlockPerkUpgrades(bool updateProgression);
+    void btnEndlessPurchasePerkUpgrades(bool updateProgression);
+    void btnEndlessResetPerkUpgrades(bool updateProgression);
+    // The wardrobe, tricks, trick upgrades and perk upgrades, then refresh and save.
+    void btnEndlessUnlockAll();
+    void btnEndlessPurchaseAll();
+    void btnEndlessResetAll();
     void btnEndlessUnlockTricks(bool updateProgression);
     void btnEndlessUnlockTrickUpgrades(bool updateProgression);
     void btnEndlessPurchaseTricks(bool updateProgression);
@@ -70,6 +80,8 @@ private:
     void setCareerProgression(eProgressionSetting setting);
     void setTricks(bool unlocked, bool purchased);
     void setTrickUpgrades(int unlockedIndex, int purchasedIndex);
+    void setCas(bool unlocked, bool purchased);
+    void setPerkUpgrades(int unlockedIndex, int purchasedIndex);
     void refresh();
     // With updateProgression: refresh, then save.
     void finish(bool updateProgression);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/CSaveManager.h"
+#include "economy/CCasItem.h"
+#include "economy/CCasManager.h"
+#include "economy/CPerksManager.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
@@ -58,6 +61,21 @@ TEST(DevMenu, CommandsSetCurrenciesTokensAndCareerProgress) {
     EXPECT_EQ(save.TotalCareerChecks, 3);
     EXPECT_TRUE(goals[0].SpotGoals[0].Goals[2].Completed);
     EXPECT_FALSE(goals[0].SpotGoals[1].Goals[0].Completed);
+    // Everything bought, then everything taken back.
+    auto boughtItems = [&g] {
+        int bought = 0;
+        for (const auto& item : *g.game().CasManager->Items(zandrel::CCasManager::CAS_HAT))
+            bought += item && item->Purchased() ? 1 : 0;
+        return bought;
+    };
+    const auto& hats = *g.game().CasManager->Items(zandrel::CCasManager::CAS_HAT);
+    ASSERT_FALSE(hats.empty());
+    dev.btnEndlessPurchaseAll();
+    EXPECT_EQ(boughtItems(), static_cast<int>(hats.size()));
+    EXPECT_EQ(g.game().PerksManager->TotalUpgradesPurchased(),
+              g.game().PerksManager->TotalUpgradesPurchasable());
+    dev.btnEndlessResetAll();
+    EXPECT_EQ(boughtItems(), 0);
     dev.Show();
     EXPECT_TRUE(dev.Showing());
     dev.btnBack();
