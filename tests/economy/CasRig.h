@@ -23,7 +23,7 @@ namespace zandrel::testing {
 // as text; models are built from node trees, textures from a folder of
 // stand-in files.
 struct CasRig {
-    CasRig() {
+    explicit CasRig(TestWorld::Setup setup = {}) : w(std::move(setup)) {
         engine::RegisterEngineComponents(w->resources().registry());
         RegisterGameComponents(w->resources().registry());
         engine::SceneObject& holder = w->CreateObject("Game");
