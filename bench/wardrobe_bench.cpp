@@ -14,14 +14,19 @@ namespace {
 using zandrel::CCasManager;
 using zandrel::testing::GameWorld;
 
-void BM_LoadWardrobeDocument(benchmark::State& state) {
+// The wardrobe of a booted game; none (the benchmark skipped) without one.
+CCasManager* BootedWardrobe(GameWorld& g, benchmark::State& state) {
     engine::Log::SetConsole(false);
+    if (g.Boot() && g.game().CasManager) return g.game().CasManager.get();
+    state.SkipWithError("no game");
+    return nullptr;
+}
+
+void BM_LoadWardrobeDocument(benchmark::State& state) {
     GameWorld g;
-    if (!g.Boot()) {
-        state.SkipWithError("no game");
-        return;
-    }
-    CCasManager& cas = *g.game().CasManager;
+    CCasManager* booted = BootedWardrobe(g, state);
+    if (!booted) return;
+    CCasManager& cas = *booted;
     for (auto _ : state) {
         cas.LoadItems();
         benchmark::DoNotOptimize(cas.Torso.size());
@@ -35,13 +40,10 @@ BENCHMARK(BM_LoadWardrobeDocument)->Unit(benchmark::kMillisecond);
 // A try-on of a torso on the player: two shirts in turn, so each call swaps
 // renderers and textures on three models.
 void BM_SetItemOnThePlayer(benchmark::State& state) {
-    engine::Log::SetConsole(false);
     GameWorld g;
-    if (!g.Boot()) {
-        state.SkipWithError("no game");
-        return;
-    }
-    CCasManager& cas = *g.game().CasManager;
+    CCasManager* booted = BootedWardrobe(g, state);
+    if (!booted) return;
+    CCasManager& cas = *booted;
     zandrel::CCasModel* player = cas.casModel.get();
     if (!player || cas.Torso.size() < 2) {
         state.SkipWithError("no player model or shirts");

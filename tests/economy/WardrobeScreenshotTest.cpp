@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include <stb/stb_image_write.h>
 
@@ -41,13 +39,6 @@ TestWorld::Setup Windowed() {
     return s;
 }
 
-std::string ShippedWardrobe() {
-    std::ifstream file(std::string(ZANDREL_SOURCE_DIR) + "/assets/Data/CAS.xml");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // What a model wears, as the texture names of its shown parts.
 std::string Outfit(const CCasModel& model) {
     std::string out;
@@ -64,7 +55,7 @@ TEST(WardrobeShot, TheDressedSkaterPosesAndThreePedestriansWearTheirOwnOutfits) 
     CasRig rig(Windowed());
     ASSERT_NE(rig.w.window(), nullptr) << "no OpenGL 3.3 window";
     engine::World& w = rig.w.world();
-    rig.Load(ShippedWardrobe());
+    rig.LoadShipped();
     // The shop's copy stands in for the player: dressed from a new save.
     engine::SceneObject* skater = w.resources().Instantiate("Prefabs/Skater/SkateshopSkater");
     ASSERT_NE(skater, nullptr);
