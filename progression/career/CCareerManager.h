@@ -31,11 +31,19 @@ public:
     std::vector<CCity> Cities;
     int CurrentCityIndex = 0;
     int CurrentSpotIndex = 0;
+    // The next locked spot, which career checks are saved up for; -1 when none.
+    int NextSpotCityIndex = -1;
+    int NextSpotIndex = -1;
+    int NumCities() const { return static_cast<int>(Cities.size()); }
     // The loaded career level; none when no level is loaded.
     engine::Ref<CLevel> currentCLevel;
     // Best score and combo over the career's spots.
     int RecordScore = 0;
     int RecordCombo = 0;
+    // Re-reads what is unlocked, bought and beaten from the goals.
+    void UpdateProgression(bool fromEndOfRun);
+    // Career goals completed, in percent of them all (0 without goals).
+    int GetCareerProgression() const;
     // The career tokens of the loaded level, in the order they started.
     std::vector<engine::Ref<CTriggerPickup>> LevelStokens;
     // A piece or level under test: only a level editor sets them, the game never.
