@@ -518,17 +518,9 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
 TEST_F(Run, SetSkateshopStatePlaysTheActionOnTheShopModel) {
     using Action = zandrel::CSkaterActionManager;
     auto& model = *game().CasManager->skateshopCasModel;
-    auto animator = [&](const char* name, const char* controller) {
-        engine::SceneObject& part = g->CreateObject(name);
-        part.transform().SetParent(&model.transform(), false);
-        part.SetActive(false);
-        auto& a = part.AddComponent<engine::Animator>();
-        a.controller = controller;
-        part.SetActive(true);
-        return &a;
-    };
-    model.SkaterAnimator = animator("Body", "Skater");
-    model.BoardAnimator = animator("Board", "Board");
+    // The shop's copy, shown as the shop's pages show it, with its own animators.
+    game().ReturnToSkateshop(false);
+    ASSERT_TRUE(model.SkaterAnimator && model.BoardAnimator);
     for (const Action::eSkaterAction action : {Action::ACTION_SHOPLOOP01, Action::ACTION_INDY}) {
         game().SetSkateshopState(game().SkateshopMainNode.get(), action,
                                  zandrel::CCameraManager::CAM_MAINMENU, 0.0f, false);
