@@ -246,4 +246,16 @@ CPedestrian* CCasManager::GetPedestrian(ePedestrianType type) {
     return nullptr;
 }
 
+void CCasManager::ClearSkateshopSkater() {
+    if (!game || game->GameState() == CGame::GAME_LOAD) return;
+    CCasModel* model = skateshopCasModel.get();
+    if (!model) return;
+    model->transform().SetParent(nullptr, true);
+    const CSkaterActionManager* actions = game->SkaterActionManager.get();
+    if (!actions) return;
+    const int idle = actions->GetAnimStateHash(CSkaterActionManager::ACTION_IDLE);
+    if (model->SkaterAnimator) model->SkaterAnimator->Play(idle);
+    if (model->BoardAnimator) model->BoardAnimator->Play(idle);
+}
+
 }  // namespace zandrel

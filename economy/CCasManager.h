@@ -79,6 +79,9 @@ public:
     engine::Ref<engine::Transform> RagdollHipsRigidBody;
     bool ragdollOn = false;
     engine::Ref<engine::SceneObject> skaterRagdoll;
+    // Releases the shop copy from the node it was posed at and sets it idle;
+    // nothing while the game loads.
+    void ClearSkateshopSkater();
     // Re-dresses every pooled pedestrian while pedestrians are on.
     void RandomizePedestrians();
     // Reads the wardrobe document: the pool sizes and the items.
