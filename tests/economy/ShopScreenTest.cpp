@@ -271,3 +271,56 @@ TEST_F(ShopScreen, AFlipTrickPreviewLandsAfter045sAndReplaysEvery14s) {
 }
 
 }  // namespace
+
+namespace {
+
+using zandrel::testing::GameWorld;
+using zandrel::testing::TempDir;
+
+// What the shop sold is in the save file it writes on leaving.
+TEST(ShopSave, ATrickLevelAPerkLevelAndTheStanceBoughtInTheShopOutliveARelaunch) {
+    const TempDir data;
+    GameWorld::Setup setup;
+    setup.world.dataDir = data.path();
+    std::string trickName;
+    {
+        GameWorld g(setup);
+        ASSERT_TRUE(g.Boot());
+        CGame& game = g.game();
+        CMenuManager& menus = *game.MenuManager;
+        CMenuShop& shop = *menus.menuShop;
+        game.InventoryManager->AddCoins(100000);
+        menus.NextFrontEndState = CMenuFrontEnd::FRONTEND_MAIN;
+        menus.SetState(CMenuManager::MENU_FRONTEND);
+        shop.ShopCategory = CMenuShop::CAT_TRICKS;
+        menus.menuFrontEnd->SetState(CMenuFrontEnd::FRONTEND_SHOP);
+        CMenuShopTricksItem& button = *shop.tricksTypesItems[2].front();
+        CSkaterAction& trick = *button.SkaterAction;
+        trickName = trick.DisplayName;
+        trick.SetUnlocked(true);
+        trick.SetUpgradeUnlockedIndex(0);
+        shop.btnTricksSwitchCategory(2);
+        shop.TricksSelectTrick(button);
+        shop.btnTricksPurchaseTrick();
+        shop.btnTricksPurchaseUpgrade();
+        ASSERT_EQ(trick.UpgradePurchasedIndex(), 0);
+        game.PerksManager->UnlockPerkUpgrade(P::PERK_COIN, 1);
+        shop.btnPerks();
+        shop.btnPerksSelectPerk(P::PERK_COIN);
+        shop.btnPerksPurchaseUpgrade();
+        shop.btnInfo();
+        shop.btnInfoStance(zandrel::CSkater::GOOFY);
+        shop.BackFrontEnd();
+    }
+    GameWorld g(setup);
+    ASSERT_TRUE(g.Boot());
+    CGame& game = g.game();
+    const CMenuShopTricksItem& button = *game.MenuManager->menuShop->tricksTypesItems[2].front();
+    EXPECT_EQ(button.SkaterAction->DisplayName, trickName);
+    EXPECT_TRUE(button.SkaterAction->Purchased());
+    EXPECT_EQ(button.SkaterAction->UpgradePurchasedIndex(), 0);
+    EXPECT_EQ(game.PerksManager->GetPerk(P::PERK_COIN)->UpgradePurchasedIndex(), 1);
+    EXPECT_EQ(game.SaveManager->Save->Stance, zandrel::CSkater::GOOFY);
+}
+
+}  // namespace
