@@ -11,6 +11,7 @@
 #include "core/CSaveManager.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
+#include "economy/CMenuShopOutfitsItem.h"
 #include "economy/CMenuShopTricksItem.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
@@ -66,6 +67,10 @@ void CMenuShop::Initialize(CGame& g, CMenuManager& menus, CMenuHeader* menuHeade
     page.Bind(g, gameObject(), menuHeader, backdrop, menuFooter);
     page.canvas = menus.CanvasShop;
     menuFrontEnd = frontEnd;
+    unpurchasedItemButtonImages.assign(kCasParts, {});
+    for (std::size_t i = 0; i < UnpurchasedItems.size() && i < kCasParts; ++i)
+        if (UnpurchasedItems[i])
+            unpurchasedItemButtonImages[i] = UnpurchasedItems[i]->GetComponent<engine::UiImage>();
     wireButtons();
     SetState(SHOP_OFF);
 }
@@ -107,6 +112,27 @@ void CMenuShop::wireButtons() {
     wire(InfoStanceGoofyButton, *this, [](CMenuShop& s) { s.btnInfoStance(CSkater::GOOFY); });
     for (int i = 0; i < static_cast<int>(TricksCategoryButtons.size()); ++i)
         wire(TricksCategoryButtons[i], *this, [i](CMenuShop& s) { s.btnTricksSwitchCategory(i); });
+    for (int i = 0; i < static_cast<int>(OutfitsCategoryButtons.size()); ++i)
+        wire(OutfitsCategoryButtons[i], *this,
+             [i](CMenuShop& s) { s.btnOutfitsSwitchCategory(i); });
+    using Switch = void (CMenuShop::*)(int);
+    const Switch switches[kSubCategoryGroups] = {
+        &CMenuShop::btnOutfitsSwitchFaceSubCategory, &CMenuShop::btnOutfitsSwitchHatSubCategory,
+        &CMenuShop::btnOutfitsSwitchTorsoSubCategory, &CMenuShop::btnOutfitsSwitchPantsSubCategory,
+        &CMenuShop::btnOutfitsSwitchBoardSubCategory};
+    for (int g = 0; g < kSubCategoryGroups; ++g)
+        for (int i = 0; i < static_cast<int>(outfitsSubCategories[g].Buttons.size()); ++i)
+            wire(outfitsSubCategories[g].Buttons[i], *this,
+                 [i, f = switches[g]](CMenuShop& s) { (s.*f)(i); });
+    wire(OutfitsPurchaseButton, *this, [](CMenuShop& s) { s.btnOutfitsPurchase(); });
+    wire(OutfitsRandomizeButton, *this, [](CMenuShop& s) { s.btnOutfitsRandomize(); });
+    for (int i = 0; i < static_cast<int>(UnpurchasedItems.size()); ++i)
+        wire(UnpurchasedItems[i], *this,
+             [i](CMenuShop& s) { s.btnOutfitsToggleUnpurchasedItem(i); });
+    wire(UnpurchasedItemsPurchaseButton, *this,
+         [](CMenuShop& s) { s.btnOutfitsPurchaseUnpurchased(); });
+    wire(UnpurchasedItemsDiscardButton, *this,
+         [](CMenuShop& s) { s.btnOutfitsDiscardUnpurchased(); });
     wire(TricksPurchaseButton, *this, [](CMenuShop& s) { s.btnTricksPurchaseTrick(); });
     wire(TricksUpgradesUpgradeButton, *this, [](CMenuShop& s) { s.btnTricksPurchaseUpgrade(); });
 }
@@ -114,6 +140,7 @@ void CMenuShop::wireButtons() {
 void CMenuShop::PostInitialize() {
     InitConsumables();
     btnPerksSelectPerk(0);
+    initOutfits();
     initTricks();
     UpdatePerksProgress();
     UpdateOutfitsProgress();
@@ -129,6 +156,7 @@ void CMenuShop::SetState(eShopState state) {
             saveOnExit = false;
             CMenuPage::SetShown(game ? game->TricksPropsParent : engine::Ref<engine::SceneObject>{},
                                 false);
+            CMenuPage::SetShown(UnpurchasedItemsPanel, false);
             page.Open(page.Term("Skateshop"), false, true);
             if (page.footer) page.footer->SetState(CMenuFooter::FOOTER_OFF);
             const bool afterRun = menuFrontEnd && menuFrontEnd->FrontEndStatePrevious() ==
@@ -217,10 +245,6 @@ void CMenuShop::btnConsumables() {
 void CMenuShop::btnPerks() {
     if (!inLoad() && isLeavingWithUnpurchasedItems(CHANGE_PERKS)) return;
     setPerks();
-}
-
-void CMenuShop::btnOutfits() {
-    setTab(CAT_OUTFITS);
 }
 
 void CMenuShop::btnTricks() {
@@ -366,26 +390,6 @@ void CMenuShop::setBadge(const engine::Ref<engine::SceneObject>& badge,
 
 void CMenuShop::setSelectedSprite(const engine::Ref<engine::UiImage>& image, bool selected) const {
     if (engine::UiImage* i = image.get()) i->sprite = selected ? buttonSelected : buttonUnselected;
-}
-
-void CMenuShop::UpdateOutfitsProgress() {
-    // Counted over the outfit buttons, which come with the wardrobe's items.
-    totalOutfitsUnlocked = 0;
-    totalOutfitsPurchased = 0;
-    setBadge(OutfitsNotification, OutfitsNotificationText, totalOutfitsUnlocked,
-             totalOutfitsPurchased);
-}
-
-// --- outfits ---
-
-void CMenuShop::OutfitsItemUnlocked(const CCasItem& /*item*/) {
-    UpdateOutfitsProgress();
-    ShopCategory = CAT_OUTFITS;
-}
-
-bool CMenuShop::isLeavingWithUnpurchasedItems(eHandleUnpurchasedContext /*context*/) {
-    // No unpaid item can be worn until the wardrobe sells its items.
-    return false;
 }
 
 }  // namespace zandrel

@@ -30,6 +30,7 @@ class CGame;
 class CCasItem;
 class CMenuFooter;
 class CMenuHeader;
+class CMenuShopOutfitsItem;
 class CMenuShopTricksItem;
 class CPerk;
 class UIPopScale;
@@ -144,6 +145,55 @@ public:
     engine::Ref<engine::UiButton> TricksUpgradesUpgradeButton;
     engine::Ref<engine::ParticleSystem> TricksUpgradesUpgradeFx;
 
+    // --- the outfits tab ---
+    static constexpr int kCasParts = 12;
+    enum eSubCategoryGroup : int { FACE = 0, HAT = 1, TORSO = 2, PANTS = 3, BOARD = 4 };
+    static constexpr int kSubCategoryGroups = 5;
+    // One category's sub-category selector.
+    struct SubCategoryGroup {
+        engine::Ref<engine::SceneObject> Panel;
+        std::vector<engine::Ref<engine::UiImage>> Buttons;
+        std::vector<engine::Ref<engine::SceneObject>> Notifications;
+        std::vector<engine::Ref<engine::UiText>> NotificationTexts;
+        std::vector<engine::Ref<engine::UiText>> UnlockedTexts;
+        std::vector<engine::Ref<engine::UiText>> UnlockableTexts;
+    };
+    std::shared_ptr<const engine::Template> OutfitsItemPrefab;
+    std::array<engine::Ref<engine::SceneObject>, kCasParts> outfitsPartsMenus;
+    std::array<engine::Ref<engine::Transform>, kCasParts> outfitsContentPanels;
+    std::array<std::vector<engine::Ref<CMenuShopOutfitsItem>>, kCasParts> outfitsPartsItems;
+    std::vector<engine::Ref<engine::UiImage>> OutfitsCategoryButtons;
+    std::vector<engine::Ref<engine::SceneObject>> OutfitsCategoryNotifications;
+    std::vector<engine::Ref<engine::UiText>> OutfitsCategoryNotificationTexts;
+    std::vector<engine::Ref<engine::UiText>> OutfitsCategoryUnlockedTexts;
+    std::vector<engine::Ref<engine::UiText>> OutfitsCategoryUnlockableTexts;
+    engine::Ref<engine::SceneObject> OutfitsSubCategoriesPanel;
+    std::array<SubCategoryGroup, kSubCategoryGroups> outfitsSubCategories;
+    engine::Ref<engine::UiText> OutfitsRandomizeCostText;
+    engine::Ref<engine::ParticleSystem> OutfitsRandomizeParticles;
+    engine::Ref<engine::SceneObject> OutfitsRandomizeButton;
+    engine::Ref<engine::SceneObject> OutfitsSponsorPanel;
+    engine::Ref<engine::UiImage> OutfitsSponsorImage;
+    engine::Ref<engine::UiText> OutfitsSponsorText;
+    engine::Ref<engine::SceneObject> OutfitsPurchasePanel;
+    engine::Ref<engine::UiText> OutfitsPurchaseCost;
+    engine::Ref<engine::SceneObject> OutfitsPurchaseButton;
+    // The unpaid-items panel: a row per wardrobe part.
+    engine::Ref<engine::SceneObject> UnpurchasedItemsPanel;
+    std::vector<engine::Ref<engine::SceneObject>> UnpurchasedItems;
+    std::vector<engine::Ref<engine::SceneObject>> UnpurchasedItemsCheckedBoxes;
+    std::vector<engine::Ref<engine::UiImage>> UnpurchasedItemsSwatches;
+    std::vector<engine::Ref<engine::UiText>> UnpurchasedItemsNames;
+    std::vector<engine::Ref<engine::UiText>> UnpurchasedItemsCosts;
+    std::vector<engine::Ref<engine::SceneObject>> UnpurchasedItemsHats, UnpurchasedItemsTorsos,
+        UnpurchasedItemsPants;
+    engine::Vector4 UnpurchasedItemsAlternateColor01{0.11f, 0.14f, 0.19f, 1.0f};
+    engine::Vector4 UnpurchasedItemsAlternateColor02{0.16f, 0.2f, 0.26f, 1.0f};
+    engine::Ref<engine::UiText> UnpurchasedItemsTotalCost;
+    engine::Ref<engine::SceneObject> UnpurchasedItemsPurchaseButton, UnpurchasedItemsDiscardButton;
+    std::vector<engine::Ref<engine::UiImage>> unpurchasedItemButtonImages;
+    float outfitRowPitch = 70.0f;  // canvas units from one outfit row to the next
+
     // --- state ---
     eShopCategory ShopCategory = CAT_CONSUMABLES;
     CMenuManager::eMenuState nextMenuState = CMenuManager::MENU_OFF;
@@ -168,6 +218,14 @@ public:
     static constexpr std::array<float, 8> imageRotationsForSwipeActions = {90,  45,   0,    -45,
                                                                            -90, -135, -180, -225};
     int outfitsPartsMenuIndex = 0;
+    int outfitsFaceSubCategoryIndex = 0;
+    int outfitsHatSubCategoryIndex = 0;
+    int outfitsTorsoSubCategoryIndex = 2;  // short sleeves
+    int outfitsPantsSubCategoryIndex = 0;
+    int outfitsBoardSubCategoryIndex = 0;
+    engine::Ref<CMenuShopOutfitsItem> outfitsCurrentSelection;
+    eHandleUnpurchasedContext outfitsHandleUnpurchasedContext = CLOSE_FRONTEND;
+    int outfitsHandleUnpurchasedTotalCost = 0;  // coins of the ticked rows
 
     // --- the shell ---
     void Initialize(CGame& game, CMenuManager& menuManager, CMenuHeader* menuHeader,
@@ -230,9 +288,24 @@ public:
     static int TrickListType(CSkaterActionManager::eSkaterAction action);
 
     // --- outfits ---
+    void initOutfits();
+    void btnOutfitsSwitchCategory(int index);
+    void btnOutfitsSwitchFaceSubCategory(int index);
+    void btnOutfitsSwitchHatSubCategory(int index);
+    void btnOutfitsSwitchTorsoSubCategory(int index);
+    void btnOutfitsSwitchPantsSubCategory(int index);
+    void btnOutfitsSwitchBoardSubCategory(int index);
+    void OutfitsSelectItem(CMenuShopOutfitsItem& button);
+    void btnOutfitsPurchase();
+    void btnOutfitsRandomize();
+    void OutfitsUpdateSponsorBanner(const CCasItem& item);
     void OutfitsItemUnlocked(const CCasItem& item);
     // True when unpaid items are worn: the unpaid-items panel opens and the caller stops.
     bool isLeavingWithUnpurchasedItems(eHandleUnpurchasedContext context);
+    void btnOutfitsToggleUnpurchasedItem(int row);
+    void btnOutfitsPurchaseUnpurchased();
+    void btnOutfitsDiscardUnpurchased();
+    static int subCategoryOf(const CCasItem& item);
 
 private:
     struct TabRow;
@@ -250,6 +323,14 @@ private:
     CPerk* selectedPerk() const;
     bool inLoad() const { return page.InLoad(); }
     void wireButtons();
+    CCasItem* wornItem(int part) const;
+    CCasItem* lastPaidItem(int part) const;
+    int openOutfitsPart() const;
+    void switchSubCategory(int group, int index, int& remembered);
+    void refreshOutfitsList(int part, int subCategory);
+    void buyWornItem(CCasItem& item);
+    void putBackLastPaid(int part);
+    void closeUnpurchasedItems();
 
     eShopState shopState = SHOP_OFF;
     eShopState shopStatePrevious = SHOP_OFF;

@@ -8,6 +8,7 @@
 #include "economy/CCasModel.h"
 #include "economy/CMenuIapDetail.h"
 #include "economy/CMenuShop.h"
+#include "economy/CMenuShopOutfitsItem.h"
 #include "economy/CMenuShopTricksItem.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
@@ -79,6 +80,55 @@ void ReadShop(CMenuShop& p, engine::Fields& f) {
     // info
     f.Require("InfoStanceRegularButton", p.InfoStanceRegularButton);
     f.Require("InfoStanceGoofyButton", p.InfoStanceGoofyButton);
+    // outfits
+    f.Get("OutfitsItemPrefab", p.OutfitsItemPrefab);
+    const char* parts[CMenuShop::kCasParts] = {
+        "Faces",  "Hats",  "Hair",   "FacialHair", "FacialAccessories", "Torsos", "Pants", "Shoes",
+        "Boards", "Grips", "Trucks", "Wheels"};
+    for (int i = 0; i < CMenuShop::kCasParts; ++i) {
+        f.Get(std::string(parts[i]) + "Menu", p.outfitsPartsMenus[i]);
+        f.Get(std::string(parts[i]) + "ContentPanel", p.outfitsContentPanels[i]);
+    }
+    f.Get("OutfitsCategoryButtons", p.OutfitsCategoryButtons);
+    f.Get("OutfitsCategoryNotifications", p.OutfitsCategoryNotifications);
+    f.Get("OutfitsCategoryNotificationTexts", p.OutfitsCategoryNotificationTexts);
+    f.Get("OutfitsCategoryUnlockedTexts", p.OutfitsCategoryUnlockedTexts);
+    f.Get("OutfitsCategoryUnlockableTexts", p.OutfitsCategoryUnlockableTexts);
+    f.Get("OutfitsSubCategoriesPanel", p.OutfitsSubCategoriesPanel);
+    const char* groups[CMenuShop::kSubCategoryGroups] = {"Face", "Hat", "Torso", "Pants", "Board"};
+    for (int g = 0; g < CMenuShop::kSubCategoryGroups; ++g) {
+        const std::string base = std::string("Outfits") + groups[g] + "SubCategor";
+        CMenuShop::SubCategoryGroup& group = p.outfitsSubCategories[g];
+        f.Get(base + "iesPanel", group.Panel);
+        f.Get(base + "yButtons", group.Buttons);
+        f.Get(base + "yNotifications", group.Notifications);
+        f.Get(base + "yNotificationTexts", group.NotificationTexts);
+        f.Get(base + "yUnlockedTexts", group.UnlockedTexts);
+        f.Get(base + "yUnlockableTexts", group.UnlockableTexts);
+    }
+    f.Get("OutfitsRandomizeCostText", p.OutfitsRandomizeCostText);
+    f.Get("OutfitsRandomizeParticles", p.OutfitsRandomizeParticles);
+    f.Get("OutfitsRandomizeButton", p.OutfitsRandomizeButton);
+    f.Get("OutfitsSponsorPanel", p.OutfitsSponsorPanel);
+    f.Get("OutfitsSponsorImage", p.OutfitsSponsorImage);
+    f.Get("OutfitsSponsorText", p.OutfitsSponsorText);
+    f.Get("OutfitsPurchasePanel", p.OutfitsPurchasePanel);
+    f.Get("OutfitsPurchaseCost", p.OutfitsPurchaseCost);
+    f.Get("OutfitsPurchaseButton", p.OutfitsPurchaseButton);
+    f.Require("UnpurchasedItemsPanel", p.UnpurchasedItemsPanel);
+    f.Get("UnpurchasedItems", p.UnpurchasedItems);
+    f.Get("UnpurchasedItemsCheckedBoxes", p.UnpurchasedItemsCheckedBoxes);
+    f.Get("UnpurchasedItemsSwatches", p.UnpurchasedItemsSwatches);
+    f.Get("UnpurchasedItemsNames", p.UnpurchasedItemsNames);
+    f.Get("UnpurchasedItemsCosts", p.UnpurchasedItemsCosts);
+    f.Get("UnpurchasedItemsHats", p.UnpurchasedItemsHats);
+    f.Get("UnpurchasedItemsTorsos", p.UnpurchasedItemsTorsos);
+    f.Get("UnpurchasedItemsPants", p.UnpurchasedItemsPants);
+    f.Get("UnpurchasedItemsAlternateColor01", p.UnpurchasedItemsAlternateColor01);
+    f.Get("UnpurchasedItemsAlternateColor02", p.UnpurchasedItemsAlternateColor02);
+    f.Get("UnpurchasedItemsTotalCost", p.UnpurchasedItemsTotalCost);
+    f.Get("UnpurchasedItemsPurchaseButton", p.UnpurchasedItemsPurchaseButton);
+    f.Get("UnpurchasedItemsDiscardButton", p.UnpurchasedItemsDiscardButton);
     // tricks
     f.Get("TricksItemPrefab", p.TricksItemPrefab);
     const char* lists[CMenuShop::kTrickLists] = {"Manuals", "Fliptricks", "Grinds",
@@ -131,6 +181,21 @@ void ReadShop(CMenuShop& p, engine::Fields& f) {
 
 void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     registry.Register<CMenuShop>("CMenuShop", ReadShop);
+    registry.Register<CMenuShopOutfitsItem>(
+        "CMenuShopOutfitsItem", [](CMenuShopOutfitsItem& b, engine::Fields& f) {
+            f.Require("NameText", b.NameText);
+            f.Get("ClassBand", b.ClassBand);
+            f.Get("SponsorText", b.SponsorText);
+            f.Get("ClassSponsor", b.ClassSponsor);
+            f.Get("ClassCommon", b.ClassCommon);
+            f.Get("ClassRare", b.ClassRare);
+            f.Get("ClassEpic", b.ClassEpic);
+            f.Get("Swatch", b.Swatch);
+            f.Require("ItemNotification", b.ItemNotification);
+            f.Require("ItemNotificationText", b.ItemNotificationText);
+            f.Require("PurchasePanel", b.PurchasePanel);
+            f.Get("PurchaseFx", b.PurchaseFx);
+        });
     registry.Register<CMenuShopTricksItem>(
         "CMenuShopTricksItem", [](CMenuShopTricksItem& b, engine::Fields& f) {
             f.Require("NameText", b.NameText);

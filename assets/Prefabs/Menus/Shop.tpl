@@ -63,6 +63,90 @@ object Shop active=false
     InfoStanceRegularButton=@InfoPanel/Regular
     InfoStanceGoofyButton=@InfoPanel/Goofy
     TricksItemPrefab=Prefabs/Menus/ShopTrick
+    OutfitsItemPrefab=Prefabs/Menus/ShopOutfit
+    OutfitsCategoryButtons=[@OutfitsPanel/Categories/Face @OutfitsPanel/Categories/Hat @OutfitsPanel/Categories/Hair @OutfitsPanel/Categories/FacialHair @OutfitsPanel/Categories/FacialAcc @OutfitsPanel/Categories/Torso @OutfitsPanel/Categories/Pants @OutfitsPanel/Categories/Shoes @OutfitsPanel/Categories/Board]
+    OutfitsCategoryNotifications=[@OutfitsPanel/Categories/Face/Badge @OutfitsPanel/Categories/Hat/Badge @OutfitsPanel/Categories/Hair/Badge @OutfitsPanel/Categories/FacialHair/Badge @OutfitsPanel/Categories/FacialAcc/Badge @OutfitsPanel/Categories/Torso/Badge @OutfitsPanel/Categories/Pants/Badge @OutfitsPanel/Categories/Shoes/Badge @OutfitsPanel/Categories/Board/Badge]
+    OutfitsCategoryNotificationTexts=[@OutfitsPanel/Categories/Face/Badge/Text @OutfitsPanel/Categories/Hat/Badge/Text @OutfitsPanel/Categories/Hair/Badge/Text @OutfitsPanel/Categories/FacialHair/Badge/Text @OutfitsPanel/Categories/FacialAcc/Badge/Text @OutfitsPanel/Categories/Torso/Badge/Text @OutfitsPanel/Categories/Pants/Badge/Text @OutfitsPanel/Categories/Shoes/Badge/Text @OutfitsPanel/Categories/Board/Badge/Text]
+    OutfitsCategoryUnlockedTexts=[@OutfitsPanel/Categories/Face/Unlocked @OutfitsPanel/Categories/Hat/Unlocked @OutfitsPanel/Categories/Hair/Unlocked @OutfitsPanel/Categories/FacialHair/Unlocked @OutfitsPanel/Categories/FacialAcc/Unlocked @OutfitsPanel/Categories/Torso/Unlocked @OutfitsPanel/Categories/Pants/Unlocked @OutfitsPanel/Categories/Shoes/Unlocked @OutfitsPanel/Categories/Board/Unlocked]
+    OutfitsCategoryUnlockableTexts=[@OutfitsPanel/Categories/Face/Unlockable @OutfitsPanel/Categories/Hat/Unlockable @OutfitsPanel/Categories/Hair/Unlockable @OutfitsPanel/Categories/FacialHair/Unlockable @OutfitsPanel/Categories/FacialAcc/Unlockable @OutfitsPanel/Categories/Torso/Unlockable @OutfitsPanel/Categories/Pants/Unlockable @OutfitsPanel/Categories/Shoes/Unlockable @OutfitsPanel/Categories/Board/Unlockable]
+    OutfitsSubCategoriesPanel=@OutfitsPanel/SubCategories
+    OutfitsFaceSubCategoriesPanel=@OutfitsPanel/SubCategories/Face
+    OutfitsFaceSubCategoryButtons=[@OutfitsPanel/SubCategories/Face/Faces @OutfitsPanel/SubCategories/Face/Beards @OutfitsPanel/SubCategories/Face/Glasses]
+    OutfitsFaceSubCategoryNotifications=[@OutfitsPanel/SubCategories/Face/Faces/Badge @OutfitsPanel/SubCategories/Face/Beards/Badge @OutfitsPanel/SubCategories/Face/Glasses/Badge]
+    OutfitsFaceSubCategoryNotificationTexts=[@OutfitsPanel/SubCategories/Face/Faces/Badge/Text @OutfitsPanel/SubCategories/Face/Beards/Badge/Text @OutfitsPanel/SubCategories/Face/Glasses/Badge/Text]
+    OutfitsFaceSubCategoryUnlockedTexts=[@OutfitsPanel/SubCategories/Face/Faces/Unlocked @OutfitsPanel/SubCategories/Face/Beards/Unlocked @OutfitsPanel/SubCategories/Face/Glasses/Unlocked]
+    OutfitsFaceSubCategoryUnlockableTexts=[@OutfitsPanel/SubCategories/Face/Faces/Unlockable @OutfitsPanel/SubCategories/Face/Beards/Unlockable @OutfitsPanel/SubCategories/Face/Glasses/Unlockable]
+    OutfitsHatSubCategoriesPanel=@OutfitsPanel/SubCategories/Hat
+    OutfitsHatSubCategoryButtons=[@OutfitsPanel/SubCategories/Hat/Forward @OutfitsPanel/SubCategories/Hat/Back @OutfitsPanel/SubCategories/Hat/Crooked @OutfitsPanel/SubCategories/Hat/Fun]
+    OutfitsHatSubCategoryNotifications=[@OutfitsPanel/SubCategories/Hat/Forward/Badge @OutfitsPanel/SubCategories/Hat/Back/Badge @OutfitsPanel/SubCategories/Hat/Crooked/Badge @OutfitsPanel/SubCategories/Hat/Fun/Badge]
+    OutfitsHatSubCategoryNotificationTexts=[@OutfitsPanel/SubCategories/Hat/Forward/Badge/Text @OutfitsPanel/SubCategories/Hat/Back/Badge/Text @OutfitsPanel/SubCategories/Hat/Crooked/Badge/Text @OutfitsPanel/SubCategories/Hat/Fun/Badge/Text]
+    OutfitsHatSubCategoryUnlockedTexts=[@OutfitsPanel/SubCategories/Hat/Forward/Unlocked @OutfitsPanel/SubCategories/Hat/Back/Unlocked @OutfitsPanel/SubCategories/Hat/Crooked/Unlocked @OutfitsPanel/SubCategories/Hat/Fun/Unlocked]
+    OutfitsHatSubCategoryUnlockableTexts=[@OutfitsPanel/SubCategories/Hat/Forward/Unlockable @OutfitsPanel/SubCategories/Hat/Back/Unlockable @OutfitsPanel/SubCategories/Hat/Crooked/Unlockable @OutfitsPanel/SubCategories/Hat/Fun/Unlockable]
+    OutfitsTorsoSubCategoriesPanel=@OutfitsPanel/SubCategories/Torso
+    OutfitsTorsoSubCategoryButtons=[@OutfitsPanel/SubCategories/Torso/Long @OutfitsPanel/SubCategories/Torso/Layered @OutfitsPanel/SubCategories/Torso/Short @OutfitsPanel/SubCategories/Torso/Tank]
+    OutfitsTorsoSubCategoryNotifications=[@OutfitsPanel/SubCategories/Torso/Long/Badge @OutfitsPanel/SubCategories/Torso/Layered/Badge @OutfitsPanel/SubCategories/Torso/Short/Badge @OutfitsPanel/SubCategories/Torso/Tank/Badge]
+    OutfitsTorsoSubCategoryNotificationTexts=[@OutfitsPanel/SubCategories/Torso/Long/Badge/Text @OutfitsPanel/SubCategories/Torso/Layered/Badge/Text @OutfitsPanel/SubCategories/Torso/Short/Badge/Text @OutfitsPanel/SubCategories/Torso/Tank/Badge/Text]
+    OutfitsTorsoSubCategoryUnlockedTexts=[@OutfitsPanel/SubCategories/Torso/Long/Unlocked @OutfitsPanel/SubCategories/Torso/Layered/Unlocked @OutfitsPanel/SubCategories/Torso/Short/Unlocked @OutfitsPanel/SubCategories/Torso/Tank/Unlocked]
+    OutfitsTorsoSubCategoryUnlockableTexts=[@OutfitsPanel/SubCategories/Torso/Long/Unlockable @OutfitsPanel/SubCategories/Torso/Layered/Unlockable @OutfitsPanel/SubCategories/Torso/Short/Unlockable @OutfitsPanel/SubCategories/Torso/Tank/Unlockable]
+    OutfitsPantsSubCategoriesPanel=@OutfitsPanel/SubCategories/Pants
+    OutfitsPantsSubCategoryButtons=[@OutfitsPanel/SubCategories/Pants/Long @OutfitsPanel/SubCategories/Pants/Medium @OutfitsPanel/SubCategories/Pants/Short]
+    OutfitsPantsSubCategoryNotifications=[@OutfitsPanel/SubCategories/Pants/Long/Badge @OutfitsPanel/SubCategories/Pants/Medium/Badge @OutfitsPanel/SubCategories/Pants/Short/Badge]
+    OutfitsPantsSubCategoryNotificationTexts=[@OutfitsPanel/SubCategories/Pants/Long/Badge/Text @OutfitsPanel/SubCategories/Pants/Medium/Badge/Text @OutfitsPanel/SubCategories/Pants/Short/Badge/Text]
+    OutfitsPantsSubCategoryUnlockedTexts=[@OutfitsPanel/SubCategories/Pants/Long/Unlocked @OutfitsPanel/SubCategories/Pants/Medium/Unlocked @OutfitsPanel/SubCategories/Pants/Short/Unlocked]
+    OutfitsPantsSubCategoryUnlockableTexts=[@OutfitsPanel/SubCategories/Pants/Long/Unlockable @OutfitsPanel/SubCategories/Pants/Medium/Unlockable @OutfitsPanel/SubCategories/Pants/Short/Unlockable]
+    OutfitsBoardSubCategoriesPanel=@OutfitsPanel/SubCategories/Board
+    OutfitsBoardSubCategoryButtons=[@OutfitsPanel/SubCategories/Board/Decks @OutfitsPanel/SubCategories/Board/Grips @OutfitsPanel/SubCategories/Board/Trucks @OutfitsPanel/SubCategories/Board/Wheels]
+    OutfitsBoardSubCategoryNotifications=[@OutfitsPanel/SubCategories/Board/Decks/Badge @OutfitsPanel/SubCategories/Board/Grips/Badge @OutfitsPanel/SubCategories/Board/Trucks/Badge @OutfitsPanel/SubCategories/Board/Wheels/Badge]
+    OutfitsBoardSubCategoryNotificationTexts=[@OutfitsPanel/SubCategories/Board/Decks/Badge/Text @OutfitsPanel/SubCategories/Board/Grips/Badge/Text @OutfitsPanel/SubCategories/Board/Trucks/Badge/Text @OutfitsPanel/SubCategories/Board/Wheels/Badge/Text]
+    OutfitsBoardSubCategoryUnlockedTexts=[@OutfitsPanel/SubCategories/Board/Decks/Unlocked @OutfitsPanel/SubCategories/Board/Grips/Unlocked @OutfitsPanel/SubCategories/Board/Trucks/Unlocked @OutfitsPanel/SubCategories/Board/Wheels/Unlocked]
+    OutfitsBoardSubCategoryUnlockableTexts=[@OutfitsPanel/SubCategories/Board/Decks/Unlockable @OutfitsPanel/SubCategories/Board/Grips/Unlockable @OutfitsPanel/SubCategories/Board/Trucks/Unlockable @OutfitsPanel/SubCategories/Board/Wheels/Unlockable]
+    FacesMenu=@OutfitsPanel/Menus/Faces
+    FacesContentPanel=@OutfitsPanel/Menus/Faces/Content
+    HatsMenu=@OutfitsPanel/Menus/Hats
+    HatsContentPanel=@OutfitsPanel/Menus/Hats/Content
+    HairMenu=@OutfitsPanel/Menus/Hair
+    HairContentPanel=@OutfitsPanel/Menus/Hair/Content
+    FacialHairMenu=@OutfitsPanel/Menus/FacialHair
+    FacialHairContentPanel=@OutfitsPanel/Menus/FacialHair/Content
+    FacialAccessoriesMenu=@OutfitsPanel/Menus/FacialAccessories
+    FacialAccessoriesContentPanel=@OutfitsPanel/Menus/FacialAccessories/Content
+    TorsosMenu=@OutfitsPanel/Menus/Torsos
+    TorsosContentPanel=@OutfitsPanel/Menus/Torsos/Content
+    PantsMenu=@OutfitsPanel/Menus/Pants
+    PantsContentPanel=@OutfitsPanel/Menus/Pants/Content
+    ShoesMenu=@OutfitsPanel/Menus/Shoes
+    ShoesContentPanel=@OutfitsPanel/Menus/Shoes/Content
+    BoardsMenu=@OutfitsPanel/Menus/Boards
+    BoardsContentPanel=@OutfitsPanel/Menus/Boards/Content
+    GripsMenu=@OutfitsPanel/Menus/Grips
+    GripsContentPanel=@OutfitsPanel/Menus/Grips/Content
+    TrucksMenu=@OutfitsPanel/Menus/Trucks
+    TrucksContentPanel=@OutfitsPanel/Menus/Trucks/Content
+    WheelsMenu=@OutfitsPanel/Menus/Wheels
+    WheelsContentPanel=@OutfitsPanel/Menus/Wheels/Content
+    OutfitsRandomizeCostText=@OutfitsPanel/Side/Randomize/Cost
+    OutfitsRandomizeParticles=@OutfitsPanel/Side/Randomize/Fx
+    OutfitsRandomizeButton=@OutfitsPanel/Side/Randomize
+    OutfitsSponsorPanel=@OutfitsPanel/Side/Sponsor
+    OutfitsSponsorImage=@OutfitsPanel/Side/Sponsor/Image
+    OutfitsSponsorText=@OutfitsPanel/Side/Sponsor/Text
+    OutfitsPurchasePanel=@OutfitsPanel/Side/Purchase
+    OutfitsPurchaseCost=@OutfitsPanel/Side/Purchase/Buy/Cost
+    OutfitsPurchaseButton=@OutfitsPanel/Side/Purchase/Buy
+    UnpurchasedItemsPanel=@UnpurchasedItems
+    UnpurchasedItemsTotalCost=@UnpurchasedItems/Panel/Total
+    UnpurchasedItemsPurchaseButton=@UnpurchasedItems/Panel/Buy
+    UnpurchasedItemsDiscardButton=@UnpurchasedItems/Panel/Discard
+    UnpurchasedItems=[@UnpurchasedItems/Panel/Row0 @UnpurchasedItems/Panel/Row1 @UnpurchasedItems/Panel/Row2 @UnpurchasedItems/Panel/Row3 @UnpurchasedItems/Panel/Row4 @UnpurchasedItems/Panel/Row5 @UnpurchasedItems/Panel/Row6 @UnpurchasedItems/Panel/Row7 @UnpurchasedItems/Panel/Row8 @UnpurchasedItems/Panel/Row9 @UnpurchasedItems/Panel/Row10 @UnpurchasedItems/Panel/Row11]
+    UnpurchasedItemsCheckedBoxes=[@UnpurchasedItems/Panel/Row0/Box/Tick @UnpurchasedItems/Panel/Row1/Box/Tick @UnpurchasedItems/Panel/Row2/Box/Tick @UnpurchasedItems/Panel/Row3/Box/Tick @UnpurchasedItems/Panel/Row4/Box/Tick @UnpurchasedItems/Panel/Row5/Box/Tick @UnpurchasedItems/Panel/Row6/Box/Tick @UnpurchasedItems/Panel/Row7/Box/Tick @UnpurchasedItems/Panel/Row8/Box/Tick @UnpurchasedItems/Panel/Row9/Box/Tick @UnpurchasedItems/Panel/Row10/Box/Tick @UnpurchasedItems/Panel/Row11/Box/Tick]
+    UnpurchasedItemsSwatches=[@UnpurchasedItems/Panel/Row0/Swatch @UnpurchasedItems/Panel/Row1/Swatch @UnpurchasedItems/Panel/Row2/Swatch @UnpurchasedItems/Panel/Row3/Swatch @UnpurchasedItems/Panel/Row4/Swatch @UnpurchasedItems/Panel/Row5/Swatch @UnpurchasedItems/Panel/Row6/Swatch @UnpurchasedItems/Panel/Row7/Swatch @UnpurchasedItems/Panel/Row8/Swatch @UnpurchasedItems/Panel/Row9/Swatch @UnpurchasedItems/Panel/Row10/Swatch @UnpurchasedItems/Panel/Row11/Swatch]
+    UnpurchasedItemsNames=[@UnpurchasedItems/Panel/Row0/Name @UnpurchasedItems/Panel/Row1/Name @UnpurchasedItems/Panel/Row2/Name @UnpurchasedItems/Panel/Row3/Name @UnpurchasedItems/Panel/Row4/Name @UnpurchasedItems/Panel/Row5/Name @UnpurchasedItems/Panel/Row6/Name @UnpurchasedItems/Panel/Row7/Name @UnpurchasedItems/Panel/Row8/Name @UnpurchasedItems/Panel/Row9/Name @UnpurchasedItems/Panel/Row10/Name @UnpurchasedItems/Panel/Row11/Name]
+    UnpurchasedItemsCosts=[@UnpurchasedItems/Panel/Row0/Cost @UnpurchasedItems/Panel/Row1/Cost @UnpurchasedItems/Panel/Row2/Cost @UnpurchasedItems/Panel/Row3/Cost @UnpurchasedItems/Panel/Row4/Cost @UnpurchasedItems/Panel/Row5/Cost @UnpurchasedItems/Panel/Row6/Cost @UnpurchasedItems/Panel/Row7/Cost @UnpurchasedItems/Panel/Row8/Cost @UnpurchasedItems/Panel/Row9/Cost @UnpurchasedItems/Panel/Row10/Cost @UnpurchasedItems/Panel/Row11/Cost]
+    UnpurchasedItemsHats=[@UnpurchasedItems/Panel/Row1/Icons/Icon0 @UnpurchasedItems/Panel/Row1/Icons/Icon1 @UnpurchasedItems/Panel/Row1/Icons/Icon2 @UnpurchasedItems/Panel/Row1/Icons/Icon3]
+    UnpurchasedItemsTorsos=[@UnpurchasedItems/Panel/Row5/Icons/Icon0 @UnpurchasedItems/Panel/Row5/Icons/Icon1 @UnpurchasedItems/Panel/Row5/Icons/Icon2 @UnpurchasedItems/Panel/Row5/Icons/Icon3]
+    UnpurchasedItemsPants=[@UnpurchasedItems/Panel/Row6/Icons/Icon0 @UnpurchasedItems/Panel/Row6/Icons/Icon1 @UnpurchasedItems/Panel/Row6/Icons/Icon2]
+    UnpurchasedItemsAlternateColor01=#1C2430FF
+    UnpurchasedItemsAlternateColor02=#2A3644FF
     ManualsMenu=@TricksPanel/Lists/Manuals
     ManualsContentPanel=@TricksPanel/Lists/Manuals/Content
     FliptricksMenu=@TricksPanel/Lists/Fliptricks
@@ -574,9 +658,642 @@ object Shop active=false
   object OutfitsPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
     component UiImage color=#1B2430E0
-    object Title
-      component RectTransform anchorMin=0,0.85 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Outfits" fontSize=36 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+    object Categories
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-16,56
+      object Face
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Face" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Hat
+        component RectTransform anchorMin=0.143,0 anchorMax=0.286,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Hats" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Hair
+        component RectTransform anchorMin=0.286,0 anchorMax=0.429,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Hair" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object FacialHair active=false
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object FacialAcc active=false
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Torso
+        component RectTransform anchorMin=0.429,0 anchorMax=0.571,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Tops" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Pants
+        component RectTransform anchorMin=0.571,0 anchorMax=0.714,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Pants" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Shoes
+        component RectTransform anchorMin=0.714,0 anchorMax=0.857,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Shoes" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Board
+        component RectTransform anchorMin=0.857,0 anchorMax=1.000,1 sizeDelta=-6,0
+        component UiImage color=#0E141CC0
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Board" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlocked
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Unlockable
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+        object Badge active=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiImage color=#F24033FF raycastTarget=false
+          object Text
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+    object SubCategories
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-70 sizeDelta=-16,48
+      object Face active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Faces
+          component RectTransform anchorMin=0.000,0 anchorMax=0.333,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Faces" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Beards
+          component RectTransform anchorMin=0.333,0 anchorMax=0.667,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Beards" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Glasses
+          component RectTransform anchorMin=0.667,0 anchorMax=1.000,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Glasses" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Hat active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Forward
+          component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Forward" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Back
+          component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Back" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Crooked
+          component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Crooked" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Fun
+          component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Fun" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Torso active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Long
+          component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Long" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Layered
+          component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Layered" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Short
+          component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Short" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Tank
+          component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Tank" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Pants active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Long
+          component RectTransform anchorMin=0.000,0 anchorMax=0.333,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Long" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Medium
+          component RectTransform anchorMin=0.333,0 anchorMax=0.667,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Medium" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Short
+          component RectTransform anchorMin=0.667,0 anchorMax=1.000,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Short" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Board active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Decks
+          component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Decks" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Grips
+          component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Grips" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Trucks
+          component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Trucks" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        object Wheels
+          component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
+          component UiImage color=#24303EFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
+            component UiText text="Wheels" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlocked
+            component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          object Unlockable
+            component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
+            component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          object Badge active=false
+            component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
+            component UiImage color=#F24033FF raycastTarget=false
+            object Text
+              component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+              component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+    object Menus
+      component RectTransform anchorMin=0,0 anchorMax=0.55,1 pivot=0,1 anchoredPosition=8,-126 sizeDelta=-16,-134
+      object Faces active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Faces/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Hats active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Hats/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Hair active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Hair/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object FacialHair active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/FacialHair/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object FacialAccessories active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/FacialAccessories/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Torsos active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Torsos/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Pants active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Pants/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Shoes active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Shoes/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Boards active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Boards/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Grips active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Grips/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Trucks active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Trucks/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+      object Wheels active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#0E141C80
+        component UiScrollRect content=@OutfitsPanel/Menus/Wheels/Content horizontal=false vertical=true
+        object Content
+          component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
+    object Side
+      component RectTransform anchorMin=0.55,0 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-126 sizeDelta=-16,-134
+      object Sponsor active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,90
+        object Image
+          component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=-8,-8
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Text
+          component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Purchase active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,110 sizeDelta=0,90
+        object Buy
+          component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=260,80
+          component UiImage color=#4DE64DFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Coin
+            component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
+            component UiImage color=#FFD933FF raycastTarget=false
+          object Cost
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
+            component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+      object Randomize
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=260,80
+        component UiImage color=#3FB8FFFF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Random outfit" fontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        object Fx
+          component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
+          component ParticleSystem duration=0.6 looping=false playOnAwake=false
   object TricksPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
     component UiImage color=#1B2430E0
@@ -816,3 +1533,296 @@ object Shop active=false
       object Slide02 active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="sideways to slide" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+  object UnpurchasedItems active=false
+    component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+    component UiImage color=#000000C0
+    object Panel
+      component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=760,660
+      component UiImage color=#1B2430F8
+      object Title
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=-20,50
+        component UiText text="You are wearing unpaid items!" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      object Row0 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row1 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-108 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Icons
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
+          object Icon0 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#FFD933FF raycastTarget=false
+          object Icon1 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#3FB8FFFF raycastTarget=false
+          object Icon2 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#FF8C33FF raycastTarget=false
+          object Icon3 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#B05CFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row2 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-150 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row3 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-192 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row4 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-234 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row5 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-276 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Icons
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
+          object Icon0 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#FFD933FF raycastTarget=false
+          object Icon1 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#3FB8FFFF raycastTarget=false
+          object Icon2 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#FF8C33FF raycastTarget=false
+          object Icon3 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#B05CFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row6 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-318 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Icons
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
+          object Icon0 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#FFD933FF raycastTarget=false
+          object Icon1 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#3FB8FFFF raycastTarget=false
+          object Icon2 active=false
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+            component UiImage color=#FF8C33FF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row7 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-360 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row8 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-402 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row9 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-444 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row10 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-486 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Row11 active=false
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-528 sizeDelta=-20,40
+        component UiImage color=#1C2430FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Box
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
+          component UiImage color=#FFFFFFFF raycastTarget=false
+          object Tick
+            component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
+            component UiImage color=#4DE64DFF raycastTarget=false
+        object Swatch
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
+          component UiImage color=#FFFFFFFF raycastTarget=false
+        object Name
+          component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
+          component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        object Cost
+          component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=-8,0
+          component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Total
+        component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,100 sizeDelta=-20,44
+        component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+      object Buy
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=1,0 anchoredPosition=-10,16 sizeDelta=300,76
+        component UiImage color=#4DE64DFF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Buy" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+      object Discard
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0,0 anchoredPosition=10,16 sizeDelta=300,76
+        component UiImage color=#F24033FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Label
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+          component UiText text="Take off" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
