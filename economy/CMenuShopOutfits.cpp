@@ -28,10 +28,6 @@ using A = CSkaterActionManager;
 
 namespace {
 
-void setText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* l = label.get()) l->SetText(std::move(text));
-}
-
 void show(const engine::Ref<engine::SceneObject>& part, bool shown) {
     CMenuPage::SetShown(part, shown);
 }
@@ -71,7 +67,8 @@ int CMenuShop::openOutfitsPart() const {
 void CMenuShop::initOutfits() {
     const CShopManager* shopManager = game ? game->ShopManager.get() : nullptr;
     if (shopManager)
-        setText(OutfitsRandomizeCostText, std::to_string(shopManager->data->OutfitRandomizeCost));
+        CMenuPage::SetText(OutfitsRandomizeCostText,
+                           std::to_string(shopManager->data->OutfitRandomizeCost));
     CCasManager* cas = game ? game->CasManager.get() : nullptr;
     for (int part = 0; part < C::MAX_CAS_PARTS; ++part) {
         show(outfitsPartsMenus[part], false);
@@ -96,7 +93,7 @@ void CMenuShop::initOutfits() {
     // Fixed totals: what each category and sub-category holds.
     const auto count = [&](int part) { return static_cast<int>(outfitsPartsItems[part].size()); };
     const auto unlockable = [&](std::size_t i, int n) {
-        setText(at(OutfitsCategoryUnlockableTexts, i), std::to_string(n));
+        CMenuPage::SetText(at(OutfitsCategoryUnlockableTexts, i), std::to_string(n));
     };
     unlockable(0, count(C::CAS_FACE) + count(C::CAS_FACIALHAIR) + count(C::CAS_FACIALACC));
     unlockable(1, count(C::CAS_HAT));
@@ -107,17 +104,18 @@ void CMenuShop::initOutfits() {
     unlockable(
         8, count(C::CAS_BOARD) + count(C::CAS_GRIP) + count(C::CAS_TRUCKS) + count(C::CAS_WHEELS));
     for (int s = 0; s < 3; ++s)
-        setText(at(outfitsSubCategories[FACE].UnlockableTexts, s),
-                std::to_string(count(kFaceParts[s])));
+        CMenuPage::SetText(at(outfitsSubCategories[FACE].UnlockableTexts, s),
+                           std::to_string(count(kFaceParts[s])));
     for (int s = 0; s < 4; ++s)
-        setText(at(outfitsSubCategories[BOARD].UnlockableTexts, s),
-                std::to_string(count(kBoardParts[s])));
+        CMenuPage::SetText(at(outfitsSubCategories[BOARD].UnlockableTexts, s),
+                           std::to_string(count(kBoardParts[s])));
     const auto bySlot = [&](int part, int SubGroup, int slots) {
         for (int s = 0; s < slots; ++s) {
             int n = 0;
             for (const auto& b : outfitsPartsItems[part])
                 if (b && subCategoryOf(*b->CasItem) == s) ++n;
-            setText(at(outfitsSubCategories[SubGroup].UnlockableTexts, s), std::to_string(n));
+            CMenuPage::SetText(at(outfitsSubCategories[SubGroup].UnlockableTexts, s),
+                               std::to_string(n));
         }
     };
     bySlot(C::CAS_HAT, HAT, 4);
@@ -276,7 +274,7 @@ void CMenuShop::OutfitsSelectItem(CMenuShopOutfitsItem& button) {
     const CCasItem& item = *button.CasItem;
     show(OutfitsPurchasePanel, !item.Purchased());
     if (!item.Purchased())
-        setText(OutfitsPurchaseCost, engine::format::Thousands(item.PurchaseCost()));
+        CMenuPage::SetText(OutfitsPurchaseCost, engine::format::Thousands(item.PurchaseCost()));
     OutfitsUpdateSponsorBanner(item);
 }
 
@@ -289,7 +287,7 @@ void CMenuShop::OutfitsUpdateSponsorBanner(const CCasItem& item) {
         image && game && item.SponsorIndex >= 0 &&
         item.SponsorIndex < static_cast<int>(game->SponsorSprites.size()))
         image->sprite = game->SponsorSprites[item.SponsorIndex];
-    setText(OutfitsSponsorText, item.displayName);
+    CMenuPage::SetText(OutfitsSponsorText, item.displayName);
     show(OutfitsSponsorPanel, true);
 }
 
@@ -364,7 +362,7 @@ void CMenuShop::UpdateOutfitsProgress() {
         totalOutfitsPurchased += p[part];
     }
     const auto category = [&](std::size_t i, int unlocked, int purchased) {
-        setText(at(OutfitsCategoryUnlockedTexts, i), std::to_string(unlocked));
+        CMenuPage::SetText(at(OutfitsCategoryUnlockedTexts, i), std::to_string(unlocked));
         setBadge(at(OutfitsCategoryNotifications, i), at(OutfitsCategoryNotificationTexts, i),
                  unlocked, purchased);
     };
@@ -377,7 +375,7 @@ void CMenuShop::UpdateOutfitsProgress() {
     for (int group = 0; group < kSubCategoryGroups; ++group) {
         const SubCategoryGroup& g = outfitsSubCategories[group];
         for (std::size_t s = 0; s < 4; ++s) {
-            setText(at(g.UnlockedTexts, s), std::to_string(su[group][s]));
+            CMenuPage::SetText(at(g.UnlockedTexts, s), std::to_string(su[group][s]));
             setBadge(at(g.Notifications, s), at(g.NotificationTexts, s), su[group][s],
                      sp[group][s]);
         }
@@ -398,8 +396,9 @@ bool CMenuShop::isLeavingWithUnpurchasedItems(eHandleUnpurchasedContext context)
         if (!unpaid) continue;
         ++rows;
         total += item->PurchaseCost();
-        setText(at(UnpurchasedItemsNames, part), item->displayName);
-        setText(at(UnpurchasedItemsCosts, part), engine::format::Thousands(item->PurchaseCost()));
+        CMenuPage::SetText(at(UnpurchasedItemsNames, part), item->displayName);
+        CMenuPage::SetText(at(UnpurchasedItemsCosts, part),
+                           engine::format::Thousands(item->PurchaseCost()));
         show(at(UnpurchasedItemsCheckedBoxes, part), true);
         if (engine::UiImage* swatch = at(UnpurchasedItemsSwatches, part).get()) {
             const bool white = item->color == engine::Vector4(1.0f, 1.0f, 1.0f, 1.0f);
@@ -425,7 +424,7 @@ bool CMenuShop::isLeavingWithUnpurchasedItems(eHandleUnpurchasedContext context)
         return false;
     }
     page.PlayMenuSound(CSoundManager::MALLCOP_ENTER);
-    setText(UnpurchasedItemsTotalCost, engine::format::Thousands(total));
+    CMenuPage::SetText(UnpurchasedItemsTotalCost, engine::format::Thousands(total));
     show(UnpurchasedItemsPanel, true);
     if (page.header) page.header->gameObject().SetActive(false);
     return true;
@@ -439,8 +438,8 @@ void CMenuShop::btnOutfitsToggleUnpurchasedItem(int row) {
     tick->SetActive(ticked);
     page.PlayMenuSound(ticked ? CSoundManager::BTN_ACCEPT : CSoundManager::BTN_BACK);
     outfitsHandleUnpurchasedTotalCost += ticked ? item->PurchaseCost() : -item->PurchaseCost();
-    setText(UnpurchasedItemsTotalCost,
-            engine::format::Thousands(outfitsHandleUnpurchasedTotalCost));
+    CMenuPage::SetText(UnpurchasedItemsTotalCost,
+                       engine::format::Thousands(outfitsHandleUnpurchasedTotalCost));
 }
 
 void CMenuShop::putBackLastPaid(int part) {
@@ -538,10 +537,10 @@ void CMenuShopOutfitsItem::Initialize(CGame& g, CCasItem& item, int position) {
     game = &g;
     CasItem = &item;
     buttonIndex = position;
-    setText(NameText, item.displayName);
+    CMenuPage::SetText(NameText, item.displayName);
     image = engine::Ref<engine::UiImage>(gameObject().GetComponent<engine::UiImage>());
     popScale = engine::Ref<UIPopScale>(gameObject().GetComponent<UIPopScale>());
-    setText(ItemNotificationText, "1");
+    CMenuPage::SetText(ItemNotificationText, "1");
     engine::UiImage* band = ClassBand.get();
     engine::SceneObject* swatch = Swatch ? &Swatch->gameObject() : nullptr;
     const auto showBand = [&](bool b) {

@@ -27,10 +27,6 @@ namespace zandrel {
 
 namespace {
 
-void setText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* l = label.get()) l->SetText(std::move(text));
-}
-
 void setInteractable(const engine::Ref<engine::UiButton>& button, bool interactable) {
     if (engine::UiButton* b = button.get()) b->interactable = interactable;
 }
@@ -76,14 +72,14 @@ void CMenuShop::btnPerksSelectPerk(int perkIndex) {
         perkIndex < static_cast<int>(PerksSprites.size()) ? PerksSprites[perkIndex] : std::string();
     for (const auto* icon : {&PerksItemIcon01, &PerksItemIcon02})
         if (engine::UiImage* i = icon->get(); i && !sprite.empty()) i->sprite = sprite;
-    setText(PerksItemNameText, perk->Name);
-    setText(PerksItemDescriptionText, perk->Description);
+    CMenuPage::SetText(PerksItemNameText, perk->Name);
+    CMenuPage::SetText(PerksItemDescriptionText, perk->Description);
     for (std::size_t i = 0; i < PerksLevelPips.size(); ++i) {
         if (engine::UiImage* pip = PerksLevelPips[i].get())
             pip->color = perk->UpgradePurchasedIndex() < static_cast<int>(i) ? ItemLevelPipOffColor
                                                                              : ItemLevelPipOnColor;
     }
-    setText(PerksItemCurrentBuffText, getPerkBuffText(perk->Type, perk->Buff()));
+    CMenuPage::SetText(PerksItemCurrentBuffText, getPerkBuffText(perk->Type, perk->Buff()));
     perksUpdateUpgrades();
     for (std::size_t i = 0; i < PerksButtons.size(); ++i)
         setSelectedSprite(PerksButtons[i], static_cast<int>(i) == perkIndex);
@@ -100,12 +96,13 @@ void CMenuShop::perksUpdateUpgrades() {
         return;
     }
     CMenuPage::SetShown(PerksItemMaxBuffObj, false);
-    setText(PerksItemNextLevelText, std::to_string(perk->UpgradePurchasedIndex() + 2));
-    setText(PerksItemNextBuffText, getPerkBuffText(perk->Type, perk->NextBuff()));
-    setText(PerksItemNextCostText, engine::format::Thousands(perk->UpgradePurchaseCost()));
+    CMenuPage::SetText(PerksItemNextLevelText, std::to_string(perk->UpgradePurchasedIndex() + 2));
+    CMenuPage::SetText(PerksItemNextBuffText, getPerkBuffText(perk->Type, perk->NextBuff()));
+    CMenuPage::SetText(PerksItemNextCostText,
+                       engine::format::Thousands(perk->UpgradePurchaseCost()));
     const int waiting = perk->TotalUpgradesUnlocked() - perk->TotalUpgradesPurchased();
     CMenuPage::SetShown(PerksSelectedNotification, waiting > 0);
-    if (waiting > 0) setText(PerksSelectedNotificationText, std::to_string(waiting));
+    if (waiting > 0) CMenuPage::SetText(PerksSelectedNotificationText, std::to_string(waiting));
     CMenuPage::SetShown(PerksUpgradePanelLocked, waiting <= 0);
     setInteractable(PerksUpgradeButton, waiting > 0);
 }
@@ -144,7 +141,8 @@ void CMenuShop::UpdatePerksProgress() {
         totalPerkUpgradesUnlocked += perk.TotalUpgradesUnlocked();
         totalPerkUpgradesPurchased += perk.TotalUpgradesPurchased();
         if (i < PerksLevelTexts.size())
-            setText(PerksLevelTexts[i], std::to_string(perk.UpgradePurchasedIndex() + 1));
+            CMenuPage::SetText(PerksLevelTexts[i],
+                               std::to_string(perk.UpgradePurchasedIndex() + 1));
         const engine::Ref<engine::SceneObject> none;
         const auto& badge = i < PerksNotifications.size() ? PerksNotifications[i] : none;
         const engine::Ref<engine::UiText> noText;
@@ -171,12 +169,13 @@ void CMenuShop::InitConsumables() {
     const auto& items = game->ShopManager->data->CratePackItems;
     for (std::size_t k = 0; k < items.size() && k < 3; ++k) {
         const CConsumableItem& item = items[k];
-        setText(ConsumablesShipmentCosts[k], item.DisplayCost);
-        setText(ConsumablesShipmentTitles[k], item.DisplayName);
-        setText(ConsumablesShipmentDescriptions[k],
-                std::to_string(item.Amount) + " " + page.Term("ScriptMisc/Crates") + ": " +
-                    std::to_string(item.NumEpic) + " " + page.Term("ScriptMisc/Epic") + " + " +
-                    number(item.CrateChances[0]) + "% " + page.Term("ScriptMisc/Chance of Epic"));
+        CMenuPage::SetText(ConsumablesShipmentCosts[k], item.DisplayCost);
+        CMenuPage::SetText(ConsumablesShipmentTitles[k], item.DisplayName);
+        CMenuPage::SetText(ConsumablesShipmentDescriptions[k],
+                           std::to_string(item.Amount) + " " + page.Term("ScriptMisc/Crates") +
+                               ": " + std::to_string(item.NumEpic) + " " +
+                               page.Term("ScriptMisc/Epic") + " + " + number(item.CrateChances[0]) +
+                               "% " + page.Term("ScriptMisc/Chance of Epic"));
     }
 }
 

@@ -31,10 +31,6 @@ using A = CSkaterActionManager;
 
 namespace {
 
-void setText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* l = label.get()) l->SetText(std::move(text));
-}
-
 void show(const engine::Ref<engine::SceneObject>& part, bool shown) {
     CMenuPage::SetShown(part, shown);
 }
@@ -147,7 +143,7 @@ void CMenuShop::TricksSelectTrick(CMenuShopTricksItem& button) {
             other->SetSelected(other->buttonIndex == button.buttonIndex);
     show(TricksPurchasePanel, !trick->Purchased());
     if (!trick->Purchased())
-        setText(TricksPurchaseCost, engine::format::Thousands(trick->PurchaseCost()));
+        CMenuPage::SetText(TricksPurchaseCost, engine::format::Thousands(trick->PurchaseCost()));
     CCasModel* model =
         game && game->CasManager ? game->CasManager->skateshopCasModel.get() : nullptr;
     if (model) {
@@ -213,10 +209,11 @@ void CMenuShop::tricksUpdateUpgrades() {
         show(TricksUpgradesPanel, false);
         return;
     }
-    setText(TricksUpgradeCurrentLevelText, std::to_string(trick->UpgradePurchasedIndex() + 1));
-    setText(TricksUpgradeCurrentPointsText, std::to_string(trick->Score()));
-    setText(TricksUpgradeNextPointsText, std::to_string(trick->NextScore()));
-    setText(TricksUpgradePurchaseCostText, std::to_string(trick->UpgradePurchaseCost()));
+    CMenuPage::SetText(TricksUpgradeCurrentLevelText,
+                       std::to_string(trick->UpgradePurchasedIndex() + 1));
+    CMenuPage::SetText(TricksUpgradeCurrentPointsText, std::to_string(trick->Score()));
+    CMenuPage::SetText(TricksUpgradeNextPointsText, std::to_string(trick->NextScore()));
+    CMenuPage::SetText(TricksUpgradePurchaseCostText, std::to_string(trick->UpgradePurchaseCost()));
     const A::eSkaterAction a = trick->SkaterActionEnum;
     const bool timed = A::IsFlipTrick(a) || A::IsGrabTrick(a);
     const bool spun = A::IsFlip(a) || A::IsRoll(a);
@@ -227,20 +224,22 @@ void CMenuShop::tricksUpdateUpgrades() {
          {&TricksUpgradesSpeedTitle, &TricksUpgradesCurrentSpeedRpm, &TricksUpgradesNextSpeedRpm})
         show(*part, !timed && spun);
     if (timed) {
-        setText(TricksUpgradeCurrentTimeSpeedText,
-                fmt::format("{:.2f}", trick->AirTrickDuration()));
-        setText(TricksUpgradeNextTimeSpeedText,
-                fmt::format("{:.2f}", trick->NextAirTrickDuration()));
+        CMenuPage::SetText(TricksUpgradeCurrentTimeSpeedText,
+                           fmt::format("{:.2f}", trick->AirTrickDuration()));
+        CMenuPage::SetText(TricksUpgradeNextTimeSpeedText,
+                           fmt::format("{:.2f}", trick->NextAirTrickDuration()));
     } else if (spun) {
-        setText(TricksUpgradeCurrentTimeSpeedText, fmt::format("{:.7g}", trick->FlipRollSpeed()));
-        setText(TricksUpgradeNextTimeSpeedText, fmt::format("{:.7g}", trick->NextFlipRollSpeed()));
+        CMenuPage::SetText(TricksUpgradeCurrentTimeSpeedText,
+                           fmt::format("{:.7g}", trick->FlipRollSpeed()));
+        CMenuPage::SetText(TricksUpgradeNextTimeSpeedText,
+                           fmt::format("{:.7g}", trick->NextFlipRollSpeed()));
     }
     show(TricksUpgradesTimeSpeedPanel, timed || spun);
     const int waiting = trick->TotalUpgradesUnlocked() - trick->TotalUpgradesPurchased();
     show(TricksUpgradesUpgradePanelLocked, waiting <= 0);
     if (engine::UiButton* b = TricksUpgradesUpgradeButton.get()) b->interactable = waiting > 0;
     show(TricksSelectedNotification, waiting > 0);
-    if (waiting > 0) setText(TricksSelectedNotificationText, std::to_string(waiting));
+    if (waiting > 0) CMenuPage::SetText(TricksSelectedNotificationText, std::to_string(waiting));
     show(TricksUpgradesPanel, true);
 }
 
@@ -406,7 +405,7 @@ void CMenuShopTricksItem::Initialize(CGame& g, CSkaterAction& action, int type, 
     buttonIndex = position;
     ButtonImage = engine::Ref<engine::UiImage>(gameObject().GetComponent<engine::UiImage>());
     popScale = engine::Ref<UIPopScale>(gameObject().GetComponent<UIPopScale>());
-    setText(NameText, action.DisplayName);
+    CMenuPage::SetText(NameText, action.DisplayName);
     CMenuPage::Wire(engine::Ref<engine::SceneObject>(gameObject()), *this,
                     &CMenuShopTricksItem::btnSelect);
     UpdateItem();
@@ -431,13 +430,14 @@ void CMenuShopTricksItem::UpdateItem() {
         }
         const int waiting = trick.TotalUpgradesUnlocked() - trick.TotalUpgradesPurchased();
         if (waiting > 0) {
-            setText(TrickNotificationText, std::to_string(waiting));
+            CMenuPage::SetText(TrickNotificationText, std::to_string(waiting));
             show(TrickNotification, true);
             show(LevelUpPanel, true);
         }
     } else {
-        setText(TrickNotificationText,
-                std::to_string(trick.TotalUpgradesUnlocked() - trick.TotalUpgradesPurchased() + 1));
+        CMenuPage::SetText(
+            TrickNotificationText,
+            std::to_string(trick.TotalUpgradesUnlocked() - trick.TotalUpgradesPurchased() + 1));
         show(TrickNotification, true);
         show(PurchasePanel, true);
     }

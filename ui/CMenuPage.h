@@ -13,6 +13,10 @@
 #include "ui/CMenuManager.h"
 #include "ui/CMenuPause.h"
 
+namespace engine {
+class UiText;
+}
+
 namespace zandrel {
 
 class CGame;
@@ -69,6 +73,8 @@ public:
 
     // Shows or hides a part; a part the template left out is skipped.
     static void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown);
+    // Writes a label; a label the template left out is skipped.
+    static void SetText(const engine::Ref<engine::UiText>& label, std::string text);
     // Calls `handler` on `owner` when the part's button is clicked, while the owner lives.
     template <class T>
     static void Wire(const engine::Ref<engine::SceneObject>& part, T& owner, void (T::*handler)()) {
