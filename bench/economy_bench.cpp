@@ -61,7 +61,7 @@ void BM_DrinkSpendWithItsSaveMirror(benchmark::State& state) {
 BENCHMARK(BM_DrinkSpendWithItsSaveMirror);
 
 // The skateshop opened from the main menu with every row built: the header,
-// the tab's refresh of every trick button, the shop skater's pose and camera.
+// the tab's refresh of its buttons, the shop skater's pose and camera.
 void BM_OpenTheShop(benchmark::State& state) {
     engine::Log::SetConsole(false);
     GameWorld g;
@@ -76,18 +76,24 @@ void BM_OpenTheShop(benchmark::State& state) {
     std::size_t rows = 0;
     for (const auto& list : shop.tricksTypesItems)
         rows += list.size();
-    if (rows == 0) state.SkipWithError("no trick rows");
+    for (const auto& list : shop.outfitsPartsItems)
+        rows += list.size();
+    if (rows == 0) state.SkipWithError("no rows");
     for (auto _ : state) {
         state.PauseTiming();
         shop.SetState(zandrel::CMenuShop::SHOP_OFF);
-        shop.ShopCategory = zandrel::CMenuShop::CAT_TRICKS;
+        shop.ShopCategory = static_cast<zandrel::CMenuShop::eShopCategory>(state.range(0));
         state.ResumeTiming();
         menus.menuFrontEnd->SetState(zandrel::CMenuFrontEnd::FRONTEND_SHOP);
     }
     if (shop.ShopState() != zandrel::CMenuShop::SHOP_OPEN) state.SkipWithError("not open");
     state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_OpenTheShop)->Unit(benchmark::kMicrosecond);
+// On the outfits tab (every outfit button refreshed) and on the tricks tab.
+BENCHMARK(BM_OpenTheShop)
+    ->Arg(zandrel::CMenuShop::CAT_OUTFITS)
+    ->Arg(zandrel::CMenuShop::CAT_TRICKS)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
