@@ -22,6 +22,7 @@
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuPage.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -79,10 +80,6 @@ int adDrinks(CUnlock::eUnlockType type) {
         default:
             return 0;
     }
-}
-
-void setText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* l = label.get()) l->SetText(std::move(text));
 }
 
 }  // namespace
@@ -400,23 +397,26 @@ bool CInventoryManager::TryUnlock(int cost) {
     const int tokens = s ? s->EndlessChecks : 0;
     if (!s || tokens < cost) return false;
     s->EndlessChecks = tokens - cost;
-    if (header) setText(header->txtTokens, std::to_string(tokens - cost));
+    if (header) CMenuPage::SetText(header->txtTokens, std::to_string(tokens - cost));
     return true;
 }
 
 // --- displays ---
 
 void CInventoryManager::updateCoinHud() {
-    if (header) setText(header->txtCoins, engine::FormatCount(std::int64_t{coins} + RunCoins()));
+    if (header)
+        CMenuPage::SetText(header->txtCoins, engine::FormatCount(std::int64_t{coins} + RunCoins()));
 }
 
 void CInventoryManager::updateDrinkHud() {
     engine::TraceCall(*this, "CInventoryManager::updateDrinkHud");
-    if (header) setText(header->txtDrinks, engine::FormatCount(std::int64_t{drinks} + runDrinks));
+    if (header)
+        CMenuPage::SetText(header->txtDrinks,
+                           engine::FormatCount(std::int64_t{drinks} + runDrinks));
 }
 
 void CInventoryManager::updateGemHud() {
-    if (header) setText(header->txtGems, engine::FormatCount(gems));
+    if (header) CMenuPage::SetText(header->txtGems, engine::FormatCount(gems));
 }
 
 // --- helpers ---

@@ -14,6 +14,10 @@
 #include "ui/CMenuManager.h"
 #include "ui/CMenuPause.h"
 
+namespace engine {
+class UiText;
+}
+
 namespace zandrel {
 
 class CGame;
@@ -70,6 +74,8 @@ public:
 
     // Shows or hides a part; a part the template left out is skipped.
     static void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown);
+    // Writes a label; a label the template left out is skipped.
+    static void SetText(const engine::Ref<engine::UiText>& label, std::string text);
     // Calls `action` when the part's button is clicked; a part without one is skipped.
     static void Wire(const engine::Ref<engine::SceneObject>& part, std::function<void()> action) {
         engine::UiButton* button = part ? part->GetComponent<engine::UiButton>() : nullptr;

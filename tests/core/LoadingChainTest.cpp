@@ -156,8 +156,11 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
     const auto containers =
         g.game().SkateshopObject->GetComponentsInChildren<zandrel::CContainer>(true);
     EXPECT_GE(containers.size(), 1u);
-    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), containers.size())
-        << "the shop scenery is filled once";
+    // The shop page fills its three trick-preview props once too.
+    const auto props =
+        g.game().TricksPropsParent->GetComponentsInChildren<zandrel::CContainer>(true);
+    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), containers.size() + props.size())
+        << "the shop scenery and the trick props are filled once";
 }
 
 TEST(LoadingChain, AMissingHolderOrComponentIsLoggedAndSkipped) {
