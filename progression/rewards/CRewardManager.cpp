@@ -3,13 +3,20 @@
 #include <string>
 
 #include "core/CGame.h"
+#include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
+#include "engine/Random.h"
+#include "engine/World.h"
+#include "progression/achievements/DAchievements.h"
 
 namespace zandrel {
 
 void CRewardManager::Initialize(CGame& g) {
     game = &g;
     Rewards.loadAdSettings(g);
+    for (int i = 0; i < static_cast<int>(Rewards.Achievements.size()); ++i)
+        Rewards.Achievements[i].Init(*this, i);
+    Rewards.UpdateAchievementNames(world().localization());
     engine::TraceCall(*this, "CRewardManager::Initialize");
 }
 
@@ -30,6 +37,22 @@ void CRewardManager::UpdateReturnRewards() {
 
 void CRewardManager::UpdateAchievements() {
     engine::TraceCall(*this, "CRewardManager::UpdateAchievements");
+    for (CAchievement& achievement : Rewards.Achievements)
+        achievement.Update();
+}
+
+void CRewardManager::SaveAchievementCount(int index, int count) {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    const auto& rows = DAchievements::Rows();
+    if (!save || index < 0 || index >= static_cast<int>(rows.size())) return;
+    save->*rows[index].field = count;
+}
+
+int CRewardManager::GetSavedAchievementCount(int index) const {
+    const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    const auto& rows = DAchievements::Rows();
+    if (!save || index < 0 || index >= static_cast<int>(rows.size())) return 0;
+    return save->*rows[index].field;
 }
 
 void CRewardManager::ResetGotAllLettersThisRun() {
@@ -50,13 +73,15 @@ void CRewardManager::UpdateGlobalProgression() {
 }
 
 void CRewardManager::IncrementAchievement(CAchievement::eType achievementType) {
-    if (achievementType < 0 || achievementType >= CAchievement::NUM_ACHIEVEMENTS) return;
-    ++achievementCounts[achievementType];
+    if (achievementType < 0 || achievementType >= static_cast<int>(Rewards.Achievements.size()))
+        return;
+    Rewards.Achievements[achievementType].Increment();
 }
 
 int CRewardManager::AchievementCount(CAchievement::eType achievementType) const {
-    if (achievementType < 0 || achievementType >= CAchievement::NUM_ACHIEVEMENTS) return 0;
-    return achievementCounts[achievementType];
+    if (achievementType < 0 || achievementType >= static_cast<int>(Rewards.Achievements.size()))
+        return 0;
+    return Rewards.Achievements[achievementType].Count();
 }
 
 void CRewardManager::GotGap(const std::string& gapName) {
@@ -90,6 +115,24 @@ void CRewardManager::UpdateTokensToNextEpicCrate(int numTokens) {
 
 void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
     engine::TraceCall(*this, "CRewardManager::GotPickup({})", static_cast<int>(type));
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+CTriggerPickup::ePickupType CRewardManager::TryGetCareerSpecialPickup(
+    CTriggerPickup::ePickupType pickupType) {
+    engine::Random& random = world().random();
+    if (pickupType == CTriggerPickup::DRINK)
+        return random.Value() * 100.0f < chanceOfDrinkPickupThisRun ? CTriggerPickup::DRINK
+                                                                    : CTriggerPickup::COIN;
+    if (pickupType != CTriggerPickup::CRATE_COMMON) return CTriggerPickup::COIN;
+    if (random.Value() * 100.0f >= chanceOfCratePickupThisRun) return CTriggerPickup::COIN;
+    const float kind = random.Value() * 100.0f;
+    if (kind < 10.0f) return CTriggerPickup::CRATE_EPIC;
+    if (kind < 30.0f) return CTriggerPickup::CRATE_RARE;
+    return CTriggerPickup::CRATE_COMMON;
 }
 
 }  // namespace zandrel

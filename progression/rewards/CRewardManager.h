@@ -53,6 +53,9 @@ public:
     // One more of that achievement counter.
     void IncrementAchievement(CAchievement::eType achievementType);
     int AchievementCount(CAchievement::eType achievementType) const;
+    // The save field of an achievement's row; other indices store nothing and read 0.
+    void SaveAchievementCount(int index, int count);
+    int GetSavedAchievementCount(int index) const;
     // A gap was cleared: the GAPS counter and this run's count of that gap.
     void GotGap(const std::string& gapName);
     const std::map<std::string, int>& GapsThisRun() const { return gapsThisRun; }
@@ -73,8 +76,19 @@ public:
     int hudTokensToNextCrate = 0;
     std::string TokensToNExtEpicCrateString;
 
+    // --- career special pickups ---
+    float chanceOfDrinkPickupThisRun = 17.0f;  // %
+    float chanceOfCratePickupThisRun = 17.0f;  // %
+    int maxCratePickupsThisRun = 1;
+    // What the career level placed.
+    int NumDrinksSpawned = 0;
+    int NumCratesSpawned = 0;
+    int MaxCratePickupsThisRun() const { return maxCratePickupsThisRun; }
+    // DRINK or a crate kind when the career level may place one of that
+    // kind (DRINK or CRATE_COMMON asked), else COIN.
+    CTriggerPickup::ePickupType TryGetCareerSpecialPickup(CTriggerPickup::ePickupType pickupType);
+
 private:
-    std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};
     std::map<std::string, int> gapsThisRun;
 };
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "core/CGame.h"
+#include "progression/achievements/CAchievement.h"
+
+namespace engine {
+class Localization;
+}
 
 namespace zandrel {
 
@@ -23,6 +30,12 @@ public:
 
     // Hands the advert tuning to the game root.
     void loadAdSettings(CGame& game) const;
+
+    // The 32 achievement counters, by CAchievement::eType.
+    std::vector<CAchievement> Achievements = loadAchievements();
+    static std::vector<CAchievement> loadAchievements();
+    // Every counter's name in the current language (at start-up and after a language change).
+    void UpdateAchievementNames(engine::Localization& localization);
 };
 
 }  // namespace zandrel

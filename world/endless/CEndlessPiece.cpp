@@ -80,28 +80,8 @@ void CEndlessPiece::Load(bool /*unloadUntracked*/) {
 }
 
 void CEndlessPiece::spawnCheckpoint(CStaticObject& record, engine::SceneObject& parent) {
-    engine::Resources& resources = world().resources();
-    const std::string path = record.Path + record.ObjectName;
-    const std::string owner = stripName(gameObject().name());
-    const auto tmpl = resources.LoadTemplate(path, false);
-    if (!tmpl) {
-        engine::Log::Errorf("# # # CAN'T FIND: {} in container: {} !!!", path, owner);
-        return;
-    }
-    engine::SceneObject* object = resources.Instantiate(*tmpl, &parent.transform());
-    if (!object) {
-        engine::Log::Errorf("# # # CAN'T INSTANTIATE: {} in container: {} !!!", path, owner);
-        return;
-    }
-    object->SetActive(true);
-    object->transform().SetLocalPosition(record.Position);
-    object->transform().SetLocalRotation(record.Rotation);
-    // A record saved without a scale would place an invisible, flat checkpoint.
-    if (record.Scale.x < 0.001f) record.Scale = engine::math::kOne;
-    object->transform().SetLocalScale(record.Scale);
-    if (record.Path.find("Models/") != std::string::npos) object->SetTag("model");
-    spawnedObjects.emplace_back(object);
-    CCheckpoint* checkpoint = CCheckpoint::OfSpawned(*object, path, owner);
+    CCheckpoint* checkpoint =
+        CCheckpoint::Spawn(world(), record, parent, stripName(gameObject().name()), spawnedObjects);
     if (!checkpoint) return;
     checkpoint->Initialize(game, this, record.CheckpointLocation, record.CheckpointTerrainSound,
                            record.CheckpointAmbienceSound);
