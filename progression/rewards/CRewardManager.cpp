@@ -6,6 +6,7 @@
 #include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "engine/World.h"
 #include "progression/achievements/DAchievements.h"
 
@@ -17,6 +18,13 @@ void CRewardManager::Initialize(CGame& g) {
     for (int i = 0; i < static_cast<int>(Rewards.Achievements.size()); ++i)
         Rewards.Achievements[i].Init(*this, i);
     Rewards.UpdateAchievementNames(world().localization());
+    const engine::Settings& settings = world().settings();
+    for (std::size_t i = 0; i < socialAchievementsAndroid.size(); ++i)
+        socialAchievementsAndroid[i] =
+            settings.GetString("services.achievement." + std::to_string(i));
+    for (std::size_t i = 0; i < socialLeaderboardsAndroid.size(); ++i)
+        socialLeaderboardsAndroid[i] =
+            settings.GetString("services.leaderboard." + std::to_string(i));
     engine::TraceCall(*this, "CRewardManager::Initialize");
 }
 
@@ -61,11 +69,6 @@ void CRewardManager::ResetGotAllLettersThisRun() {
 
 void CRewardManager::ResetCratesPickedUp() {
     engine::TraceCall(*this, "CRewardManager::ResetCratesPickedUp");
-}
-
-void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount) {
-    engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard({}, {})",
-                      static_cast<int>(leaderboard), amount);
 }
 
 void CRewardManager::UpdateGlobalProgression() {

@@ -1,13 +1,21 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/services/GameServices.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/rewards/DRewards.h"
 #include "world/level/CTriggerPickup.h"
+
+namespace engine {
+class SceneObject;
+class UiText;
+}  // namespace engine
 
 namespace zandrel {
 
@@ -18,6 +26,19 @@ class CGame;
 class CRewardManager : public engine::Component {
 public:
     enum eSocialLeaderboard : int { COMBO = 0, GOALS = 1, DAILYCHALLENGES = 2, CRATES = 3 };
+    // Platform achievements; the first four are incremental.
+    enum eSocialAchievement : int {
+        DAILYSKATER = 0,
+        CRATEMASTER = 1,
+        RAREFINDS = 2,
+        COMMONER = 3,
+        ENDLESSTIER2 = 4,
+        ENDLESSTIER3 = 5,
+        ENDLESSTIER4 = 6,
+        ENDLESSTIER5 = 7,
+        CAREERSUBWAYS = 8,
+        CAREERROOFTOPS = 9
+    };
     // What a crate screen opens; also the inventory's crate stocks. TOTAL: no crate.
     enum eCrateType : int {
         CRATEPACK_EPIC = 0,
@@ -47,6 +68,30 @@ public:
     void ResetCratesPickedUp();
     // Posts the amount to that platform leaderboard.
     void ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount);
+    // One step of an incremental platform achievement, or the unlock of another.
+    void UpdateSocialAchievement(eSocialAchievement achievement);
+    // The platform ids by entry, from the settings ("services.achievement.N",
+    // "services.leaderboard.N"); an empty id switches its reports off.
+    std::array<std::string, 10> socialAchievementsAndroid;
+    std::array<std::string, 4> socialLeaderboardsAndroid;
+    // A page of public scores into menu rows: every row "---" and "0" at once,
+    // then the loaded names (markup escaped) and scores, the player's row
+    // marked and `playerLine` its "(rank) Me:" line. An answer is dropped when
+    // a later load for the same rows began or CancelSocialLeaderboard ran.
+    struct LeaderboardRows {
+        std::vector<engine::UiText*> nameTexts;
+        std::vector<engine::UiText*> scoreTexts;
+        std::vector<engine::SceneObject*> playerIndicators;
+        engine::UiText* playerName = nullptr;
+        engine::UiText* playerScore = nullptr;
+    };
+    void LoadSocialLeaderboard(engine::LeaderboardStart start, engine::LeaderboardSpan timeSpan,
+                               eSocialLeaderboard leaderboard, int rowCount,
+                               const LeaderboardRows& rows);
+    // The screen that showed the rows closed: a late answer writes nothing.
+    void CancelSocialLeaderboard() { ++leaderboardToken; }
+    // Counts above 9 with thousands separators, smaller ones plainly.
+    static std::string ScoreText(std::int64_t value);
     // Refreshes the header's progression percentage.
     void UpdateGlobalProgression();
 
@@ -90,6 +135,10 @@ public:
 
 private:
     std::map<std::string, int> gapsThisRun;
+    // The load each answer belongs to; only the newest writes its rows.
+    std::uint64_t leaderboardToken = 0;
+    void socialLeaderboardLoaded(std::uint64_t token, const engine::LeaderboardPage& page,
+                                 const LeaderboardRows& rows);
 };
 
 }  // namespace zandrel
