@@ -51,9 +51,10 @@ public:
     // Best spot score and combo over the career; -1 before any spot is read.
     int recordScore = -1;
     int recordCombo = -1;
-    // The first spot the checks could not open at the last update that met one.
-    int NextSpotCityIndex = 0;
-    int NextSpotIndex = 0;
+    // The first spot the checks could not open at the last update that met
+    // one, which career checks are saved up for; -1 before any.
+    int NextSpotCityIndex = -1;
+    int NextSpotIndex = -1;
     // The spot rewards already bought, by the reward unlock's Id; handed to the
     // endless pools once at start-up, which empty it.
     std::map<std::string, bool> PurchasedSpotRewards;
@@ -70,7 +71,8 @@ public:
     engine::Ref<CEndlessPiece> TestPiece;
     engine::Ref<CLevel> TestLevel;
 
-    int NumCities() const { return numCities; }
+    // The cities read (the document's count may name more).
+    int NumCities() const { return static_cast<int>(Cities.size()); }
     int RecordScore() const { return recordScore; }
     int RecordCombo() const { return recordCombo; }
 

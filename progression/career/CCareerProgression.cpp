@@ -16,7 +16,9 @@
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
+#include "screens/CMenuEntrySpot.h"
 #include "screens/CMenuMain.h"
+#include "ui/CMenuEntry.h"
 #include "ui/CMenuManager.h"
 
 namespace zandrel {
@@ -109,6 +111,9 @@ void CCareerManager::UpdateProgression(bool logUnlocked) {
         }
     }
     if (record) record->CareerChecks = checks;
+    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
+    if (menus && menus->menuEntry && menus->menuEntry->menuEntrySpot)
+        menus->menuEntry->menuEntrySpot->UpdateCityTabChecks();
 
     const CGoalManager* goals = game ? game->GoalManager.get() : nullptr;
     const bool completedThisRun = goals && goals->GoalsCompletedThisRun() > 0;

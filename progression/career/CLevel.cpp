@@ -19,13 +19,6 @@ namespace zandrel {
 
 namespace {
 
-engine::SceneObject* ChildOf(const engine::SceneObject& object, const char* lower,
-                             const char* upper) {
-    if (engine::Transform* child = object.transform().Find(lower)) return &child->gameObject();
-    if (engine::Transform* child = object.transform().Find(upper)) return &child->gameObject();
-    return nullptr;
-}
-
 void LoadHidden(CContainer* props) {
     if (!props) return;
     props->Load(true, nullptr);
@@ -46,7 +39,7 @@ void CLevel::Initialize(CGame& g) {
     LoadHidden(trainingRails.get());
     LoadHidden(trainingRamps.get());
     pedGroups.clear();
-    const engine::SceneObject* markers = ChildOf(gameObject(), "peds", "Peds");
+    const engine::SceneObject* markers = CContainer::ChildNamed(&gameObject(), "peds", "Peds");
     if (!markers || !g.CasManager) return;
     pedGroups = CPedSlots::CollectGroups(*markers, *g.CasManager);
 }
@@ -55,7 +48,8 @@ void CLevel::Load(bool /*unloadUntracked*/) {
     Unload();
     checkpoints.clear();
     // There is no authoring editor at run time, so nothing untracked is removed here.
-    engine::SceneObject* parent = ChildOf(gameObject(), "checkpoints", "Checkpoints");
+    engine::SceneObject* parent =
+        CContainer::ChildNamed(&gameObject(), "checkpoints", "Checkpoints");
     if (!parent) {
         if (!CheckpointsData.empty())
             engine::Log::Error("Load ERROR: 'checkpoints' child object not found.");
@@ -100,7 +94,7 @@ void CLevel::OnLevelLoad() {
         ++rewards->NumDrinksSpawned;
     }
     if (game->InventoryManager) game->InventoryManager->updateDrinkHud();
-    const int most = rewards->MaxCratePickupsThisRun();
+    const int most = rewards->MaxCratePickupsThisRun;
     for (int i = 0; i < most && !specialPickups.empty(); ++i) {
         const auto type = rewards->TryGetCareerSpecialPickup(CTriggerPickup::CRATE_COMMON);
         if (type == CTriggerPickup::COIN) continue;

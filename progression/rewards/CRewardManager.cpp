@@ -1,14 +1,20 @@
 #include "progression/rewards/CRewardManager.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/CGame.h"
+#include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "economy/CPerksManager.h"
+#include "economy/DPerks.h"
 #include "engine/CallTrace.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "engine/World.h"
 #include "progression/achievements/DAchievements.h"
+#include "progression/goals/CGoalManager.h"
+#include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 
@@ -128,14 +134,38 @@ CTriggerPickup::ePickupType CRewardManager::TryGetCareerSpecialPickup(
     CTriggerPickup::ePickupType pickupType) {
     engine::Random& random = world().random();
     if (pickupType == CTriggerPickup::DRINK)
-        return random.Value() * 100.0f < chanceOfDrinkPickupThisRun ? CTriggerPickup::DRINK
-                                                                    : CTriggerPickup::COIN;
+        return random.Value() * 100.0f < chanceOfDrinkThisRun ? CTriggerPickup::DRINK
+                                                              : CTriggerPickup::COIN;
     if (pickupType != CTriggerPickup::CRATE_COMMON) return CTriggerPickup::COIN;
-    if (random.Value() * 100.0f >= chanceOfCratePickupThisRun) return CTriggerPickup::COIN;
+    if (random.Value() * 100.0f >= chanceOfCrateThisRun) return CTriggerPickup::COIN;
     const float kind = random.Value() * 100.0f;
     if (kind < 10.0f) return CTriggerPickup::CRATE_EPIC;
     if (kind < 30.0f) return CTriggerPickup::CRATE_RARE;
     return CTriggerPickup::CRATE_COMMON;
+}
+
+void CRewardManager::BuffChanceOfDrink(float amount) {
+    chanceOfDrinkThisRun = amount;
+}
+
+void CRewardManager::BuffMaxCratesAndCrateCoins(float amount, int upgradePurchaseIndex) {
+    const int step = game && game->PerksManager && game->PerksManager->data
+                         ? game->PerksManager->data->BuffCrateChanceIncrement()
+                         : 0;
+    crateCoinMultiplierThisRun = amount;
+    MaxCratePickupsThisRun = static_cast<int>(amount);
+    chanceOfCrateThisRun += static_cast<float>(step * (upgradePurchaseIndex + 1));
+}
+
+int CRewardManager::GetTotalGoalProgress() const {
+    const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) return 0;
+    const int careerGoals = game->GoalManager ? game->GoalManager->GetNumCareerGoals() : 0;
+    const int endlessGoals = game->EndlessManager ? game->EndlessManager->GetNumEndlessGoals() : 0;
+    const int total = careerGoals + endlessGoals;
+    if (total <= 0) return 0;
+    const double done = save->TotalEndlessChecks + std::min(careerGoals, save->TotalCareerChecks);
+    return static_cast<int>(done / total * 100.0);
 }
 
 }  // namespace zandrel

@@ -121,14 +121,22 @@ public:
     int hudTokensToNextCrate = 0;
     std::string TokensToNExtEpicCrateString;
 
-    // --- career special pickups ---
-    float chanceOfDrinkPickupThisRun = 17.0f;  // %
-    float chanceOfCratePickupThisRun = 17.0f;  // %
-    int maxCratePickupsThisRun = 1;
-    // What the career level placed.
-    int NumDrinksSpawned = 0;
+    // --- what the perks and the inventory read and change for a run ---
+    bool GotDrinkThisRun = false;
+    int NumDrinksSpawned = 0;           // drinks placed in the career level
+    float chanceOfDrinkThisRun = 0.0f;  // %
+    float crateCoinMultiplierThisRun = 1.0f;
+    int MaxCratePickupsThisRun = 0;
+    float chanceOfCrateThisRun = 0.0f;  // %
+    // The drink perk: the run's drink pickup chance becomes `amount` percent.
+    void BuffChanceOfDrink(float amount);
+    // The crate perk: crate coin factor, crate pickups at most trunc(amount),
+    // crate chance up by the perk table's step per bought level.
+    void BuffMaxCratesAndCrateCoins(float amount, int upgradePurchaseIndex);
+    // Goals completed over endless and career, in whole percent.
+    int GetTotalGoalProgress() const;
+    // Crates placed in the career level.
     int NumCratesSpawned = 0;
-    int MaxCratePickupsThisRun() const { return maxCratePickupsThisRun; }
     // DRINK or a crate kind when the career level may place one of that
     // kind (DRINK or CRATE_COMMON asked), else COIN.
     CTriggerPickup::ePickupType TryGetCareerSpecialPickup(CTriggerPickup::ePickupType pickupType);

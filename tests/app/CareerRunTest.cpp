@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "GameProcess.h"
 #include "support/TestWorld.h"
@@ -14,6 +15,7 @@ using zandrel::testing::ReadReport;
 using zandrel::testing::RunGame;
 using zandrel::testing::TempDir;
 
+constexpr int kBeatCareerGoals = 22;     // CUnlock::UNLOCK_BEATCAREERGOALS
 constexpr int kBeatCareerGoalTier = 23;  // CUnlock::UNLOCK_BEATCAREERGOALTIER
 constexpr int kCareerSpot = 24;          // CUnlock::UNLOCK_CAREERSPOT
 
@@ -41,12 +43,15 @@ TEST(CareerRun, AFirstStreetsTrainingAndSessionRunEachEndWithTheirFirstTierDone)
         EXPECT_EQ(career["TotalCareerChecks"].get<int>(), 3);
         EXPECT_EQ(career["goalTier"].get<int>(), 1);
         EXPECT_EQ(career["EarnedEpicCrates"].get<int>(), 1);
-        // The tier crate in place of the checks line, then the spot the checks opened.
-        const auto& queue = career["unlockQueue"];
-        ASSERT_EQ(queue.size(), 2u) << queue.dump();
-        EXPECT_EQ(queue[0]["type"].get<int>(), kBeatCareerGoalTier);
-        EXPECT_EQ(queue[0]["text"].get<std::string>(), "Epic Crate!");
-        EXPECT_EQ(queue[1]["type"].get<int>(), kCareerSpot);
+        // The tier crate in place of the checks line, then the spot the checks
+        // opened (after the coins banked, when the run took any).
+        std::vector<int> types;
+        for (const auto& unlock : career["unlockQueue"]) {
+            if (unlock["type"].get<int>() >= kBeatCareerGoalTier) types.push_back(unlock["type"]);
+            EXPECT_NE(unlock["type"].get<int>(), kBeatCareerGoals) << career["unlockQueue"].dump();
+        }
+        EXPECT_EQ(types, (std::vector<int>{kBeatCareerGoalTier, kCareerSpot}))
+            << career["unlockQueue"].dump();
         EXPECT_TRUE(doc["bails"].empty()) << doc["bails"].dump();
     }
 }

@@ -26,9 +26,9 @@ protected:
     zandrel::CLevel& level() { return *career().currentCLevel; }
     zandrel::CRewardManager& rewards() { return *game().RewardManager; }
     int CratesPlaced(int most) {
-        rewards().chanceOfDrinkPickupThisRun = 0.0f;
-        rewards().chanceOfCratePickupThisRun = 0.0f;
-        rewards().maxCratePickupsThisRun = most;
+        rewards().chanceOfDrinkThisRun = 0.0f;
+        rewards().chanceOfCrateThisRun = 0.0f;
+        rewards().MaxCratePickupsThisRun = most;
         EXPECT_TRUE(career().LoadLevel());
         return rewards().NumCratesSpawned;
     }
@@ -99,9 +99,9 @@ TEST_F(CareerLevel, ARunAllowedFiveCratesThatDrewNoneGetsTwoAndThreeGetOne) {
     EXPECT_EQ(CratesPlaced(1), 0);
     EXPECT_EQ(rewards().NumDrinksSpawned, 0);
     // Drinks and crates come wherever a chance says so, one spot each.
-    rewards().chanceOfDrinkPickupThisRun = 100.0f;
-    rewards().chanceOfCratePickupThisRun = 100.0f;
-    rewards().maxCratePickupsThisRun = 2;
+    rewards().chanceOfDrinkThisRun = 100.0f;
+    rewards().chanceOfCrateThisRun = 100.0f;
+    rewards().MaxCratePickupsThisRun = 2;
     ASSERT_TRUE(career().LoadLevel());
     EXPECT_EQ(rewards().NumDrinksSpawned, 1);
     EXPECT_EQ(rewards().NumCratesSpawned, 2);

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
+#include "progression/goals/GoalRig.h"
 #include "support/GameWorld.h"
 
 namespace zandrel::testing {
@@ -55,15 +56,9 @@ struct CareerText {
 };
 
 // The booted game whose career is read again from a test's document.
-class CareerRig : public ::testing::Test {
+class CareerRig : public GoalRig {
 protected:
-    void SetUp() override { ASSERT_TRUE(g.Boot()); }
-    void TearDown() override { engine::Log::RemoveListener(listener); }
-
-    CGame& game() { return g.game(); }
     CCareerManager& career() { return *g.game().CareerManager; }
-    CGoalManager& goals() { return *g.game().GoalManager; }
-    CSave& save() { return *g.game().SaveManager->Save; }
 
     // Reads `text` as the career document, the repairs included.
     void Read(const std::string& text) {
@@ -84,18 +79,6 @@ protected:
         for (int i = 0; i < d; ++i)
             spotGoals(c, s).Goals.at(i).Completed = true;
     }
-
-    std::vector<std::string> logged;
-    int listener = engine::Log::AddListener(
-        [this](engine::Log::Level, std::string_view line) { logged.emplace_back(line); });
-    bool Logged(const std::string& part) const {
-        for (const std::string& line : logged) {
-            if (line.find(part) != std::string::npos) return true;
-        }
-        return false;
-    }
-
-    GameWorld g;
 };
 
 }  // namespace zandrel::testing
