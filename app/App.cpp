@@ -182,6 +182,72 @@ void App::StartEndless() {
     engine::Log::Infof("--endless: an endless run on {}", *options_.endlessLayer);
 }
 
+void App::StartCareer() {
+    if (!options_.careerSpot || careerStarted_) return;
+    CGame* game = game_.get();
+    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
+        !game->CareerManager)
+        return;
+    careerStarted_ = true;
+    CCareerManager& career = *game->CareerManager;
+    const auto [city, spot] = *options_.careerSpot;
+    const bool known = city < static_cast<int>(career.Cities.size()) &&
+                       spot < static_cast<int>(career.Cities[city].Spots.size());
+    if (!known) {
+        engine::Log::Errorf("--career: the career has no spot {} in city {}", spot, city);
+        return;
+    }
+    game->SetGameMode(CGame::MODE_CAREER);
+    career.CurrentCityIndex = city;
+    career.CurrentSpotIndex = spot;
+    BeginRun(*game, {});
+    engine::Log::Infof("--career: a run at {} ({}, {})",
+                       career.Cities[city].Spots[spot].DisplayName, city, spot);
+}
+
+// The end screens are not built yet: once the run has handed over to them,
+// the run ends as their last screen would end it.
+void App::EndCareerRun() {
+    if (!careerStarted_ || careerEnded_ || !game_ || !game_->MenuManager) return;
+    if (game_->MenuManager->MenuState() != CMenuManager::MENU_END) return;
+    careerEnded_ = true;
+    game_->SetContinueContext(CGame::NONE);
+    game_->OnEndRun();
+}
+
+void App::ReportCareer() {
+    if (!careerStarted_ || !game_ || !game_->CareerManager) return;
+    const CCareerManager& career = *game_->CareerManager;
+    auto unlocks = [](const auto& list) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& u : list)
+            out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
+        return out;
+    };
+    const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;
+    const CSpot* spot = career.CurrentSpot();
+    nlohmann::ordered_json saved = nlohmann::ordered_json::array();
+    if (spot && spot->SaveSpot) {
+        for (const bool done : spot->SaveSpot->Goals)
+            saved.push_back(done);
+    }
+    world_->report()["career"] = {
+        {"spot", spot ? spot->DisplayName : ""},
+        {"levelName", spot ? spot->LevelName : ""},
+        {"levelLoaded", static_cast<bool>(career.currentCLevel) || careerEnded_},
+        {"hitFinishLine", career.HitFinishLine()},
+        {"runEnded", careerEnded_},
+        {"goalTier", spot ? spot->GoalTier : 0},
+        {"savedGoals", saved},
+        {"CareerChecks", save ? save->CareerChecks : 0},
+        {"TotalCareerChecks", save ? save->TotalCareerChecks : 0},
+        {"EarnedEpicCrates", save ? save->EarnedEpicCrates : 0},
+        {"FirstBasic", save ? save->FirstBasic : true},
+        {"unlocksUnlockedThisRun", unlocks(career.UnlocksUnlockedThisRun())},
+        {"unlockQueue", unlocks(career.SortedUnlocksUnlockedThisRun())}};
+    if (game_->GoalManager) world_->report()["goals"] = GoalsReport(*game_->GoalManager);
+}
+
 void App::ReportEndless() {
     if (!endlessStarted_ || !game_ || !game_->EndlessManager) return;
     const CEndlessManager& endless = *game_->EndlessManager;
@@ -235,13 +301,17 @@ nlohmann::ordered_json App::GoalsReport(const CGoalManager& goals) {
 void App::AfterFrame() {
     StartTestPiece();
     StartEndless();
+    StartCareer();
+    EndCareerRun();
     // Only a run that writes a report needs its bails.
-    if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_) && game_)
+    if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
+        game_)
         comboReport_.Observe(*game_);
 }
 
 void App::ReportSkater() {
-    if ((!testPieceStarted_ && !endlessStarted_) || !game_ || !game_->skater) return;
+    if ((!testPieceStarted_ && !endlessStarted_ && !careerStarted_) || !game_ || !game_->skater)
+        return;
     const CSkater& skater = *game_->skater;
     const engine::Vector3 p = skater.transform().position();
     world_->report()["skater"] = {{"state", static_cast<int>(skater.SkaterState)},
@@ -332,6 +402,7 @@ int App::Run() {
     world_->SendApplicationQuit();
     ReportSkater();
     ReportEndless();
+    ReportCareer();
     const bool reported = WriteReport();
     return screenshotFailed_ || !reported ? 1 : 0;
 }

@@ -47,8 +47,13 @@ private:
     // Development: once the front end is up, an endless run on the --endless layer.
     void StartEndless();
     void ReportEndless();
+    void StartCareer();
+    void EndCareerRun();
+    void ReportCareer();
     static nlohmann::ordered_json GoalsReport(const CGoalManager& goals);
     bool endlessStarted_ = false;
+    bool careerStarted_ = false;
+    bool careerEnded_ = false;
     // After every frame: the test piece's start and the combos it banks.
     void AfterFrame();
     bool testPieceStarted_ = false;

@@ -29,6 +29,7 @@ const char* AppOptions::Usage() {
            "  --endless [LAYER]   start an endless run on STREETS, SUBWAYS or ROOFTOPS once\n"
            "                      the front end is up (development; STREETS by default)\n"
            "  --assets DIR        search DIR for resources before the game's own (development)\n"
+           "  --career CITY SPOT  start a career run at that spot once the front end is up\n"
            "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
            "                      data folder, then exit (development)\n"
            "  --scene PATH        start this scene instead of the game's (development)\n"
@@ -126,6 +127,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 }
                 o.endlessLayer = layer;
             }
+        } else if (a == "--career") {
+            int city = 0, spot = 0;
+            if (i + 2 >= args.size() || !ParseNumber(args[i + 1], city) ||
+                !ParseNumber(args[i + 2], spot) || city < 0 || spot < 0) {
+                error = "--career takes a city and a spot index, such as --career 1 0";
+                return std::nullopt;
+            }
+            i += 2;
+            o.careerSpot = std::pair{city, spot};
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--screenshot") {
@@ -137,8 +147,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (o.endlessLayer && !o.testPiece.empty()) {
-        error = "--endless and --test-piece each start a run; name one";
+    if ((o.endlessLayer ? 1 : 0) + (o.testPiece.empty() ? 0 : 1) + (o.careerSpot ? 1 : 0) > 1) {
+        error = "--endless, --test-piece and --career each start a run; name one";
         return std::nullopt;
     }
     if (o.headless && !o.screenshotPath.empty()) {

@@ -313,7 +313,7 @@ public:
     void SetState(eGameState newState);
     void SetBailReasonText();
     void OnBeginRun();
-    void LoadLevel();
+    bool LoadLevel();
     // A run started at once, as the run entry would start it, for the
     // development starts: the run start, `beforeLevel`, the level load, the
     // career's start state (its intro cameras would ask for it), the HUD.

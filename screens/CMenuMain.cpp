@@ -407,9 +407,11 @@ void CMenuMain::loadLeaderboard() {
     CRewardManager* rewards = page.game ? page.game->RewardManager.get() : nullptr;
     if (!rewards) return;
     rewards->LoadSocialLeaderboard(engine::LeaderboardStart::TopScores,
-                                   engine::LeaderboardTimeSpan::Weekly, CRewardManager::COMBO,
-                                   kLeaderboardRows, SocialLeaderboardNameTexts,
-                                   SocialLeaderboardScoreTexts, SocialLeaderboardIndicators);
+                                   engine::LeaderboardSpan::Weekly, CRewardManager::COMBO,
+                                   kLeaderboardRows,
+                                   CRewardManager::Rows(SocialLeaderboardNameTexts,
+                                                        SocialLeaderboardScoreTexts,
+                                                        SocialLeaderboardIndicators));
 }
 
 // ---------------------------------------------------------------------------

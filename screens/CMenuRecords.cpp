@@ -176,8 +176,8 @@ void CMenuRecords::updateRecords() {
     SetPercentPips(CareerPipImages, careerPercent);
     const int careerChecks = save ? std::clamp(save->TotalCareerChecks, 0, careerGoals) : 0;
     SetText(CareerGoalsText, Fraction(careerChecks, careerGoals));
-    SetText(CareerScoreText, Best(g->CareerManager ? g->CareerManager->RecordScore : 0));
-    SetText(CareerComboText, Best(g->CareerManager ? g->CareerManager->RecordCombo : 0));
+    SetText(CareerScoreText, Best(g->CareerManager ? g->CareerManager->RecordScore() : 0));
+    SetText(CareerComboText, Best(g->CareerManager ? g->CareerManager->RecordCombo() : 0));
     // Endless.
     const int endlessGoals = g->EndlessManager ? g->EndlessManager->GetNumEndlessGoals() : 0;
     const int endlessPercent = g->EndlessManager ? g->EndlessManager->GetEndlessProgression() : 0;
@@ -268,8 +268,12 @@ void CMenuRecords::loadLeaderboard() {
     CRewardManager* rewards = page.game ? page.game->RewardManager.get() : nullptr;
     if (!rewards) return;
     rewards->LoadSocialLeaderboard(leaderboardStart, leaderboardTimeSpan, leaderboardId,
-                                   leaderboardRowCount, SocialLeaderboardNameTexts,
-                                   SocialLeaderboardScoreTexts, SocialLeaderboardIndicators);
+                                   leaderboardRowCount,
+                                   CRewardManager::Rows(SocialLeaderboardNameTexts,
+                                                        SocialLeaderboardScoreTexts,
+                                                        SocialLeaderboardIndicators,
+                                                        SocialLeaderboardPlayerNameText.get(),
+                                                        SocialLeaderboardPlayerScoreText.get()));
 }
 
 void CMenuRecords::btnLeaderboards() {
@@ -277,8 +281,8 @@ void CMenuRecords::btnLeaderboards() {
     leaderboardId = CRewardManager::COMBO;
     colourIdButtons(CRewardManager::COMBO);
     leaderboardStart = engine::LeaderboardStart::TopScores;
-    leaderboardTimeSpan = engine::LeaderboardTimeSpan::Daily;
-    leaderboardPreNonSortTimeSpan = engine::LeaderboardTimeSpan::Daily;
+    leaderboardTimeSpan = engine::LeaderboardSpan::Daily;
+    leaderboardPreNonSortTimeSpan = engine::LeaderboardSpan::Daily;
     colourSpanButtons(0);
     SetShown(LeaderboardTimespanButtons, true);
     leaderboardRowCount = kLeaderboardRows;
@@ -291,8 +295,8 @@ void CMenuRecords::btnLeaderboardId(int index) {
     colourIdButtons(index);
     if (index > CRewardManager::GOALS) {
         // Daily challenges and crates count over all time only.
-        leaderboardTimeSpan = engine::LeaderboardTimeSpan::AllTime;
-        colourSpanButtons(static_cast<int>(engine::LeaderboardTimeSpan::AllTime) - 1);
+        leaderboardTimeSpan = engine::LeaderboardSpan::AllTime;
+        colourSpanButtons(static_cast<int>(engine::LeaderboardSpan::AllTime) - 1);
         SetShown(LeaderboardTimespanButtons, false);
     } else {
         leaderboardTimeSpan = leaderboardPreNonSortTimeSpan;
@@ -305,7 +309,7 @@ void CMenuRecords::btnLeaderboardId(int index) {
 
 void CMenuRecords::btnLeaderboardTimeSpan(int timeSpan) {
     if (timeSpan >= 0 && timeSpan <= 2) {
-        leaderboardTimeSpan = static_cast<engine::LeaderboardTimeSpan>(timeSpan + 1);
+        leaderboardTimeSpan = static_cast<engine::LeaderboardSpan>(timeSpan + 1);
         colourSpanButtons(timeSpan);
     }
     leaderboardPreNonSortTimeSpan = leaderboardTimeSpan;
@@ -332,7 +336,7 @@ void CMenuRecords::setAchievementPips(const Object& pipsParent, Pips& pipsList,
         pipsList.emplace_back(pip);
     const CRewardManager* rewards = page.game ? page.game->RewardManager.get() : nullptr;
     if (!rewards) return;
-    const std::vector<int>& steps = rewards->Rewards.Achievements[achievementType].Steps;
+    const auto& steps = rewards->Rewards.Achievements[achievementType].Steps;
     const auto labels = pipsParent->GetComponentsInChildren<engine::UiText>(true);
     const std::size_t filled = std::min(labels.size(), steps.size());
     for (std::size_t i = 0; i < filled; ++i)

@@ -129,7 +129,7 @@ public:
     void btnSocialAchievements();
 
     CRewardManager::eSocialLeaderboard LeaderboardId() const { return leaderboardId; }
-    engine::LeaderboardTimeSpan LeaderboardTimeSpan() const { return leaderboardTimeSpan; }
+    engine::LeaderboardSpan LeaderboardTimeSpan() const { return leaderboardTimeSpan; }
     const Pips& AchievementPips(CAchievement::eType type) const { return achievementPips[type]; }
 
     // Pip i full when the percentage reaches 10 x (i + 1).
@@ -161,10 +161,10 @@ private:
     eRecordsState recordsState = RECORDS_OFF;
     eRecordsState recordsStatePrevious = RECORDS_OFF;
     engine::LeaderboardStart leaderboardStart = engine::LeaderboardStart::TopScores;
-    engine::LeaderboardTimeSpan leaderboardTimeSpan = engine::LeaderboardTimeSpan::Daily;
+    engine::LeaderboardSpan leaderboardTimeSpan = engine::LeaderboardSpan::Daily;
     CRewardManager::eSocialLeaderboard leaderboardId = CRewardManager::COMBO;
     int leaderboardRowCount = 0;
-    engine::LeaderboardTimeSpan leaderboardPreNonSortTimeSpan = engine::LeaderboardTimeSpan::Daily;
+    engine::LeaderboardSpan leaderboardPreNonSortTimeSpan = engine::LeaderboardSpan::Daily;
     std::array<Pips, CAchievement::NUM_ACHIEVEMENTS> achievementPips;
     std::map<std::string, engine::Ref<CMenuRecordsItemGap>> gaps;
     std::vector<engine::Ref<CMenuRecordsItemGap>> gapItems;

@@ -9,9 +9,12 @@
 #include "economy/CPerksManager.h"
 #include "economy/DPerks.h"
 #include "engine/CallTrace.h"
+#include "engine/Random.h"
 #include "engine/SceneObject.h"
+#include "engine/Settings.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
+#include "progression/achievements/DAchievements.h"
 #include "progression/goals/CGoalManager.h"
 #include "screens/CMenuRecords.h"
 #include "ui/CMenuFrontEnd.h"
@@ -23,7 +26,16 @@ namespace zandrel {
 void CRewardManager::Initialize(CGame& g) {
     game = &g;
     Rewards.loadAdSettings(g);
-    Rewards.UpdateAchievementNames(g.world().localization());
+    for (int i = 0; i < static_cast<int>(Rewards.Achievements.size()); ++i)
+        Rewards.Achievements[i].Init(*this, i);
+    Rewards.UpdateAchievementNames(world().localization());
+    const engine::Settings& settings = world().settings();
+    for (std::size_t i = 0; i < socialAchievementsAndroid.size(); ++i)
+        socialAchievementsAndroid[i] =
+            settings.GetString("services.achievement." + std::to_string(i));
+    for (std::size_t i = 0; i < socialLeaderboardsAndroid.size(); ++i)
+        socialLeaderboardsAndroid[i] =
+            settings.GetString("services.leaderboard." + std::to_string(i));
     engine::TraceCall(*this, "CRewardManager::Initialize");
 }
 
@@ -44,6 +56,22 @@ void CRewardManager::UpdateReturnRewards() {
 
 void CRewardManager::UpdateAchievements() {
     engine::TraceCall(*this, "CRewardManager::UpdateAchievements");
+    for (CAchievement& achievement : Rewards.Achievements)
+        achievement.Update();
+}
+
+void CRewardManager::SaveAchievementCount(int index, int count) {
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    const auto& rows = DAchievements::Rows();
+    if (!save || index < 0 || index >= static_cast<int>(rows.size())) return;
+    save->*rows[index].field = count;
+}
+
+int CRewardManager::GetSavedAchievementCount(int index) const {
+    const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    const auto& rows = DAchievements::Rows();
+    if (!save || index < 0 || index >= static_cast<int>(rows.size())) return 0;
+    return save->*rows[index].field;
 }
 
 void CRewardManager::ResetGotAllLettersThisRun() {
@@ -52,39 +80,6 @@ void CRewardManager::ResetGotAllLettersThisRun() {
 
 void CRewardManager::ResetCratesPickedUp() {
     engine::TraceCall(*this, "CRewardManager::ResetCratesPickedUp");
-}
-
-void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount) {
-    engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard({}, {})",
-                      static_cast<int>(leaderboard), amount);
-}
-
-void CRewardManager::LoadSocialLeaderboard(engine::LeaderboardStart start,
-                                           engine::LeaderboardTimeSpan timeSpan,
-                                           eSocialLeaderboard leaderboard, int rowCount,
-                                           const Labels& names, const Labels& scores,
-                                           const Markers& indicators) {
-    for (const auto& marker : indicators) {
-        if (marker) marker->SetActive(false);
-    }
-    for (const auto& name : names) {
-        if (name) name->SetText("---");
-    }
-    for (const auto& score : scores) {
-        if (score) score->SetText("0");
-    }
-    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
-    CMenuRecords* records =
-        menus && menus->menuFrontEnd ? menus->menuFrontEnd->menuRecords.get() : nullptr;
-    if (records) {
-        if (records->SocialLeaderboardPlayerNameText)
-            records->SocialLeaderboardPlayerNameText->SetText("(-) Me:");
-        if (records->SocialLeaderboardPlayerScoreText)
-            records->SocialLeaderboardPlayerScoreText->SetText("0");
-    }
-    engine::TraceCall(*this, "CRewardManager::LoadSocialLeaderboard({}, {}, {}, {})",
-                      static_cast<int>(start), static_cast<int>(timeSpan),
-                      static_cast<int>(leaderboard), rowCount);
 }
 
 void CRewardManager::UpdateDailyChallenge() {
@@ -105,13 +100,15 @@ void CRewardManager::UpdateGlobalProgression() {
 }
 
 void CRewardManager::IncrementAchievement(CAchievement::eType achievementType) {
-    if (achievementType < 0 || achievementType >= CAchievement::NUM_ACHIEVEMENTS) return;
-    ++achievementCounts[achievementType];
+    if (achievementType < 0 || achievementType >= static_cast<int>(Rewards.Achievements.size()))
+        return;
+    Rewards.Achievements[achievementType].Increment();
 }
 
 int CRewardManager::AchievementCount(CAchievement::eType achievementType) const {
-    if (achievementType < 0 || achievementType >= CAchievement::NUM_ACHIEVEMENTS) return 0;
-    return achievementCounts[achievementType];
+    if (achievementType < 0 || achievementType >= static_cast<int>(Rewards.Achievements.size()))
+        return 0;
+    return Rewards.Achievements[achievementType].Count();
 }
 
 void CRewardManager::GotGap(const std::string& gapName) {
@@ -150,6 +147,20 @@ void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
 }  // namespace zandrel
 
 namespace zandrel {
+
+CTriggerPickup::ePickupType CRewardManager::TryGetCareerSpecialPickup(
+    CTriggerPickup::ePickupType pickupType) {
+    engine::Random& random = world().random();
+    if (pickupType == CTriggerPickup::DRINK)
+        return random.Value() * 100.0f < chanceOfDrinkThisRun ? CTriggerPickup::DRINK
+                                                              : CTriggerPickup::COIN;
+    if (pickupType != CTriggerPickup::CRATE_COMMON) return CTriggerPickup::COIN;
+    if (random.Value() * 100.0f >= chanceOfCrateThisRun) return CTriggerPickup::COIN;
+    const float kind = random.Value() * 100.0f;
+    if (kind < 10.0f) return CTriggerPickup::CRATE_EPIC;
+    if (kind < 30.0f) return CTriggerPickup::CRATE_RARE;
+    return CTriggerPickup::CRATE_COMMON;
+}
 
 void CRewardManager::BuffChanceOfDrink(float amount) {
     chanceOfDrinkThisRun = amount;

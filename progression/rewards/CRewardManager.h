@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -26,6 +27,19 @@ class CGame;
 class CRewardManager : public engine::Component {
 public:
     enum eSocialLeaderboard : int { COMBO = 0, GOALS = 1, DAILYCHALLENGES = 2, CRATES = 3 };
+    // Platform achievements; the first four are incremental.
+    enum eSocialAchievement : int {
+        DAILYSKATER = 0,
+        CRATEMASTER = 1,
+        RAREFINDS = 2,
+        COMMONER = 3,
+        ENDLESSTIER2 = 4,
+        ENDLESSTIER3 = 5,
+        ENDLESSTIER4 = 6,
+        ENDLESSTIER5 = 7,
+        CAREERSUBWAYS = 8,
+        CAREERROOFTOPS = 9
+    };
     // What a crate screen opens; also the inventory's crate stocks. TOTAL: no crate.
     enum eCrateType : int {
         CRATEPACK_EPIC = 0,
@@ -57,12 +71,6 @@ public:
     void ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount);
     using Labels = std::vector<engine::Ref<engine::UiText>>;
     using Markers = std::vector<engine::Ref<engine::SceneObject>>;
-    // Fills the caller's rows with `rowCount` scores of the board; until they
-    // come every row reads "---" and "0" with no marker.
-    void LoadSocialLeaderboard(engine::LeaderboardStart start, engine::LeaderboardTimeSpan timeSpan,
-                               eSocialLeaderboard leaderboard, int rowCount, const Labels& names,
-                               const Labels& scores, const Markers& indicators);
-
     // --- daily challenge ---
     // Expires or advances today's challenge by the clock.
     void UpdateDailyChallenge();
@@ -70,12 +78,43 @@ public:
     bool GotAllLetterPickups() const { return LetterIndex > 4; }
     // Label i (from 1) yellow once i letters are taken, grey before.
     void UpdateDailyChallengeProgressUI(const Labels& letters) const;
+    // One step of an incremental platform achievement, or the unlock of another.
+    void UpdateSocialAchievement(eSocialAchievement achievement);
+    // The platform ids by entry, from the settings ("services.achievement.N",
+    // "services.leaderboard.N"); an empty id switches its reports off.
+    std::array<std::string, 10> socialAchievementsAndroid;
+    std::array<std::string, 4> socialLeaderboardsAndroid;
+    // A page of public scores into menu rows: every row "---" and "0" at once,
+    // then the loaded names (markup escaped) and scores, the player's row
+    // marked and `playerLine` its "(rank) Me:" line. An answer is dropped when
+    // a later load for the same rows began or CancelSocialLeaderboard ran.
+    struct LeaderboardRows {
+        std::vector<engine::UiText*> nameTexts;
+        std::vector<engine::UiText*> scoreTexts;
+        std::vector<engine::SceneObject*> playerIndicators;
+        engine::UiText* playerName = nullptr;
+        engine::UiText* playerScore = nullptr;
+    };
+    void LoadSocialLeaderboard(engine::LeaderboardStart start, engine::LeaderboardSpan timeSpan,
+                               eSocialLeaderboard leaderboard, int rowCount,
+                               const LeaderboardRows& rows);
+    // A page's row labels and markers as the rows a load fills.
+    static LeaderboardRows Rows(const Labels& names, const Labels& scores,
+                                const Markers& indicators, engine::UiText* playerName = nullptr,
+                                engine::UiText* playerScore = nullptr);
+    // The screen that showed the rows closed: a late answer writes nothing.
+    void CancelSocialLeaderboard() { ++leaderboardToken; }
+    // Counts above 9 with thousands separators, smaller ones plainly.
+    static std::string ScoreText(std::int64_t value);
     // Refreshes the header's progression percentage.
     void UpdateGlobalProgression();
 
     // One more of that achievement counter.
     void IncrementAchievement(CAchievement::eType achievementType);
     int AchievementCount(CAchievement::eType achievementType) const;
+    // The save field of an achievement's row; other indices store nothing and read 0.
+    void SaveAchievementCount(int index, int count);
+    int GetSavedAchievementCount(int index) const;
     // A gap was cleared: the GAPS counter and this run's count of that gap.
     void GotGap(const std::string& gapName);
     const std::map<std::string, int>& GapsThisRun() const { return gapsThisRun; }
@@ -110,10 +149,18 @@ public:
     void BuffMaxCratesAndCrateCoins(float amount, int upgradePurchaseIndex);
     // Goals completed over endless and career, in whole percent.
     int GetTotalGoalProgress() const;
+    // Crates placed in the career level.
+    int NumCratesSpawned = 0;
+    // DRINK or a crate kind when the career level may place one of that
+    // kind (DRINK or CRATE_COMMON asked), else COIN.
+    CTriggerPickup::ePickupType TryGetCareerSpecialPickup(CTriggerPickup::ePickupType pickupType);
 
 private:
-    std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};
     std::map<std::string, int> gapsThisRun;
+    // The load each answer belongs to; only the newest writes its rows.
+    std::uint64_t leaderboardToken = 0;
+    void socialLeaderboardLoaded(std::uint64_t token, const engine::LeaderboardPage& page,
+                                 const LeaderboardRows& rows);
 };
 
 }  // namespace zandrel

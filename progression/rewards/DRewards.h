@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "core/CGame.h"
 #include "progression/achievements/CAchievement.h"
@@ -30,12 +31,13 @@ public:
     int CoinPalletPortionMax = 20;          // portions that make one coin pallet
     int DrinkPalletPortionMax = 30;         // portions that make one drink pallet
 
-    // The achievement counters' names and steps, by CAchievement::eType.
-    std::array<CAchievement, CAchievement::NUM_ACHIEVEMENTS> Achievements;
-
     // Hands the advert tuning to the game root.
     void loadAdSettings(CGame& game) const;
-    // The achievements' names in the current language.
+
+    // The 32 achievement counters, by CAchievement::eType.
+    std::vector<CAchievement> Achievements = loadAchievements();
+    static std::vector<CAchievement> loadAchievements();
+    // Every counter's name in the current language (at start-up and after a language change).
     void UpdateAchievementNames(engine::Localization& localization);
 };
 

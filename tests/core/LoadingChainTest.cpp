@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CSaveManager.h"
 #include "core/CXmlManager.h"
 #include "economy/CCasManager.h"
@@ -84,7 +86,12 @@ TEST(LoadingChain, RunsThirtySevenPacedStepsToTheFrontEnd) {
     }));
     EXPECT_TRUE(oneStepPerFrame);
     // The front end ends the splash in the frame of FINISHED; the report has that one.
-    EXPECT_EQ(shown, std::vector<std::string>(kSplashTexts.begin(), kSplashTexts.end() - 1));
+    // The career's step shows its progression update in place of its own name.
+    std::vector<std::string> expected(kSplashTexts.begin(), kSplashTexts.end() - 1);
+    const auto career = std::find(expected.begin(), expected.end(), "Post Initializing:\n\tCAREER");
+    ASSERT_NE(career, expected.end());
+    *career = "Post Initializing:\n\tCAREER PROG UPDATE";
+    EXPECT_EQ(shown, expected);
 
     const auto& steps = g->report()["loading"];
     ASSERT_EQ(steps.size(), kSplashTexts.size());

@@ -81,13 +81,13 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
     g.trace().Clear();
     game().OnBeginRun();
     // The endless run start empties its unlock list and re-dresses the pedestrians.
-    EXPECT_EQ(
-        ManagerCalls(),
-        (Calls{"CCareerManager::OnBeginRun", "CEndlessManager::OnBeginRun",
-               "CEndlessManager::ResetUnlocksUnlockedThisRun", "CCasManager::RandomizePedestrians",
-               "CInventoryManager::OnBeginRun", "CRewardManager::OnBeginRun",
-               "CPerksManager::OnBeginRun", "CScoreManager::OnBeginRun", "CGoalManager::OnBeginRun",
-               "CSkater::OnBeginRun", "CInventoryManager::updateDrinkHud"}));
+    EXPECT_EQ(ManagerCalls(),
+              (Calls{"CCareerManager::OnBeginRun", "CCasManager::RandomizePedestrians",
+                     "CEndlessManager::OnBeginRun", "CEndlessManager::ResetUnlocksUnlockedThisRun",
+                     "CCasManager::RandomizePedestrians", "CInventoryManager::OnBeginRun",
+                     "CRewardManager::OnBeginRun", "CPerksManager::OnBeginRun",
+                     "CScoreManager::OnBeginRun", "CGoalManager::OnBeginRun", "CSkater::OnBeginRun",
+                     "CInventoryManager::updateDrinkHud"}));
     EXPECT_FALSE(game().finished);
     EXPECT_FALSE(game().timeEnded);
     EXPECT_EQ(game().preRunEarnedCrates, 3);
@@ -117,8 +117,12 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     game().SetGameMode(CGame::MODE_CAREER);
     g.trace().Clear();
     game().LoadLevel();
+    // The selected spot's level: loaded, its checkpoints and containers, its start layer.
     EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CCareerManager::LoadLevel"}));
+              (Calls{"CRewardManager::UpdateReturnRewards", "CCareerManager::LoadLevel",
+                     "CCareerManager::UnloadLevel", "CLevel::Initialize", "CContainer::Load",
+                     "CContainer::Load", "CInventoryManager::updateDrinkHud",
+                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 }
 
@@ -295,8 +299,9 @@ TEST_F(Run, OnContinueResumesByModeContextAndPractice) {
         {G::MODE_ENDLESS, false, G::DRINK, 0.0f, endless, true, 0.0f},
         {G::MODE_ENDLESS, false, G::AD, 0.0f, endless, true, 0.0f},
         {G::MODE_CAREER, false, G::GETREWARDS, 12.0f, careerRewards, false, 12.0f},
-        {G::MODE_CAREER, false, G::DRINK, 0.0f, career, true, 0.0f},
-        {G::MODE_CAREER, false, G::AD, 0.0f, career, true, 0.0f},
+        // A career continue adds the career's restore time (20 s).
+        {G::MODE_CAREER, false, G::DRINK, 0.0f, career, true, 20.0f},
+        {G::MODE_CAREER, false, G::AD, 0.0f, career, true, 20.0f},
         // The rewards start the practice clock again, after the continue added its seconds.
         {G::MODE_CAREER, true, G::GETREWARDS, 12.0f, careerRewards, false, 60.0f},
         {G::MODE_CAREER, true, G::DRINK, 0.5f, careerRewards, false, 3.5f},

@@ -181,7 +181,7 @@ TEST_F(Records, TheLeaderboardsOpenOnTheComboBoardOverTheDay) {
     EXPECT_TRUE(records().panelLeaderboards->activeSelf());
     EXPECT_FALSE(records().panelOverall->activeSelf());
     EXPECT_EQ(records().LeaderboardId(), CRewardManager::COMBO);
-    EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardTimeSpan::Daily);
+    EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardSpan::Daily);
     EXPECT_EQ(Selected(records().LeaderboardIdButtonImages), 1);
     EXPECT_EQ(Selected(records().LeaderboardTimespanButtonImages), 1);
     EXPECT_EQ(Text(records().SocialLeaderboardNameTexts[9]), "---");
@@ -189,14 +189,14 @@ TEST_F(Records, TheLeaderboardsOpenOnTheComboBoardOverTheDay) {
     // Daily challenges and crates count over all time, without the span buttons.
     records().btnLeaderboardTimeSpan(1);
     records().btnLeaderboardId(CRewardManager::CRATES);
-    EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardTimeSpan::AllTime);
+    EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardSpan::AllTime);
     EXPECT_FALSE(records().LeaderboardTimespanButtons->activeSelf());
     EXPECT_EQ(records().LeaderboardTimespanButtonImages[2]->color,
               records().LeaderboardButtonSelectedColor);
     // Back on the goals board the span last chosen for it returns.
     g.trace().Clear();
     records().btnLeaderboardId(CRewardManager::GOALS);
-    EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardTimeSpan::Weekly);
+    EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardSpan::Weekly);
     EXPECT_TRUE(records().LeaderboardTimespanButtons->activeSelf());
     EXPECT_EQ(Selected(records().LeaderboardIdButtonImages), 1);
     EXPECT_EQ(g.trace().Matching("CRewardManager::LoadSocialLeaderboard(0, 2, 1, 10)").size(), 1u);
@@ -206,7 +206,7 @@ TEST_F(Records, TheLeaderboardsOpenOnTheComboBoardOverTheDay) {
     records().Back();
     menus().menuMain->btnLeadeboards();
     EXPECT_EQ(records().LeaderboardId(), CRewardManager::COMBO);
-    EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardTimeSpan::Daily);
+    EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardSpan::Daily);
     EXPECT_EQ(Selected(records().LeaderboardTimespanButtonImages), 1);
 }
 
