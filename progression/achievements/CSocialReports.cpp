@@ -100,6 +100,9 @@ void CRewardManager::LoadSocialLeaderboard(engine::LeaderboardStart start,
                                            engine::LeaderboardSpan timeSpan,
                                            eSocialLeaderboard leaderboard, int rowCount,
                                            const LeaderboardRows& rows) {
+    engine::TraceCall(*this, "CRewardManager::LoadSocialLeaderboard({}, {}, {}, {})",
+                      static_cast<int>(start), static_cast<int>(timeSpan),
+                      static_cast<int>(leaderboard), rowCount);
     const std::uint64_t token = ++leaderboardToken;
     for (std::size_t i = 0; i < rows.nameTexts.size(); ++i) {
         Write(rows.nameTexts[i], "---");
