@@ -322,9 +322,12 @@ TEST_F(MainMenu, TheCountdownShowsAllItsHoursOnTheWallClock) {
 
 TEST_F(MainMenu, TheShopBadgeShowsWhatAwaitsPurchaseElseItsMark) {
     auto& shop = *menus().menuShop;
+    // The shop counts the player's real items at start-up; these stand in for them.
+    shop.totalPerkUpgradesUnlocked = shop.totalPerkUpgradesPurchased = 0;
     shop.totalOutfitsUnlocked = 5;
     shop.totalOutfitsPurchased = 2;
     shop.totalTricksUnlocked = 1;
+    shop.totalTricksPurchased = 0;
     Reopen();
     EXPECT_TRUE(Shown(main().ShopNotification));
     EXPECT_EQ(Text(main().ShopNotificationText), "4");
