@@ -28,6 +28,8 @@ public:
     engine::Ref<CCasModel> skateshopCasModel;
     enum ePedestrianType : int { HUMAN = 0, BIRD = 1 };
     static constexpr int NumPedTypes = 2;
+    // An item's rarity.
+    enum eCasClass : int { CAS_COMMON = 0, CAS_RARE = 1, CAS_EPIC = 2 };
     enum eCasParts : int {
         CAS_FACE = 0,
         CAS_HAT = 1,

@@ -38,6 +38,70 @@ void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n)
                       n);
 }
 
+CSave* CInventoryManager::save() const {
+    return game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+}
+
+void CInventoryManager::AddCoins(int n) {
+    CSave* s = save();
+    if (!s) return;
+    s->Coins += n;
+    s->EarnedCoins += n;
+    engine::TraceCall(*this, "CInventoryManager::AddCoins({})", n);
+}
+
+void CInventoryManager::AddDrinks(int n) {
+    CSave* s = save();
+    if (!s) return;
+    s->Drinks += n;
+    s->EarnedDrinks += n;
+    engine::TraceCall(*this, "CInventoryManager::AddDrinks({})", n);
+}
+
+void CInventoryManager::AddGems(int n) {
+    CSave* s = save();
+    if (!s) return;
+    s->Gems += n;
+    engine::TraceCall(*this, "CInventoryManager::AddGems({})", n);
+}
+
+void CInventoryManager::addPortion(int CSave::*level, int n, int max) {
+    CSave* s = save();
+    if (!s) return;
+    const int p = s->*level + n;
+    s->*level = p < max ? p : p - max;
+}
+
+void CInventoryManager::AddGemPortion(int n) {
+    if (game && game->RewardManager)
+        addPortion(&CSave::GemPortion, n, game->RewardManager->data.GemPortionMax);
+}
+
+void CInventoryManager::AddCoinPalletPortion(int n) {
+    if (game && game->RewardManager)
+        addPortion(&CSave::CoinPalletPortion, n, game->RewardManager->data.CoinPalletPortionMax);
+}
+
+void CInventoryManager::AddDrinkPalletPortion(int n) {
+    if (game && game->RewardManager)
+        addPortion(&CSave::DrinkPalletPortion, n, game->RewardManager->data.DrinkPalletPortionMax);
+}
+
+int CInventoryManager::GemPortion() const {
+    const CSave* s = save();
+    return s ? s->GemPortion : 0;
+}
+
+int CInventoryManager::CoinPalletPortion() const {
+    const CSave* s = save();
+    return s ? s->CoinPalletPortion : 0;
+}
+
+int CInventoryManager::DrinkPalletPortion() const {
+    const CSave* s = save();
+    return s ? s->DrinkPalletPortion : 0;
+}
+
 bool CInventoryManager::TryUseDrink() {
     CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     const int cost = std::max(0, runDrinkCost);

@@ -6,6 +6,7 @@
 namespace zandrel {
 
 class CGame;
+class CSave;
 
 // Coins, drinks and gems with their run and end-of-run accounting.
 class CInventoryManager : public engine::Component {
@@ -18,6 +19,19 @@ public:
     void OnEndRun();
     // Adds n to the save record's stock of that crate or crate pack.
     void AddCratesOrPacks(CRewardManager::eCrateType type, int n);
+    // Banked currencies: the save record's stock (and its lifetime count for
+    // coins and drinks).
+    void AddCoins(int n);
+    void AddDrinks(int n);
+    void AddGems(int n);
+    // A collection bar's level += n; reaching the bar's size takes the size
+    // off once, so a full bar reads 0.
+    void AddGemPortion(int n);
+    void AddCoinPalletPortion(int n);
+    void AddDrinkPalletPortion(int n);
+    int GemPortion() const;
+    int CoinPalletPortion() const;
+    int DrinkPalletPortion() const;
     // Refreshes the header's drink count and the HUD's drink indicator.
     void updateDrinkHud();
     // --- run pickups ---
@@ -36,6 +50,10 @@ public:
     // when the drinks do not reach.
     bool TryUseDrink();
     int runDrinkCost = 1;
+
+private:
+    CSave* save() const;
+    void addPortion(int CSave::*level, int n, int max);
 };
 
 }  // namespace zandrel

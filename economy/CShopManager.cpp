@@ -20,4 +20,10 @@ void CShopManager::OnBeginRun() {
 
 void CShopManager::OnEndRun() {}
 
+const CConsumableItem& CShopManager::GetCratePackItem(RewardKinds::eCrateType type) const {
+    if (type == RewardKinds::CRATEPACK_RARE) return data.CratePackItems[1];
+    if (type == RewardKinds::CRATEPACK_COMMON) return data.CratePackItems[2];
+    return data.CratePackItems[0];
+}
+
 }  // namespace zandrel

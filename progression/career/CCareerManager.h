@@ -86,6 +86,9 @@ public:
 
     // A tier crate takes the place of the run's career checks line.
     void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
+    // The share of all career goals ever completed, in percent (0 until the
+    // career's progression is kept).
+    int GetCareerProgression() const { return 0; }
     void ResetUnlocksUnlockedThisRun();
     // The reveal drains the queue the run end sorted.
     bool HasUnlocksUnlockedThisRun() const { return unlocks.HasNext(); }

@@ -106,9 +106,9 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     // The endless level load unloads the last level and sets the start layer's
     // ambience, whose profile starts the streets bed (AMB_STREETS).
     EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel",
-                     "CEndlessManager::UnloadLevel", "CAmbienceManager::SetLayer(3)",
-                     "CSoundManager::SoundEvent(47)"}));
+              (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
+                     "CEndlessManager::LoadLevel", "CEndlessManager::UnloadLevel",
+                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
     for (int i = 0; i < 30; ++i)
         game().LoadLevel();
@@ -117,8 +117,8 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     game().SetGameMode(CGame::MODE_CAREER);
     g.trace().Clear();
     game().LoadLevel();
-    EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CCareerManager::LoadLevel"}));
+    EXPECT_EQ(ManagerCalls(), (Calls{"CRewardManager::UpdateReturnRewards",
+                                     "CSaveManager::SaveGame", "CCareerManager::LoadLevel"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 }
 
