@@ -2,34 +2,31 @@
 
 #include <array>
 #include <string>
-#include <utility>
 
-#include "progression/rewards/RewardKinds.h"
+#include "economy/CShopManager.h"
+#include "progression/rewards/CRewardManager.h"
 
 namespace zandrel {
 
-// One row of the shop catalogue. The least form: a crate pack (a shipment).
+// One row of the shop catalogue: a shipment (a crate pack) sold for gems.
 class CConsumableItem {
 public:
-    CConsumableItem(std::string id, RewardKinds::eCrateType cratePackType, int cost, int amount,
-                    int numEpic, float chanceEpic, float chanceRare, float chanceCommon,
-                    std::string displayName)
-        : Id(std::move(id)),
-          Cost(cost),
-          Amount(amount),
-          CratePackType(cratePackType),
-          NumEpic(numEpic),
-          CrateChances{chanceEpic, chanceRare, chanceCommon},
-          DisplayName(std::move(displayName)) {}
+    CConsumableItem(CShopManager::eConsumableItemType type, std::string id,
+                    CRewardManager::eCrateType cratePackType, int cost, int amount, int numEpic,
+                    float chanceOfEpic, float chanceOfRare, float chanceOfCommon,
+                    std::string displayName);
 
+    CShopManager::eConsumableItemType Type;
     std::string Id;
     int Cost = 0;    // gems
     int Amount = 0;  // crates in the pack
-    RewardKinds::eCrateType CratePackType;
-    int NumEpic = 0;  // epic crates the pack always holds
-    // % chances of epic, rare and common for each of the other crates.
-    std::array<float, 3> CrateChances;
+    CRewardManager::eCrateType CratePackType;
+    int NumEpic = 0;  // epic crates guaranteed; the rest are drawn by the chances
+    std::array<float, 3> CrateChances{};  // % epic, rare, common per drawn crate
     std::string DisplayName;
+    std::string Description;
+    std::string DisplayCost;  // Cost in plain digits
+    std::string DisplayType;
 };
 
 }  // namespace zandrel

@@ -11,26 +11,56 @@ namespace zandrel {
 class CGame;
 class CSavePerk;
 
-// One perk, bound to its save record. The least form: the unlocked upgrade
-// level that crate rewards raise and the crate pool of each level.
+// One perk of the table with its ten levels, bound to its save record under
+// the table name (never the localised one, so saves do not depend on the
+// language).
 class CPerk {
 public:
-    // Binds the save record kept under `name`, the table name.
-    CPerk(CGame& game, CPerksManager::ePerkType type, std::string name);
+    static constexpr int kLevels = CPerksManager::MAX;
+    using Costs = std::array<int, kLevels>;
+    using Buffs = std::array<float, kLevels>;
+    using UpgradeCosts = std::array<int, kLevels - 1>;
+
+    // Binds the record: a new save gets a fresh one; so does an older save
+    // that lacks this perk's entry.
+    CPerk(CGame& game, CPerksManager::ePerkType type, std::string name, float weight,
+          const Costs& useCost, const Buffs& buff, const UpgradeCosts& upgradePurchaseCosts);
 
     CPerksManager::ePerkType Type;
+    // The table name until start-up localises it; SaveKey keeps the table name.
     std::string Name;
+    std::string Description;
+    float Weight = 1.0f;  // kept from the table; the offer draw is uniform
+    const std::string& SaveKey() const { return saveKey; }
 
+    int UseCost() const { return useCost[upgradePurchasedIndex]; }
+    float Buff() const { return buff[upgradePurchasedIndex]; }
+    // The next level's buff, or -1 at the top level.
+    float NextBuff() const;
     int UpgradeUnlockedIndex() const { return upgradeUnlockedIndex; }
     int TotalUpgradesUnlocked() const { return upgradeUnlockedIndex; }
-    // The field and the save record's.
+    int UpgradePurchasedIndex() const { return upgradePurchasedIndex; }
+    int TotalUpgradesPurchased() const { return upgradePurchasedIndex; }
+    // Crate rewards and the developer menu.
     void SetUpgradeUnlockedIndex(int index);
+    // The shop's upgrade and the developer menu; recounts the manager's total.
+    void SetUpgradePurchasedIndex(int index);
+    // The price of the next level; the last one repeats at the top.
+    int UpgradePurchaseCost() const;
     CProgressionManager::eUnlockGroup GetUpgradeUnlockGroup(int upgradeIndex) const;
 
 private:
+    static int clampLevel(int index);
+    void bindSave();
+
+    std::string saveKey;
+    Costs useCost{};
+    Buffs buff{};
     int upgradeUnlockedIndex = 0;
-    // The first level comes from the early crate pool, the rest from the mass pool.
-    std::array<CProgressionManager::eUnlockGroup, CPerksManager::MAX> upgradeUnlockGroups{};
+    int upgradePurchasedIndex = 0;
+    UpgradeCosts upgradePurchaseCosts{};
+    std::array<CProgressionManager::eUnlockGroup, kLevels> upgradeUnlockGroups{};
+    CGame* game = nullptr;
     CSavePerk* savePerk = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "engine/Component.h"
@@ -7,9 +8,10 @@
 namespace zandrel {
 
 class CGame;
+class CPerk;
 class DPerks;
 
-// Perks with levels and run slots.
+// Perks with levels, the three run slots and the buffs they hand out.
 class CPerksManager : public engine::Component {
 public:
     enum ePerkType : int {
@@ -24,16 +26,44 @@ public:
         PERK_MAX = 8
     };
     enum eMaxUpgrades : int { MAX = 10 };
-
-    CGame* game = nullptr;
-    std::unique_ptr<DPerks> data;
+    static constexpr int kRunSlots = 3;
 
     CPerksManager();
     ~CPerksManager() override;
+
+    // Builds the table bound to the save's perk records.
     void Initialize(CGame& game);
     void PostInitialize();
+    // Empties the run slots; perks are activated after it.
     void OnBeginRun();
     void OnEndRun();
+
+    // Hands the perk's buff at its bought level to what it changes; false
+    // (nothing applied) for a fourth perk in a run or an unknown index.
+    bool ActivatePerk(int perkIndex);
+    // A perk or head start was used in this run.
+    void UsedPerk() { isPro = false; }
+    bool IsPro() const { return isPro; }
+    void UnlockPerkUpgrade(ePerkType perkType, int upgradeIndex);
+    void UpdateUpgradesPurchased();
+    int TotalUpgradesPurchasable() const;
+    int TotalUpgradesPurchased() const { return totalUpgradesPurchased; }
+    // Coins for the upsell's respin, by the player's goal progress.
+    int GetRespinCost() const;
+    // The perk of that type; none for PERK_MAX or outside the table.
+    CPerk* GetPerk(int perkIndex) const;
+
+    // v rounded to the nearest multiple of `nearest`, halves up; `nearest`
+    // must be a positive multiple of 10 (std::out_of_range otherwise).
+    static int round(int i, int nearest);
+    static float interpolate(float x, float a, float b, float y1, float y2);
+
+    bool isPro = true;
+    int totalUpgradesPurchased = 0;
+    CGame* game = nullptr;
+    std::unique_ptr<DPerks> data;
+    std::array<int, kRunSlots> ActivePerks{};
+    int usedPerkIndex = 0;
 };
 
 }  // namespace zandrel

@@ -4,15 +4,22 @@
 
 #include "economy/CConsumableItem.h"
 
+namespace engine {
+class Localization;
+}
+
 namespace zandrel {
 
-// The shop catalogue. The least form: the three shipments.
+// The shop catalogue: the three shipments (epic, rare, common) and the price
+// of a random outfit.
 class DShop {
 public:
-    DShop();
-
-    // Epic, rare, common.
     std::vector<CConsumableItem> CratePackItems;
+    int OutfitRandomizeCost = 5;  // coins
+
+    DShop();
+    // The shipments' names in the current language; at start-up and on a language change.
+    void UpdateInventoryNamesAndDescriptions(engine::Localization& localization);
 
 private:
     void loadInventory();

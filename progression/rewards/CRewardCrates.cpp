@@ -7,6 +7,7 @@
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "economy/CCasItem.h"
+#include "economy/CConsumableItem.h"
 #include "economy/CInventoryManager.h"
 #include "economy/CPerk.h"
 #include "economy/CShopManager.h"

@@ -324,3 +324,18 @@ int CRewardManager::AchievementCount(CAchievement::eType achievementType) const 
 }
 
 }  // namespace zandrel
+
+namespace zandrel {
+
+int CRewardManager::GetTotalGoalProgress() const {
+    const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) return 0;
+    const int careerGoals = game->GoalManager ? game->GoalManager->GetNumCareerGoals() : 0;
+    const int endlessGoals = game->EndlessManager ? game->EndlessManager->GetNumEndlessGoals() : 0;
+    const int total = careerGoals + endlessGoals;
+    if (total <= 0) return 0;
+    const double done = save->TotalEndlessChecks + std::min(careerGoals, save->TotalCareerChecks);
+    return static_cast<int>(done / total * 100.0);
+}
+
+}  // namespace zandrel

@@ -124,6 +124,8 @@ public:
     int hudTokensToNextCrate = 0;
     std::string TokensToNExtEpicCrateString;
     int GetGlobalProgression() const;
+    // Goals completed over endless and career, in whole percent.
+    int GetTotalGoalProgress() const;
     // The header's progression label.
     void UpdateGlobalProgression();
     // "100%" when both halves are done, else the mean with one decimal.

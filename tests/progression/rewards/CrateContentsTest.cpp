@@ -6,6 +6,7 @@
 #include "RewardRig.h"
 #include "economy/CCasItem.h"
 #include "economy/CShopManager.h"
+#include "economy/DShop.h"
 #include "ui/CMenuEnd.h"
 #include "ui/CMenuEndUnlock.h"
 #include "ui/CMenuManager.h"
@@ -249,7 +250,7 @@ TEST_F(CrateContents, ACratePackHoldsItsAmountEvenWhenItsWeightsFallShort) {
         EXPECT_EQ(c[0].Value + c[1].Value + c[2].Value, 65);
         OpenAll();
     }
-    game().ShopManager->data.CratePackItems[2].CrateChances = {10.0f, 30.0f, 40.0f};
+    game().ShopManager->data->CratePackItems[2].CrateChances = {10.0f, 30.0f, 40.0f};
     for (std::uint32_t seed = 1; seed <= 20; ++seed) {
         Seed(seed);
         rewards().SetCrateRewards(3, R::CRATEPACK_COMMON);
