@@ -51,6 +51,9 @@ void CRewardManager::UpdateDailyChallenge() {
     if (game->GameState() == CGame::GAME_LOAD) {
         TodayIndex = std::clamp(s->DailyToday, 0, kDailyDays - 1);
         LetterIndex = std::clamp(s->DailyLetter, 0, kLetters);
+        // Only taking a reward puts the next day's unlock in the future, so a
+        // record from before the taken flag, waiting for its next day, was taken.
+        if (GotAllLetterPickups() && now() < s->DailyUnlock) s->DailyTaken = true;
         // The day's reward stays takeable across a restart until it is taken.
         DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)].Acquired = s->DailyTaken;
     } else {

@@ -254,6 +254,32 @@ TEST_F(DailyRestart, ATakenDayReadsTakenAfterARestart) {
     EXPECT_EQ(g.game().SaveManager->Save->CratesCommon, common);
 }
 
+TEST_F(DailyRestart, AnOlderRecordWaitingForItsNextDayReadsTaken) {
+    {
+        GameWorld g(InDir());
+        SetClock(g, At(6, 9));
+        ASSERT_TRUE(g.Boot());
+        CSave& save = *g.game().SaveManager->Save;
+        // As an older game left it: the reward taken at 9:00, no taken flag.
+        save.DailyLetter = 5;
+        save.DailyUnlock = At(6, 13);
+        save.DailyExpire = At(7, 13);
+        save.DailyTaken = false;
+        g.game().SaveManager->SaveGame();
+    }
+    GameWorld g(InDir());
+    SetClock(g, At(6, 10));
+    ASSERT_TRUE(g.Boot());
+    CRewardManager& rewards = *g.game().RewardManager;
+    EXPECT_TRUE(rewards.DailyChallengeRewards[0].Acquired);
+    const int common = g.game().SaveManager->Save->CratesCommon;
+    rewards.OpenDailyChallengeReward();
+    EXPECT_EQ(g.game().SaveManager->Save->CratesCommon, common);
+    SetClock(g, At(6, 13));
+    rewards.UpdateDailyChallenge();
+    EXPECT_EQ(rewards.TodayIndex, 1);
+}
+
 struct ReturnCase {
     double hoursAway;
     int common, rare, epic;
