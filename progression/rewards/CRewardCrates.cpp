@@ -26,6 +26,10 @@ namespace zandrel {
 namespace {
 
 constexpr int kMaxLevel = CSkaterAction::kMaxUpgrade;
+// A crate shows three cards at most; no card pays more than this (a full
+// pallet of found-crate coins under the best crate perk is about 15,000).
+constexpr std::size_t kMaxCards = 3;
+constexpr int kMaxSavedValue = 1'000'000;
 
 bool isAmountRow(RewardKinds::eRewardType type) {
     return type == RewardKinds::REWARD_COIN || type == RewardKinds::REWARD_COINLARGE ||
@@ -509,6 +513,13 @@ void CRewardManager::RestoreCrateRewards() {
     if (!s || s->CrateRewards.empty()) return;
     CProgressionManager* pools = game->ProgressionManager.get();
     CrateRewards.clear();
+    if (s->CrateRewards.size() > kMaxCards) {
+        engine::Log::Warningf(
+            "Rewards: the saved crate holds {} rewards, a crate at most {}; the "
+            "first {} are kept",
+            s->CrateRewards.size(), kMaxCards, kMaxCards);
+        s->CrateRewards.resize(kMaxCards);
+    }
     for (const CSaveReward& stored : s->CrateRewards) {
         CReward reward;
         if (stored.Type < REWARD_COIN || stored.Type > REWARD_DRINKPALLETPORTION) {
@@ -517,7 +528,7 @@ void CRewardManager::RestoreCrateRewards() {
             continue;
         }
         reward.Type = static_cast<eRewardType>(stored.Type);
-        reward.Value = std::max(0, stored.Value);
+        reward.Value = std::clamp(stored.Value, 0, kMaxSavedValue);
         reward.SpecialText = stored.SpecialText;
         reward.SpecialTitle = stored.SpecialTitle;
         reward.SpecialLevel = stored.SpecialLevel;

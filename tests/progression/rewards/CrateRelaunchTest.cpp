@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 
@@ -109,6 +110,47 @@ TEST(CrateRelaunch, ACrateFilledAndNotOpenedWhenTheGameDiesPaysOnceAfterTheRelau
     EXPECT_TRUE(g.game().RewardManager->CrateRewards.empty());
     EXPECT_EQ(g.game().SaveManager->Save->Coins, coinsAfter);
     EXPECT_EQ(g.game().SaveManager->Save->Gems, gemsAfter);
+}
+
+TEST(CrateRelaunch, ATamperedSavedCrateIsCutToThreeCardsOfBoundedValue) {
+    TempDir dir;
+    GameWorld::Setup setup;
+    setup.world.dataDir = dir.path();
+    {
+        GameWorld g(setup);
+        ASSERT_TRUE(g.Boot());
+        CSave& save = *g.game().SaveManager->Save;
+        CSaveReward coins;
+        coins.Type = R::REWARD_COIN;
+        coins.Value = 2'000'000'000;
+        save.CrateRewards.assign(50, coins);
+        CSaveReward unknown;
+        unknown.Type = 99;
+        save.CrateRewards[1] = unknown;
+        CSaveReward special;
+        special.Type = R::REWARD_SPECIAL;
+        special.UnlockType = CCrateUnlock::CAS;
+        special.UnlockKey = "no such item";
+        save.CrateRewards[2] = special;
+        g.game().SaveManager->SaveGame();
+    }
+    std::vector<std::string> logged;
+    const int listener = engine::Log::AddListener(
+        [&](engine::Log::Level, std::string_view line) { logged.emplace_back(line); });
+    GameWorld g(setup);
+    ASSERT_TRUE(g.Boot());
+    engine::Log::RemoveListener(listener);
+    const auto& cards = g.game().RewardManager->CrateRewards;
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(cards[0].Value, 1'000'000);
+    EXPECT_TRUE(cards[1].Type == R::REWARD_COINLARGE || cards[1].Type == R::REWARD_DRINKLARGE);
+    auto said = [&](const std::string& part) {
+        return std::any_of(logged.begin(), logged.end(),
+                           [&](const std::string& l) { return l.find(part) != std::string::npos; });
+    };
+    EXPECT_TRUE(said("holds 50 rewards"));
+    EXPECT_TRUE(said("kind 99 is unknown"));
+    EXPECT_TRUE(said("names nothing the game has"));
 }
 
 }  // namespace
