@@ -164,7 +164,7 @@ public:
     // The crate being opened, until each of its rewards is paid, and whether
     // today's daily-challenge reward was taken (older records hold neither).
     std::vector<CSaveReward> CrateRewards;
-    bool DailyTaken = false;
+    bool DailyChallengeTaken = false;
 
     // Fills the stored form from the working form, just before writing.
     void PreSave();
@@ -290,7 +290,7 @@ public:
         v("spotKeys", r.spotKeys);
         v("spotValues", r.spotValues);
         v("CrateRewards", r.CrateRewards);
-        v("DailyTaken", r.DailyTaken);
+        v("DailyChallengeTaken", r.DailyChallengeTaken);
     }
 
     friend bool operator==(const CSave&, const CSave&) = default;

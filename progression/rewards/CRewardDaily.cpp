@@ -53,9 +53,10 @@ void CRewardManager::UpdateDailyChallenge() {
         LetterIndex = std::clamp(s->DailyLetter, 0, kLetters);
         // Only taking a reward puts the next day's unlock in the future, so a
         // record from before the taken flag, waiting for its next day, was taken.
-        if (GotAllLetterPickups() && now() < s->DailyUnlock) s->DailyTaken = true;
+        if (GotAllLetterPickups() && now() < s->DailyUnlock) s->DailyChallengeTaken = true;
         // The day's reward stays takeable across a restart until it is taken.
-        DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)].Acquired = s->DailyTaken;
+        DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)].Acquired =
+            s->DailyChallengeTaken;
     } else {
         refreshDate();
     }
@@ -66,19 +67,19 @@ void CRewardManager::UpdateDailyChallenge() {
         LetterIndex = 0;
         s->DailyToday = TodayIndex;
         s->DailyLetter = LetterIndex;
-        s->DailyTaken = false;
+        s->DailyChallengeTaken = false;
         resetDailyChallengeRewards();
         s->DailyUnlock = today.AddHours(-unlockHours);
         s->DailyExpire = today.AddHours(unlockHours);
         return;
     }
     // A completed day moves on only once its reward was taken.
-    if (today < s->DailyUnlock || !GotAllLetterPickups() || !s->DailyTaken) return;
+    if (today < s->DailyUnlock || !GotAllLetterPickups() || !s->DailyChallengeTaken) return;
     TodayIndex = std::min(kDailyDays - 1, TodayIndex + 1);
     LetterIndex = 0;
     s->DailyToday = TodayIndex;
     s->DailyLetter = LetterIndex;
-    s->DailyTaken = false;
+    s->DailyChallengeTaken = false;
     if (TodayIndex == kDailyDays - 1) DailyChallengeRewards[kDailyDays - 1].Acquired = false;
 }
 
@@ -86,7 +87,7 @@ void CRewardManager::OpenDailyChallengeReward() {
     CSave* s = save();
     if (!game || !s) return;
     CReward& reward = DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)];
-    if (reward.Acquired || s->DailyTaken) return;
+    if (reward.Acquired || s->DailyChallengeTaken) return;
     if (reward.Type == REWARD_EPICCRATE)
         s->EarnedEpicCrates += reward.Value;
     else if (reward.Type == REWARD_RARECRATE)
@@ -94,7 +95,7 @@ void CRewardManager::OpenDailyChallengeReward() {
     else if (reward.Type == REWARD_COMMONCRATE)
         s->EarnedCommonCrates += reward.Value;
     openReward(reward);
-    s->DailyTaken = true;
+    s->DailyChallengeTaken = true;
     refreshDate();
     const engine::DateTime today = now();
     s->DailyUnlock = today.AddHours(data.DailyChallengeUnlockDelay());

@@ -73,7 +73,7 @@ TEST(SaveGolden, ARecordFromBeforeTheCrateMembersReadsWithTheirNewValues) {
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->Coins, 1234);
     EXPECT_TRUE(loaded->CrateRewards.empty());
-    EXPECT_FALSE(loaded->DailyTaken);
+    EXPECT_FALSE(loaded->DailyChallengeTaken);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ TEST(CSave, TheStoredFormIsCompactAndInDeclarationOrder) {
     EXPECT_LT(json.find("\"RecordPracticeCombo\""),
               json.find("\"gapKeys\":[\"Kicker_Gap\"],\"gapValues\":[3]"));
     EXPECT_NE(
-        json.find("\"spotKeys\":[],\"spotValues\":[],\"CrateRewards\":[],\"DailyTaken\":false}"),
+        json.find(
+            "\"spotKeys\":[],\"spotValues\":[],\"CrateRewards\":[],\"DailyChallengeTaken\":false}"),
         std::string::npos);
     for (const char* memory :
          {"\"Gaps\"", "\"Cas\"", "\"Tricks\"", "\"DailyUnlock\"", "\"AdCrateUnlock\""}) {

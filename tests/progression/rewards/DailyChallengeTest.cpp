@@ -48,7 +48,7 @@ protected:
         rewards().TodayIndex = day;
         save().DailyToday = day;
         rewards().LetterIndex = 0;
-        save().DailyTaken = false;
+        save().DailyChallengeTaken = false;
         save().DailyUnlock = now.AddHours(-1);
         save().DailyExpire = now.AddHours(20);
         rewards().resetDailyChallengeRewards();
@@ -106,7 +106,7 @@ TEST_F(DailyChallenge, TakingADayUnlocksTheNextFourHoursLaterAndWarnsBeforeItExp
     EXPECT_EQ(rewards().TodayIndex, 2);
     EXPECT_EQ(rewards().LetterIndex, 0);
     EXPECT_EQ(save().DailyLetter, 0);
-    EXPECT_FALSE(save().DailyTaken);
+    EXPECT_FALSE(save().DailyChallengeTaken);
 }
 
 TEST_F(DailyChallenge, TheStreakClimbsToEpicAndStaysOnTheFifthDay) {
@@ -264,7 +264,7 @@ TEST_F(DailyRestart, AnOlderRecordWaitingForItsNextDayReadsTaken) {
         save.DailyLetter = 5;
         save.DailyUnlock = At(6, 13);
         save.DailyExpire = At(7, 13);
-        save.DailyTaken = false;
+        save.DailyChallengeTaken = false;
         g.game().SaveManager->SaveGame();
     }
     GameWorld g(InDir());
