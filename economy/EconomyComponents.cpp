@@ -34,6 +34,10 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<CCasManager>("CCasManager", [](CCasManager& m, engine::Fields& f) {
         f.Get("skateshopCasModel", m.skateshopCasModel);
+        f.Get("SkaterSkateshopPrefab", m.SkaterSkateshopPrefab);
+        f.Get("SkaterRagdollPrefab", m.SkaterRagdollPrefab);
+        f.Get("PedestrianPrefab", m.PedestrianPrefab);
+        f.Get("BirdPrefab", m.BirdPrefab);
     });
     registry.Register<CCasModel>("CCasModel", [](CCasModel& m, engine::Fields& f) {
         f.Get("BlobShadow", m.BlobShadow);
@@ -41,6 +45,10 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         f.Get("BoardAnimator", m.BoardAnimator);
         f.Get("SkaterRoot", m.SkaterRoot);
         f.Get("BoardRoot", m.BoardRoot);
+        f.Get("SkaterPrefab", m.SkaterPrefab);
+        f.Get("SkaterAnimatorController", m.SkaterAnimatorController);
+        f.Get("BoardPrefab", m.BoardPrefab);
+        f.Get("BoardAnimatorController", m.BoardAnimatorController);
     });
 }
 

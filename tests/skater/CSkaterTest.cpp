@@ -400,7 +400,8 @@ TEST_F(SkaterOnPark, ABailEndsInExactlyOneHudCall) {
         g.trace().Clear();
         game().Bail(CGame::BAIL_CRASHED, -skater().Velocity);
         ASSERT_EQ(skater().SkaterState, CSkater::SKATER_BAIL);
-        EXPECT_TRUE(game().CasManager->ragdollOn);
+        ASSERT_TRUE(game().CasManager->ragdollCasModel);
+        EXPECT_TRUE(game().CasManager->ragdollCasModel->gameObject().activeSelf());
         g.test().RunFor(c.wait - 0.1, 0.02);
         EXPECT_EQ(Count("CMenuHud::Bail") + Count("CMenuHud::btnBailContinue"), 0u)
             << "still waiting";
