@@ -40,6 +40,10 @@ public:
     // Best score and combo over the career's spots.
     int RecordScore = 0;
     int RecordCombo = 0;
+    // Re-reads what is unlocked, bought and beaten from the goals.
+    void UpdateProgression(bool fromEndOfRun);
+    // Career goals completed, in percent of them all (0 without goals).
+    int GetCareerProgression() const;
     // The career tokens of the loaded level, in the order they started.
     std::vector<engine::Ref<CTriggerPickup>> LevelStokens;
     // A piece or level under test: only a level editor sets them, the game never.
@@ -90,9 +94,6 @@ public:
 
     // A tier crate takes the place of the run's career checks line.
     void AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock);
-    // The share of all career goals ever completed, in percent (0 until the
-    // career's progression is kept).
-    int GetCareerProgression() const { return 0; }
     void ResetUnlocksUnlockedThisRun();
     // The reveal drains the queue the run end sorted.
     bool HasUnlocksUnlockedThisRun() const { return unlocks.HasNext(); }

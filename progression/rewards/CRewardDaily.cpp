@@ -46,6 +46,7 @@ void CRewardManager::resetDailyChallengeRewards() {
 }
 
 void CRewardManager::UpdateDailyChallenge() {
+    engine::TraceCall(*this, "CRewardManager::UpdateDailyChallenge");
     CSave* s = save();
     if (!game || !s) return;
     if (game->GameState() == CGame::GAME_LOAD) {
@@ -126,8 +127,7 @@ CRewardManager::eRewardType CRewardManager::GetNextDailyChallengeCrateReward() {
     return today.Type;
 }
 
-void CRewardManager::UpdateDailyChallengeProgressUI(
-    const std::vector<engine::UiText*>& letters) const {
+void CRewardManager::UpdateDailyChallengeProgressUI(const Labels& letters) const {
     const engine::Vector4 yellow{1.0f, 0.92f, 0.016f, 1.0f};
     const engine::Vector4 gray{0.5f, 0.5f, 0.5f, 1.0f};
     for (std::size_t i = 0; i < letters.size(); ++i) {

@@ -13,13 +13,17 @@
 #include "economy/DPerks.h"
 #include "engine/CallTrace.h"
 #include "engine/Random.h"
+#include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
+#include "screens/CMenuRecords.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuHeader.h"
+#include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -61,6 +65,7 @@ float CRewardManager::roll() {
 void CRewardManager::Initialize(CGame& g) {
     game = &g;
     data = DRewards(g);
+    data.UpdateAchievementNames(g.world().localization());
     if (CSave* s = save()) {
         s->GemPortion = std::min(s->GemPortion, data.GemPortionMax);
         s->CoinPalletPortion = std::min(s->CoinPalletPortion, data.CoinPalletPortionMax);
@@ -311,6 +316,34 @@ void CRewardManager::UpdateAchievements() {
 void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount) {
     engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard({}, {})",
                       static_cast<int>(leaderboard), amount);
+}
+
+void CRewardManager::LoadSocialLeaderboard(engine::LeaderboardStart start,
+                                           engine::LeaderboardTimeSpan timeSpan,
+                                           eSocialLeaderboard leaderboard, int rowCount,
+                                           const Labels& names, const Labels& scores,
+                                           const Markers& indicators) {
+    for (const auto& marker : indicators) {
+        if (marker) marker->SetActive(false);
+    }
+    for (const auto& name : names) {
+        if (name) name->SetText("---");
+    }
+    for (const auto& score : scores) {
+        if (score) score->SetText("0");
+    }
+    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
+    CMenuRecords* records =
+        menus && menus->menuFrontEnd ? menus->menuFrontEnd->menuRecords.get() : nullptr;
+    if (records) {
+        if (records->SocialLeaderboardPlayerNameText)
+            records->SocialLeaderboardPlayerNameText->SetText("(-) Me:");
+        if (records->SocialLeaderboardPlayerScoreText)
+            records->SocialLeaderboardPlayerScoreText->SetText("0");
+    }
+    engine::TraceCall(*this, "CRewardManager::LoadSocialLeaderboard({}, {}, {}, {})",
+                      static_cast<int>(start), static_cast<int>(timeSpan),
+                      static_cast<int>(leaderboard), rowCount);
 }
 
 void CRewardManager::IncrementAchievement(CAchievement::eType achievementType) {

@@ -8,6 +8,8 @@
 
 #include "economy/CCasManager.h"
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/services/GameServices.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CUnlock.h"
 #include "progression/rewards/CCrateUnlock.h"
@@ -17,8 +19,9 @@
 #include "world/level/CTriggerPickup.h"
 
 namespace engine {
+class SceneObject;
 class UiText;
-}
+}  // namespace engine
 
 namespace zandrel {
 
@@ -74,6 +77,13 @@ public:
     // Found crates and the daily challenge into the run's unlocks, the
     // earned crate totals and the run's gaps into the save.
     void OnEndRun();
+    using Labels = std::vector<engine::Ref<engine::UiText>>;
+    using Markers = std::vector<engine::Ref<engine::SceneObject>>;
+    // Fills the caller's rows with `rowCount` scores of the board; until they
+    // come every row reads "---" and "0" with no marker.
+    void LoadSocialLeaderboard(engine::LeaderboardStart start, engine::LeaderboardTimeSpan timeSpan,
+                               eSocialLeaderboard leaderboard, int rowCount, const Labels& names,
+                               const Labels& scores, const Markers& indicators);
 
     // --- special pickups ---
     // What an endless piece entered for the first time shows at one of its
@@ -151,7 +161,7 @@ public:
     void OpenDailyChallengeReward();
     void TakeFirstDailyChallengeCrateReward() { numDailyChallengeRewardCratesTaken = 0; }
     eRewardType GetNextDailyChallengeCrateReward();
-    void UpdateDailyChallengeProgressUI(const std::vector<engine::UiText*>& letters) const;
+    void UpdateDailyChallengeProgressUI(const Labels& letters) const;
     // Moves the return-reward dates forward from today and schedules their notifications.
     void UpdateReturnRewards();
 

@@ -1,10 +1,16 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "core/CGame.h"
+#include "progression/achievements/CAchievement.h"
 #include "progression/rewards/CRewardType.h"
+
+namespace engine {
+class Localization;
+}
 
 namespace zandrel {
 
@@ -66,8 +72,13 @@ public:
     int minimumTimeForAd = 15;           // s of run below which the end slot shows our popup
     int sponsorAdInterstitialTime = 10;  // s before our interstitial can be skipped
 
+    // The achievement counters' names and steps, by CAchievement::eType.
+    std::array<CAchievement, CAchievement::NUM_ACHIEVEMENTS> Achievements;
+
     // Hands the advert tuning to the game root.
     void loadAdSettings(CGame& game) const;
+    // The achievements' names in the current language.
+    void UpdateAchievementNames(engine::Localization& localization);
 
 private:
     void loadDailyChallengeRewardTypes();
