@@ -31,6 +31,8 @@ public:
     bool TryBuyWithDrinks(int cost);
     // Drinks a continue of this run costs.
     int RunDrinkCost() const { return runDrinkCost; }
+    // The price as the perks leave it: below 0 for more than one free get-up.
+    int ActualRunDrinkCost() const { return runDrinkCost; }
     // Pays the next continue: the run's drinks first, then the record's; the
     // next one costs a drink more (not in training). False, and nothing paid,
     // when the drinks do not reach.

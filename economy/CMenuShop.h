@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/CMenuPage.h"
@@ -25,6 +28,8 @@ public:
     };
 
     CMenuPage page;
+    // The perks' pictures by perk type, which the HUD's used-perk icons show.
+    std::vector<std::string> PerksSprites;
     engine::Ref<CMenuFrontEnd> menuFrontEnd;
 
     void Initialize(CGame& game, CMenuManager& menuManager, CMenuHeader* menuHeader,

@@ -2,6 +2,7 @@
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
+#include "ui/CMenuHud.h"
 
 namespace zandrel {
 
@@ -28,6 +29,12 @@ void CMenuEntryLoading::SetState(eLoadingState state) {
             SetState(LOADING_CLOSED);
             break;
         case LOADING_CLOSED:
+            // It only covered a streamed tier: the run goes on, nothing to hand over.
+            if (const CMenuHud* hud = HudOf(page.game);
+                hud && hud->HudState == CMenuHud::HUD_TIERLOADING_LOADING) {
+                page.Hide();
+                break;
+            }
             page.HandOver();
             break;
         case LOADING_OFF:

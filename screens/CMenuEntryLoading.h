@@ -25,6 +25,9 @@ public:
     };
 
     CMenuPage page;
+    // The place the HUD's tier hand-off names: tier index (-1: none) and layer.
+    int NextEndlessTier = -1;
+    int NextEndlessLayer = 0;
 
     void Initialize(CGame& game, CMenuEntry& menuEntry, engine::SceneObject* backdrop);
     void SetState(eLoadingState state);

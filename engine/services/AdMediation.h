@@ -28,6 +28,8 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual void LoadVideo(std::string_view placement) = 0;
     virtual void SetPaused(bool paused) = 0;
+    // A video of the placement is loaded and can be shown.
+    virtual bool IsVideoReady(std::string_view placement) const = 0;
 };
 
 class LocalAdMediation : public AdMediation {
@@ -42,10 +44,13 @@ public:
     bool IsInitialized() const override { return initialized_; }
     void LoadVideo(std::string_view placement) override;
     void SetPaused(bool paused) override;
+    bool IsVideoReady(std::string_view placement) const override;
     void BeginFrame(World&) override { answers_.Deliver(); }
 
     // --- for tests ---
     void SetConfigLoads(bool loads) { configLoads_ = loads; }
+    // No video ready, as without a connection.
+    void SetVideosAvailable(bool available) { videosAvailable_ = available; }
     const Consent& consent() const { return consent_; }
     int initCalls() const { return initCalls_; }
     const std::vector<std::string>& preloaded() const { return preloaded_; }
@@ -58,6 +63,7 @@ private:
     std::function<void()> onConfigLoaded_;
     Consent consent_;
     bool initialized_ = false;
+    bool videosAvailable_ = true;
     bool configLoads_ = true;
     bool paused_ = false;
     int initCalls_ = 0;

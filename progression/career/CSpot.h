@@ -14,6 +14,8 @@ public:
     enum eLevelType : int { FINISHLINE = 0, SESSION = 1 };
 
     std::string LevelName;
+    // The spot's name as the player reads it.
+    std::string DisplayName;
     eLevelType LevelType = FINISHLINE;
     int HighScore = 0;
     int HighCombo = 0;

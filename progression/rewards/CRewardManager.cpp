@@ -4,6 +4,7 @@
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
+#include "engine/ui/UiText.h"
 
 namespace zandrel {
 
@@ -90,6 +91,19 @@ void CRewardManager::UpdateTokensToNextEpicCrate(int numTokens) {
 
 void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
     engine::TraceCall(*this, "CRewardManager::GotPickup({})", static_cast<int>(type));
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+void CRewardManager::UpdateDailyChallengeProgressUI(
+    const std::vector<engine::Ref<engine::UiText>>& labels) const {
+    const engine::Vector4 yellow{1.0f, 0.92f, 0.016f, 1.0f};
+    const engine::Vector4 grey{0.5f, 0.5f, 0.5f, 1.0f};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i]) labels[i]->color = LetterIndex >= static_cast<int>(i) + 1 ? yellow : grey;
+    }
 }
 
 }  // namespace zandrel

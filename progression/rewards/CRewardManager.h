@@ -1,13 +1,20 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/rewards/DRewards.h"
 #include "world/level/CTriggerPickup.h"
+
+namespace engine {
+class UiText;
+}
 
 namespace zandrel {
 
@@ -27,6 +34,20 @@ public:
         CRATE_RARE = 4,
         CRATE_COMMON = 5,
         TOTAL = 6
+    };
+    enum eRewardType : int {
+        REWARD_NONE = -1,
+        REWARD_COIN = 0,
+        REWARD_COINLARGE = 1,
+        REWARD_DRINK = 2,
+        REWARD_COMMONCRATE = 3,
+        REWARD_RARECRATE = 4,
+        REWARD_EPICCRATE = 5,
+        REWARD_SPECIAL = 6,
+        REWARD_DRINKLARGE = 7,
+        REWARD_GEMPORTION = 8,
+        REWARD_COINPALLETPORTION = 9,
+        REWARD_DRINKPALLETPORTION = 10
     };
     // Endless goal tokens that buy one epic crate.
     static constexpr int TokensToNextEpicCrate = 5;
@@ -71,6 +92,28 @@ public:
     // -1 adds one token, any other value sets the count; the token text follows.
     void UpdateTokensToNextEpicCrate(int numTokens);
     int hudTokensToNextCrate = 0;
+    // The token count the HUD shows, at most one epic crate's worth.
+    int HudTokensToNextCrate() const {
+        return std::min(TokensToNextEpicCrate, hudTokensToNextCrate);
+    }
+
+    // --- the daily challenge ---
+    // Today's day of the challenge, 0 to 4.
+    int TodayIndex = 0;
+    // The fifth letter was collected in this run.
+    bool GotAllLettersThisRun = false;
+    bool GotAllLetterPickups() const { return LetterIndex > 4; }
+    // Label i (from 1) yellow once i letters are collected, grey before.
+    void UpdateDailyChallengeProgressUI(
+        const std::vector<engine::Ref<engine::UiText>>& labels) const;
+
+    // --- crates of the run ---
+    int CratesPickedUp = 0;  // collected and not opened
+    int MaxCratePickupsThisRun = 0;
+    int CratePickupsOpenedThisRun = 0;
+    int NumCratesSpawned = 0;  // placed in the career level
+    int NumDrinksSpawned = 0;
+    eRewardType BestCratePickup = REWARD_NONE;
     std::string TokensToNExtEpicCrateString;
 
 private:
