@@ -60,4 +60,8 @@ void CMenuShop::BackFrontEnd() {
 
 void CMenuShop::PostInitialize() {}
 
+void CMenuShop::PurchasedCratepack(CRewardManager::eCrateType type) {
+    engine::TraceCall(*this, "CMenuShop::PurchasedCratepack({})", static_cast<int>(type));
+}
+
 }  // namespace zandrel

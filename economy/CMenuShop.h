@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "progression/rewards/CRewardManager.h"
 #include "ui/CMenuPage.h"
 
 namespace engine {
@@ -41,6 +42,8 @@ public:
     void PostInitialize();
     // The back button and key: back where the page came from.
     void BackFrontEnd();
+    // A shipment was bought in the popup: the shop plays its arrival.
+    void PurchasedCratepack(CRewardManager::eCrateType type);
 
 private:
     eShopState shopState = SHOP_OFF;

@@ -901,6 +901,9 @@ void CMenuHud::GotMaxOllie() {
 }
 
 void CMenuHud::ToggleTransfer(bool buttonOn, bool transferOn, bool turnaroundOn) {
+    transferButtonOn = buttonOn;
+    transferShown = transferOn;
+    turnaroundShown = turnaroundOn;
     if (buttonOn) {
         Show(TransferImage.get(), transferOn);
         Show(TurnaroundImage.get(), turnaroundOn);

@@ -151,6 +151,10 @@ public:
     int spinShown = 0;
     int MaxOllieSignals = 0;
     float turnAroundCooldown = 0.0f;
+    // The transfer button as the skater last set it.
+    bool transferButtonOn = false;
+    bool transferShown = false;
+    bool turnaroundShown = false;
 
     void SetSwipe(float rotation);
     void UpdateSpin(int spin);

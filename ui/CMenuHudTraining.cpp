@@ -22,6 +22,7 @@
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
 #include "skater/CTouchController.h"
+#include "skater/DActions.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
@@ -427,13 +428,21 @@ void CMenuHudTraining::showTrickName() {
     if (!info) return;
     std::string name = didflip;
     if (state != FLIP) {
-        const CSkaterActionManager* actions = game ? game->SkaterActionManager.get() : nullptr;
-        name = actions ? actions->GetAction(actions->currentSkaterActionEnum).DisplayName
-                       : std::string();
+        name = currentActionName();
     }
     if (engine::UiText* label = Label(info)) label->SetText(name + "!");
     show(info, true);
     hideTrickInfoTime = now() + trickInfoSeconds;
+}
+
+// The skater's current action by name; none between actions.
+std::string CMenuHudTraining::currentActionName() const {
+    const CSkaterActionManager* actions = game ? game->SkaterActionManager.get() : nullptr;
+    if (!actions) return std::string();
+    const int action = actions->currentSkaterActionEnum;
+    if (action < 0 || static_cast<std::size_t>(action) >= actions->Data().Rows().size())
+        return std::string();
+    return actions->GetAction(actions->currentSkaterActionEnum).DisplayName;
 }
 
 void CMenuHudTraining::SetFlip(const std::string& flip) {

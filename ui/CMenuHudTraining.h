@@ -130,6 +130,7 @@ private:
     void countOne();
     void completeStep();
     void showTrickName();
+    std::string currentActionName() const;
     void hideExpired();
     void endType();
     void advance();
