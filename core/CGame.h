@@ -313,6 +313,9 @@ public:
     // A goal was bought with drinks in this run (the advert rules read it).
     void SetPurchasedGoal() { purchasedGoal = true; }
     bool purchasedGoal = false;
+    // A rewarded video paid out in this run.
+    void SetWatchedRewardAd() { watchedRewardAd = true; }
+    bool watchedRewardAd = false;
     void GoToSponsorLink(int sponsorIndex);
     bool IsDCDayToday() const;
     bool IsDCDaySoon() const;

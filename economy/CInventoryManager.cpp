@@ -88,4 +88,12 @@ bool CInventoryManager::TryBuyWithDrinks(int cost) {
     return true;
 }
 
+void CInventoryManager::GetAdRewardCoins(CUnlock::eUnlockType type) {
+    engine::TraceCall(*this, "CInventoryManager::GetAdRewardCoins({})", static_cast<int>(type));
+}
+
+void CInventoryManager::GetAdRewardDrinks(CUnlock::eUnlockType type) {
+    engine::TraceCall(*this, "CInventoryManager::GetAdRewardDrinks({})", static_cast<int>(type));
+}
+
 }  // namespace zandrel

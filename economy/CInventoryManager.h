@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "progression/career/CUnlock.h"
 #include "progression/rewards/CRewardManager.h"
 
 namespace zandrel {
@@ -35,6 +36,9 @@ public:
     // next one costs a drink more (not in training). False, and nothing paid,
     // when the drinks do not reach.
     bool TryUseDrink();
+    // --- advert rewards: bank one and queue its line on the run's unlock list ---
+    void GetAdRewardCoins(CUnlock::eUnlockType type);
+    void GetAdRewardDrinks(CUnlock::eUnlockType type);
     int runDrinkCost = 1;
 };
 

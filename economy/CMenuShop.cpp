@@ -60,4 +60,8 @@ void CMenuShop::BackFrontEnd() {
 
 void CMenuShop::PostInitialize() {}
 
+void CMenuShop::InitConsumables() {
+    engine::TraceCall(*this, "CMenuShop::InitConsumables");
+}
+
 }  // namespace zandrel

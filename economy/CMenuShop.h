@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/CMenuPage.h"
 
@@ -26,6 +27,9 @@ public:
 
     CMenuPage page;
     engine::Ref<CMenuFrontEnd> menuFrontEnd;
+    // The pictures of a chosen and an unchosen tab or choice, which other pages use too.
+    engine::Vector4 buttonSelected{0.247f, 0.722f, 1.0f, 1.0f};
+    engine::Vector4 buttonUnselected{0.353f, 0.420f, 0.502f, 1.0f};
 
     void Initialize(CGame& game, CMenuManager& menuManager, CMenuHeader* menuHeader,
                     CMenuFooter* menuFooter, engine::SceneObject* backdrop,
@@ -36,6 +40,8 @@ public:
     void PostInitialize();
     // The back button and key: back where the page came from.
     void BackFrontEnd();
+    // The consumables tab, in the current language.
+    void InitConsumables();
 
 private:
     eShopState shopState = SHOP_OFF;

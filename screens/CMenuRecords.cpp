@@ -42,4 +42,8 @@ void CMenuRecords::Back() {
     SetState(RECORDS_CLOSING);
 }
 
+void CMenuRecords::UpdateAchievements() {
+    engine::TraceCall(*this, "CMenuRecords::UpdateAchievements");
+}
+
 }  // namespace zandrel

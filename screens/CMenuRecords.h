@@ -33,6 +33,8 @@ public:
     eRecordsState RecordsStatePrevious() const { return recordsStatePrevious; }
     // The back button and key: back where the page came from.
     void Back();
+    // The achievement rows in the current language.
+    void UpdateAchievements();
 
 private:
     eRecordsState recordsState = RECORDS_OFF;

@@ -2,9 +2,12 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "screens/CMenuAd.h"
+#include "screens/CMenuColorProfiles.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateObject.h"
@@ -31,24 +34,83 @@ void RegisterPage(engine::ComponentRegistry& registry, const char* name) {
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Register<CMenuSettings>("CMenuSettings", [](CMenuSettings& s, engine::Fields& f) {
-        f.Get("pedsToggle", s.pedsToggle);
-        f.Get("propsToggle", s.propsToggle);
-        f.Get("vehiclesToggle", s.vehiclesToggle);
-        f.Get("shadowsToggle", s.shadowsToggle);
         f.Get("IncludeBackdrop", s.page.IncludeBackdrop);
+        f.Require("musicToggle", s.musicToggle);
+        f.Require("sfxToggle", s.sfxToggle);
+        f.Require("ambienceToggle", s.ambienceToggle);
+        f.Get("devToggle", s.devToggle);
+        f.Get("LanguageToggles", s.LanguageToggles);
+        f.Get("QualityButtons", s.QualityButtons);
+        f.Require("pedsToggle", s.pedsToggle);
+        f.Require("propsToggle", s.propsToggle);
+        f.Require("vehiclesToggle", s.vehiclesToggle);
+        f.Require("shadowsToggle", s.shadowsToggle);
+        f.Require("SponsorsCreditsPanel", s.SponsorsCreditsPanel);
+        f.Get("CreditsPanel", s.CreditsPanel);
+        f.Get("SponsorsPanel", s.SponsorsPanel);
+        f.Get("CreditsButton", s.CreditsButton);
+        f.Get("SponsorsButton", s.SponsorsButton);
+        f.Get("CloseSponsorsCreditsButton", s.CloseSponsorsCreditsButton);
+        f.Get("SponsorButtons", s.SponsorButtons);
+        f.Get("BecomeASponsorButton", s.BecomeASponsorButton);
+        f.Get("MusicLicenseButton", s.MusicLicenseButton);
+        f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
+        f.Get("TermsOfServiceButton", s.TermsOfServiceButton);
     });
     registry.Register<CMenuMain>("CMenuMain", [](CMenuMain& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
         f.Get("OverallHighComboText", p.OverallHighComboText);
     });
-    RegisterPage<CMenuAd>(registry, "CMenuAd");
-    RegisterPage<CMenuControls>(registry, "CMenuControls");
+    registry.Register<CMenuAd>("CMenuAd", [](CMenuAd& a, engine::Fields& f) {
+        f.Require("PreAdPanel", a.PreAdPanel);
+        f.Get("PreAdBootText", a.PreAdBootText);
+        f.Require("PreAdContinueText", a.PreAdContinueText);
+        f.Get("PreAdRewardsText", a.PreAdRewardsText);
+        f.Require("PreAdContinueRewardPanel", a.PreAdContinueRewardPanel);
+        f.Get("PreAdContinuAdRewardIcons", a.PreAdContinuAdRewardIcons);
+        f.Require("TipsPanel", a.TipsPanel);
+        f.Require("TipText", a.TipText);
+        f.Require("TipCloseButton", a.TipCloseButton);
+        f.Require("ReviewPanel", a.ReviewPanel);
+        f.Require("ReviewButton", a.ReviewButton);
+        f.Require("SurveyButton", a.SurveyButton);
+        f.Require("ReviewCloseButton", a.ReviewCloseButton);
+        f.Require("OurAdPanel", a.OurAdPanel);
+        f.Require("OurAdSponsorAd", a.OurAdSponsorAd);
+        f.Require("OurAdSkipButton", a.OurAdSkipButton);
+        f.Require("OurAdSponsorAdSkipButton", a.OurAdSponsorAdSkipButton);
+        f.Require("OurAdSkipText", a.OurAdSkipText);
+        f.Require("OurAdNoCloudSavePanel", a.OurAdNoCloudSavePanel);
+        f.Get("videoTimeoutSeconds", a.videoTimeoutSeconds);
+        f.Get("closeGraceSeconds", a.closeGraceSeconds);
+    });
+    registry.Register<CMenuControls>("CMenuControls", [](CMenuControls& c, engine::Fields& f) {
+        f.Get("IncludeBackdrop", c.page.IncludeBackdrop);
+        static constexpr const char* kGroups[CMenuControls::kCategories][4] = {
+            {"KicktricksButton", "KicktricksPanel", "KicktrickLocks", "KicktrickTexts"},
+            {"GrabsButton", "GrabsPanel", "GrabsLocks", "GrabsTexts"},
+            {"GrindsButton", "GrindsPanel", "GrindsLocks", "GrindsTexts"},
+            {"SlidesButton", "SlidesPanel", "SlidesLocks", "SlidesTexts"},
+            {"FlipsButton", "FlipsPanel", "FlipsLocks", "FlipsTexts"},
+        };
+        for (int i = 0; i < CMenuControls::kCategories; ++i) {
+            CMenuControls::Category& group = c.categories[i];
+            f.Require(kGroups[i][0], group.button);
+            f.Require(kGroups[i][1], group.panel);
+            f.Get(kGroups[i][2], group.locks);
+            f.Get(kGroups[i][3], group.texts);
+        }
+        f.Require("CloseButton", c.CloseButton);
+    });
     RegisterPage<CMenuDailyChallenge>(registry, "CMenuDailyChallenge");
     RegisterPage<CMenuEntryCareerCameras>(registry, "CMenuEntryCareerCameras");
     RegisterPage<CMenuEntryLoading>(registry, "CMenuEntryLoading");
     RegisterPage<CMenuEntrySpot>(registry, "CMenuEntrySpot");
     RegisterPage<CMenuEntryUpsell>(registry, "CMenuEntryUpsell");
     RegisterPage<CMenuRecords>(registry, "CMenuRecords");
+    registry.Register<CMenuColorProfiles>(
+        "CMenuColorProfiles",
+        [](CMenuColorProfiles& c, engine::Fields& f) { f.Require("Profiles", c.Profiles); });
     registry.Register<CMenuCrate>("CMenuCrate");
     registry.Register<CMenuCrateObject>("CMenuCrateObject");
     registry.Register<VantorCrossPromo>("VantorCrossPromo");

@@ -92,4 +92,8 @@ void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
     engine::TraceCall(*this, "CRewardManager::GotPickup({})", static_cast<int>(type));
 }
 
+void CRewardManager::GetAdRewardCrate(CUnlock::eUnlockType kind) {
+    engine::TraceCall(*this, "CRewardManager::GetAdRewardCrate({})", static_cast<int>(kind));
+}
+
 }  // namespace zandrel

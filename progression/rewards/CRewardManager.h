@@ -6,6 +6,7 @@
 
 #include "engine/Component.h"
 #include "progression/achievements/CAchievement.h"
+#include "progression/career/CUnlock.h"
 #include "progression/rewards/DRewards.h"
 #include "world/level/CTriggerPickup.h"
 
@@ -49,6 +50,8 @@ public:
     void ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount);
     // Refreshes the header's progression percentage.
     void UpdateGlobalProgression();
+    // An advert paid a crate (kinds 9 to 11): its line on the run's unlock list.
+    void GetAdRewardCrate(CUnlock::eUnlockType kind);
 
     // One more of that achievement counter.
     void IncrementAchievement(CAchievement::eType achievementType);

@@ -8,4 +8,6 @@ void DRewards::loadAdSettings(CGame& game) const {
     game.SetAdSettings(adSettings, game.world().settings().GetString("sponsor.contactUsLink"));
 }
 
+void DRewards::UpdateAchievementNames() {}
+
 }  // namespace zandrel

@@ -23,6 +23,8 @@ public:
 
     // Hands the advert tuning to the game root.
     void loadAdSettings(CGame& game) const;
+    // The achievements' names in the current language.
+    void UpdateAchievementNames();
 };
 
 }  // namespace zandrel
