@@ -22,13 +22,17 @@ TEST(ColorProfiles, TheStartUpStepFillsTheTableBeforeTheWardrobeAndHidesTheTempl
     GameWorld g;
     ASSERT_TRUE(g.Boot());
     const auto& profiles = g.game().ColorProfiles;
-    for (const char* name : {"skin", "hair", "cloth", "board", "metal", "wheels"})
+    for (const char* name : {"cas", "skin", "hair", "cloth", "board", "metal", "wheels"})
         EXPECT_EQ(profiles.count(name), 1u) << name;
     ASSERT_EQ(profiles.at("cloth").count("red"), 1u) << "names are lower-cased";
+    // Every tint the wardrobe document names.
+    for (const char* color : {"white", "black", "grey", "red", "orange", "yellow", "green", "teal",
+                              "blue", "navy", "purple", "pink", "brown", "tan"})
+        EXPECT_EQ(profiles.at("cas").count(color), 1u) << color;
     EXPECT_GT(profiles.at("cloth").at("red").x, 0.8f);
     const auto calls = g.trace().calls();
     const auto at = [&](const std::string& c) { return std::find(calls.begin(), calls.end(), c); };
-    EXPECT_LT(at("CMenuColorProfiles::Initialize(6)"), at("CCasManager::Initialize"));
+    EXPECT_LT(at("CMenuColorProfiles::Initialize(7)"), at("CCasManager::Initialize"));
     auto* page = g->Find("ColorProfiles");
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(

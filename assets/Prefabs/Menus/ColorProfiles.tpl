@@ -1,4 +1,4 @@
-# The wardrobe's named colours: one profile per child of Profiles, its
+# The wardrobe's named colours (its items name them "cas_red" and so on): one profile per child of Profiles, its
 # name on the first label, then one swatch group of coloured images,
 # each named by the label under it. Read once at start-up, never shown.
 object ColorProfiles
@@ -6,6 +6,97 @@ object ColorProfiles
   component CMenuColorProfiles Profiles=@Profiles
   object Profiles
     component RectTransform anchorMin=0,0 anchorMax=1,1
+    object Cas
+      component RectTransform anchorMin=0,0.9 anchorMax=1,1
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.15,1
+        component UiText text="Cas" fontSize=24
+      object Swatches
+        component RectTransform anchorMin=0.15,0 anchorMax=1,1
+        object White
+          component RectTransform anchorMin=0.000,0 anchorMax=0.071,1
+          component UiImage color=#F2F2F2FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="White" fontSize=16
+        object Black
+          component RectTransform anchorMin=0.071,0 anchorMax=0.143,1
+          component UiImage color=#1E1F22FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Black" fontSize=16
+        object Grey
+          component RectTransform anchorMin=0.143,0 anchorMax=0.214,1
+          component UiImage color=#7D828AFF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Grey" fontSize=16
+        object Red
+          component RectTransform anchorMin=0.214,0 anchorMax=0.286,1
+          component UiImage color=#D63A3AFF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Red" fontSize=16
+        object Orange
+          component RectTransform anchorMin=0.286,0 anchorMax=0.357,1
+          component UiImage color=#F28A30FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Orange" fontSize=16
+        object Yellow
+          component RectTransform anchorMin=0.357,0 anchorMax=0.429,1
+          component UiImage color=#F2C230FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Yellow" fontSize=16
+        object Green
+          component RectTransform anchorMin=0.429,0 anchorMax=0.500,1
+          component UiImage color=#4DAA55FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Green" fontSize=16
+        object Teal
+          component RectTransform anchorMin=0.500,0 anchorMax=0.571,1
+          component UiImage color=#2FA8A0FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Teal" fontSize=16
+        object Blue
+          component RectTransform anchorMin=0.571,0 anchorMax=0.643,1
+          component UiImage color=#3F6FD9FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Blue" fontSize=16
+        object Navy
+          component RectTransform anchorMin=0.643,0 anchorMax=0.714,1
+          component UiImage color=#1F2F5AFF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Navy" fontSize=16
+        object Purple
+          component RectTransform anchorMin=0.714,0 anchorMax=0.786,1
+          component UiImage color=#8A4DD9FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Purple" fontSize=16
+        object Pink
+          component RectTransform anchorMin=0.786,0 anchorMax=0.857,1
+          component UiImage color=#F27AB8FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Pink" fontSize=16
+        object Brown
+          component RectTransform anchorMin=0.857,0 anchorMax=0.929,1
+          component UiImage color=#7A4E2EFF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Brown" fontSize=16
+        object Tan
+          component RectTransform anchorMin=0.929,0 anchorMax=1.000,1
+          component UiImage color=#C9A87AFF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,0.3
+            component UiText text="Tan" fontSize=16
     object Skin
       component RectTransform anchorMin=0,0.833 anchorMax=1,1.000
       object Name
