@@ -25,8 +25,18 @@ public:
         SHOP_OFF = 4
     };
 
+    enum eShopCategory : int {
+        CAT_CONSUMABLES = 0,
+        CAT_PERKS = 1,
+        CAT_OUTFITS = 2,
+        CAT_TRICKS = 3,
+        CAT_INFO = 4
+    };
+
     CMenuPage page;
     engine::Ref<CMenuFrontEnd> menuFrontEnd;
+    // The tab the page opens on; other pages write it before it opens.
+    eShopCategory ShopCategory = CAT_CONSUMABLES;
     // The pictures of a chosen and an unchosen tab or choice, which other pages use too.
     engine::Vector4 buttonSelected{0.247f, 0.722f, 1.0f, 1.0f};
     engine::Vector4 buttonUnselected{0.353f, 0.420f, 0.502f, 1.0f};

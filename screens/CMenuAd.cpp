@@ -291,22 +291,22 @@ void CMenuAd::btnCloseOurAdOrTip() {
     closeOurPanels();
 }
 
-void CMenuAd::btnReview() {
+// Either answer to the review request stops it for good.
+void CMenuAd::answerReview(const char* addressSetting) {
     if (adState != AD_OPEN || videoShowing || !page.game) return;
-    const std::string address = page.game->world().settings().GetString("store.reviewPage");
+    const std::string address = page.game->world().settings().GetString(addressSetting);
     if (auto* browser = page.game->world().GetSystem<engine::Browser>()) browser->OpenUrl(address);
     if (page.game->SaveManager && page.game->SaveManager->Save)
         page.game->SaveManager->Save->CompletedReview = true;
     closeOurPanels();
 }
 
+void CMenuAd::btnReview() {
+    answerReview("store.reviewPage");
+}
+
 void CMenuAd::btnSurvey() {
-    if (adState != AD_OPEN || videoShowing || !page.game) return;
-    const std::string address = page.game->world().settings().GetString("survey.page");
-    if (auto* browser = page.game->world().GetSystem<engine::Browser>()) browser->OpenUrl(address);
-    if (page.game->SaveManager && page.game->SaveManager->Save)
-        page.game->SaveManager->Save->CompletedReview = true;
-    closeOurPanels();
+    answerReview("survey.page");
 }
 
 // ---------------------------------------------------------------------------

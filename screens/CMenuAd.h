@@ -121,6 +121,7 @@ private:
     void giveAdContinueReward();
     void giveAdCrateReward();
     void closeOurPanels();
+    void answerReview(const char* addressSetting);
     void grantAsVideoWould();
     void route();
     void logEvent(const char* name, const std::string& adType, const std::string& placement) const;

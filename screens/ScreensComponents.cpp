@@ -2,6 +2,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -102,7 +103,26 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
         }
         f.Require("CloseButton", c.CloseButton);
     });
-    RegisterPage<CMenuDailyChallenge>(registry, "CMenuDailyChallenge");
+    registry.Register<CMenuDailyChallenge>(
+        "CMenuDailyChallenge", [](CMenuDailyChallenge& d, engine::Fields& f) {
+            f.Get("IncludeBackdrop", d.page.IncludeBackdrop);
+            f.Require("ChallengeCompletePanel", d.ChallengeCompletePanel);
+            f.Require("TimerPanel", d.TimerPanel);
+            f.Require("TimerHeaderWait", d.TimerHeaderWait);
+            f.Require("TimerHeaderCollect", d.TimerHeaderCollect);
+            f.Require("TimerTimePrefix", d.TimerTimePrefix);
+            f.Require("TimerTimeAmount", d.TimerTimeAmount);
+            f.Get("DayPanels", d.DayPanels);
+            f.Get("DayPanelTitles", d.DayPanelTitles);
+            f.Get("DayPanelAmounts", d.DayPanelAmounts);
+            f.Get("DayPanelBgs", d.DayPanelBgs);
+            f.Get("DayPanelBgTodays", d.DayPanelBgTodays);
+            f.Get("DayPanelCompletedBanners", d.DayPanelCompletedBanners);
+            f.Get("DayPanelTakeFx", d.DayPanelTakeFx);
+            f.Require("DailyChallengeNode", d.DailyChallengeNode);
+            f.Get("pfbLetters", d.pfbLetters);
+            f.Get("ShopButton", d.ShopButton);
+        });
     RegisterPage<CMenuEntryCareerCameras>(registry, "CMenuEntryCareerCameras");
     RegisterPage<CMenuEntryLoading>(registry, "CMenuEntryLoading");
     RegisterPage<CMenuEntrySpot>(registry, "CMenuEntrySpot");

@@ -1,15 +1,39 @@
 #include "progression/rewards/CRewardManager.h"
 
 #include <string>
+#include <utility>
 
 #include "core/CGame.h"
+#include "core/CSave.h"
+#include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
+#include "engine/World.h"
+#include "engine/ui/UiText.h"
+#include "progression/rewards/CReward.h"
 
 namespace zandrel {
+
+CRewardManager::CRewardManager() = default;
+CRewardManager::~CRewardManager() = default;
 
 void CRewardManager::Initialize(CGame& g) {
     game = &g;
     Rewards.loadAdSettings(g);
+    // The five days' rewards, crates of rising rarity.
+    // clang-format off
+    const std::pair<eRewardType, int> days[kDailyChallengeDays] = {
+        {REWARD_COMMONCRATE, 1},
+        {REWARD_COMMONCRATE, 2},
+        {REWARD_RARECRATE,   1},
+        {REWARD_RARECRATE,   2},
+        {REWARD_EPICCRATE,   1},
+    };
+    // clang-format on
+    DailyChallengeRewards.assign(kDailyChallengeDays, CReward());
+    for (int d = 0; d < kDailyChallengeDays; ++d) {
+        DailyChallengeRewards[d].Type = days[d].first;
+        DailyChallengeRewards[d].Value = days[d].second;
+    }
     engine::TraceCall(*this, "CRewardManager::Initialize");
 }
 
@@ -94,6 +118,40 @@ void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
 
 void CRewardManager::GetAdRewardCrate(CUnlock::eUnlockType kind) {
     engine::TraceCall(*this, "CRewardManager::GetAdRewardCrate({})", static_cast<int>(kind));
+}
+
+void CRewardManager::UpdateDailyChallenge() {
+    engine::TraceCall(*this, "CRewardManager::UpdateDailyChallenge");
+}
+
+void CRewardManager::UpdateDailyChallengeProgressUI(
+    const std::vector<engine::Ref<engine::UiText>>& labels) const {
+    static constexpr engine::Vector4 kTaken{1.0f, 0.85f, 0.2f, 1.0f};
+    static constexpr engine::Vector4 kNotYet{0.5f, 0.5f, 0.5f, 1.0f};
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (labels[i]) labels[i]->color = LetterIndex >= static_cast<int>(i) + 1 ? kTaken : kNotYet;
+    }
+}
+
+void CRewardManager::OpenDailyChallengeReward() {
+    engine::TraceCall(*this, "CRewardManager::OpenDailyChallengeReward");
+    if (TodayIndex >= 0 && TodayIndex < static_cast<int>(DailyChallengeRewards.size()))
+        DailyChallengeRewards[TodayIndex].Acquired = true;
+    DailyChallengeTaken = true;
+    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) return;
+    const engine::DateTime now = world().device().Now();
+    save->DailyUnlock = now.AddHours(4.0);
+    save->DailyExpire = now.AddHours(28.0);
+}
+
+void CRewardManager::TakeFirstDailyChallengeCrateReward() {
+    engine::TraceCall(*this, "CRewardManager::TakeFirstDailyChallengeCrateReward");
+}
+
+void CRewardManager::UpdateSocialAchievement(eSocialAchievement achievement) {
+    engine::TraceCall(*this, "CRewardManager::UpdateSocialAchievement({})",
+                      static_cast<int>(achievement));
 }
 
 }  // namespace zandrel

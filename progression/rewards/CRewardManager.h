@@ -3,16 +3,23 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CUnlock.h"
 #include "progression/rewards/DRewards.h"
 #include "world/level/CTriggerPickup.h"
 
+namespace engine {
+class UiText;
+}
+
 namespace zandrel {
 
 class CGame;
+class CReward;
 
 // Pickups, crates and crate packs, daily challenges and return rewards,
 // achievements and leaderboards.
@@ -29,11 +36,42 @@ public:
         CRATE_COMMON = 5,
         TOTAL = 6
     };
+    enum eRewardType : int {
+        REWARD_NONE = -1,
+        REWARD_COIN = 0,
+        REWARD_COINLARGE = 1,
+        REWARD_DRINK = 2,
+        REWARD_COMMONCRATE = 3,
+        REWARD_RARECRATE = 4,
+        REWARD_EPICCRATE = 5,
+        REWARD_SPECIAL = 6,
+        REWARD_DRINKLARGE = 7,
+        REWARD_GEMPORTION = 8,
+        REWARD_COINPALLETPORTION = 9,
+        REWARD_DRINKPALLETPORTION = 10
+    };
+    enum eSocialAchievement : int {
+        DAILYSKATER = 0,
+        CRATEMASTER = 1,
+        RAREFINDS = 2,
+        COMMONER = 3,
+        ENDLESSTIER2 = 4,
+        ENDLESSTIER3 = 5,
+        ENDLESSTIER4 = 6,
+        ENDLESSTIER5 = 7,
+        CAREERSUBWAYS = 8,
+        CAREERROOFTOPS = 9
+    };
+    static constexpr int kDailyChallengeDays = 5;
     // Endless goal tokens that buy one epic crate.
     static constexpr int TokensToNextEpicCrate = 5;
 
     CGame* game = nullptr;
     DRewards Rewards;
+
+    // Out of line: the daily rewards' type is defined after this class.
+    CRewardManager();
+    ~CRewardManager() override;
 
     // Builds the reward tables (which pass the advert tuning to the game root).
     void Initialize(CGame& game);
@@ -64,6 +102,25 @@ public:
     void OnBeginBalance();
     void OnUpdateBalance();
     void GotPickup(CTriggerPickup::ePickupType type);
+
+    // --- the daily challenge ---
+    // Index = day, 0 to 4.
+    std::vector<CReward> DailyChallengeRewards;
+    int TodayIndex = 0;
+    // All five letters of today are collected.
+    bool GotAllLetterPickups() const { return LetterIndex > 4; }
+    // Today's reward was taken: a completed day not yet taken stays takeable.
+    bool DailyChallengeTaken = false;
+    // Expires or advances the challenge by the clock.
+    void UpdateDailyChallenge();
+    // Label i (from 1) yellow when at least i letters are collected, grey otherwise.
+    void UpdateDailyChallengeProgressUI(
+        const std::vector<engine::Ref<engine::UiText>>& labels) const;
+    // Applies today's reward and moves the unlock and expiry dates on.
+    void OpenDailyChallengeReward();
+    // The crate reveal opens today's crates from the first.
+    void TakeFirstDailyChallengeCrateReward();
+    void UpdateSocialAchievement(eSocialAchievement achievement);
 
     // --- special pickups and epic-crate tokens ---
     // The letters collected towards today's S.K.A.T.E. (0 to 5).

@@ -46,73 +46,73 @@ object Ad active=false
         component UiImage color=#FFD933FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Small + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Small + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon1 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#FFD933FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Medium + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Medium + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon2 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#FFD933FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Large + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Large + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon3 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#FFD933FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="X-Large + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="X-Large + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon4 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#FFD933FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="XX-Large + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="XX-Large + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon5 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#FFD933FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="XXX-Large + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="XXX-Large + coins" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon6 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#4DE6E6FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="1 + drinks" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="1 + drinks" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon7 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#4DE6E6FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Some + drinks" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Some + drinks" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon8 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#4DE6E6FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Many + drinks" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Many + drinks" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon9 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#A0A8B0FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Common crate" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Common crate" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon10 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#3FB8FFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Rare crate" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Rare crate" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object Icon11 active=false
         component RectTransform anchorMin=0.5,0.4 anchorMax=0.5,0.4 sizeDelta=300,100
         component UiImage color=#D94DF2FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Epic crate" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Epic crate" fontSize=28 font=DejaVuSans-Bold color=#101418FF
   object Tips active=false
     component RectTransform anchorMin=0.15,0.2 anchorMax=0.85,0.8 sizeDelta=0,0
     component UiImage color=#1B2430F5
@@ -128,7 +128,7 @@ object Ad active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="OK" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="OK" fontSize=32 font=DejaVuSans-Bold color=#101418FF
   object Review active=false
     component RectTransform anchorMin=0.15,0.2 anchorMax=0.85,0.8 sizeDelta=0,0
     component UiImage color=#1B2430F5
@@ -144,21 +144,21 @@ object Ad active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Rate it" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="Rate it" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object Survey
       component RectTransform anchorMin=0.37,0.08 anchorMax=0.63,0.3 sizeDelta=0,0
       component UiImage color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Tell us" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="Tell us" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object Close
       component RectTransform anchorMin=0.65,0.08 anchorMax=0.95,0.3 sizeDelta=0,0
       component UiImage color=#5A6B80FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Not now" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="Not now" fontSize=28 font=DejaVuSans-Bold color=#101418FF
   object OurAd active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     component UiImage color=#0B1018F8
@@ -168,10 +168,10 @@ object Ad active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#D0D0D0FF disabledColor=#FFFFFFFF
       object Brand
         component RectTransform anchorMin=0,0.45 anchorMax=1,0.8 sizeDelta=0,0
-        component UiText text="ZANDREL SKATE CO." fontSize=72 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="ZANDREL SKATE CO." fontSize=72 font=DejaVuSans-Bold color=#101418FF
       object Line
         component RectTransform anchorMin=0,0.2 anchorMax=1,0.45 sizeDelta=-80,0
-        component UiText text="Boards, wheels and shoes for the streets, the subways and the roofs" fontSize=30 color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="Boards, wheels and shoes for the streets, the subways and the roofs" fontSize=30 color=#101418FF
     object NoVideo active=false
       component RectTransform anchorMin=0,0.87 anchorMax=1,1 sizeDelta=0,0
       component UiImage color=#1B2430FF raycastTarget=false
@@ -184,4 +184,4 @@ object Ad active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Skip" fontSize=30 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="Skip" fontSize=30 font=DejaVuSans-Bold color=#101418FF

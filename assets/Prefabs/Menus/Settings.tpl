@@ -106,7 +106,7 @@ object Settings active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Balanced" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="Balanced" fontSize=19 wrap=false font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Quality2
           component RectTransform anchorMin=0.5,0 anchorMax=0.75,1 sizeDelta=-8,0
           component UiImage color=#5A6B80FF
@@ -266,35 +266,35 @@ object Settings active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Credits" fontSize=26 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Credits" fontSize=26 font=DejaVuSans-Bold color=#101418FF
       object Sponsors
         component RectTransform anchorMin=0.2,0 anchorMax=0.4,1 sizeDelta=-12,0
         component UiImage color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Sponsors" fontSize=26 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Sponsors" fontSize=26 font=DejaVuSans-Bold color=#101418FF
       object MusicLicense
         component RectTransform anchorMin=0.4,0 anchorMax=0.6000000000000001,1 sizeDelta=-12,0
         component UiImage color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Music licence" fontSize=26 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Music licence" fontSize=26 font=DejaVuSans-Bold color=#101418FF
       object PrivacyPolicy
         component RectTransform anchorMin=0.6000000000000001,0 anchorMax=0.8,1 sizeDelta=-12,0
         component UiImage color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Privacy policy" fontSize=26 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Privacy policy" fontSize=26 font=DejaVuSans-Bold color=#101418FF
       object TermsOfService
         component RectTransform anchorMin=0.8,0 anchorMax=1.0,1 sizeDelta=-12,0
         component UiImage color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Terms of service" fontSize=26 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Terms of service" fontSize=26 font=DejaVuSans-Bold color=#101418FF
   object SponsorsCredits active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-48
     component UiImage color=#1B2430F5
@@ -314,39 +314,39 @@ object Settings active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Boards" fontSize=30 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Boards" fontSize=30 font=DejaVuSans-Bold color=#101418FF
       object Sponsor1
         component RectTransform anchorMin=0.265,0.35 anchorMax=0.47,0.8 sizeDelta=0,0
         component UiImage color=#C8B27AFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Wheels" fontSize=30 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Wheels" fontSize=30 font=DejaVuSans-Bold color=#101418FF
       object Sponsor2
         component RectTransform anchorMin=0.51,0.35 anchorMax=0.715,0.8 sizeDelta=0,0
         component UiImage color=#E07B4FFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Shoes" fontSize=30 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Shoes" fontSize=30 font=DejaVuSans-Bold color=#101418FF
       object Sponsor3
         component RectTransform anchorMin=0.755,0.35 anchorMax=0.96,0.8 sizeDelta=0,0
         component UiImage color=#D94DF2FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Apparel" fontSize=30 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Apparel" fontSize=30 font=DejaVuSans-Bold color=#101418FF
       object BecomeASponsor
         component RectTransform anchorMin=0.3,0.05 anchorMax=0.7,0.25 sizeDelta=0,0
         component UiImage color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Become a sponsor" fontSize=28 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="Become a sponsor" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object Close
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=260,72
       component UiImage color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Close" fontSize=30 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="Close" fontSize=30 font=DejaVuSans-Bold color=#101418FF
