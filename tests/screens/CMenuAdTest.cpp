@@ -3,6 +3,7 @@
 // and where the page hands the game on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,9 +13,13 @@
 #include "engine/World.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/Browser.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/career/CSpot.h"
+#include "progression/goals/CGoal.h"
+#include "progression/goals/CGoalManager.h"
 #include "screens/CMenuAd.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuManager.h"
@@ -294,6 +299,47 @@ TEST_F(Advert, TheFreeCrateCycleAndItsMissingVideo) {
     EXPECT_EQ(ad().AdResultPrevious(), CMenuAd::Failed);
     EXPECT_EQ(save().CratesEpic, epic + 2);
     EXPECT_EQ(menus().menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_MAIN);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Advert, TheReviewRequestAsksASeasonedPlayerUntilAnswered) {
+    game().SetGameMode(CGame::MODE_CAREER);
+    // A spot not beaten yet.
+    auto& cities = game().CareerManager->Cities;
+    cities.resize(std::max<std::size_t>(cities.size(), 2));
+    if (cities[1].Spots.empty()) cities[1].Spots.emplace_back();
+    game().CareerManager->CurrentCityIndex = 1;
+    game().CareerManager->CurrentSpotIndex = 0;
+    ASSERT_NE(game().CareerManager->CurrentSpot(), nullptr);
+    save().EarnedEpicCrates = 20;
+    auto Finish = [&] {
+        menus().SetState(CMenuManager::MENU_OFF);
+        game().CareerManager->hitFinishLine = true;
+        game().GoalManager->activeGoals.assign(3, zandrel::CGoal());
+        for (zandrel::CGoal& goal : game().GoalManager->activeGoals)
+            goal.Completed = true;
+        EndRun(CGame::NONE);
+    };
+    // A draw above a third asks; a few finishes are enough.
+    bool asked = false;
+    for (int i = 0; i < 12 && !asked; ++i) {
+        Finish();
+        asked = ad().AdType() == CMenuAd::OUR_REVIEW;
+    }
+    ASSERT_TRUE(asked);
+    EXPECT_TRUE(Shown(ad().ReviewPanel));
+    g.Press("Rate");
+    EXPECT_TRUE(save().CompletedReview);
+    auto& browser = dynamic_cast<engine::DesktopBrowser&>(g.Service<engine::Browser>());
+    ASSERT_FALSE(browser.opened().empty());
+    EXPECT_EQ(browser.opened().back(), g->settings().GetString("store.reviewPage"));
+    for (int i = 0; i < 12; ++i) {
+        Finish();
+        EXPECT_NE(ad().AdType(), CMenuAd::OUR_REVIEW) << "answered for good";
+    }
 }
 
 }  // namespace
