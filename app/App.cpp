@@ -10,6 +10,7 @@
 #include "core/CResourceManager.h"
 #include "core/CSaveManager.h"
 #include "core/GameComponents.h"
+#include "economy/CInventoryManager.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
@@ -252,6 +253,16 @@ void App::ReportSkater() {
     world_->report()["combos"] = comboReport_.CombosJson();
     world_->report()["bails"] = comboReport_.BailsJson();
     if (testPiece_) world_->report()["level"] = LevelReport::ToJson(*game_, *testPiece_);
+    if (const CInventoryManager* inventory = game_->InventoryManager.get()) {
+        const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;
+        world_->report()["inventory"] = {{"coins", inventory->Coins()},
+                                         {"runCoins", inventory->runCoins},
+                                         {"drinks", inventory->Drinks()},
+                                         {"runDrinks", inventory->RunDrinks()},
+                                         {"gems", inventory->Gems()},
+                                         {"savedCoins", save ? save->Coins : 0},
+                                         {"earnedCoins", save ? save->EarnedCoins : 0}};
+    }
 }
 
 void App::RunWindowed() {

@@ -1,12 +1,8 @@
 #include "economy/CCasManager.h"
 
-#include <algorithm>
-#include <cctype>
-
-#include <pugixml.hpp>
+#include <cmath>
 
 #include "core/CGame.h"
-#include "core/CXmlManager.h"
 #include "economy/CCasItem.h"
 #include "economy/CCasModel.h"
 #include "engine/CallTrace.h"
@@ -14,41 +10,61 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Rigidbody.h"
+#include "presentation/camera/CCameraManager.h"
+#include "presentation/camera/DCamera.h"
 #include "skater/CSkater.h"
 #include "world/ambient/CPedestrian.h"
+#include "world/level/CTriggerBail.h"
 
 namespace zandrel {
 
 namespace {
 
 struct PartRow {
-    const char* typeId;  // the part's type id in the wardrobe document
+    const char* typeId;         // the part's type id in the wardrobe document
+    const char* textureFolder;  // under "CAS/"
     CCasManager::ItemList CCasManager::*items;
+    CCasManager::ItemRefs CCasManager::*purchased;
     std::vector<int> CCasManager::*pedestrianIndexes;  // none from the board on
 };
 
 using M = CCasManager;
 // clang-format off
 const std::array<PartRow, M::MAX_CAS_PARTS> kParts = {{
-    {"face",            &M::Face,            &M::PedFaceItemIndexes},
-    {"hat",             &M::Hat,             &M::PedHatItemIndexes},
-    {"hair",            &M::Hair,            &M::PedHairItemIndexes},
-    {"facial_hair",     &M::FacialHair,      &M::PedFacialHairItemIndexes},
-    {"facial_acc",      &M::FacialAccessory, &M::PedFacialAccessoryItemIndexes},
-    {"torso",           &M::Torso,           &M::PedTorsoItemIndexes},
-    {"pants",           &M::Pants,           &M::PedPantsItemIndexes},
-    {"shoes",           &M::Shoes,           &M::PedShoesItemIndexes},
-    {"board",           &M::Board,           nullptr},
-    {"grip",            &M::Grip,            nullptr},
-    {"trucks",          &M::Trucks,          nullptr},
-    {"wheels",          &M::Wheels,          nullptr},
+    {"face",        "cas_skin/",   &M::Face,            &M::FacePurchased,            &M::PedFaceItemIndexes},
+    {"hat",         "cas_hats/",   &M::Hat,             &M::HatPurchased,             &M::PedHatItemIndexes},
+    {"hair",        "cas_hair/",   &M::Hair,            &M::HairPurchased,            &M::PedHairItemIndexes},
+    {"facial_hair", "cas_fhair/",  &M::FacialHair,      &M::FacialHairPurchased,      &M::PedFacialHairItemIndexes},
+    {"facial_acc",  "cas_facc/",   &M::FacialAccessory, &M::FacialAccessoryPurchased, &M::PedFacialAccessoryItemIndexes},
+    {"torso",       "cas_torso/",  &M::Torso,           &M::TorsoPurchased,           &M::PedTorsoItemIndexes},
+    {"pants",       "cas_legs/",   &M::Pants,           &M::PantsPurchased,           &M::PedPantsItemIndexes},
+    {"shoes",       "cas_shoes/",  &M::Shoes,           &M::ShoesPurchased,           &M::PedShoesItemIndexes},
+    {"board",       "cas_board/",  &M::Board,           &M::BoardPurchased,           nullptr},
+    {"grip",        "cas_board/",  &M::Grip,            &M::GripPurchased,            nullptr},
+    {"trucks",      "cas_trucks/", &M::Trucks,          &M::TrucksPurchased,          nullptr},
+    {"wheels",      "cas_wheels/", &M::Wheels,          &M::WheelsPurchased,          nullptr},
 }};
+
+// The ragdoll's bodies under its made model, in the list's order.
+const std::array<const char*, 11> kRagdollBones = {
+    "Skater_Reference/Skater_Hips",
+    "Skater_Reference/Skater_Hips/Skater_LeftUpLeg",
+    "Skater_Reference/Skater_Hips/Skater_LeftUpLeg/Skater_LeftLeg",
+    "Skater_Reference/Skater_Hips/Skater_RightUpLeg",
+    "Skater_Reference/Skater_Hips/Skater_RightUpLeg/Skater_RightLeg",
+    "Skater_Reference/Skater_Hips/Skater_Spine/Skater_Spine1",
+    "Skater_Reference/Skater_Hips/Skater_Spine/Skater_Spine1/Skater_Head",
+    "Skater_Reference/Skater_Hips/Skater_Spine/Skater_Spine1/Skater_LeftShoulder/Skater_LeftArm",
+    "Skater_Reference/Skater_Hips/Skater_Spine/Skater_Spine1/Skater_LeftShoulder/Skater_LeftArm/Skater_LeftForeArm",
+    "Skater_Reference/Skater_Hips/Skater_Spine/Skater_Spine1/Skater_RightShoulder/Skater_RightArm",
+    "Skater_Reference/Skater_Hips/Skater_Spine/Skater_Spine1/Skater_RightShoulder/Skater_RightArm/Skater_RightForeArm",
+};
 // clang-format on
 
-std::string Lower(std::string text) {
-    for (char& c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text;
+bool ValidPart(int part) {
+    return part >= 0 && part < M::MAX_CAS_PARTS;
 }
 
 }  // namespace
@@ -56,9 +72,24 @@ std::string Lower(std::string text) {
 CCasManager::CCasManager() = default;
 CCasManager::~CCasManager() = default;
 
+const char* CCasManager::TypeId(eCasParts part) {
+    return ValidPart(part) ? kParts[part].typeId : "";
+}
+
+const char* CCasManager::TextureFolder(eCasParts part) {
+    return ValidPart(part) ? kParts[part].textureFolder : "";
+}
+
 CCasManager::ItemList* CCasManager::Items(eCasParts part) {
-    if (part < 0 || part >= MAX_CAS_PARTS) return nullptr;
-    return &(this->*kParts[part].items);
+    return ValidPart(part) ? &(this->*kParts[part].items) : nullptr;
+}
+
+const CCasManager::ItemList* CCasManager::Items(eCasParts part) const {
+    return ValidPart(part) ? &(this->*kParts[part].items) : nullptr;
+}
+
+CCasManager::ItemRefs* CCasManager::PurchasedItems(eCasParts part) {
+    return ValidPart(part) ? &(this->*kParts[part].purchased) : nullptr;
 }
 
 std::vector<int>* CCasManager::PedestrianIndexes(eCasParts part) {
@@ -69,63 +100,60 @@ std::vector<int>* CCasManager::PedestrianIndexes(eCasParts part) {
 void CCasManager::Initialize(CGame& g) {
     game = &g;
     engine::TraceCall(*this, "CCasManager::Initialize");
+    doCasIdle = false;
     SpawnPedestrians = true;
+    hairNoneHash = engine::Animator::StringToHash("hairNone");
+    hatNoneHash = engine::Animator::StringToHash("hatFwNone");
     LoadItems();
+    CurrentEquippedItems.fill(nullptr);
+    LastEquippedPurchasedItems.fill(nullptr);
 }
 
-void CCasManager::LoadItems() {
-    for (const PartRow& row : kParts) {
-        (this->*row.items).clear();
-        if (row.pedestrianIndexes) (this->*row.pedestrianIndexes).clear();
+CCasModel* CCasManager::makeCopy(const std::string& prefab) {
+    if (prefab.empty()) return nullptr;
+    engine::SceneObject* copy = world().resources().Instantiate(prefab);
+    if (!copy) return nullptr;  // logged by the loader
+    copy->transform().SetPositionAndRotation(engine::math::kZero, engine::math::kIdentity);
+    CCasModel* model = copy->GetComponent<CCasModel>();
+    if (!model) {
+        engine::Log::Errorf("CCasManager: {} has no CCasModel; no copy of it", prefab);
+        world().Destroy(*copy);
+        return nullptr;
     }
-    reportedEmpty.fill(false);
-    maxPedestrians = maxBirds = 0;
-    CXmlManager* xml = game ? game->XmlManager.get() : nullptr;
-    if (!xml) return;
-    const CXmlManager::Reader doc = xml->GetXmlReader(CXmlManager::CAS);
-    int part = CAS_FACE;
-    // Start elements in document order; nesting carries no meaning.
-    auto visit = [&](const pugi::xml_node& e, auto& self) -> void {
-        const std::string name = e.name();
-        if (name == "settings") {
-            maxPedestrians = std::max(0, e.attribute("maxPedestrians").as_int(0));
-            maxBirds = std::max(0, e.attribute("maxBirds").as_int(0));
-        } else if (name == "type") {
-            const std::string id = Lower(e.attribute("id").as_string());
-            for (int p = 0; p < MAX_CAS_PARTS; ++p) {
-                if (id == kParts[p].typeId) part = p;
-            }
-        } else if (name == "item") {
-            auto item = std::make_unique<CCasItem>();
-            ItemList& list = this->*kParts[part].items;
-            item->id = e.attribute("id").as_string();
-            item->displayName = e.attribute("text").as_string();
-            item->model = e.attribute("model").as_string();
-            item->texture = e.attribute("texture").as_string();
-            item->IsNone = item->model.empty();
-            item->part = part;
-            item->Index = static_cast<int>(list.size());
-            if (part < NumPedestrianParts &&
-                std::string(e.attribute("allowPed").as_string()) == "true")
-                (this->*kParts[part].pedestrianIndexes).push_back(item->Index);
-            list.push_back(std::move(item));
-        }
-        for (const pugi::xml_node& child : e.children()) {
-            if (child.type() == pugi::node_element) self(child, self);
-        }
-    };
-    if (doc) visit(doc->document_element(), visit);
-    xml->DisposeTempDoc();
+    model->Initialize();
+    return model;
 }
 
 void CCasManager::PostInitialize() {
     engine::TraceCall(*this, "CCasManager::PostInitialize");
-    makePool(HUMAN, PedestrianPrefab, maxPedestrians);
-    makePool(BIRD, BirdPrefab, maxBirds);
+    casModel = game && game->skater ? game->skater->CasModel.get() : nullptr;
+    if (CCasModel* shop = makeCopy(SkaterSkateshopPrefab)) {
+        shop->gameObject().SetActive(
+            skateshopCasModel ? skateshopCasModel->gameObject().activeSelf() : false);
+        // The scene's stand-in gives way to the copy.
+        if (skateshopCasModel) world().Destroy(skateshopCasModel->gameObject());
+        skateshopCasModel = shop;
+    } else if (CCasModel* scene = skateshopCasModel.get()) {
+        scene->Initialize();
+    }
+    if (CCasModel* ragdoll = makeCopy(SkaterRagdollPrefab)) {
+        ragdollCasModel = ragdoll;
+        if (ragdoll->SkaterTransform) setRagdollRigidBodies(*ragdoll->SkaterTransform);
+        ragdoll->gameObject().SetActive(false);
+    }
+    makePool(pedestrians, PedestrianPrefab, maxPedestrians);
+    makePool(birds, BirdPrefab, maxBirds);
+    setItemsFromSave();
 }
 
-void CCasManager::makePool(ePedestrianType type, const std::string& prefab, int count) {
-    auto& pool = pedestrianPool[type];
+void CCasManager::OnBeginRun() {}
+
+void CCasManager::OnEndRun() {}
+
+// --- the pools ---
+
+void CCasManager::makePool(std::vector<engine::Ref<CPedestrian>>& pool, const std::string& prefab,
+                           int count) {
     if (!game || !pool.empty() || count <= 0) return;
     for (int i = 0; i < count; ++i) {
         engine::SceneObject* actor = world().resources().Instantiate(prefab);
@@ -142,34 +170,40 @@ void CCasManager::makePool(ePedestrianType type, const std::string& prefab, int 
     }
 }
 
-void CCasManager::SetItem(const CCasItem& item, CCasModel& model, bool /*save*/,
-                          bool /*selectingShavedHair*/) {
-    if (item.part < 0 || item.part >= MAX_CAS_PARTS) return;
-    model.worn[static_cast<std::size_t>(item.part)] = item.IsNone ? nullptr : &item;
-}
-
-void CCasManager::DressPedestrianPart(eCasParts part, CCasModel& model) {
-    const std::vector<int>* indexes = PedestrianIndexes(part);
-    const ItemList* items = Items(part);
-    if (!indexes || !items) return;
-    if (indexes->empty()) {
-        if (!reportedEmpty[part]) {
-            reportedEmpty[part] = true;
-            engine::Log::Warningf(
-                "CCasManager: no {} item may dress pedestrians; they go without one",
-                kParts[part].typeId);
+void CCasManager::hideAllPedestrians() {
+    for (const auto* pool : {&pedestrians, &birds}) {
+        for (const auto& actor : *pool) {
+            if (actor) actor->SetState(CPedestrian::NONE);
         }
-        return;
     }
-    const int pick = (*indexes)[static_cast<std::size_t>(
-        world().random().Range(0, static_cast<int>(indexes->size())))];
-    if (pick < 0 || pick >= static_cast<int>(items->size())) return;
-    SetItem(*(*items)[static_cast<std::size_t>(pick)], model, false, false);
 }
 
-void CCasManager::OnBeginRun() {}
+void CCasManager::ClearPedestrians() {
+    availablePedestrians.clear();
+    availableBirds.clear();
+    for (const auto& actor : pedestrians) {
+        if (!actor) continue;
+        actor->SetState(CPedestrian::NONE);
+        if (SpawnPedestrians) availablePedestrians.push_back(actor);
+    }
+    for (const auto& actor : birds) {
+        if (!actor) continue;
+        actor->SetState(CPedestrian::NONE);
+        if (SpawnPedestrians) availableBirds.push_back(actor);
+    }
+}
 
-void CCasManager::OnEndRun() {}
+void CCasManager::HidePedestriansForHighEndlessTiers() {
+    hideAllPedestrians();
+}
+
+void CCasManager::RandomizePedestrians() {
+    engine::TraceCall(*this, "CCasManager::RandomizePedestrians");
+    if (!SpawnPedestrians) return;
+    for (const auto& person : pedestrians) {
+        if (person) person->Randomize();
+    }
+}
 
 void CCasManager::TogglePedestrians(bool on) {
     SpawnPedestrians = on;
@@ -179,71 +213,119 @@ void CCasManager::TogglePedestrians(bool on) {
     RandomizePedestrians();
 }
 
-void CCasManager::ToggleRagdollSkater(bool on) {
-    if (on == ragdollOn) return;
-    ragdollOn = on;
-    engine::TraceCall(*this, on ? "CCasManager::ToggleRagdollSkater(true)"
-                                : "CCasManager::ToggleRagdollSkater(false)");
-    if (!game || !game->skater) return;
-    // Found once: while it is on, the ragdoll sits at the top of the scene.
-    if (!skaterRagdoll) skaterRagdoll = game->skater->gameObject().Find("Ragdoll");
-    engine::SceneObject* ragdoll = skaterRagdoll.get();
-    if (!ragdoll) return;
-    if (on) {
-        // The limbs start where the skater is and fall from there.
-        const engine::Transform& skater = game->skater->transform();
-        ragdoll->transform().SetParent(nullptr, false);
-        ragdoll->transform().SetPositionAndRotation(skater.position(), skater.rotation());
-        RagdollHipsRigidBody = ragdoll->transform().Find("Hips");
-    }
-    ragdoll->SetActive(on);
-    if (!on) ragdoll->transform().SetParent(&game->skater->transform(), false);
-    // The model hides while the ragdoll stands in for it.
-    if (CCasModel* model = game->skater->CasModel.get()) {
-        if (model->SkaterRoot) model->SkaterRoot->gameObject().SetActive(!on);
-        if (model->BoardRoot) model->BoardRoot->gameObject().SetActive(!on);
-    }
-}
-
-void CCasManager::RandomizePedestrians() {
-    engine::TraceCall(*this, "CCasManager::RandomizePedestrians");
-    if (!SpawnPedestrians) return;
-    for (const auto& person : pedestrianPool[HUMAN]) {
-        if (person) person->Randomize();
-    }
-}
-
-void CCasManager::hideAllPedestrians() {
-    for (const auto& kind : pedestrianPool) {
-        for (const auto& actor : kind) {
-            if (actor) actor->SetState(CPedestrian::NONE);
-        }
-    }
-}
-
-void CCasManager::ClearPedestrians() {
-    hideAllPedestrians();
-    for (int type = 0; type < NumPedTypes; ++type) {
-        availablePedestrians[type].clear();
-        if (SpawnPedestrians) availablePedestrians[type] = pedestrianPool[type];
-    }
-}
-
-void CCasManager::HidePedestriansForHighEndlessTiers() {
-    hideAllPedestrians();
-}
-
 CPedestrian* CCasManager::GetPedestrian(ePedestrianType type) {
     const int kind = static_cast<int>(type);  // a value read from a template may be any number
-    if (!SpawnPedestrians || kind < 0 || kind >= NumPedTypes) return nullptr;
-    auto& available = availablePedestrians[type];
+    if (!SpawnPedestrians || (kind != HUMAN && kind != BIRD)) return nullptr;
+    auto& available = kind == HUMAN ? availablePedestrians : availableBirds;
     while (!available.empty()) {
         const int index = world().random().Range(0, static_cast<int>(available.size()));
-        CPedestrian* actor = available[index].get();
+        CPedestrian* actor = available[static_cast<std::size_t>(index)].get();
         available.erase(available.begin() + index);
-        if (actor) return actor;
+        if (actor) return actor;  // one destroyed since the clear is passed over
     }
     return nullptr;
+}
+
+// --- the ragdoll ---
+
+void CCasManager::setRagdollRigidBodies(engine::Transform& reference) {
+    ragdollRigidBodies.clear();
+    RagdollHipsRigidBody = nullptr;
+    for (const char* path : kRagdollBones) {
+        engine::Transform* bone = reference.Find(path);
+        engine::Rigidbody* body =
+            bone ? bone->gameObject().GetComponent<engine::Rigidbody>() : nullptr;
+        if (!body) {
+            engine::Log::Errorf("CCasManager: the ragdoll has no body at {}", path);
+            continue;
+        }
+        ragdollRigidBodies.emplace_back(body);
+    }
+    if (engine::Transform* hips = reference.Find(kRagdollBones[0]))
+        RagdollHipsRigidBody = hips->gameObject().GetComponent<engine::Rigidbody>();
+}
+
+engine::Vector3 CCasManager::RagdollImpulse(const BailThrow& bail) {
+    const float factor = bail.speedIndex == 0 ? 0.2f : bail.speedIndex == 1 ? 0.3f : 0.4f;
+    const float p = bail.speedIndex == 0 ? 1.0f : bail.speedIndex == 1 ? 1.15f : 1.3f;
+    // At rest there is no direction: no throw rather than a NaN one.
+    const engine::Vector3 d = engine::math::SafeNormalize(bail.velocity) * factor;
+    engine::Vector3 force{0.0f};
+    bool scaled = true;
+    if (bail.reason == CGame::BAIL_BALANCE) {
+        force = d * 2000.0f;
+    } else if ((bail.reason == CGame::BAIL_CRASHED || bail.reason == CGame::BAIL_STAIRS) &&
+               bail.toTarget) {
+        force = engine::math::SafeNormalize(bail.target - bail.ragdoll) * 300.0f * p;
+        scaled = false;
+    } else {
+        const engine::Vector3 v = d * 1000.0f;
+        const engine::Vector3& n = bail.hitNormal;
+        force = v - 2.0f * glm::dot(v, n) * n;
+    }
+    force.z = 0.0f;
+    if (scaled) {
+        force.x *= 1.3f;
+        force.y *= 0.7f;
+    }
+    if (!std::isfinite(force.x) || !std::isfinite(force.y)) return engine::Vector3(0.0f);
+    return force;
+}
+
+void CCasManager::ToggleRagdollSkater(bool on) {
+    CCasModel* ragdoll = ragdollCasModel.get();
+    if (!ragdoll) return;
+    engine::TraceCall(*this, on ? "CCasManager::ToggleRagdollSkater(true)"
+                                : "CCasManager::ToggleRagdollSkater(false)");
+    CSkater* skater = game ? game->skater.get() : nullptr;
+    engine::Transform& copy = ragdoll->transform();
+    const engine::Vector3 up(0.0f, ragdollLift, 0.0f);
+    if (!on) {
+        for (const auto& body : ragdollRigidBodies) {
+            if (!body) continue;
+            body->SetVelocity(engine::Vector3(0.0f));
+            body->SetAngularVelocity(engine::Vector3(0.0f));
+            body->SetKinematic(true);
+        }
+        if (RagdollHipsRigidBody) {
+            RagdollHipsRigidBody->transform().SetLocalPosition(engine::math::kZero);
+            RagdollHipsRigidBody->transform().SetLocalRotation(engine::math::kIdentity);
+        }
+        if (skater) copy.SetPosition(skater->transform().position() + up);
+        ragdoll->gameObject().SetActive(false);
+        if (skater && skater->pitch) skater->pitch->gameObject().SetActive(true);
+        return;
+    }
+    if (game && game->CameraManager && game->CameraManager->data) {
+        CCameraManager& camera = *game->CameraManager;
+        camera.ChangeProfile(CCameraManager::BAIL, camera.CameraState,
+                             camera.data->BailTransitionTime(), false);
+    }
+    if (!skater) return;
+    if (skater->pitch) skater->pitch->gameObject().SetActive(false);
+    const engine::Vector3 at = skater->transform().position();
+    copy.SetPosition(engine::Vector3(at.x, at.y, 0.0f) + up);
+    ragdoll->gameObject().SetActive(true);
+    for (const auto& body : ragdollRigidBodies) {
+        if (body) body->SetKinematic(false);
+    }
+    engine::Rigidbody* hips = RagdollHipsRigidBody.get();
+    if (!hips) return;
+    BailThrow bail;
+    bail.reason = game->BailReason;
+    bail.velocity = skater->Velocity;
+    bail.speedIndex = skater->SpeedIndex();
+    bail.hitNormal = game->BailHitNormal;
+    bail.ragdoll = copy.position();
+    const CTriggerBail* trigger = game->BailTrigger.get();
+    if (trigger && trigger->BailTargetLeft && trigger->BailTargetRight) {
+        bail.toTarget = true;
+        bail.target = (skater->HorizontalDirection() >= 1 ? trigger->BailTargetRight
+                                                          : trigger->BailTargetLeft)
+                          ->position();
+    }
+    hips->AddForceAtPosition(RagdollImpulse(bail), hips->transform().position(),
+                             engine::ForceMode::Impulse);
 }
 
 }  // namespace zandrel

@@ -1,34 +1,74 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
+#include <string>
 
+#include "economy/CCasManager.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Transform.h"
 #include "engine/anim/Animator.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace zandrel {
 
-class CCasItem;
+// The renderers that can show an item of one wardrobe part, by renderer name
+// (an item's `model`).
+class CCasCategoryMeshRenderers {
+public:
+    std::map<std::string, engine::Ref<engine::SkinnedMeshRenderer>, std::less<>> MeshRenderers;
+};
 
-// A dressed skater model: the player's skater, the shop's copy or a pedestrian.
+// A dressable skater: the player's, the shop's and the ragdoll's copies and
+// every pedestrian. The character model (and the board, for those with one)
+// is made under its root; the wardrobe switches its renderers and textures.
 class CCasModel : public engine::Component {
 public:
-    // The trick manager starts the actions' states on both, by state hash.
-    engine::Ref<engine::Animator> SkaterAnimator;
-    engine::Ref<engine::Animator> BoardAnimator;
-    // Shown exactly when real shadows are off.
-    engine::Ref<engine::Transform> BlobShadow;
-    // Roots of the body and of the board, mirrored for the travel direction.
+    // Set in the template.
     engine::Ref<engine::Transform> SkaterRoot;
-    engine::Ref<engine::Transform> BoardRoot;
+    std::string SkaterPrefab;                  // template path of the character
+    std::string SkaterAnimatorController;      // "": the character is not animated here
+    engine::Ref<engine::Transform> BoardRoot;  // none: a model without a board
+    std::string BoardPrefab;
+    std::string BoardAnimatorController;
+    engine::Ref<engine::Transform> BlobShadow;  // shown when real shadows are off
 
-    // What each part wears (CCasManager::eCasParts); none shows the bare part.
-    std::array<const CCasItem*, 12> worn{};
+    // Made by Initialize.
+    engine::Ref<engine::Transform> SkaterTransform;
+    engine::Ref<engine::Animator> SkaterAnimator;
+    std::array<engine::Ref<engine::SkinnedMeshRenderer>, CCasManager::MAX_SKIN_PARTS>
+        SkinMeshRenderers;
+    std::array<CCasCategoryMeshRenderers, CCasManager::MAX_CAS_PARTS> CasCategoryMeshRenderers;
+    engine::Ref<engine::Transform> BoardTransform;
+    engine::Ref<engine::Animator> BoardAnimator;
 
+    // Makes the character (and board) and finds their renderers; once.
     void Initialize();
-    // Every clothing part off, the skin showing.
+    // Takes `character` (and `board`, for a model with one) as the made
+    // models: finds their renderers and resets them.
+    void Build(engine::Transform& character, engine::Transform* board);
+    // Every category renderer hidden, every skin piece shown.
     void Reset();
+    // Every renderer of the part: its texture cleared, hidden.
+    void ClearCategory(CCasManager::eCasParts part);
+    // The head texture on skin pieces 0 to 3, the body texture on the rest.
+    void SetSkin(const std::shared_ptr<const engine::Texture>& head,
+                 const std::shared_ptr<const engine::Texture>& body);
+    void ShowSkin(CCasManager::eSkinParts piece, bool shown);
+    bool SkinShown(CCasManager::eSkinParts piece) const;
+    void SetSkaterAnimator();
+    void SetBoardAnimator();
+    bool HasBoard() const { return BoardTransform != nullptr; }
+    // The renderer of the part's set showing now; none when the part is bare.
+    engine::SkinnedMeshRenderer* Shown(CCasManager::eCasParts part) const;
+
+private:
+    engine::Transform* make(const std::string& prefab, engine::Transform& root);
+    void findRenderers(engine::Transform& character);
+    void findBoardRenderers(engine::Transform& board);
+    bool initialized = false;
 };
 
 }  // namespace zandrel

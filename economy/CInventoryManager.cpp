@@ -1,13 +1,92 @@
 #include "economy/CInventoryManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "economy/CConsumableItem.h"
+#include "economy/CPerksManager.h"
+#include "economy/CShopManager.h"
 #include "engine/CallTrace.h"
+#include "engine/Format.h"
+#include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/goals/CGoalManager.h"
+#include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuManager.h"
+#include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
+
+namespace {
+
+// The save record's stocks, by CRewardManager::eCrateType.
+// clang-format off
+constexpr int CSave::*kStocks[CRewardManager::TOTAL] = {
+    &CSave::CratepacksEpic,    // CRATEPACK_EPIC
+    &CSave::CratepacksRare,    // CRATEPACK_RARE
+    &CSave::CratepacksCommon,  // CRATEPACK_COMMON
+    &CSave::CratesEpic,        // CRATE_EPIC
+    &CSave::CratesRare,        // CRATE_RARE
+    &CSave::CratesCommon,      // CRATE_COMMON
+};
+// clang-format on
+
+bool isStock(int type) {
+    return type >= 0 && type < CRewardManager::TOTAL;
+}
+
+bool isPack(int type) {
+    return type >= CRewardManager::CRATEPACK_EPIC && type <= CRewardManager::CRATEPACK_COMMON;
+}
+
+// Advert rewards: coins in respin prices, drinks as they are.
+int adCoinFactor(CUnlock::eUnlockType type) {
+    switch (type) {
+        case CUnlock::UNLOCK_ADCOINSMALL:
+            return 1;
+        case CUnlock::UNLOCK_ADCOINMEDIUM:
+            return 2;
+        case CUnlock::UNLOCK_ADCOINLARGE:
+            return 4;
+        case CUnlock::UNLOCK_ADCOINXLARGE:
+            return 6;
+        case CUnlock::UNLOCK_ADCOINXXLARGE:
+            return 12;
+        case CUnlock::UNLOCK_ADCOINXXXLARGE:
+            return 16;
+        default:
+            return 0;
+    }
+}
+
+int adDrinks(CUnlock::eUnlockType type) {
+    switch (type) {
+        case CUnlock::UNLOCK_ADDRINKSINGLE:
+            return 1;
+        case CUnlock::UNLOCK_ADDRINKSMALL:
+            return 3;
+        case CUnlock::UNLOCK_ADDRINKMEDIUM:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+void setText(const engine::Ref<engine::UiText>& label, std::string text) {
+    if (engine::UiText* l = label.get()) l->SetText(std::move(text));
+}
+
+}  // namespace
+
+// --- life cycle ---
 
 void CInventoryManager::Initialize(CGame& g) {
     game = &g;
@@ -16,84 +95,351 @@ void CInventoryManager::Initialize(CGame& g) {
 
 void CInventoryManager::PostInitialize() {
     engine::TraceCall(*this, "CInventoryManager::PostInitialize");
+    if (game && game->MenuManager) {
+        header = game->MenuManager->menuHeader;
+        hud = game->MenuManager->menuHud;
+    }
+    if (const CSave* s = save()) {
+        coins = s->Coins;
+        drinks = s->Drinks;
+        gems = s->Gems;
+    }
+    runCoins = 0.0f;
+    runDrinks = 0;
+    earnedRunDrinks = 0;
+    updateCoinHud();
+    updateDrinkHud();
+    updateGemHud();
 }
 
 void CInventoryManager::OnBeginRun() {
     engine::TraceCall(*this, "CInventoryManager::OnBeginRun");
+    coinBuffMultiplier = 1.0f;
+    runCoins = 0.0f;
+    runDrinks = 0;
+    earnedRunDrinks = 0;
+    runDrinkCost = inTrainingLevel() ? 0 : 1;
 }
 
 void CInventoryManager::OnEndRun() {
     engine::TraceCall(*this, "CInventoryManager::OnEndRun");
-}
-
-void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n) {
-    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
-    if (!save) return;
-    // The save record's stocks, by eCrateType.
-    static constexpr int CSave::*kStocks[] = {&CSave::CratepacksEpic,   &CSave::CratepacksRare,
-                                              &CSave::CratepacksCommon, &CSave::CratesEpic,
-                                              &CSave::CratesRare,       &CSave::CratesCommon};
-    if (type >= 0 && type < CRewardManager::TOTAL) save->*kStocks[type] += n;
-    engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
-                      n);
-}
-
-bool CInventoryManager::TryUseDrink() {
-    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
-    const int cost = std::max(0, runDrinkCost);
-    // The run's own drinks go first, then the record's stock.
-    const int fromRun = std::min(cost, runDrinks);
-    const int fromStock = cost - fromRun;
-    if (fromStock > 0 && (!save || save->Drinks < fromStock)) return false;
-    runDrinks -= fromRun;
-    if (fromStock > 0) {
-        save->Drinks -= fromStock;
-        if (game->SaveManager) game->SaveManager->SaveGame();
+    if (game) {
+        const CGame::eContinueContext context = game->ContinueContext();
+        if (context == CGame::GETREWARDS || context == CGame::AD || context == CGame::DRINK) return;
     }
-    const bool training = game && game->CareerManager && game->CareerManager->InTrainingLevel();
-    if (!training) ++runDrinkCost;
+    CSave* s = save();
+    const int picked = RunCoins();
+    runCoins = 0.0f;
+    if (picked > 0) {
+        const bool doubleCoinDay = game && game->IsDCDayToday();
+        const int banked = picked * (doubleCoinDay ? 4 : 2);
+        coins += banked;
+        if (s) {
+            s->Coins = coins;
+            s->EarnedCoins += banked;
+        }
+        updateCoinHud();
+        queueUnlock(CUnlock::UNLOCK_COIN,
+                    "+" + std::to_string(picked) + (doubleCoinDay ? " X4!" : " X2!"));
+    }
+    if (runDrinks > 0) {
+        drinks += runDrinks;
+        if (s) s->Drinks = drinks;
+        queueUnlock(CUnlock::UNLOCK_DRINK, "+" + std::to_string(runDrinks) + "!");
+    }
+    runDrinks = 0;
+    if (earnedRunDrinks > 0 && s) s->EarnedDrinks += earnedRunDrinks;
+    earnedRunDrinks = 0;
+}
+
+// --- balances ---
+
+int CInventoryManager::Tokens() const {
+    const CSave* s = save();
+    return s ? s->EndlessChecks : 0;
+}
+
+int CInventoryManager::RunDrinkCost() const {
+    if (game && game->CareerManager && game->CareerManager->IsTesting()) return 0;
+    return std::max(0, runDrinkCost);
+}
+
+int CInventoryManager::GemPortion() const {
+    const CSave* s = save();
+    return s ? s->GemPortion : 0;
+}
+
+int CInventoryManager::CoinPalletPortion() const {
+    const CSave* s = save();
+    return s ? s->CoinPalletPortion : 0;
+}
+
+int CInventoryManager::DrinkPalletPortion() const {
+    const CSave* s = save();
+    return s ? s->DrinkPalletPortion : 0;
+}
+
+int CInventoryManager::GetContinueCost() const {
+    return std::max(0, runDrinkCost);
+}
+
+// --- perk receivers ---
+
+void CInventoryManager::SetCoinBuffMultiplier(float value) {
+    coinBuffMultiplier = value;
+}
+
+void CInventoryManager::NerfRunDrinkCost(int nerf) {
+    runDrinkCost -= nerf;
+}
+
+// --- earning ---
+
+void CInventoryManager::AddCoins(int n) {
+    coins += n;
+    if (CSave* s = save()) {
+        s->Coins = coins;
+        s->EarnedCoins += n;
+    }
+    updateCoinHud();
+}
+
+void CInventoryManager::AddDrinks(int n) {
+    drinks += n;
+    if (CSave* s = save()) {
+        s->Drinks = drinks;
+        s->EarnedDrinks += n;
+    }
     updateDrinkHud();
-    engine::TraceCall(*this, "CInventoryManager::TryUseDrink({})", cost);
-    return true;
 }
 
-void CInventoryManager::updateDrinkHud() {
-    engine::TraceCall(*this, "CInventoryManager::updateDrinkHud");
+void CInventoryManager::AddGems(int n) {
+    gems += n;
+    if (CSave* s = save()) s->Gems = gems;
+    updateGemHud();
 }
-
-}  // namespace zandrel
-
-namespace zandrel {
 
 void CInventoryManager::GetRunCoin(eCoinType type) {
-    runCoins += type == EPIC ? 10 : 1;
+    const DRewards& tuning = rewards();
+    const float base = type == EPIC ? tuning.epicCoinPickupBaseValue : tuning.coinPickupBaseValue;
+    runCoins += base * coinBuffMultiplier;
     engine::TraceCall(*this, type == EPIC ? "CInventoryManager::GetRunCoin(EPIC)"
                                           : "CInventoryManager::GetRunCoin(NORMAL)");
+    updateCoinHud();
 }
 
 void CInventoryManager::GetRunDrink() {
     ++runDrinks;
+    ++earnedRunDrinks;
     engine::TraceCall(*this, "CInventoryManager::GetRunDrink");
-}
-
-bool CInventoryManager::TryBuyWithDrinks(int cost) {
-    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
-    if (!save || cost < 0 || save->Drinks < cost) {
-        engine::TraceCall(*this, "CInventoryManager::TryBuyWithDrinks({}) short", cost);
-        return false;
-    }
-    save->Drinks -= cost;
     updateDrinkHud();
-    engine::TraceCall(*this, "CInventoryManager::TryBuyWithDrinks({})", cost);
-    return true;
 }
 
 void CInventoryManager::GetAdRewardCoins(CUnlock::eUnlockType type) {
-    engine::TraceCall(*this, "CInventoryManager::GetAdRewardCoins({})", static_cast<int>(type));
+    const int respin = game && game->PerksManager ? game->PerksManager->GetRespinCost() : 0;
+    const int amount = respin * adCoinFactor(type);
+    coins += amount;
+    if (CSave* s = save()) {
+        s->Coins = coins;
+        s->EarnedCoins += amount;
+    }
+    queueUnlock(type, "+" + std::to_string(amount) + "!");
 }
 
 void CInventoryManager::GetAdRewardDrinks(CUnlock::eUnlockType type) {
-    engine::TraceCall(*this, "CInventoryManager::GetAdRewardDrinks({})", static_cast<int>(type));
+    const int n = adDrinks(type);
+    drinks += n;
+    if (CSave* s = save()) {
+        s->Drinks = drinks;
+        s->EarnedDrinks += n;
+    }
+    queueUnlock(type, "+" + std::to_string(n) + "!");
+}
+
+void CInventoryManager::AddGemPortion(int n) {
+    addPortion(&CSave::GemPortion, n, rewards().GemPortionMax);
+}
+
+void CInventoryManager::AddCoinPalletPortion(int n) {
+    addPortion(&CSave::CoinPalletPortion, n, rewards().CoinPalletPortionMax);
+}
+
+void CInventoryManager::AddDrinkPalletPortion(int n) {
+    addPortion(&CSave::DrinkPalletPortion, n, rewards().DrinkPalletPortionMax);
+}
+
+void CInventoryManager::addPortion(int CSave::*portion, int n, int max) {
+    CSave* s = save();
+    if (!s) return;
+    // One full bar gives up its size once; the reward code grants the bar itself.
+    const int p = s->*portion + n;
+    s->*portion = p < max ? p : p - max;
+    if (header) header->UpdatePortions();
+}
+
+// --- crate stocks ---
+
+void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n) {
+    engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
+                      n);
+    CSave* s = save();
+    if (s && isStock(type)) {
+        s->*kStocks[type] += n;
+        // The pack's size counts once per call, however many packs it adds.
+        if (isPack(type) && game && game->ShopManager)
+            s->PurchasedCrates += game->ShopManager->GetCratePackItem(type).Amount;
+    }
+    refreshCrateBadge();
+}
+
+void CInventoryManager::TakeCrateOrPack(CRewardManager::eCrateType type) {
+    CSave* s = save();
+    if (s && isStock(type)) s->*kStocks[type] = std::max(0, s->*kStocks[type] - 1);
+    refreshCrateBadge();
+}
+
+int CInventoryManager::GetNumCratesOrPacks(int index) const {
+    const CSave* s = save();
+    return s && isStock(index) ? s->*kStocks[index] : 0;
+}
+
+int CInventoryManager::GetTotalCrates() const {
+    const CSave* s = save();
+    if (!s) return 0;
+    int total = s->CratesEpic + s->CratesRare + s->CratesCommon;
+    for (int pack = CRewardManager::CRATEPACK_EPIC; pack <= CRewardManager::CRATEPACK_COMMON;
+         ++pack) {
+        const int size =
+            game && game->ShopManager
+                ? game->ShopManager->GetCratePackItem(static_cast<CRewardManager::eCrateType>(pack))
+                      .Amount
+                : 0;
+        total += s->*kStocks[pack] * size;
+    }
+    return total;
+}
+
+void CInventoryManager::refreshCrateBadge() {
+    // The main menu's crate badge recounts here once that page is built.
+}
+
+// --- spending ---
+
+bool CInventoryManager::TryBuy(int cost) {
+    const int run = RunCoins();
+    if (coins + run < cost) {
+        if (game && game->SoundManager)
+            game->SoundManager->PlayMenuSound(CSoundManager::COINS_UPSELL);
+        return false;
+    }
+    if (run >= cost) {
+        // Run coins are not saved; their fraction stays.
+        runCoins -= static_cast<float>(cost);
+    } else {
+        // Folding the run coins in gives up their fraction.
+        coins += run;
+        runCoins = 0.0f;
+        coins -= cost;
+        if (CSave* s = save()) s->Coins = coins;
+    }
+    updateCoinHud();
+    return true;
+}
+
+void CInventoryManager::payDrinks(int cost) {
+    if (runDrinks >= cost) {
+        runDrinks -= cost;
+        return;
+    }
+    drinks += runDrinks;
+    runDrinks = 0;
+    drinks -= cost;
+    if (CSave* s = save()) s->Drinks = drinks;
+}
+
+bool CInventoryManager::TryBuyWithDrinks(int cost) {
+    if (drinks + runDrinks < cost) {
+        if (game && game->SoundManager)
+            game->SoundManager->PlayMenuSound(CSoundManager::DRINKS_UPSELL);
+        engine::TraceCall(*this, "CInventoryManager::TryBuyWithDrinks({}) short", cost);
+        return false;
+    }
+    payDrinks(cost);
+    engine::TraceCall(*this, "CInventoryManager::TryBuyWithDrinks({})", cost);
+    updateDrinkHud();
+    return true;
+}
+
+bool CInventoryManager::TryUseDrink() {
+    const int cost = GetContinueCost();
+    if (drinks + runDrinks < cost) {
+        if (game && game->SoundManager)
+            game->SoundManager->PlayMenuSound(CSoundManager::DRINKS_UPSELL);
+        return false;
+    }
+    payDrinks(cost);
+    if (!inTrainingLevel()) ++runDrinkCost;
+    engine::TraceCall(*this, "CInventoryManager::TryUseDrink({})", cost);
+    updateDrinkHud();
+    if (game && game->GoalManager) game->GoalManager->OnUseDrink();
+    return true;
+}
+
+bool CInventoryManager::TryBuyWithGems(int cost) {
+    if (gems < cost) return false;
+    gems -= cost;
+    if (CSave* s = save()) s->Gems = gems;
+    updateGemHud();
+    return true;
+}
+
+bool CInventoryManager::TryUnlock(int cost) {
+    CSave* s = save();
+    const int tokens = s ? s->EndlessChecks : 0;
+    if (!s || tokens < cost) return false;
+    s->EndlessChecks = tokens - cost;
+    if (header) setText(header->txtTokens, std::to_string(tokens - cost));
+    return true;
+}
+
+// --- displays ---
+
+void CInventoryManager::updateCoinHud() {
+    if (header) setText(header->txtCoins, engine::FormatCount(std::int64_t{coins} + RunCoins()));
+}
+
+void CInventoryManager::updateDrinkHud() {
+    engine::TraceCall(*this, "CInventoryManager::updateDrinkHud");
+    if (header) setText(header->txtDrinks, engine::FormatCount(std::int64_t{drinks} + runDrinks));
+}
+
+void CInventoryManager::updateGemHud() {
+    if (header) setText(header->txtGems, engine::FormatCount(gems));
+}
+
+// --- helpers ---
+
+const DRewards& CInventoryManager::rewards() const {
+    static const DRewards defaults;
+    return game && game->RewardManager ? game->RewardManager->Rewards : defaults;
+}
+
+CSave* CInventoryManager::save() const {
+    return game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+}
+
+bool CInventoryManager::inTrainingLevel() const {
+    return game && game->CareerManager && game->CareerManager->InTrainingLevel();
+}
+
+void CInventoryManager::queueUnlock(CUnlock::eUnlockType type, std::string text) {
+    auto unlock = std::make_shared<CUnlock>(type, std::move(text));
+    if (game && game->GameMode() == CGame::MODE_CAREER) {
+        if (game->CareerManager) game->CareerManager->AddUnlockUnlockedThisRun(std::move(unlock));
+        return;
+    }
+    if (game && game->EndlessManager)
+        game->EndlessManager->AddUnlockUnlockedThisRun(std::move(unlock));
 }
 
 }  // namespace zandrel

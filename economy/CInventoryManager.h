@@ -1,45 +1,118 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
+#include "engine/Ref.h"
 #include "progression/career/CUnlock.h"
 #include "progression/rewards/CRewardManager.h"
 
 namespace zandrel {
 
 class CGame;
+class CMenuHeader;
+class CMenuHud;
+class CSave;
 
-// Coins, drinks and gems with their run and end-of-run accounting.
+// The player's purse: banked coins, drinks and gems, the run's pickups that
+// are not banked yet, the continue price and the coin perk's factor; also the
+// save record's tokens, crate stocks and reward portions. Every spend goes
+// through the five Try calls: true means paid, with every changed banked
+// balance already in the save record; false means nothing changed. Writing
+// the save file is the caller's.
 class CInventoryManager : public engine::Component {
 public:
-    CGame* game = nullptr;
-
-    void Initialize(CGame& game);
-    void PostInitialize();
-    void OnBeginRun();
-    void OnEndRun();
-    // Adds n to the save record's stock of that crate or crate pack.
-    void AddCratesOrPacks(CRewardManager::eCrateType type, int n);
-    // Refreshes the header's drink count and the HUD's drink indicator.
-    void updateDrinkHud();
-    // --- run pickups ---
     enum eCoinType : int { NORMAL = 0, EPIC = 1 };
-    int runCoins = 0;
-    int runDrinks = 0;
-    // A coin picked up in the run: one for a normal coin, more for an epic one.
+
+    // --- life cycle ---
+    void Initialize(CGame& game);
+    // After the menus: binds the header and HUD, loads the balances, clears the run.
+    void PostInitialize();
+    // Before any perk is activated: the perks change the factor and the price afterwards.
+    void OnBeginRun();
+    // Banks the run, unless the run goes on after a continue.
+    void OnEndRun();
+
+    // --- balances ---
+    int Coins() const { return coins; }
+    // The run's coins, truncated toward zero.
+    int RunCoins() const { return static_cast<int>(runCoins); }
+    int Drinks() const { return drinks; }
+    int RunDrinks() const { return runDrinks; }
+    int Gems() const { return gems; }
+    int Tokens() const;
+    // Negative while free get-ups remain.
+    int ActualRunDrinkCost() const { return runDrinkCost; }
+    // Drinks the next continue costs: never below 0, 0 in an editor test run.
+    int RunDrinkCost() const;
+    int GemPortion() const;
+    int CoinPalletPortion() const;
+    int DrinkPalletPortion() const;
+    int GetContinueCost() const;
+
+    // --- perk receivers ---
+    void SetCoinBuffMultiplier(float value);
+    void NerfRunDrinkCost(int nerf);
+
+    // --- earning ---
+    void AddCoins(int n);
+    void AddDrinks(int n);
+    void AddGems(int n);
+    // One coin pickup: its base value times the run's coin factor.
     void GetRunCoin(eCoinType type);
     void GetRunDrink();
-    // Pays `cost` drinks from the save record; false, paying nothing, when short.
-    bool TryBuyWithDrinks(int cost);
-    // Drinks a continue of this run costs.
-    int RunDrinkCost() const { return runDrinkCost; }
-    // Pays the next continue: the run's drinks first, then the record's; the
-    // next one costs a drink more (not in training). False, and nothing paid,
-    // when the drinks do not reach.
-    bool TryUseDrink();
-    // --- advert rewards: bank one and queue its line on the run's unlock list ---
+    // Advert rewards, banked at once with their reveal line.
     void GetAdRewardCoins(CUnlock::eUnlockType type);
     void GetAdRewardDrinks(CUnlock::eUnlockType type);
-    int runDrinkCost = 1;
+    // A full bar gives up its size once and keeps what is over.
+    void AddGemPortion(int n);
+    void AddCoinPalletPortion(int n);
+    void AddDrinkPalletPortion(int n);
+
+    // --- crate stocks, by CRewardManager::eCrateType ---
+    // A pack type also counts its pack's size once towards the purchased crates.
+    void AddCratesOrPacks(CRewardManager::eCrateType type, int n);
+    // One fewer, never below 0.
+    void TakeCrateOrPack(CRewardManager::eCrateType type);
+    int GetNumCratesOrPacks(int index) const;
+    // Single crates the player could open, packs counted by their size.
+    int GetTotalCrates() const;
+
+    // --- spending ---
+    bool TryBuy(int cost);            // coins, the run's whole coins first
+    bool TryBuyWithDrinks(int cost);  // drinks, the run's first
+    bool TryUseDrink();               // the next continue, in drinks
+    bool TryBuyWithGems(int cost);
+    bool TryUnlock(int cost);  // tokens
+
+    // --- displays ---
+    void updateCoinHud();
+    void updateDrinkHud();
+    void updateGemHud();
+
+    // --- state, in the order the save and the run keep it ---
+    int coins = 0;
+    float runCoins = 0.0f;  // picked up and multiplied, so it keeps a fraction
+    int drinks = 0;
+    int runDrinks = 0;
+    int earnedRunDrinks = 0;  // spending does not lower it
+    int runDrinkCost = 1;     // 1 at run start, 0 in training, lowered by Get Up Free
+    float coinBuffMultiplier = 1.0f;
+    int gems = 0;
+    CGame* game = nullptr;
+    engine::Ref<CMenuHeader> header;
+    engine::Ref<CMenuHud> hud;
+
+private:
+    CSave* save() const;
+    // The reward tuning: pickup values and portion sizes.
+    const DRewards& rewards() const;
+    // Takes `cost` drinks, the run's first; the caller has checked the balance.
+    void payDrinks(int cost);
+    void queueUnlock(CUnlock::eUnlockType type, std::string text);
+    bool inTrainingLevel() const;
+    void addPortion(int CSave::*portion, int n, int max);
+    void refreshCrateBadge();
 };
 
 }  // namespace zandrel

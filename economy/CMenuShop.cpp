@@ -64,4 +64,8 @@ void CMenuShop::InitConsumables() {
     engine::TraceCall(*this, "CMenuShop::InitConsumables");
 }
 
+void CMenuShop::PurchasedCratepack(CRewardManager::eCrateType type) {
+    engine::TraceCall(*this, "CMenuShop::PurchasedCratepack({})", static_cast<int>(type));
+}
+
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
+#include "progression/rewards/CRewardManager.h"
 #include "ui/CMenuPage.h"
 
 namespace engine {
@@ -52,6 +53,8 @@ public:
     void BackFrontEnd();
     // The consumables tab, in the current language.
     void InitConsumables();
+    // A shipment was bought in the popup: the shop plays its arrival.
+    void PurchasedCratepack(CRewardManager::eCrateType type);
 
 private:
     eShopState shopState = SHOP_OFF;

@@ -21,6 +21,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettingsComponent.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
@@ -163,6 +164,22 @@ void RegisterRender(ComponentRegistry& registry) {
         f.Get("receiveShadows", r.receiveShadows);
         f.Get("unlit", r.unlit);
     });
+    registry.Register<SkinnedMeshRenderer>(
+        "SkinnedMeshRenderer", [](SkinnedMeshRenderer& r, Fields& f) {
+            f.Get("bones", r.bones);
+            f.Get("meshes", r.meshes);
+            f.Get("positions", r.positions);
+            f.Get("rotations", r.rotations);
+            f.Get("scales", r.scales);
+            f.Get("tiling", r.tiling);
+            f.Get("color", r.color);
+            r.texture = TextureField(r, f, "texture");
+            std::string shadows;
+            if (f.Get("castShadows", shadows) &&
+                !MeshRenderer::ParseShadowCasting(shadows, r.castShadows)) {
+                f.Problem("castShadows", "expects off, on, twosided or shadowsonly");
+            }
+        });
     // A level piece marks its static scenery root with it to draw it merged by material.
     registry.Register<StaticBatch>("StaticBatch");
     registry.Register<Camera>("Camera", [](Camera& c, Fields& f) {

@@ -9,6 +9,8 @@
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "economy/CMenuShop.h"
+#include "economy/CPerksManager.h"
+#include "economy/DPerks.h"
 #include "engine/CallTrace.h"
 #include "engine/Localization.h"
 #include "engine/Settings.h"
@@ -250,6 +252,7 @@ void CMenuSettings::RebuildTexts() {
     engine::TraceCall(*this, "CMenuSettings::RebuildTexts");
     if (!game) return;
     if (game->NewsManager && game->NewsManager->Data) game->NewsManager->Data->UpdateLoadingTips();
+    if (game->PerksManager && game->PerksManager->data) game->PerksManager->data->UpdatePerkTexts();
     if (game->RewardManager) game->RewardManager->Rewards.UpdateAchievementNames();
     CMenuManager* menus = game->MenuManager.get();
     CMenuRecords* records =

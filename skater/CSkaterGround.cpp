@@ -21,6 +21,7 @@
 #include "engine/World.h"
 #include "engine/input/InputPlayer.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "progression/goals/CGoalManager.h"
@@ -166,8 +167,9 @@ void CSkater::updateBail() {
         return;
     }
     if (t <= transitionTime) {
-        const engine::Transform* hips =
+        const engine::Rigidbody* body =
             game->CasManager ? game->CasManager->RagdollHipsRigidBody.get() : nullptr;
+        const engine::Transform* hips = body ? &body->transform() : nullptr;
         if (hips)
             transform().SetPosition(
                 engine::math::Lerp(transform().position(), hips->position(), 0.2f));

@@ -362,7 +362,8 @@ ParkResult GeneratePark(std::string_view description, const std::string& source)
         ++number;
         if (const auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         std::vector<std::string> words = Words(line);
-        if (words.empty()) continue;
+        // The course's line is the ride check's (tools/ride/ParkRide.h), not a piece.
+        if (words.empty() || words[0] == "line") continue;
         auto problem = [&](const std::string& what) {
             result.problems.push_back(fmt::format("{}:{}: {}", source, number, what));
         };

@@ -1,10 +1,13 @@
-// rideCheck (--table FILE | --lines FILE) [--assets DIR]... [--piece NAME]... [--speed N]...
-//           [--jobs N] [--verbose] [--trace]
+// rideCheck [--table FILE | --lines FILE] [--park FILE]... [--assets DIR]... [--piece NAME]...
+//           [--speed N]... [--jobs N] [--verbose] [--trace]
 // Rides every piece alone along its line at speed tiers 0, 1 and 2 (the rider:
 // tools/ride/Rider.h) and prints one line per failure, naming the piece, the
 // speed, where and what went wrong; exit code 1 on any failure, 2 on bad use.
 // The lines come from the piece table (--table, assets/Endless/Pieces.txt),
 // or from a file of rows, each a piece's name, then its line (--lines).
+// --park rides a park's course once, as a practice run on it starts, from
+// its description's line row (assets/Prefabs/Test/Park.park), and checks the
+// failsafe under it.
 // --verbose shows the game's log, --trace every frame of every ride (x, y,
 // the skater's state and action) on standard error.
 #include <fmt/format.h>
@@ -24,12 +27,15 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "tools/content/PieceTable.h"
+#include "tools/ride/ParkRide.h"
 #include "tools/ride/PieceRide.h"
 #include "tools/ride/RideLine.h"
 #include "tools/ride/RideWorld.h"
 
 namespace {
 
+using zandrel::tools::ParkCourse;
+using zandrel::tools::ParkRide;
 using zandrel::tools::PieceRide;
 using zandrel::tools::RideLine;
 using zandrel::tools::RideWorld;
@@ -37,6 +43,7 @@ using zandrel::tools::RideWorld;
 struct Options {
     std::string linesFile;
     std::string tableFile;
+    std::vector<std::string> parks;
     std::vector<std::string> assets;
     std::vector<std::string> pieces;  // none: every piece of the file
     std::vector<int> speeds;          // none: 0, 1 and 2
@@ -50,17 +57,19 @@ struct Row {
     RideLine line;
 };
 
+// A piece's row at a speed, or a park's course.
 struct Ride {
     const Row* row = nullptr;
     int speed = 0;
+    const ParkCourse* park = nullptr;
 };
 
 constexpr std::size_t kMaxLinesFileBytes = 1 << 20;
 
 int Usage() {
     std::fputs(
-        "usage: rideCheck (--table FILE | --lines FILE) [--assets DIR]... [--piece NAME]... "
-        "[--speed 0|1|2]... [--jobs N] [--verbose] [--trace]\n",
+        "usage: rideCheck [--table FILE | --lines FILE] [--park FILE]... [--assets DIR]... "
+        "[--piece NAME]... [--speed 0|1|2]... [--jobs N] [--verbose] [--trace]\n",
         stderr);
     return 2;
 }
@@ -77,6 +86,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.linesFile = argv[++i];
         } else if (arg == "--table" && hasValue) {
             o.tableFile = argv[++i];
+        } else if (arg == "--park" && hasValue) {
+            o.parks.emplace_back(argv[++i]);
         } else if (arg == "--assets" && hasValue) {
             o.assets.emplace_back(argv[++i]);
         } else if (arg == "--piece" && hasValue) {
@@ -94,7 +105,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    return o.linesFile.empty() != o.tableFile.empty();
+    const bool oneSource = o.linesFile.empty() || o.tableFile.empty();
+    return oneSource && (!o.linesFile.empty() || !o.tableFile.empty() || !o.parks.empty());
 }
 
 // Rows "NAME STEP STEP ..."; '#' starts a comment. Bad rows are reported and count as failures.
@@ -139,20 +151,53 @@ bool ReadTable(const std::string& path, std::vector<Row>& rows, std::vector<std:
     return true;
 }
 
-std::vector<Ride> Rides(const std::vector<Row>& rows, const Options& o) {
+bool Chosen(const Options& o, const std::string& name) {
+    return o.pieces.empty() || std::find(o.pieces.begin(), o.pieces.end(), name) != o.pieces.end();
+}
+
+// The parks' courses; a description without one is reported and counts as a failure.
+void ReadParks(const Options& o, std::vector<ParkCourse>& parks, std::vector<std::string>& bad) {
+    for (const std::string& path : o.parks) {
+        std::string error;
+        if (auto course = ParkCourse::Read(path, error)) {
+            parks.push_back(std::move(*course));
+        } else {
+            bad.push_back(error);
+        }
+    }
+}
+
+std::vector<Ride> Rides(const std::vector<Row>& rows, const std::vector<ParkCourse>& parks,
+                        const Options& o) {
     const std::vector<int> speeds = o.speeds.empty() ? std::vector<int>{0, 1, 2} : o.speeds;
     std::vector<Ride> rides;
     for (const Row& row : rows) {
-        if (!o.pieces.empty() &&
-            std::find(o.pieces.begin(), o.pieces.end(), row.piece) == o.pieces.end())
-            continue;
+        if (!Chosen(o, row.piece)) continue;
         for (const int speed : speeds)
             rides.push_back({&row, speed});
+    }
+    for (const ParkCourse& park : parks) {
+        if (Chosen(o, park.name)) rides.push_back({nullptr, 0, &park});
     }
     return rides;
 }
 
+std::vector<std::string> RidePark(const ParkCourse& park, const Options& o) {
+    RideWorld::Setup setup;
+    setup.assetRoots = o.assets;
+    ParkRide check(setup, park);
+    if (o.trace) {
+        std::cerr << fmt::format("{}:\n", park.name);
+        check.Trace(&std::cerr);
+    }
+    std::vector<std::string> out;
+    for (const ParkRide::Failure& f : check.Run())
+        out.push_back(fmt::format("{} x {:.1f}: {}", park.name, f.x, f.what));
+    return out;
+}
+
 std::vector<std::string> RideOne(const Ride& ride, const Options& o) {
+    if (ride.park) return RidePark(*ride.park, o);
     RideWorld::Setup setup;
     setup.assetRoots = o.assets;
     PieceRide check(setup, ride.row->piece, ride.row->line, ride.speed);
@@ -226,20 +271,23 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Row> rows;
     std::vector<std::string> lines;
-    const bool read = o.tableFile.empty() ? ReadRows(o.linesFile, rows, lines)
-                                          : ReadTable(o.tableFile, rows, lines);
+    const bool read = !o.tableFile.empty()   ? ReadTable(o.tableFile, rows, lines)
+                      : !o.linesFile.empty() ? ReadRows(o.linesFile, rows, lines)
+                                             : true;
+    std::vector<ParkCourse> parks;
+    ReadParks(o, parks, lines);
     if (!read) {
         for (const std::string& line : lines)
             std::puts(line.c_str());
         return 1;
     }
-    const std::vector<Ride> rides = Rides(rows, o);
+    const std::vector<Ride> rides = Rides(rows, parks, o);
     if (!RideAll(rides, o, lines)) lines.emplace_back("rideCheck: a job did not finish");
     for (const std::string& line : lines)
         std::puts(line.c_str());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "rideCheck: %zu rides of %zu pieces, %zu failures, %.1f s\n", rides.size(),
-                 rows.size(), lines.size(), seconds);
+    std::fprintf(stderr, "rideCheck: %zu rides of %zu pieces and %zu parks, %zu failures, %.1f s\n",
+                 rides.size(), rows.size(), parks.size(), lines.size(), seconds);
     return lines.empty() ? 0 : 1;
 }

@@ -38,6 +38,8 @@ object Main
       LevelRoot=@LevelRoot
       TestPieceRoot=@TestPieceRoot
     component CCasManager skateshopCasModel=@Skateshop/SkateshopCasModel
+      SkaterSkateshopPrefab=Prefabs/Skater/SkateshopSkater
+      SkaterRagdollPrefab=Prefabs/Skater/RagdollSkater
     component CScoreManager
     component CSkyboxManager defaultSkyboxTexture=[Textures/Skies/DefaultSide Textures/Skies/DefaultUp Textures/Skies/DefaultDown]
   object CanvasObject active=false

@@ -214,7 +214,10 @@ void CFxManager::setEffectParent(engine::ParticleSystem* effect, const std::stri
 void CFxManager::linkEffects() {
     CCasModel* model = game && game->skater ? game->skater->CasModel.get() : nullptr;
     if (!model) Log::Error("CFxManager::linkEffects(), no skater model: nothing linked");
-    engine::Transform* body = model ? model->SkaterRoot.get() : nullptr;
+    // The wardrobe's made character, else the template's own figure.
+    engine::Transform* body =
+        model ? (model->SkaterTransform ? model->SkaterTransform.get() : model->SkaterRoot.get())
+              : nullptr;
     engine::Transform* skaterRoot = body ? body->Find(kSkaterReference) : nullptr;
     if (body && !skaterRoot) Log::Errorf("# # # CAN'T FIND: {} !!!", kSkaterReference);
     engine::Transform* boardRoot = model ? model->BoardRoot.get() : nullptr;

@@ -1,15 +1,20 @@
 #include "progression/rewards/CRewardManager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "economy/CPerksManager.h"
+#include "economy/DPerks.h"
 #include "engine/CallTrace.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
+#include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CReward.h"
+#include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 
@@ -152,6 +157,34 @@ void CRewardManager::TakeFirstDailyChallengeCrateReward() {
 void CRewardManager::UpdateSocialAchievement(eSocialAchievement achievement) {
     engine::TraceCall(*this, "CRewardManager::UpdateSocialAchievement({})",
                       static_cast<int>(achievement));
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+void CRewardManager::BuffChanceOfDrink(float amount) {
+    chanceOfDrinkThisRun = amount;
+}
+
+void CRewardManager::BuffMaxCratesAndCrateCoins(float amount, int upgradePurchaseIndex) {
+    const int step = game && game->PerksManager && game->PerksManager->data
+                         ? game->PerksManager->data->BuffCrateChanceIncrement()
+                         : 0;
+    crateCoinMultiplierThisRun = amount;
+    MaxCratePickupsThisRun = static_cast<int>(amount);
+    chanceOfCrateThisRun += static_cast<float>(step * (upgradePurchaseIndex + 1));
+}
+
+int CRewardManager::GetTotalGoalProgress() const {
+    const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (!save) return 0;
+    const int careerGoals = game->GoalManager ? game->GoalManager->GetNumCareerGoals() : 0;
+    const int endlessGoals = game->EndlessManager ? game->EndlessManager->GetNumEndlessGoals() : 0;
+    const int total = careerGoals + endlessGoals;
+    if (total <= 0) return 0;
+    const double done = save->TotalEndlessChecks + std::min(careerGoals, save->TotalCareerChecks);
+    return static_cast<int>(done / total * 100.0);
 }
 
 }  // namespace zandrel

@@ -133,6 +133,21 @@ public:
     int hudTokensToNextCrate = 0;
     std::string TokensToNExtEpicCrateString;
 
+    // --- what the perks and the inventory read and change for a run ---
+    bool GotDrinkThisRun = false;
+    int NumDrinksSpawned = 0;           // drinks placed in the career level
+    float chanceOfDrinkThisRun = 0.0f;  // %
+    float crateCoinMultiplierThisRun = 1.0f;
+    int MaxCratePickupsThisRun = 0;
+    float chanceOfCrateThisRun = 0.0f;  // %
+    // The drink perk: the run's drink pickup chance becomes `amount` percent.
+    void BuffChanceOfDrink(float amount);
+    // The crate perk: crate coin factor, crate pickups at most trunc(amount),
+    // crate chance up by the perk table's step per bought level.
+    void BuffMaxCratesAndCrateCoins(float amount, int upgradePurchaseIndex);
+    // Goals completed over endless and career, in whole percent.
+    int GetTotalGoalProgress() const;
+
 private:
     std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};
     std::map<std::string, int> gapsThisRun;

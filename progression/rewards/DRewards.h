@@ -17,9 +17,11 @@ public:
         .sponsorAdRewardTime = 30,                     // s
     };
 
-    int GemPortionMax = 5;           // portions that make one gem
-    int CoinPalletPortionMax = 20;   // portions that make one coin pallet
-    int DrinkPalletPortionMax = 30;  // portions that make one drink pallet
+    float coinPickupBaseValue = 4.0f;       // coins per coin pickup, before the coin perk
+    float epicCoinPickupBaseValue = 40.0f;  // coins per epic coin pickup, before the coin perk
+    int GemPortionMax = 5;                  // portions that make one gem
+    int CoinPalletPortionMax = 20;          // portions that make one coin pallet
+    int DrinkPalletPortionMax = 30;         // portions that make one drink pallet
 
     // Hands the advert tuning to the game root.
     void loadAdSettings(CGame& game) const;

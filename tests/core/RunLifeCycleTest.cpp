@@ -179,7 +179,8 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
     EXPECT_EQ(game().BailReason, CGame::BAIL_SIDEWAYS);
     EXPECT_EQ(game().BailHitNormal, engine::Vector3(0.0f, 1.0f, 0.0f));
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_BAIL);
-    EXPECT_TRUE(game().CasManager->ragdollOn);
+    ASSERT_TRUE(game().CasManager->ragdollCasModel);
+    EXPECT_TRUE(game().CasManager->ragdollCasModel->gameObject().activeSelf()) << "thrown";
     // The skater's bail sound and effect come before the goals hear of the bail.
     Calls heard;
     for (const std::string& c : g.trace().calls()) {

@@ -132,14 +132,14 @@ TEST_F(Advert, ADrinkContinueShowsNothingAndGoesOnToTheReveal) {
 
 TEST_F(Advert, AWatchedVideoPaysTheRouletteBonusOnceAndCountsAsWatched) {
     sdk().SetVideoScript({Step::Displayed, Step::Rewarded, Step::Rewarded, Step::Closed});
-    EndRun(CGame::AD, CMenuAd::COINS_XLARGE);
+    const int drinks = save().EarnedDrinks;
+    EndRun(CGame::AD, CMenuAd::DRINK_SINGLE);
     ASSERT_EQ(ad().AdState(), CMenuAd::AD_OPEN);
     EXPECT_TRUE(Shown(ad().PreAdContinueRewardPanel));
-    EXPECT_TRUE(Shown(ad().PreAdContinuAdRewardIcons[CMenuAd::COINS_XLARGE]));
+    EXPECT_TRUE(Shown(ad().PreAdContinuAdRewardIcons[CMenuAd::DRINK_SINGLE]));
     EXPECT_FALSE(Shown(ad().PreAdContinuAdRewardIcons[CMenuAd::COINS_SMALL]));
     Frames(6);
-    EXPECT_EQ(Calls("CInventoryManager::GetAdRewardCoins(3)"), 1u)
-        << "a second reward pays nothing";
+    EXPECT_EQ(save().EarnedDrinks, drinks + 1) << "a second reward pays nothing";
     EXPECT_EQ(ad().RecievedContinueRewardIndex(), -1);
     EXPECT_EQ(ad().AdResultPrevious(), CMenuAd::Finished);
     EXPECT_TRUE(game().watchedRewardAd);
@@ -151,24 +151,24 @@ TEST_F(Advert, AWatchedVideoPaysTheRouletteBonusOnceAndCountsAsWatched) {
 }
 
 TEST_F(Advert, BonusKindsGoToTheirOwners) {
-    struct Case {
-        int bonus;
-        const char* call;
-    };
-    // clang-format off
-    const Case cases[] = {
-        {CMenuAd::COINS_SMALL,   "CInventoryManager::GetAdRewardCoins(0)"},
-        {CMenuAd::DRINKS_MEDIUM, "CInventoryManager::GetAdRewardDrinks(8)"},
-        {CMenuAd::CRATE_COMMON,  "CRewardManager::GetAdRewardCrate(9)"},
-        {CMenuAd::CRATE_EPIC,    "CRewardManager::GetAdRewardCrate(11)"},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        EndRun(CGame::AD, c.bonus);
+    // Coins and drinks to the purse, crates to the reward lines.
+    auto Pay = [&](int bonus) {
+        EndRun(CGame::AD, bonus);
         Frames(4);
-        EXPECT_EQ(Calls(c.call), 1u) << c.call;
         menus().SetState(CMenuManager::MENU_OFF);
-    }
+    };
+    int coins = save().EarnedCoins;
+    Pay(CMenuAd::COINS_SMALL);
+    EXPECT_GT(save().EarnedCoins, coins);
+    const int drinks = save().EarnedDrinks;
+    coins = save().EarnedCoins;
+    Pay(CMenuAd::DRINKS_MEDIUM);
+    EXPECT_GT(save().EarnedDrinks, drinks);
+    EXPECT_EQ(save().EarnedCoins, coins);
+    Pay(CMenuAd::CRATE_COMMON);
+    EXPECT_EQ(Calls("CRewardManager::GetAdRewardCrate(9)"), 1u);
+    Pay(CMenuAd::CRATE_EPIC);
+    EXPECT_EQ(Calls("CRewardManager::GetAdRewardCrate(11)"), 1u);
     // No roulette pick: nothing paid, nothing reported.
     const int granted = analytics().Count("ad_reward_granted");
     EndRun(CGame::AD, -1);
@@ -178,9 +178,10 @@ TEST_F(Advert, BonusKindsGoToTheirOwners) {
 
 TEST_F(Advert, AnInvalidRewardIsAFailureWithItsOwnEvent) {
     sdk().SetVideoScript({Step::Displayed, Step::InvalidReward, Step::Closed});
+    const int drinks = save().EarnedDrinks;
     EndRun(CGame::AD, CMenuAd::DRINK_SINGLE);
     Frames(6);
-    EXPECT_EQ(Calls("CInventoryManager::GetAdRewardDrinks"), 0u);
+    EXPECT_EQ(save().EarnedDrinks, drinks);
     EXPECT_EQ(ad().AdResultPrevious(), CMenuAd::Failed);
     EXPECT_FALSE(game().watchedRewardAd);
     EXPECT_EQ(analytics().Count("ad_reward_invalid"), 1);
@@ -203,16 +204,17 @@ TEST_F(Advert, AVideoThatClosesWithoutARewardOrNeverAnswersEndsAsFailed) {
         menus().SetState(CMenuManager::MENU_OFF);
         g.trace().Clear();
         sdk().SetVideoScript(c.script);
+        const int coins = save().EarnedCoins;
         EndRun(CGame::AD, CMenuAd::COINS_SMALL);
         g.test().RunFor(c.endsWithin - 1.5, 0.02);
         EXPECT_EQ(ad().AdState(), CMenuAd::AD_OPEN) << c.what << ": waits a while";
         g.test().RunFor(2.0, 0.02);
         EXPECT_EQ(ad().AdResultPrevious(), CMenuAd::Failed) << c.what;
-        EXPECT_EQ(Calls("CInventoryManager::GetAdRewardCoins"), 0u) << c.what;
+        EXPECT_EQ(save().EarnedCoins, coins) << c.what;
         EXPECT_TRUE(RoutedToTheReveal()) << c.what;
         // A reward arriving after the showing ended pays nothing.
         ad().RewardedVideoAdRewardedEvent({true, CMenuAd::kRewardedPlacement});
-        EXPECT_EQ(Calls("CInventoryManager::GetAdRewardCoins"), 0u) << c.what;
+        EXPECT_EQ(save().EarnedCoins, coins) << c.what;
     }
 }
 
@@ -222,6 +224,7 @@ TEST_F(Advert, NoVideoShowsTheSponsorPanelWhoseSkipWaitsForTheCountdown) {
         g.trace().Clear();
         sdk().SetVideoReady(ready);
         sdk().SetVideoScript({Step::ShowFailed});
+        const int coins = save().EarnedCoins;
         EndRun(CGame::AD, CMenuAd::COINS_LARGE);
         Frames(2);
         ASSERT_EQ(ad().AdType(), CMenuAd::OUR_REWARD) << ready;
@@ -240,7 +243,7 @@ TEST_F(Advert, NoVideoShowsTheSponsorPanelWhoseSkipWaitsForTheCountdown) {
         EXPECT_EQ(ad().AdResultPrevious(), CMenuAd::Finished);
         EXPECT_TRUE(RoutedToTheReveal());
         // The bonus is lost and the panel is no watched advert.
-        EXPECT_EQ(Calls("CInventoryManager::GetAdRewardCoins"), 0u);
+        EXPECT_EQ(save().EarnedCoins, coins);
         EXPECT_FALSE(game().watchedRewardAd);
     }
 }
@@ -251,11 +254,11 @@ TEST_F(Advert, OnlyTheDeveloperConfigurationPaysForClosingOurPanel) {
         g.trace().Clear();
         g->settings().Set("developer", developer ? "true" : "false");
         sdk().SetVideoReady(false);
+        const int coins = save().EarnedCoins;
         EndRun(CGame::AD, CMenuAd::COINS_MEDIUM);
         g.test().RunFor(31.0, 0.05);
         ad().btnCloseOurAdOrTip();
-        EXPECT_EQ(Calls("CInventoryManager::GetAdRewardCoins(1)"), developer ? 1u : 0u)
-            << developer;
+        EXPECT_EQ(save().EarnedCoins > coins, developer) << developer;
     }
 }
 

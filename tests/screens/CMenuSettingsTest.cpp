@@ -11,6 +11,8 @@
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "economy/CMenuShop.h"
+#include "economy/CPerk.h"
+#include "economy/CPerksManager.h"
 #include "engine/Localization.h"
 #include "engine/World.h"
 #include "engine/services/Browser.h"
@@ -152,11 +154,13 @@ TEST_F(Settings, ALanguageToggleSwitchesTheLanguageAndRebuildsTheKeptTexts) {
     OpenFrom(CMenuManager::MENU_FRONTEND);
     const std::string englishBail = game().BailReasonText[CGame::BAIL_SIDEWAYS];
     const std::vector<std::string> englishTips = game().NewsManager->Data->LoadingTips;
+    const std::string englishPerk = game().PerksManager->GetPerk(0)->Name;
     g.Press(Language("french").gameObject().name());
     EXPECT_EQ(g->localization().CurrentLanguage(), "French");
     EXPECT_FALSE(Language("english").isOn()) << "one language at a time";
     EXPECT_NE(game().BailReasonText[CGame::BAIL_SIDEWAYS], englishBail);
     EXPECT_NE(game().NewsManager->Data->LoadingTips, englishTips);
+    EXPECT_NE(game().PerksManager->GetPerk(0)->Name, englishPerk);
     // In order: the tips, the achievements, the records, the goals, the shop, the rest.
     const auto calls = Trace("C");
     std::vector<std::string> order;

@@ -144,9 +144,9 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
     };
     const Row rows[] = {
         {Pickup::COIN, "CSoundManager::PlaySound(pickupCoin)",
-         [](ColliderRig& r) { return r.inventory.runCoins == 1; }},
+         [](ColliderRig& r) { return r.inventory.RunCoins() == 4; }},
         {Pickup::LARGECOIN, "CSoundManager::PlaySound(pickupLargeCoin)",
-         [](ColliderRig& r) { return r.inventory.runCoins == 10; }},
+         [](ColliderRig& r) { return r.inventory.RunCoins() == 40; }},
         {Pickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
          [](ColliderRig& r) { return r.inventory.runDrinks == 1; }},
         {Pickup::LETTER_S, "CSoundManager::SoundEvent(25)",
@@ -192,7 +192,7 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
     menu.Volume("pickup").AddComponent<Pickup>();
     menu.Enter();
     EXPECT_EQ(menu.Count("CSoundManager::PlaySound(pickupCoin)"), 0) << "only in play";
-    EXPECT_EQ(menu.inventory.runCoins, 0);
+    EXPECT_EQ(menu.inventory.RunCoins(), 0);
 }
 
 namespace {
@@ -388,7 +388,7 @@ const std::vector<TagCase>& TagCases() {
         {"gap", D::BOARD, D::EXIT, [](R&, Volume& v) { Add<zandrel::CTriggerGap>(v); },
          [](R& r, Volume&) { return r.Count("CGoalManager::OnEnterGap") == 1; }},
         {"pickup", D::PICKUPS, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerPickup>(v); },
-         [](R& r, Volume&) { return r.inventory.runCoins == 1; }},
+         [](R& r, Volume&) { return r.inventory.RunCoins() == 4; }},
         {"pedestrian", D::PICKUPS, D::ENTER, [](R&, Volume& v) { Add<zandrel::CPedestrian>(v); },
          [](R&, Volume& v) {
              auto* person = v.GetComponent<zandrel::CPedestrian>();

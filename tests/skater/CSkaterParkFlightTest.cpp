@@ -100,6 +100,9 @@ TEST_F(FlightOnPark, TheTransferCourseLandsOnItsFarSide) {
     for (const Case c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.press);
         RollFrom({205.0f, -2.0f, 0.0f});
+        // Up the kicker; the transfer takes an ollie off its lip for the height it needs.
+        ASSERT_TRUE(StepUntil([&] { return pos().x > 212.8f; }));
+        if (c.press) Ollie();
         ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_AIR) && pos().x > 214.3f; }));
         if (c.press) skater().OnTransferButtonDown();
         Steps(1);
@@ -174,8 +177,8 @@ TEST_F(FlightOnPark, ACoinOnTheFarDeckPlaysItsSoundAndCounts) {
     ASSERT_NE(coin, nullptr);
     ASSERT_TRUE(StepUntil([&] { return pos().x > 251.0f; }));
     EXPECT_EQ(Count("CSoundManager::PlaySound(pickupCoin)"), 1u);
-    EXPECT_EQ(game().InventoryManager->runCoins, 1);
-    Steps(60);  // its picking-up second
+    EXPECT_EQ(game().InventoryManager->RunCoins(), 4);  // one coin pickup's base value
+    Steps(60);                                          // its picking-up second
     EXPECT_FALSE(coin->activeSelf());
 }
 

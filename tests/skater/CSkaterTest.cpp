@@ -105,12 +105,12 @@ TEST_F(SkaterOnPark, TheWallSweepIgnoresLowWallsAndPushesOffHighOnesAtTheFace) {
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_ROLLING);
     EXPECT_GT(skater().transform().position().x, 31.0f);
 
-    // The high wall's face is at x 84; the third ray (0.3 up) meets it.
-    RollFrom({82.0f, -2.0f, 0.0f});
+    // The high wall's face is at x 360; the third ray (0.3 up) meets it.
+    RollFrom({358.0f, -4.0f, 0.0f});
     for (int i = 0; i < 20 && skater().SkaterState == CSkater::SKATER_ROLLING; ++i)
         Steps(1);
     ASSERT_EQ(skater().SkaterState, CSkater::SKATER_WALLPUSH);
-    EXPECT_NEAR(skater().transform().position().x, 84.0f, 1e-3f);
+    EXPECT_NEAR(skater().transform().position().x, 360.0f, 1e-3f);
     EXPECT_NEAR(skater().TransitionTime(), now() + 0.075f, 0.021f);
     // The push ends in the previous state, facing away.
     Steps(5);
@@ -400,7 +400,8 @@ TEST_F(SkaterOnPark, ABailEndsInExactlyOneHudCall) {
         g.trace().Clear();
         game().Bail(CGame::BAIL_CRASHED, -skater().Velocity);
         ASSERT_EQ(skater().SkaterState, CSkater::SKATER_BAIL);
-        EXPECT_TRUE(game().CasManager->ragdollOn);
+        ASSERT_TRUE(game().CasManager->ragdollCasModel);
+        EXPECT_TRUE(game().CasManager->ragdollCasModel->gameObject().activeSelf());
         g.test().RunFor(c.wait - 0.1, 0.02);
         EXPECT_EQ(Count("CMenuHud::Bail") + Count("CMenuHud::btnBailContinue"), 0u)
             << "still waiting";

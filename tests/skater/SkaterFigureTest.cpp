@@ -29,7 +29,7 @@ TEST(SkaterFigure, TheEffectsFindTheSevenBonesAndTheBoardsFourParts) {
     ASSERT_TRUE(g.Boot());
     zandrel::CCasModel& model = *g.game().skater->CasModel;
     ASSERT_TRUE(model.SkaterRoot && model.BoardRoot);
-    engine::Transform* reference = model.SkaterRoot->Find("Skater_Reference");
+    engine::Transform* reference = model.SkaterTransform->Find("Skater_Reference");
     ASSERT_NE(reference, nullptr);
     for (const char* bone :
          {"Root", "Head", "Hips", "LeftHand", "RightHand", "LeftFoot", "RightFoot"}) {
@@ -37,7 +37,7 @@ TEST(SkaterFigure, TheEffectsFindTheSevenBonesAndTheBoardsFourParts) {
     }
     engine::Transform* boardRoot = Find(*model.BoardRoot, "BoardRoot");
     ASSERT_NE(boardRoot, nullptr);
-    EXPECT_EQ(boardRoot->parent(), model.BoardRoot.get()) << "the board effects' parent";
+    EXPECT_EQ(boardRoot->parent(), model.BoardTransform.get()) << "the board effects' parent";
     for (const char* part : {"Deck", "FrontTruck", "BackTruck"})
         EXPECT_NE(Find(*boardRoot, part), nullptr) << part;
     // Hands above the feet, the head above all, the trucks either side of the middle.
@@ -60,7 +60,7 @@ TEST(SkaterFigure, TheStatesBendTheFiguresJoints) {
     for (const std::string& joint : body.controllerData()->joints())
         EXPECT_NE(Find(*model.SkaterRoot, joint), nullptr) << joint;
 
-    engine::Transform& reference = *model.SkaterRoot->Find("Skater_Reference");
+    engine::Transform& reference = *model.SkaterTransform->Find("Skater_Reference");
     auto strike = [&](const char* state) {
         body.Play(state, 0, 0.999f);
         body.ApplyPose();

@@ -23,7 +23,8 @@ TEST(ParkGenerator, BadLinesAreReportedAndSkipped) {
         "hill Bump 1 2\n"
         "wall Short 1 2\n"
         "wall Tall 1 x 0.2 3\n"
-        "volume Zone boost 1 1 1 1\n",
+        "volume Zone boost 1 1 1 1\n"
+        "line Course 9 ollie@2   # the ride check's, not a piece\n",
         "test.park");
     ASSERT_EQ(result.problems.size(), 3u);
     EXPECT_EQ(result.problems[0], "test.park:2: unknown piece kind \"hill\"");
@@ -31,6 +32,7 @@ TEST(ParkGenerator, BadLinesAreReportedAndSkipped) {
     EXPECT_NE(result.templateText.find("object Deck tag=ground layer=9"), std::string::npos);
     EXPECT_NE(result.templateText.find("object Zone tag=boost"), std::string::npos);
     EXPECT_EQ(result.templateText.find("Tall"), std::string::npos);
+    EXPECT_EQ(result.templateText.find("Course"), std::string::npos);
 }
 
 TEST(ParkGenerator, FieldsAfterTheNumbersGoToThePiecesDataComponent) {

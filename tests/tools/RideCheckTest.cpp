@@ -5,12 +5,15 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Files.h"
 #include "support/EndlessFixtures.h"
 #include "support/TestWorld.h"
+#include "tools/ParkGenerator.h"
+#include "tools/ride/ParkRide.h"
 #include "tools/ride/PieceRide.h"
 #include "tools/ride/RideLine.h"
 
@@ -18,9 +21,21 @@ namespace {
 
 using zandrel::testing::EndlessFixtures;
 using zandrel::testing::TempDir;
+using zandrel::tools::ParkCourse;
+using zandrel::tools::ParkRide;
 using zandrel::tools::PieceRide;
 using zandrel::tools::RideLine;
 using Kind = RideLine::Kind;
+
+// The program's exit status (-1 when it cannot start), its output's lines in `lines`.
+int RunProgram(const std::string& command, std::vector<std::string>& lines) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        lines.emplace_back(buffer);
+    return pclose(pipe);
+}
 
 RideLine Line(const std::string& text) {
     std::string error;
@@ -31,17 +46,15 @@ RideLine Line(const std::string& text) {
 
 TEST(RideLine, ReadsEveryKindOfStep) {
     const RideLine line =
-        Line("  ollie@10 trick:NE@11.5 grind:W@12-30 manual:SE@31-40 grab:S@41-43 ");
-    ASSERT_EQ(line.steps.size(), 5u);
+        Line("  ollie@10 trick:NE@11.5 grind:W@12-30 manual:SE@31-40 grab:S@41-43 transfer@44-50");
+    ASSERT_EQ(line.steps.size(), 6u);
     const struct {
         Kind kind;
         int slot;
         float from, to;
-    } want[] = {{Kind::Ollie, -1, 10, 10},
-                {Kind::Trick, 1, 11.5f, 11.5f},
-                {Kind::Grind, 6, 12, 30},
-                {Kind::Manual, 3, 31, 40},
-                {Kind::Grab, 4, 41, 43}};
+    } want[] = {{Kind::Ollie, -1, 10, 10}, {Kind::Trick, 1, 11.5f, 11.5f},
+                {Kind::Grind, 6, 12, 30},  {Kind::Manual, 3, 31, 40},
+                {Kind::Grab, 4, 41, 43},   {Kind::Transfer, -1, 44, 50}};
     for (std::size_t i = 0; i < line.steps.size(); ++i) {
         SCOPED_TRACE(line.steps[i].text);
         EXPECT_EQ(line.steps[i].kind, want[i].kind);
@@ -59,7 +72,9 @@ TEST(RideLine, NamesTheBadWord) {
     } cases[] = {
         {"ollie10", "\"ollie10\" has no \"@\""},
         {"kickflip@3", "no step \"kickflip\""},
-        {"ollie:N@3", "an ollie takes no direction"},
+        {"ollie:N@3", "ollie takes no direction"},
+        {"transfer:N@3-4", "transfer takes no direction"},
+        {"transfer@3", "want X1-X2"},
         {"trick@3", "want a direction"},
         {"trick:UP@3", "want a direction"},
         {"grind:W@30-12", "X1 below X2"},
@@ -170,13 +185,8 @@ TEST_F(RideOnFixtures, TheProgramPrintsALinePerFailureAndFailsOnAny) {
                                         "RideRail grind:W@5-10   # no rail there\n"));
     const std::string command = std::string(ZANDREL_BINARY_DIR) + "/tools/rideCheck --lines " +
                                 rows + " --assets " + dir.path() + " --jobs 2 2>/dev/null";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
     std::vector<std::string> lines;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        lines.emplace_back(buffer);
-    const int status = pclose(pipe);
+    const int status = RunProgram(command, lines);
     ASSERT_EQ(lines.size(), 3u) << "one per speed of the broken row";
     for (std::size_t speed = 0; speed < lines.size(); ++speed) {
         const std::string start = "RideRail speed " + std::to_string(speed) + " x ";
@@ -185,6 +195,110 @@ TEST_F(RideOnFixtures, TheProgramPrintsALinePerFailureAndFailsOnAny) {
                   std::string::npos)
             << lines[speed];
     }
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
+// A park's course is its description's one line row.
+TEST(ParkCourse, ReadsTheLineRowAndNamesWhatIsWrong) {
+    std::string error;
+    const auto course =
+        ParkCourse::Parse("ground Deck 0 10 0\nline  Lap  8.5  ollie@3 transfer@4-6  # the lap\n",
+                          "Parks/Lap", error);
+    ASSERT_TRUE(course) << error;
+    EXPECT_EQ(course->name, "Lap");
+    EXPECT_EQ(course->templatePath, "Parks/Lap");
+    EXPECT_FLOAT_EQ(course->end, 8.5f);
+    EXPECT_EQ(course->line.steps.size(), 2u);
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"ground Deck 0 10 0\n", "Parks/Lap: no line row"},
+        {"line A 5\nline B 6\n", "line 2: a second line row"},
+        {"line A far\n", "line 1: a line row is"},
+        {"line A nan\n", "line 1: a line row is"},
+        {"line A\n", "line 1: a line row is"},
+        {"line A 5 kickflip@2\n", "line 1: \"kickflip@2\": no step"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ParkCourse::Parse(c.text, "Parks/Lap", error)) << c.text;
+        EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " gave: " << error;
+    }
+    EXPECT_FALSE(ParkCourse::Read("/nowhere/Lap.park", error));
+}
+
+// Small parks made from descriptions under an assets folder of their own,
+// ridden as a practice run on them starts (5 m in).
+class RideOnParks : public ::testing::Test {
+protected:
+    std::string Write(const std::string& name, const std::string& description) {
+        const std::string folder = dir.path() + "/assets/Prefabs/Test/";
+        std::filesystem::create_directories(folder);
+        const auto result = zandrel::tools::GeneratePark(description, name);
+        EXPECT_TRUE(result.problems.empty());
+        EXPECT_TRUE(engine::files::WriteAll(folder + name + ".tpl", result.templateText));
+        EXPECT_TRUE(engine::files::WriteAll(folder + name + ".park", description));
+        return folder + name + ".park";
+    }
+    std::string Ride(const std::string& name, const std::string& description) {
+        std::string error;
+        auto course = ParkCourse::Read(Write(name, description), error);
+        EXPECT_TRUE(course) << error;
+        if (!course) return error;
+        zandrel::tools::RideWorld::Setup setup;
+        setup.assetRoots = {dir.path() + "/assets"};
+        std::string out;
+        for (const auto& f : ParkRide(setup, *course).Run())
+            out += "x " + std::to_string(f.x) + ": " + f.what + "\n";
+        return out;
+    }
+
+    TempDir dir;
+};
+
+TEST_F(RideOnParks, AParkWithItsFailsafeUnderItIsRiddenToItsEnd) {
+    EXPECT_EQ(Ride("RidePark",
+                   "ground Deck -10 90 0\nvolume Net failsafe 40 -6 110 2\n"
+                   "line Lap 80 ollie@30 trick:E@31\n"),
+              "");
+}
+
+TEST_F(RideOnParks, EachWayOfFailingHasItsLine) {
+    const struct {
+        const char* park;
+        const char* failure;
+    } rows[] = {
+        {"ground Deck -10 60 0\nvolume Net failsafe 45 -6 30 2\nline Lap 50\n",
+         "no failsafe under x -10.0 to 29.5"},
+        {"ground Deck -10 60 0\nwall Wall 30 0 0.4 3\nvolume Net failsafe 25 -6 80 2\nline Lap "
+         "50\n",
+         "went back from x 30"},
+        {"ground Deck -10 30 0\nground Far 40 60 0\nvolume Net failsafe 25 -6 80 2\nline Lap 50\n",
+         "fell into the failsafe"},
+        {"ground Deck -10 60 0\nvolume Net failsafe 25 -6 80 2\nline Lap 50 transfer@20-30\n",
+         "transfer@20-30: no transfer between x 20 and 30"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.park);
+        const std::string failures = Ride("RidePark", row.park);
+        EXPECT_NE(failures.find(row.failure), std::string::npos) << failures;
+    }
+}
+
+// The check as CI runs it on the committed park and a broken one: a line per
+// failure, named by the course, and exit code 1 on any.
+TEST_F(RideOnParks, TheProgramRidesParksBesideThePieces) {
+    const std::string broken =
+        Write("RideBroken", "ground Deck -10 60 0\nwall Wall 30 0 0.4 3\nline Broken 50\n");
+    const std::string command = std::string(ZANDREL_BINARY_DIR) + "/tools/rideCheck --park " +
+                                broken + " --assets " + dir.path() + "/assets 2>/dev/null";
+    std::vector<std::string> lines;
+    const int status = RunProgram(command, lines);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].rfind("Broken x -10.0: no failsafe under x -10.0 to 50.0", 0), 0u)
+        << lines[0];
+    EXPECT_EQ(lines[1].rfind("Broken x ", 0), 0u) << lines[1];
+    EXPECT_NE(lines[1].find("went back from x 30"), std::string::npos) << lines[1];
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
 }
 

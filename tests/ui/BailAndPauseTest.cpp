@@ -66,6 +66,10 @@ protected:
     }
     bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->activeInHierarchy(); }
     int Drinks() { return game().SaveManager->Save->Drinks; }
+    // The banked drinks, as the inventory and its save mirror hold them.
+    void SetDrinks(int n) {
+        game().InventoryManager->drinks = game().SaveManager->Save->Drinks = n;
+    }
 
     GameWorld g;
     zandrel::CCheckpoint* checkpoint = nullptr;
@@ -119,7 +123,7 @@ TEST_F(BailAndPause, ADrinkContinueGoesOnFromTheCheckpointAndCostsMoreEachTime) 
 
 TEST_F(BailAndPause, WithoutDrinksTheSheetStaysUpOfferingTheContinue) {
     Play(false);
-    game().SaveManager->Save->Drinks = 0;
+    SetDrinks(0);
     BailAndSettle();
     ASSERT_TRUE(hud().BailContinueDrinkButton->Click());
     g.test().RunFor(0.05, 0.02);
@@ -128,7 +132,7 @@ TEST_F(BailAndPause, WithoutDrinksTheSheetStaysUpOfferingTheContinue) {
     EXPECT_TRUE(sheet().ContinueButton->gameObject().activeInHierarchy());
     EXPECT_EQ(sheet().TitleText->text(), game().BailReasonText[CGame::BAIL_SIDEWAYS]);
     // A drink found in the meantime pays for it.
-    game().SaveManager->Save->Drinks = 1;
+    SetDrinks(1);
     ASSERT_TRUE(sheet().ContinueButton->Click());
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD);
     EXPECT_EQ(Drinks(), 0);

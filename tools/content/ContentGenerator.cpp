@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/Files.h"
+#include "tools/content/CasContent.h"
 #include "tools/content/ContentNames.h"
 #include "tools/content/PieceBuilder.h"
 #include "tools/content/PieceTable.h"
@@ -110,6 +111,13 @@ ContentResult WriteContent(const std::string& assetsDir, std::string_view table,
         if (WriteFile(assetsDir, f.path + ".tpl", f.text, written, result.problems))
             ++result.templates;
     }
+    for (const TemplateFile& f : CasTemplates()) {
+        if (WriteFile(assetsDir, f.path + ".tpl", f.text, written, result.problems))
+            ++result.templates;
+    }
+    std::vector<std::string> textures;  // kept out of the manifest of templates and meshes
+    for (const auto& [path, png] : CasTextures())
+        WriteFile(assetsDir, path, png, textures, result.problems);
     for (const auto& [path, bytes] : meshes.files()) {
         if (WriteFile(assetsDir, path + ".mesh", bytes, written, result.problems)) ++result.meshes;
     }

@@ -526,13 +526,15 @@ void Actors(Writer& w) {
     person.name = "Person";
     person.Tag("pedestrian");
     person.Add("CPedestrian").Set("Speed", 1.3f).Set("RotationSpeed", 5.0f);
-    person.Add("CCasModel").Set("SkaterAnimator", "@Model");
+    person.Add("CCasModel")
+        .Set("SkaterRoot", "@Model")
+        .Set("SkaterPrefab", "Prefabs/CAS/Character")
+        .Set("SkaterAnimatorController", "Pedestrian");
     // People stand on the pavement 2.5 off the line: the skater passing startles them.
     person.Add("SphereCollider").Set("isTrigger", "true").Set("radius", 3.0f);
-    TObject& body = Kit(person, "Model", "Person", Layer::Streets);
-    body.Add("Animator").Set("controller", "Pedestrian");
+    person.Child("Model");
     w.Add(std::string(kPedestrianFolder) + "Person", person,
-          "a pedestrian: the least form of the wardrobe's model, a person standing");
+          "a pedestrian: the wardrobe's character, dressed from the pedestrians' items");
 
     // Two bird visuals, one picked per pooled bird.
     struct Look {

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <limits>
 
 #include "core/CGame.h"
@@ -17,6 +16,7 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
+#include "tools/ride/RideWatch.h"
 #include "tools/ride/Rider.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
@@ -24,16 +24,6 @@
 namespace zandrel::tools {
 
 namespace {
-
-// In eBailReason order.
-constexpr std::array<const char*, CGame::kBailReasons> kBailNames = {
-    "crashed",          "landed sideways", "landed upside down", "lost the balance",
-    "landed mid trick", "landed grabbing", "fell on the stairs"};
-
-// In eSkaterState order.
-constexpr std::array<const char*, 17> kStateNames = {
-    "MENU",  "START", "RUNSTART",  "CONTINUE", "TELEPORT", "BAIL", "FINISH", "ROLLING", "CROUCHED",
-    "OLLIE", "BOOST", "WALLPLANT", "WALLPUSH", "TRANSFER", "AIR",  "VERT",   "WALLDROP"};
 
 constexpr std::array<CCheckpoint::eLocation, 3> kRightSide = {
     CCheckpoint::RIGHT, CCheckpoint::UP_RIGHT, CCheckpoint::DOWN_RIGHT};
@@ -51,14 +41,6 @@ bool CrossingBand(const CCheckpoint& checkpoint, float& bottom, float& top) {
         return true;
     }
     return false;
-}
-
-void traceFrame(std::ostream& out, int frame, float x, const CSkater& s) {
-    const CSkaterActionManager* tricks = s.skaterActionManager.get();
-    const std::string action =
-        tricks ? tricks->GetAction(tricks->currentSkaterActionEnum).AnimStateName : "";
-    out << fmt::format("{:5d} x {:7.2f} y {:6.2f} {:9} {}\n", frame, x, s.transform().position().y,
-                       kStateNames[static_cast<std::size_t>(s.SkaterState)], action);
 }
 
 }  // namespace
@@ -170,12 +152,9 @@ std::vector<PieceRide::Failure> PieceRide::Run() {
             failures.push_back({rider.misses()[missesSeen].x, rider.misses()[missesSeen].what});
     };
 
-    const int standstillFrames =
-        static_cast<int>(std::lround(tuning_.standstillSeconds / engine::Clock::kFixedStepSeconds));
     const int maxFrames = static_cast<int>(allowedSeconds(width) /
                                            static_cast<float>(engine::Clock::kFixedStepSeconds));
-    std::deque<engine::Vector3> recent;
-    float farthest = -std::numeric_limits<float>::max();
+    RideWatch watch({tuning_.standstillSeconds, tuning_.standstillMetres, tuning_.backMetres});
     for (int frame = 0;; ++frame) {
         if (frame >= maxFrames) {
             fail(fmt::format("not at the right exit after {:.0f} s", allowedSeconds(width)));
@@ -186,8 +165,8 @@ std::vector<PieceRide::Failure> PieceRide::Run() {
         rider.AfterFrame();
         takeMisses();
         const engine::Vector3 p = skater.transform().position();
-        if (skater.SkaterState == CSkater::SKATER_BAIL) {
-            fail(fmt::format("bailed: {}", kBailNames[static_cast<std::size_t>(game.BailReason)]));
+        if (auto bail = RideWatch::Bail(game)) {
+            fail(std::move(*bail));
             break;
         }
         if (p.y < lowest - tuning_.fallMetres) {
@@ -195,7 +174,7 @@ std::vector<PieceRide::Failure> PieceRide::Run() {
                              lowest));
             break;
         }
-        if (trace_) traceFrame(*trace_, frame, rider.X(), skater);
+        if (trace_) RideWatch::TraceFrame(*trace_, frame, rider.X(), skater);
         if (p.x >= width) {
             const Exit* through = exitAt(rightExits, p.y);
             if (!through) {
@@ -206,20 +185,9 @@ std::vector<PieceRide::Failure> PieceRide::Run() {
             }
             break;
         }
-        farthest = std::max(farthest, p.x);
-        if (p.x < farthest - tuning_.backMetres) {
-            fail(fmt::format("went back from x {:.1f}", farthest));
+        if (auto motion = watch.Motion(skater, p.x)) {
+            fail(std::move(*motion));
             break;
-        }
-        recent.push_back(p);
-        if (static_cast<int>(recent.size()) > standstillFrames) {
-            const engine::Vector3 before = recent.front();
-            recent.pop_front();
-            if (glm::length(p - before) < tuning_.standstillMetres) {
-                fail(fmt::format("stopped moving ({})",
-                                 kStateNames[static_cast<std::size_t>(skater.SkaterState)]));
-                break;
-            }
         }
     }
     takeMisses();

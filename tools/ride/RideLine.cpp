@@ -17,12 +17,13 @@ struct KindName {
     bool range;  // takes X1-X2 rather than X
 };
 
-constexpr std::array<KindName, 5> kKinds = {{
+constexpr std::array<KindName, 6> kKinds = {{
     {"ollie", RideLine::Kind::Ollie, false},
     {"trick", RideLine::Kind::Trick, false},
     {"grind", RideLine::Kind::Grind, true},
     {"manual", RideLine::Kind::Manual, true},
     {"grab", RideLine::Kind::Grab, true},
+    {"transfer", RideLine::Kind::Transfer, true},
 }};
 
 bool Distance(std::string_view text, float& out) {
@@ -60,14 +61,14 @@ std::optional<RideLine::Step> Word(std::string_view word, std::string& error) {
     const auto kind = std::find_if(kKinds.begin(), kKinds.end(),
                                    [&](const KindName& k) { return k.name == head; });
     if (kind == kKinds.end()) {
-        error =
-            fmt::format("\"{}\": no step \"{}\" (ollie, trick, grind, manual, grab)", word, head);
+        error = fmt::format("\"{}\": no step \"{}\" (ollie, trick, grind, manual, grab, transfer)",
+                            word, head);
         return std::nullopt;
     }
     step.kind = kind->kind;
-    if (step.kind == RideLine::Kind::Ollie) {
+    if (step.kind == RideLine::Kind::Ollie || step.kind == RideLine::Kind::Transfer) {
         if (!direction.empty()) {
-            error = fmt::format("\"{}\": an ollie takes no direction", word);
+            error = fmt::format("\"{}\": {} takes no direction", word, head);
             return std::nullopt;
         }
     } else {

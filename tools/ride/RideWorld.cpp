@@ -133,6 +133,20 @@ bool RideWorld::StartEndless(const std::string& layer) {
     return true;
 }
 
+engine::SceneObject* RideWorld::StartTestPiece(const std::string& path) {
+    if (!game_ || !game_->MenuManager || !game_->CareerManager || !game_->skater) return nullptr;
+    CGame& g = *game_;
+    engine::SceneObject* park = world_->resources().Instantiate(path, g.TestPieceRoot.get());
+    if (!park) return nullptr;
+    if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    g.SetGameMode(CGame::MODE_CAREER);
+    g.CareerManager->CurrentCityIndex = -1;
+    g.CareerManager->CurrentSpotIndex = -1;
+    g.BeginRunNow({});
+    g.SetTimeRemaining(std::numeric_limits<float>::max());
+    return park;
+}
+
 // Made as a stream makes it, in an endless run at the piece's own tier, so
 // what belongs to other tiers goes as it would.
 CEndlessPiece* RideWorld::LoadPiece(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 namespace engine {
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -50,6 +51,10 @@ public:
     // Starts an endless run from the start piece of the layer (by its name,
     // "STREETS"), as the game's --endless does; false when it cannot.
     bool StartEndless(const std::string& layer);
+    // Makes the template at `path` (a park, "Prefabs/Test/Park") under the
+    // game's test-piece root and starts a practice run on it, as the game's
+    // --test-piece does; none when it cannot be made.
+    engine::SceneObject* StartTestPiece(const std::string& path);
     // Loads "Prefabs/Endless/<name>" as a stream loads it at the piece's
     // catalogue tier, wherever the stream puts it; none when it cannot be loaded.
     CEndlessPiece* LoadPiece(const std::string& name);

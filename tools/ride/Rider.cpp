@@ -49,6 +49,8 @@ bool Rider::reaches(float x) const {
 }
 
 bool Rider::beginsNow(const RideLine::Step& step) const {
+    // A key acts on the next step: no touch to settle.
+    if (step.kind == Kind::Transfer) return X() >= step.from;
     if (step.kind != Kind::Ollie) return reaches(step.from);
     const float metresPerSecond =
         std::max(stepMetres(), 0.0f) / static_cast<float>(engine::Clock::kFixedStepSeconds);
@@ -72,6 +74,7 @@ void Rider::begin() {
     now_ = Active{};
     now_.step = next_++;
     const RideLine::Step& step = line_.steps[now_.step];
+    if (step.kind == Kind::Transfer) return;
     if (step.kind == Kind::Grab) {
         key(true);
         now_.grabKeyDown = true;
@@ -84,6 +87,10 @@ void Rider::begin() {
 void Rider::drive() {
     const RideLine::Step& step = line_.steps[now_.step];
     ++now_.frames;
+    if (step.kind == Kind::Transfer) {
+        driveTransfer();
+        return;
+    }
     switch (now_.phase) {
         case Phase::Swiping: {
             const float share = static_cast<float>(now_.frames) /
@@ -147,6 +154,31 @@ void Rider::key(bool down) {
     input_->FeedKey(tuning_.grabKey, down);
 }
 
+// A tap of the key, down one frame and up the next, whenever the HUD offers a
+// transfer, as a player taps its button; a tap the skater refuses (a face too
+// close ahead) is tried again while it is offered.
+void Rider::driveTransfer() {
+    if (now_.transferKeyDown) {
+        releaseTransfer();
+        return;
+    }
+    if (!transferOffered()) return;
+    input_->FeedKey(tuning_.transferKey, true);
+    now_.transferKeyDown = true;
+}
+
+// What the HUD's transfer button shows.
+bool Rider::transferOffered() const {
+    const CMenuHud* hud = HudOf(&game_);
+    return hud && hud->transferShown;
+}
+
+void Rider::releaseTransfer() {
+    if (!now_.transferKeyDown) return;
+    input_->FeedKey(tuning_.transferKey, false);
+    now_.transferKeyDown = false;
+}
+
 // Slot 0 is north (up the screen), then clockwise in steps of 45 degrees.
 engine::Vector2 Rider::direction(int slot) const {
     const float a = static_cast<float>(slot) * engine::math::kPi / 4.0f;
@@ -157,6 +189,10 @@ void Rider::AfterFrame() {
     if (!active_ || !game_.skater) return;
     const RideLine::Step& step = line_.steps[now_.step];
     if (showsEffect(step)) now_.seen = true;
+    if (step.kind == Kind::Transfer) {
+        if (now_.seen || X() >= step.to) finish();
+        return;
+    }
     if (now_.phase != Phase::Lifted || now_.grabKeyDown) return;
     // An ollie is judged a few steps after the lift, the rest at once.
     const bool waiting = !now_.seen && !now_.liftedInAir && now_.frames < tuning_.takeOffSteps;
@@ -178,6 +214,8 @@ bool Rider::showsEffect(const RideLine::Step& step) const {
             return tricks && tricks->IsInManual();
         case Kind::Grab:
             return tricks && tricks->IsGrabbing();
+        case Kind::Transfer:
+            return s.SkaterState == CSkater::SKATER_TRANSFER;
     }
     return false;
 }
@@ -185,6 +223,7 @@ bool Rider::showsEffect(const RideLine::Step& step) const {
 void Rider::finish() {
     const RideLine::Step& step = line_.steps[now_.step];
     active_ = false;
+    releaseTransfer();
     if (now_.seen) return;
     switch (step.kind) {
         case Kind::Ollie:
@@ -198,6 +237,9 @@ void Rider::finish() {
             break;
         case Kind::Grab:
             miss(step, fmt::format("no grab between x {:g} and {:g}", step.from, step.to));
+            break;
+        case Kind::Transfer:
+            miss(step, fmt::format("no transfer between x {:g} and {:g}", step.from, step.to));
             break;
         case Kind::Trick:
             break;

@@ -44,12 +44,16 @@ namespace zandrel::tools {
 //                      balanced from X1 to X2, where the lift ollies out
 //   grab:DIR@X1-X2     Grab held from X1 to X2, with a swipe of DIR at X1 for
 //                      the slot's grab; let go before the landing
+//   transfer@X1-X2     from X1 to X2, the Transfer key tapped whenever the HUD
+//                      offers a transfer (in the air in a transfer volume, or
+//                      up a vert face) until the skater transfers
 //
 // DIR is a trick slot: N NE E SE S SW W NW (north is up the screen, east is
 // towards the run). A step starts no earlier than the one before it ends.
 // Each step is checked to have done what it says: an ollie takes off from
 // the ground (or a rail, a manual, a wall), a grind grinds, a manual
-// balances, a grab grabs, somewhere between its X1 and X2.
+// balances, a grab grabs, somewhere between its X1 and X2, a transfer
+// transfers.
 //
 // What the game asks of a line: a manual swiped on the ground starts only
 // 1.5 s after the last take-off or balance (a finger held through a landing
@@ -70,6 +74,7 @@ public:
         int settleSteps = 2;                 // a touch reaches the skater this many steps later
         engine::Vector2 finger{640, 300};    // where a finger goes down
         const char* grabKey = "Left Shift";  // the Grab action's key
+        const char* transferKey = "T";       // the Transfer action's key
     };
     // A step that did not do what the line says.
     struct Miss {
@@ -98,6 +103,7 @@ private:
         Phase phase = Phase::Swiping;
         int frames = 0;  // since the finger went down, or since the lift
         bool grabKeyDown = false;
+        bool transferKeyDown = false;
         bool fingerDown = false;
         bool seen = false;         // the step's effect showed
         bool liftedInAir = false;  // an ollie's finger lifted with the skater already up
@@ -116,6 +122,9 @@ private:
     void press(engine::Vector2 p);
     void move(engine::Vector2 p);
     void key(bool down);
+    void driveTransfer();
+    bool transferOffered() const;
+    void releaseTransfer();
     engine::Vector2 direction(int slot) const;
     // The step's effect shows in the skater now.
     bool showsEffect(const RideLine::Step& step) const;

@@ -63,31 +63,31 @@ object Park
   object BankUp tag=ground layer=9 position=57,-1,0 rotation=0,90,0 scale=8,2,6
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#8c8c8c
-  object StairsDeck tag=ground layer=9 position=65,-0.5,0 scale=10,1,8
+  object StairsDeck tag=ground layer=9 position=67.25,-0.5,0 scale=14.5,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
-  object BreakableRamp tag=wall layer=9 position=67,0.6,0 scale=2,1.2,4
+  object BreakableRamp tag=wall layer=9 position=66.5,0.3,0 scale=1,0.6,4
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#c0392b
     component CUseLimit CollisionObjects=[@BreakableRamp] NumberText=@BreakableRampLabel ContainerToLoad=@BreakableRampBroken UseEffect=@BreakableRampDust FinalUseEffect=@BreakableRampSmash
-  object BreakableRampLabel position=67,1.8,0
+  object BreakableRampLabel position=66.5,1.2,0
     component TextMesh text=3 color=#ffffff
-  object BreakableRampBroken position=67,0,0
+  object BreakableRampBroken position=66.5,0,0
     component CContainer
       record StaticData ObjectName=Rubble Path="Prefabs/Test/" ObjectType=PROPS
     object static
       object props
-  object BreakableRampDust position=67,1.2,0
+  object BreakableRampDust position=66.5,0.6,0
     component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 gravityModifier=1 shape=sphere shapeRadius=0.3 startColor=#8c6e54
-  object BreakableRampSmash position=67,0.6,0
+  object BreakableRampSmash position=66.5,0.3,0
     component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 gravityModifier=1 shape=sphere shapeRadius=0.3 startColor=#c0392b
-  object Stairs tag=ground layer=9 position=73,-1,0 rotation=0,-90,0 scale=8,2,6
+  object Stairs tag=ground layer=9 position=77.5,-1,0 rotation=0,-90,0 scale=8,2,6
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=stairs color=#999999
-  object StairsBail tag=bail position=73,-1,0
+  object StairsBail tag=bail position=77.5,-1,0
     component BoxCollider isTrigger=true size=4.8,2,8
     component CTriggerBail IsStairs=true
-  object StairsTop tag=stairs position=69.5,1.5,0
+  object StairsTop tag=stairs position=74,1.5,0
     component BoxCollider isTrigger=true size=1,3,8
     component CTriggerStairs ToggleObjects=[@StairsTop/Plank1 @StairsTop/Plank2 @StairsTop/Plank3] Particles=@StairsTop/Dust Sound=18
     object Plank1 position=1.5,-1.78333,0 scale=2,0.1,8
@@ -98,19 +98,19 @@ object Park
       component MeshRenderer mesh=box color=#a0522d
     object Dust position=3.5,-2.5,0
       component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 gravityModifier=1 shape=sphere shapeRadius=0.3 startColor=#c8b89a
-  object HighWall tag=wall layer=9 position=84.1,-0.75,0 scale=0.2,2.5,8
-    component MeshCollider mesh=box
-    component MeshRenderer mesh=box color=#b5651d
-  object LedgeTop tag=ground layer=9 position=92.1,0,0 scale=15.8,1,8
+  object LedgeBank tag=ground layer=9 position=84.6,-0.75,0 rotation=0,90,0 scale=8,2.5,8.2
+    component MeshCollider mesh=wedge
+    component MeshRenderer mesh=wedge color=#8c8c8c
+  object LedgeTop tag=ground layer=9 position=94.35,0,0 scale=11.3,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
   object GapStart tag=gap position=100,2,0
     component BoxCollider isTrigger=true size=0.5,3,8
     component CTriggerGap Side=0 OtherSide=@GapEnd Name="LEDGE GAP" Score=500
-  object GapEnd tag=gap position=108,2,0
+  object GapEnd tag=gap position=106,2,0
     component BoxCollider isTrigger=true size=0.5,3,8
     component CTriggerGap Side=1 OtherSide=@GapStart Name="LEDGE GAP" Score=500
-  object LandingTop tag=ground layer=9 position=119,0,0 scale=22,1,8
+  object LandingTop tag=ground layer=9 position=118,0,0 scale=24,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
   object Ceiling tag=ceiling layer=9 position=115,3.25,0 scale=6,0.5,8
@@ -121,34 +121,38 @@ object Park
     component MeshRenderer mesh=box color=#44aa88
   object Boost tag=boost position=140,-0.5,0
     component BoxCollider isTrigger=true size=1,3,8
-    component CTriggerBoost BoostAmount=60
+    component CTriggerBoost BoostAmount=8
   object SlowMotion tag=slomo position=145,-0.5,0
     component BoxCollider isTrigger=true size=1,3,8
     component CTriggerSlomo Time=1
   object Teleport tag=teleport position=150,-0.5,0
     component BoxCollider isTrigger=true size=1,3,8
     component CTriggerTeleport TeleportNode=@Teleport/TeleportNode
-    object TeleportNode position=-150,1.5,0
+    object TeleportNode position=2,-1.5,0
   object CameraZone tag=camera position=155,0,0
     component BoxCollider isTrigger=true size=4,4,8
     component CTriggerCameraVolume InsideFollowCam=24 OutsideFollowCam=0
   object QuarterPipe tag=vert layer=9 position=182,0,0 rotation=0,90,0 scale=8,4,4
     component MeshCollider mesh=quarterpipe
     component MeshRenderer mesh=quarterpipe color=#3a7bd5
+  object VertTransfer tag=transfer position=182.5,1,0
+    component BoxCollider isTrigger=true size=6,6,8
+    component CTriggerTransfer RightLanding=@VertTransfer/RightLanding RightLandingType=2
+    object RightLanding position=13.5,-3,0
   object QuarterPipeDeck tag=ground layer=9 position=187,1.5,0 scale=6,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
   object TransferDeck tag=ground layer=9 position=207.5,-2.5,0 scale=15,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
-  object TransferKicker tag=ground layer=9 position=211.5,-1.25,0 rotation=0,90,0 scale=2,1.5,3
+  object TransferKicker tag=ground layer=9 position=210.75,-1.25,0 rotation=0,90,0 scale=2,1.5,4.5
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#a0a0a0
   object Transfer tag=transfer position=216,0,0
     component BoxCollider isTrigger=true size=6,8,8
     component CTriggerTransfer RightLanding=@Transfer/RightLanding RightLandingType=2
     object RightLanding position=8,-4,0
-  object FarDeck tag=ground layer=9 position=276,-4.5,0 scale=108,1,8
+  object FarDeck tag=ground layer=9 position=291,-4.5,0 scale=138,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
   object Coin tag=pickup position=250,-3,0
@@ -163,5 +167,8 @@ object Park
   object LongRailGrindB tag=grindTrigger position=307,-3.4,0
     component BoxCollider isTrigger=true size=30,0.8,8
     component CTriggerGrind zOffset=-1 grindSurface=1 siblings=[@LongRailGrindA]
+  object HighWall tag=wall layer=9 position=360.1,-2.75,0 scale=0.2,2.5,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#b5651d
   object Failsafe tag=failsafe position=185,-12,0
     component BoxCollider isTrigger=true size=470,4,8

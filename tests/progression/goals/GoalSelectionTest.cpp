@@ -312,7 +312,7 @@ TEST_F(GoalSelection, BuyingAGoal) {
     CGoal done = Goal(K::GOAL_GAP);
     done.Completed = true;
     Active({Goal(K::GOAL_BAIL, 3), done, Goal(K::GOAL_BUYGOAL, 2)});
-    save().Drinks = 5;
+    game().InventoryManager->drinks = save().Drinks = 5;
     EXPECT_FALSE(goals().TryBuyGoal(-1, 1));
     EXPECT_FALSE(goals().TryBuyGoal(3, 1));
     EXPECT_TRUE(Logged("Goals: no active goal 3 to buy"));
@@ -331,7 +331,7 @@ TEST_F(GoalSelection, BuyingAGoal) {
 
     CareerSpot({Goal(K::GOAL_BAIL), Goal(K::GOAL_COMBO), Goal(K::GOAL_GAP)});
     BeginRun(CGame::NONE);
-    save().Drinks = 5;
+    game().InventoryManager->drinks = save().Drinks = 5;
     ASSERT_TRUE(goals().TryBuyGoal(2, 3));
     const std::vector<bool>& bought =
         game().CareerManager->Cities[0].Spots[0].SaveSpot->PurchasedGoals;

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "progression/rewards/CRewardManager.h"
+#include "support/CasFixtures.h"
 #include "support/GameWorld.h"
 #include "world/ambient/CBirdAnimator.h"
 #include "world/ambient/CBirdModel.h"
@@ -24,6 +25,7 @@ namespace {
 using zandrel::CAchievement;
 using zandrel::CCasManager;
 using zandrel::CPedestrian;
+using zandrel::testing::CasModelTree;
 using zandrel::testing::LevelRig;
 
 constexpr float kFrame = 1.0f / 60.0f;
@@ -222,40 +224,47 @@ TEST_F(Pedestrians, ABirdWithoutVisualsOrWithTooFewRootsShowsNoneAndSaysSo) {
 
 TEST_F(Pedestrians, DressingTakesEachPartFromItsListAndAnEmptyListIsSkippedWithALine) {
     CCasManager& wardrobe = *game.CasManager;
+    zandrel::testing::TempDir assets;
+    CasModelTree::Textures(rig.w.world(), assets.path());
     // One pedestrian item per part, but none for the pants.
     for (int part = 0; part < CCasManager::NumPedestrianParts; ++part) {
         if (part == CCasManager::CAS_PANTS) continue;
         auto p = static_cast<CCasManager::eCasParts>(part);
+        const auto& names = CasModelTree::kDefaultModels[static_cast<std::size_t>(part)];
         for (int i = 0; i < 2; ++i) {
             auto item = std::make_unique<zandrel::CCasItem>();
-            item->part = part;
+            item->part = p;
             item->Index = i;
-            item->model = "m";
-            item->IsNone = false;
+            item->model = part == CCasManager::CAS_FACE ? "" : names.front();
+            item->IsNone = item->model.empty();
+            item->texture = i == 1 ? "t" : "missing";
+            item->secondaryTexture = "body";
             wardrobe.Items(p)->push_back(std::move(item));
         }
         wardrobe.PedestrianIndexes(p)->push_back(1);  // only the second may dress pedestrians
     }
-    CPedestrian& person = Actor("Person");
+    zandrel::CCasModel& model = CasModelTree::Make(rig.w.world(), "Person", false);
+    CPedestrian& person = model.gameObject().AddComponent<CPedestrian>();
+    person.Initialize(game);
     engine::LogCapture log;
     int hats = 0, facialHair = 0;
     for (int i = 0; i < 300; ++i) {
         person.Randomize();
-        const auto& worn = person.casModel->worn;
-        for (const int part :
-             {CCasManager::CAS_FACE, CCasManager::CAS_TORSO, CCasManager::CAS_SHOES}) {
-            ASSERT_TRUE(worn[part]) << part;
-            EXPECT_EQ(worn[part]->Index, 1);
-        }
-        EXPECT_NE(worn[CCasManager::CAS_HAT] != nullptr, worn[CCasManager::CAS_HAIR] != nullptr);
-        EXPECT_FALSE(worn[CCasManager::CAS_FACIALHAIR] && worn[CCasManager::CAS_FACIALACC]);
-        EXPECT_FALSE(worn[CCasManager::CAS_PANTS]);
-        hats += worn[CCasManager::CAS_HAT] ? 1 : 0;
-        facialHair += worn[CCasManager::CAS_FACIALHAIR] ? 1 : 0;
+        for (const auto part : {CCasManager::CAS_TORSO, CCasManager::CAS_SHOES})
+            ASSERT_TRUE(model.Shown(part)) << part;
+        ASSERT_TRUE(model.SkinMeshRenderers[CCasManager::SKIN_FACE]->texture) << "the face";
+        EXPECT_NE(model.Shown(CCasManager::CAS_HAT) != nullptr,
+                  model.Shown(CCasManager::CAS_HAIR) != nullptr);
+        EXPECT_FALSE(model.Shown(CCasManager::CAS_FACIALHAIR) &&
+                     model.Shown(CCasManager::CAS_FACIALACC));
+        EXPECT_FALSE(model.Shown(CCasManager::CAS_PANTS));
+        hats += model.Shown(CCasManager::CAS_HAT) ? 1 : 0;
+        facialHair += model.Shown(CCasManager::CAS_FACIALHAIR) ? 1 : 0;
     }
     EXPECT_NEAR(hats / 300.0, 0.333, 0.08);
     EXPECT_NEAR(facialHair / 300.0, 0.333, 0.08);
     EXPECT_EQ(log.Count("no pants item may dress pedestrians"), 1) << "said once";
+    EXPECT_EQ(log.Count("missing"), 0) << "only the pedestrians' items are drawn";
 
     CPedestrian& bird = Actor("Bird");
     bird.Randomize();  // birds are not dressed
@@ -268,10 +277,11 @@ class PedestrianSlots : public ::testing::Test {
 public:
     PedestrianSlots() {
         for (int i = 0; i < 2; ++i)
-            pool.pedestrianPool[CCasManager::HUMAN].emplace_back(
+            pool.pedestrians.emplace_back(
                 &rig.w->CreateObject("Person").AddComponent<CPedestrian>());
-        pool.pedestrianPool[CCasManager::BIRD].emplace_back(
-            &rig.w->CreateObject("Bird").AddComponent<CPedestrian>());
+        pool.birds.emplace_back(&rig.w->CreateObject("Bird").AddComponent<CPedestrian>());
+        pool.maxPedestrians = 2;
+        pool.maxBirds = 1;
     }
     // A marker: 'p' a person node, 'b' a bird node, 'w' a walking person,
     // '-' an object without a marker, 'x' an inactive person node.
@@ -337,13 +347,13 @@ TEST(PedestrianPool, TheWardrobeMakesItsPoolsOnceFromTheDocumentsSizesAllHidden)
     CCasManager& pool = *g.game().CasManager;
     EXPECT_EQ(pool.MaxPedestrians(), 6);
     EXPECT_EQ(pool.MaxBirds(), 4);
-    for (const auto& person : pool.pedestrianPool[CCasManager::HUMAN]) {
+    for (const auto& person : pool.pedestrians) {
         ASSERT_TRUE(person);
         EXPECT_TRUE(person->casModel);
         EXPECT_EQ(person->State, CPedestrian::NONE);
         EXPECT_FALSE(person->gameObject().activeSelf());
     }
-    for (const auto& bird : pool.pedestrianPool[CCasManager::BIRD]) {
+    for (const auto& bird : pool.birds) {
         ASSERT_TRUE(bird && bird->birdModel);
         EXPECT_TRUE(bird->birdModel->BirdAnimator) << "a pigeon or a seagull";
         EXPECT_FALSE(bird->gameObject().activeSelf());

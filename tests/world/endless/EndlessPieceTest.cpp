@@ -164,8 +164,9 @@ TEST_F(Piece, EnteringFillsThePedestrianSlotsInTheFirstTwoTiersOnly) {
     };
     zandrel::CPedestrian* person = actor("Person");
     zandrel::CPedestrian* bird = actor("Bird");
-    pool.pedestrianPool[zandrel::CCasManager::HUMAN] = {person};
-    pool.pedestrianPool[zandrel::CCasManager::BIRD] = {bird};
+    pool.pedestrians = {person};
+    pool.birds = {bird};
+    pool.maxPedestrians = pool.maxBirds = 1;
     pool.ClearPedestrians();
     EndlessFixtures::Piece p;
     p.name = "fixture_Peds";
