@@ -16,6 +16,7 @@
 #include "screens/CMenuEntryCareerCameras.h"
 #include "screens/CMenuEntryLoading.h"
 #include "screens/CMenuEntrySpot.h"
+#include "screens/CMenuEntrySpotItemButton.h"
 #include "screens/CMenuEntryUpsell.h"
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
@@ -123,9 +124,80 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get("pfbLetters", d.pfbLetters);
             f.Get("ShopButton", d.ShopButton);
         });
-    RegisterPage<CMenuEntryCareerCameras>(registry, "CMenuEntryCareerCameras");
-    RegisterPage<CMenuEntryLoading>(registry, "CMenuEntryLoading");
-    RegisterPage<CMenuEntrySpot>(registry, "CMenuEntrySpot");
+    registry.Register<CMenuEntryCareerCameras>("CMenuEntryCareerCameras",
+                                               [](CMenuEntryCareerCameras& p, engine::Fields& f) {
+                                                   f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+                                                   f.Get("SessionPanel", p.SessionPanel);
+                                                   f.Get("ShotPanel", p.ShotPanel);
+                                                   f.Get("ShotText", p.ShotText);
+                                                   f.Get("SkipPanel", p.SkipPanel);
+                                                   f.Get("NextButton", p.NextButton);
+                                               });
+    registry.Register<CMenuEntryLoading>("CMenuEntryLoading",
+                                         [](CMenuEntryLoading& p, engine::Fields& f) {
+                                             f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+                                             f.Get("LoadingImage", p.LoadingImage);
+                                             f.Get("LoadingText", p.LoadingText);
+                                             f.Get("LocationText", p.LocationText);
+                                             f.Get("TipText", p.TipText);
+                                             f.Get("SessionPanel", p.SessionPanel);
+                                             f.Get("SessionTipText", p.SessionTipText);
+                                             f.Get("DCDayPanel", p.DCDayPanel);
+                                             f.Get("DCDaySoon", p.DCDaySoon);
+                                             f.Get("DCDayToday", p.DCDayToday);
+                                             f.Get("RecordsPanel", p.RecordsPanel);
+                                             f.Get("HighScore", p.HighScore);
+                                             f.Get("HighCombo", p.HighCombo);
+                                             f.Get("RecordsDistancePanel", p.RecordsDistancePanel);
+                                             f.Get("HighDistance", p.HighDistance);
+                                         });
+    registry.Register<CMenuEntrySpot>("CMenuEntrySpot", [](CMenuEntrySpot& p, engine::Fields& f) {
+        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+        f.Get("SelectedCitySprite", p.SelectedCitySprite);
+        f.Get("UnselectedCitySprite", p.UnselectedCitySprite);
+        f.Get("FinishLineSprite", p.FinishLineSprite);
+        f.Get("SessionSprite", p.SessionSprite);
+        f.Get("pfbSpotButton", p.pfbSpotButton);
+        f.Get("CityButtonImages", p.CityButtonImages);
+        f.Get("CityButtonTexts", p.CityButtonTexts);
+        f.Get("CityButtonLocks", p.CityButtonLocks);
+        f.Get("CityButtonChecksPanels", p.CityButtonChecksPanels);
+        f.Get("CityButtonChecksTexts", p.CityButtonChecksTexts);
+        f.Get("CityMenus", p.CityMenus);
+        f.Get("CityContentPanels", p.CityContentPanels);
+    });
+    registry.Register<CMenuEntrySpotItemButton>(
+        "CMenuEntrySpotItemButton", [](CMenuEntrySpotItemButton& b, engine::Fields& f) {
+            f.Get("SelectedPanel", b.SelectedPanel);
+            f.Get("TrainingSelectedPanel", b.TrainingSelectedPanel);
+            f.Get("NameText", b.NameText);
+            f.Get("LevelType", b.LevelType);
+            f.Get("SessionPanel", b.SessionPanel);
+            f.Get("SessionText", b.SessionText);
+            f.Get("SelectButton", b.SelectButton);
+            f.Get("LockedPanel", b.LockedPanel);
+            f.Get("ChecksRequiredPanel", b.ChecksRequiredPanel);
+            f.Get("ChecksRequiredText", b.ChecksRequiredText);
+            f.Get("PurchaseButton", b.PurchaseButton);
+            f.Get("PurchaseCostText", b.PurchaseCostText);
+            f.Get("SpotPanel", b.SpotPanel);
+            f.Get("GoalsPanel", b.GoalsPanel);
+            f.Get("GoalTier01", b.GoalTier01);
+            f.Get("GoalTier02", b.GoalTier02);
+            f.Get("GoalTier03", b.GoalTier03);
+            f.Get("RewardPanel", b.RewardPanel);
+            f.Get("RewardLockedPanel", b.RewardLockedPanel);
+            f.Get("RewardNameText", b.RewardNameText);
+            f.Get("RewardPurchaseButton", b.RewardPurchaseButton);
+            f.Get("RewardPurchaseCostText", b.RewardPurchaseCostText);
+            f.Get("BeatenPanel", b.BeatenPanel);
+            f.Get("RecordScoreText", b.RecordScoreText);
+            f.Get("RecordComboText", b.RecordComboText);
+            f.Get("TrainingPanel", b.TrainingPanel);
+            f.Get("TrainingCheckMark", b.TrainingCheckMark);
+            f.Get("PurchaseSpotFx", b.PurchaseSpotFx);
+            f.Get("PurchaseRewardFx", b.PurchaseRewardFx);
+        });
     RegisterPage<CMenuEntryUpsell>(registry, "CMenuEntryUpsell");
     RegisterPage<CMenuRecords>(registry, "CMenuRecords");
     registry.Register<CMenuColorProfiles>(

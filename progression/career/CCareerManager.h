@@ -31,6 +31,10 @@ public:
     std::vector<CCity> Cities;
     int CurrentCityIndex = 0;
     int CurrentSpotIndex = 0;
+    // The next locked spot, which career checks are saved up for; -1 when none.
+    int NextSpotCityIndex = -1;
+    int NextSpotIndex = -1;
+    int NumCities() const { return static_cast<int>(Cities.size()); }
     // The loaded career level; none when no level is loaded.
     engine::Ref<CLevel> currentCLevel;
     // Best score and combo over the career's spots.
