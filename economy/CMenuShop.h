@@ -36,8 +36,15 @@ public:
 
     CMenuPage page;
     engine::Ref<CMenuFrontEnd> menuFrontEnd;
-    // The tab the page opens on; other pages write it before it opens.
+    // The tab of the next opening; other pages write it before the shop opens.
     eShopCategory ShopCategory = CAT_CONSUMABLES;
+    // What is unlocked and bought, per tab; the main menu's badge reads them.
+    int totalPerkUpgradesUnlocked = 0;
+    int totalPerkUpgradesPurchased = 0;
+    int totalOutfitsUnlocked = 0;
+    int totalOutfitsPurchased = 0;
+    int totalTricksUnlocked = 0;
+    int totalTricksPurchased = 0;
     // The pictures of a chosen and an unchosen tab or choice, which other pages use too.
     engine::Vector4 buttonSelected{0.247f, 0.722f, 1.0f, 1.0f};
     engine::Vector4 buttonUnselected{0.353f, 0.420f, 0.502f, 1.0f};

@@ -253,7 +253,8 @@ void CMenuSettings::RebuildTexts() {
     if (!game) return;
     if (game->NewsManager && game->NewsManager->Data) game->NewsManager->Data->UpdateLoadingTips();
     if (game->PerksManager && game->PerksManager->data) game->PerksManager->data->UpdatePerkTexts();
-    if (game->RewardManager) game->RewardManager->Rewards.UpdateAchievementNames();
+    if (game->RewardManager)
+        game->RewardManager->Rewards.UpdateAchievementNames(world().localization());
     CMenuManager* menus = game->MenuManager.get();
     CMenuRecords* records =
         menus && menus->menuFrontEnd ? menus->menuFrontEnd->menuRecords.get() : nullptr;

@@ -45,6 +45,8 @@ public:
     virtual void Init(const Consent& consent) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void LoadVideo(std::string_view placement) = 0;
+    // A video of that placement is loaded and can be shown now.
+    virtual bool IsVideoReady(std::string_view placement) const = 0;
     virtual void SetPaused(bool paused) = 0;
     virtual bool IsRewardedVideoReady(std::string_view placement) const = 0;
     // The answers come later through the listeners, on the main thread.
@@ -66,6 +68,8 @@ public:
     void Init(const Consent& consent) override;
     bool IsInitialized() const override { return initialized_; }
     void LoadVideo(std::string_view placement) override;
+    // Ready once loaded, unless a test says no video is to be had.
+    bool IsVideoReady(std::string_view placement) const override;
     void SetPaused(bool paused) override;
     bool IsRewardedVideoReady(std::string_view placement) const override;
     void ShowRewardedVideo(std::string_view placement) override;
@@ -84,6 +88,7 @@ public:
     // An empty script never answers at all.
     void SetVideoScript(std::vector<VideoStep> steps) { videoScript_ = std::move(steps); }
     int videosShown() const { return videosShown_; }
+    void SetVideosAvailable(bool available) { videosAvailable_ = available; }
     const Consent& consent() const { return consent_; }
     int initCalls() const { return initCalls_; }
     const std::vector<std::string>& preloaded() const { return preloaded_; }
@@ -97,6 +102,7 @@ private:
     Consent consent_;
     bool initialized_ = false;
     bool configLoads_ = true;
+    bool videosAvailable_ = true;
     bool paused_ = false;
     int initCalls_ = 0;
     int pauseReports_ = 0;

@@ -7,14 +7,16 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/services/GameServices.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CUnlock.h"
 #include "progression/rewards/DRewards.h"
 #include "world/level/CTriggerPickup.h"
 
 namespace engine {
+class SceneObject;
 class UiText;
-}
+}  // namespace engine
 
 namespace zandrel {
 
@@ -86,6 +88,21 @@ public:
     void ResetCratesPickedUp();
     // Posts the amount to that platform leaderboard.
     void ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount);
+    using Labels = std::vector<engine::Ref<engine::UiText>>;
+    using Markers = std::vector<engine::Ref<engine::SceneObject>>;
+    // Fills the caller's rows with `rowCount` scores of the board; until they
+    // come every row reads "---" and "0" with no marker.
+    void LoadSocialLeaderboard(engine::LeaderboardStart start, engine::LeaderboardTimeSpan timeSpan,
+                               eSocialLeaderboard leaderboard, int rowCount, const Labels& names,
+                               const Labels& scores, const Markers& indicators);
+
+    // --- daily challenge ---
+    // Expires or advances today's challenge by the clock.
+    void UpdateDailyChallenge();
+    // All five letters of today's challenge are taken.
+    bool GotAllLetterPickups() const { return LetterIndex > 4; }
+    // Label i (from 1) yellow once i letters are taken, grey before.
+    void UpdateDailyChallengeProgressUI(const Labels& letters) const;
     // Refreshes the header's progression percentage.
     void UpdateGlobalProgression();
     // An advert paid a crate (kinds 9 to 11): its line on the run's unlock list.
@@ -107,15 +124,8 @@ public:
     // Index = day, 0 to 4.
     std::vector<CReward> DailyChallengeRewards;
     int TodayIndex = 0;
-    // All five letters of today are collected.
-    bool GotAllLetterPickups() const { return LetterIndex > 4; }
     // Today's reward was taken: a completed day not yet taken stays takeable.
     bool DailyChallengeTaken = false;
-    // Expires or advances the challenge by the clock.
-    void UpdateDailyChallenge();
-    // Label i (from 1) yellow when at least i letters are collected, grey otherwise.
-    void UpdateDailyChallengeProgressUI(
-        const std::vector<engine::Ref<engine::UiText>>& labels) const;
     // Applies today's reward and moves the unlock and expiry dates on.
     void OpenDailyChallengeReward();
     // The crate reveal opens today's crates from the first.

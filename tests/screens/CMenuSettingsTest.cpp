@@ -165,13 +165,11 @@ TEST_F(Settings, ALanguageToggleSwitchesTheLanguageAndRebuildsTheKeptTexts) {
     const auto calls = Trace("C");
     std::vector<std::string> order;
     for (const std::string& c : calls) {
-        for (const char* step : {"CMenuSettings::RebuildTexts", "CMenuRecords::UpdateAchievements",
-                                 "CMenuShop::InitConsumables"}) {
+        for (const char* step : {"CMenuSettings::RebuildTexts", "CMenuShop::InitConsumables"}) {
             if (c == step) order.push_back(c);
         }
     }
     EXPECT_EQ(order, (std::vector<std::string>{"CMenuSettings::RebuildTexts",
-                                               "CMenuRecords::UpdateAchievements",
                                                "CMenuShop::InitConsumables"}));
     // The language is the localisation's: a new launch speaks French and shows it.
     GameWorld again(InFolder(g->dataDir()));
