@@ -719,6 +719,7 @@ void CGame::OnApplicationQuit() {
 void CGame::OnBeginRun() {
     finished = false;
     timeEnded = false;
+    watchedRewardAd = false;
     DRunCalls::Run(runCalls->BeginRun(), *this);
     DeactivateEndlessSpecialPickups();
     if (const CSave* record = save()) preRunEarnedCrates = record->EarnedCrates();

@@ -345,6 +345,11 @@ public:
         purchasedGoal = true;
     }
     bool purchasedGoal = false;
+    // A rewarded video paid out in this run.
+    void SetWatchedRewardAd() {
+        watchedRewardAd = true;
+    }
+    bool watchedRewardAd = false;
     void GoToSponsorLink(int sponsorIndex);
     bool IsDCDayToday() const;
     bool IsDCDaySoon() const;

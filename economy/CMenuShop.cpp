@@ -389,7 +389,12 @@ void CMenuShop::setBadge(const engine::Ref<engine::SceneObject>& badge,
 }
 
 void CMenuShop::setSelectedSprite(const engine::Ref<engine::UiImage>& image, bool selected) const {
-    if (engine::UiImage* i = image.get()) i->sprite = selected ? buttonSelected : buttonUnselected;
+    if (engine::UiImage* i = image.get()) ShowSelected(*i, selected);
+}
+
+void CMenuShop::ShowSelected(engine::UiImage& image, bool selected) const {
+    image.sprite = selected ? buttonSelected : buttonUnselected;
+    image.color = selected ? buttonSelectedColor : buttonUnselectedColor;
 }
 
 }  // namespace zandrel

@@ -75,6 +75,9 @@ public:
     // --- the template's parts: the shell ---
     std::string tabSelected, tabUnselected;        // sprites of the five tab buttons
     std::string buttonSelected, buttonUnselected;  // sprites of every selectable button
+    // The canvas draws plain colours where no sprite is made, so a choice shows by its colour too.
+    engine::Vector4 buttonSelectedColor{0.247f, 0.722f, 1.0f, 1.0f};
+    engine::Vector4 buttonUnselectedColor{0.353f, 0.420f, 0.502f, 1.0f};
     std::array<engine::Ref<engine::UiImage>, kTabs> tabButtons;  // ConsumablesButton ... InfoButton
     std::array<engine::Ref<engine::SceneObject>, kTabs> tabPanels;
     engine::Ref<engine::SceneObject> PerksNotification, OutfitsNotification, TricksNotification;
@@ -306,6 +309,8 @@ public:
     void btnOutfitsPurchaseUnpurchased();
     void btnOutfitsDiscardUnpurchased();
     static int subCategoryOf(const CCasItem& item);
+    // Marks one of a row of choices as chosen or not; other pages' choices look the same.
+    void ShowSelected(engine::UiImage& image, bool selected) const;
 
 private:
     struct TabRow;

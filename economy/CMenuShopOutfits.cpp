@@ -581,8 +581,7 @@ void CMenuShopOutfitsItem::UpdateItem() {
 
 void CMenuShopOutfitsItem::SetSelected(bool selected) {
     const CMenuShop* page = shop.get();
-    if (engine::UiImage* i = image.get(); i && page)
-        i->sprite = selected ? page->buttonSelected : page->buttonUnselected;
+    if (engine::UiImage* i = image.get(); i && page) page->ShowSelected(*i, selected);
 }
 
 void CMenuShopOutfitsItem::OnPurchase() {

@@ -165,6 +165,7 @@ void CMenuShop::PerksUnlockedPerk(const CPerk& perk) {
 // --- consumables ---
 
 void CMenuShop::InitConsumables() {
+    engine::TraceCall(*this, "CMenuShop::InitConsumables");
     if (!game || !game->ShopManager || !game->ShopManager->data) return;
     const auto& items = game->ShopManager->data->CratePackItems;
     for (std::size_t k = 0; k < items.size() && k < 3; ++k) {

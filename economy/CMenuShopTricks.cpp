@@ -447,7 +447,7 @@ void CMenuShopTricksItem::UpdateItem() {
 void CMenuShopTricksItem::SetSelected(bool selected) {
     const CMenuShop* page = shop.get();
     if (engine::UiImage* image = ButtonImage.get(); image && page)
-        image->sprite = selected ? page->buttonSelected : page->buttonUnselected;
+        page->ShowSelected(*image, selected);
 }
 
 void CMenuShopTricksItem::OnPurchase() {

@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "progression/rewards/CRewardManager.h"
 
 namespace engine {
 class SceneObject;
@@ -31,6 +32,8 @@ public:
     engine::Ref<CMenuHeader> menuHeader;
     engine::Ref<CMenuFooter> menuFooter;
     engine::Ref<engine::SceneObject> backdrop;
+    // The crate the reveal opens, written before it opens.
+    CRewardManager::eCrateType CrateType = CRewardManager::TOTAL;
 
     void Initialize(CGame& game, CMenuManager& menuManager, CMenuFrontEnd* menuFrontEnd,
                     CMenuEnd* menuEnd, CMenuHeader* menuHeader, CMenuFooter* menuFooter,

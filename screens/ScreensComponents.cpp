@@ -8,10 +8,12 @@
 #include "engine/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "screens/CMenuAd.h"
+#include "screens/CMenuColorProfiles.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateObject.h"
@@ -40,11 +42,28 @@ void RegisterPage(engine::ComponentRegistry& registry, const char* name) {
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Register<CMenuSettings>("CMenuSettings", [](CMenuSettings& s, engine::Fields& f) {
-        f.Get("pedsToggle", s.pedsToggle);
-        f.Get("propsToggle", s.propsToggle);
-        f.Get("vehiclesToggle", s.vehiclesToggle);
-        f.Get("shadowsToggle", s.shadowsToggle);
         f.Get("IncludeBackdrop", s.page.IncludeBackdrop);
+        f.Require("musicToggle", s.musicToggle);
+        f.Require("sfxToggle", s.sfxToggle);
+        f.Require("ambienceToggle", s.ambienceToggle);
+        f.Get("devToggle", s.devToggle);
+        f.Get("LanguageToggles", s.LanguageToggles);
+        f.Get("QualityButtons", s.QualityButtons);
+        f.Require("pedsToggle", s.pedsToggle);
+        f.Require("propsToggle", s.propsToggle);
+        f.Require("vehiclesToggle", s.vehiclesToggle);
+        f.Require("shadowsToggle", s.shadowsToggle);
+        f.Require("SponsorsCreditsPanel", s.SponsorsCreditsPanel);
+        f.Get("CreditsPanel", s.CreditsPanel);
+        f.Get("SponsorsPanel", s.SponsorsPanel);
+        f.Get("CreditsButton", s.CreditsButton);
+        f.Get("SponsorsButton", s.SponsorsButton);
+        f.Get("CloseSponsorsCreditsButton", s.CloseSponsorsCreditsButton);
+        f.Get("SponsorButtons", s.SponsorButtons);
+        f.Get("BecomeASponsorButton", s.BecomeASponsorButton);
+        f.Get("MusicLicenseButton", s.MusicLicenseButton);
+        f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
+        f.Get("TermsOfServiceButton", s.TermsOfServiceButton);
     });
     registry.Register<CMenuMain>("CMenuMain", [](CMenuMain& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
@@ -99,9 +118,67 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get(name, p.buttons[name]);
         }
     });
-    RegisterPage<CMenuAd>(registry, "CMenuAd");
-    RegisterPage<CMenuControls>(registry, "CMenuControls");
-    RegisterPage<CMenuDailyChallenge>(registry, "CMenuDailyChallenge");
+    registry.Register<CMenuAd>("CMenuAd", [](CMenuAd& a, engine::Fields& f) {
+        f.Require("PreAdPanel", a.PreAdPanel);
+        f.Get("PreAdBootText", a.PreAdBootText);
+        f.Require("PreAdContinueText", a.PreAdContinueText);
+        f.Get("PreAdRewardsText", a.PreAdRewardsText);
+        f.Require("PreAdContinueRewardPanel", a.PreAdContinueRewardPanel);
+        f.Get("PreAdContinuAdRewardIcons", a.PreAdContinuAdRewardIcons);
+        f.Require("TipsPanel", a.TipsPanel);
+        f.Require("TipText", a.TipText);
+        f.Require("TipCloseButton", a.TipCloseButton);
+        f.Require("ReviewPanel", a.ReviewPanel);
+        f.Require("ReviewButton", a.ReviewButton);
+        f.Require("SurveyButton", a.SurveyButton);
+        f.Require("ReviewCloseButton", a.ReviewCloseButton);
+        f.Require("OurAdPanel", a.OurAdPanel);
+        f.Require("OurAdSponsorAd", a.OurAdSponsorAd);
+        f.Require("OurAdSkipButton", a.OurAdSkipButton);
+        f.Require("OurAdSponsorAdSkipButton", a.OurAdSponsorAdSkipButton);
+        f.Require("OurAdSkipText", a.OurAdSkipText);
+        f.Require("OurAdNoCloudSavePanel", a.OurAdNoCloudSavePanel);
+        f.Get("videoTimeoutSeconds", a.videoTimeoutSeconds);
+        f.Get("closeGraceSeconds", a.closeGraceSeconds);
+    });
+    registry.Register<CMenuControls>("CMenuControls", [](CMenuControls& c, engine::Fields& f) {
+        f.Get("IncludeBackdrop", c.page.IncludeBackdrop);
+        static constexpr const char* kGroups[CMenuControls::kCategories][4] = {
+            {"KicktricksButton", "KicktricksPanel", "KicktrickLocks", "KicktrickTexts"},
+            {"GrabsButton", "GrabsPanel", "GrabsLocks", "GrabsTexts"},
+            {"GrindsButton", "GrindsPanel", "GrindsLocks", "GrindsTexts"},
+            {"SlidesButton", "SlidesPanel", "SlidesLocks", "SlidesTexts"},
+            {"FlipsButton", "FlipsPanel", "FlipsLocks", "FlipsTexts"},
+        };
+        for (int i = 0; i < CMenuControls::kCategories; ++i) {
+            CMenuControls::Category& group = c.categories[i];
+            f.Require(kGroups[i][0], group.button);
+            f.Require(kGroups[i][1], group.panel);
+            f.Get(kGroups[i][2], group.locks);
+            f.Get(kGroups[i][3], group.texts);
+        }
+        f.Require("CloseButton", c.CloseButton);
+    });
+    registry.Register<CMenuDailyChallenge>(
+        "CMenuDailyChallenge", [](CMenuDailyChallenge& d, engine::Fields& f) {
+            f.Get("IncludeBackdrop", d.page.IncludeBackdrop);
+            f.Require("ChallengeCompletePanel", d.ChallengeCompletePanel);
+            f.Require("TimerPanel", d.TimerPanel);
+            f.Require("TimerHeaderWait", d.TimerHeaderWait);
+            f.Require("TimerHeaderCollect", d.TimerHeaderCollect);
+            f.Require("TimerTimePrefix", d.TimerTimePrefix);
+            f.Require("TimerTimeAmount", d.TimerTimeAmount);
+            f.Get("DayPanels", d.DayPanels);
+            f.Get("DayPanelTitles", d.DayPanelTitles);
+            f.Get("DayPanelAmounts", d.DayPanelAmounts);
+            f.Get("DayPanelBgs", d.DayPanelBgs);
+            f.Get("DayPanelBgTodays", d.DayPanelBgTodays);
+            f.Get("DayPanelCompletedBanners", d.DayPanelCompletedBanners);
+            f.Get("DayPanelTakeFx", d.DayPanelTakeFx);
+            f.Require("DailyChallengeNode", d.DailyChallengeNode);
+            f.Get("pfbLetters", d.pfbLetters);
+            f.Get("ShopButton", d.ShopButton);
+        });
     registry.Register<CMenuEntryCareerCameras>("CMenuEntryCareerCameras",
                                                [](CMenuEntryCareerCameras& p, engine::Fields& f) {
                                                    f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
@@ -279,6 +356,9 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
                                                f.Get("GapText", g.GapText);
                                                f.Get("TimesText", g.TimesText);
                                            });
+    registry.Register<CMenuColorProfiles>(
+        "CMenuColorProfiles",
+        [](CMenuColorProfiles& c, engine::Fields& f) { f.Require("Profiles", c.Profiles); });
     registry.Register<CMenuCrate>("CMenuCrate");
 #ifdef ZANDREL_DEVELOPER_MENU
     registry.Register<CMenuDev>("CMenuDev", [](CMenuDev& d, engine::Fields& f) {

@@ -38,6 +38,9 @@ public:
     eUnlockState UnlockStatePrevious() const { return unlockStatePrevious; }
 
 private:
+    // No line is shown yet: the reveal ends as soon as it opens.
+    void allUnlocksDone();
+
     eUnlockState unlockState = UNLOCK_OFF;
     eUnlockState unlockStatePrevious = UNLOCK_OFF;
 };

@@ -7,12 +7,15 @@
 #include "economy/CMenuIapDetail.h"
 #include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
+#include "engine/Localization.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiToggle.h"
 #include "presentation/audio/CMusicManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuAd.h"
+#include "screens/CMenuColorProfiles.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuDailyChallenge.h"
@@ -47,6 +50,9 @@ engine::SceneObject* CMenuManager::CreateMenu(engine::World& world, const engine
 void CMenuManager::InitColorProfiles(CGame& g) {
     game = &g;
     engine::TraceCall(*this, "CMenuManager::InitColorProfiles");
+    CMenuColorProfiles* profiles = CreatePage<CMenuColorProfiles>(
+        world(), pfbColorProfiles, xFormColorProfiles, "colour profiles");
+    if (profiles) profiles->Initialize(g);
 }
 
 void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
@@ -134,7 +140,10 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
 }
 
 void CMenuManager::PostInitialize() {
-    // The settings page's language toggles and developer toggle come with its screen.
+    if (menuSettings) {
+        menuSettings->ShowLanguage(world().localization().CurrentLanguage());
+        if (menuSettings->devToggle) menuSettings->devToggle->gameObject().SetActive(false);
+    }
     if (menuEntry && menuEntry->menuEntrySpot) menuEntry->menuEntrySpot->PostInitialize();
     if (menuShop) menuShop->PostInitialize();
     if (menuControls) menuControls->PostInitialize();

@@ -317,6 +317,7 @@ void RegisterPages(engine::ComponentRegistry& registry) {
         f.Get("TitleText", p.TitleText);
         f.Get("ContinueButton", p.ContinueButton);
         f.Get("ResumeButton", p.ResumeButton);
+        f.Get("NextButton", p.NextButton);
     });
     registry.Register<CMenuEndUnlock>("CMenuEndUnlock", [](CMenuEndUnlock& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);

@@ -43,6 +43,8 @@ std::string CRewardManager::ScoreText(std::int64_t value) {
 }
 
 void CRewardManager::UpdateSocialAchievement(eSocialAchievement achievement) {
+    engine::TraceCall(*this, "CRewardManager::UpdateSocialAchievement({})",
+                      static_cast<int>(achievement));
     if (achievement < 0 || achievement >= static_cast<int>(socialAchievementsAndroid.size()))
         return;
     const std::string& id = socialAchievementsAndroid[achievement];

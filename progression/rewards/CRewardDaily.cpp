@@ -85,6 +85,7 @@ void CRewardManager::UpdateDailyChallenge() {
 }
 
 void CRewardManager::OpenDailyChallengeReward() {
+    engine::TraceCall(*this, "CRewardManager::OpenDailyChallengeReward");
     CSave* s = save();
     if (!game || !s) return;
     CReward& reward = DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)];

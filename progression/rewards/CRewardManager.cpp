@@ -224,6 +224,7 @@ void CRewardManager::BuffMaxCratesAndCrateCoins(float amount, int upgradePurchas
 }
 
 void CRewardManager::GetAdRewardCrate(CUnlock::eUnlockType unlockType) {
+    engine::TraceCall(*this, "CRewardManager::GetAdRewardCrate({})", static_cast<int>(unlockType));
     CSave* s = save();
     std::string text;
     if (unlockType == CUnlock::UNLOCK_ADCRATECOMMON) {

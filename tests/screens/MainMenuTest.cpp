@@ -52,7 +52,11 @@ protected:
         }
     }
     void OpenFrontEnd() {
+        // A launch again: every page off, then loading.
+        menus().SetState(CMenuManager::MENU_OFF);
         menus().SetState(CMenuManager::MENU_LOADING);
+        // Just after an advert: the first front end's advert page shows nothing.
+        game().SetLastAdTime(g->clock().preciseTime());
         menus().SetState(CMenuManager::MENU_FRONTEND);
         ASSERT_EQ(main().MainMenuState(), CMenuMain::MAINMENU_OPEN);
     }

@@ -160,8 +160,12 @@ TEST_F(Menus, TheReturnRewardByItsThreeWindows) {
         save().ReturnRewardDateLong = local.AddHours(c.longH);
         save().FirstBasic = false;
         const int before = save().CratesCommon + save().CratesRare + save().CratesEpic;
+        // A launch again: every page off, then loading.
+        menus().SetState(CMenuManager::MENU_OFF);
         menus().SetState(CMenuManager::MENU_LOADING);
         g.trace().Clear();
+        // Just after an advert: the advert page shows nothing and hands over at once.
+        game().SetLastAdTime(g->clock().preciseTime());
         menus().SetState(CMenuManager::MENU_FRONTEND);
         const int after = save().CratesCommon + save().CratesRare + save().CratesEpic;
         // The opening shows the reward on its panel and clears it.
