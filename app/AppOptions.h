@@ -18,6 +18,8 @@ struct AppOptions {
     std::string testPiece;
     // --endless: the layer an endless run starts on ("STREETS" unless named).
     std::optional<std::string> endlessLayer;
+    // --bot: "tour" or "endless"; none: the player plays.
+    std::optional<std::string> bot;
     // Development: a folder searched for resources before the game's own.
     std::string assetsDir;
     bool parseEndless = false;
