@@ -18,6 +18,7 @@
 #include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
+#include "screens/CMenuMain.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
@@ -320,7 +321,8 @@ int CInventoryManager::GetTotalCrates() const {
 }
 
 void CInventoryManager::refreshCrateBadge() {
-    // The main menu's crate badge recounts here once that page is built.
+    CMenuMain* menuMain = game && game->MenuManager ? game->MenuManager->menuMain.get() : nullptr;
+    if (menuMain) menuMain->UpdateCrateNotification();
 }
 
 // --- spending ---

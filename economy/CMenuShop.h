@@ -25,8 +25,25 @@ public:
         SHOP_OFF = 4
     };
 
+    enum eShopCategory : int {
+        CAT_CONSUMABLES = 0,
+        CAT_PERKS = 1,
+        CAT_OUTFITS = 2,
+        CAT_TRICKS = 3,
+        CAT_INFO = 4
+    };
+
     CMenuPage page;
     engine::Ref<CMenuFrontEnd> menuFrontEnd;
+    // The tab of the next opening; other pages write it before the shop opens.
+    eShopCategory ShopCategory = CAT_CONSUMABLES;
+    // What is unlocked and bought, per tab; the main menu's badge reads them.
+    int totalPerkUpgradesUnlocked = 0;
+    int totalPerkUpgradesPurchased = 0;
+    int totalOutfitsUnlocked = 0;
+    int totalOutfitsPurchased = 0;
+    int totalTricksUnlocked = 0;
+    int totalTricksPurchased = 0;
 
     void Initialize(CGame& game, CMenuManager& menuManager, CMenuHeader* menuHeader,
                     CMenuFooter* menuFooter, engine::SceneObject* backdrop,

@@ -1,8 +1,13 @@
 #include "screens/ScreensComponents.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
@@ -11,6 +16,7 @@
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateObject.h"
 #include "screens/CMenuDailyChallenge.h"
+#include "screens/CMenuDev.h"
 #include "screens/CMenuEntryCareerCameras.h"
 #include "screens/CMenuEntryLoading.h"
 #include "screens/CMenuEntrySpot.h"
@@ -42,7 +48,56 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     });
     registry.Register<CMenuMain>("CMenuMain", [](CMenuMain& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+        f.Get("MoreGamesNotifyObject", p.MoreGamesNotifyObject);
+        f.Get("SocialLeaderboardNameTexts", p.SocialLeaderboardNameTexts);
+        f.Get("SocialLeaderboardScoreTexts", p.SocialLeaderboardScoreTexts);
+        f.Get("SocialLeaderboardIndicators", p.SocialLeaderboardIndicators);
+        f.Get("RewardPanel", p.RewardPanel);
+        f.Get("RewardReturnText", p.RewardReturnText);
+        f.Get("RewardUpdateText", p.RewardUpdateText);
+        f.Get("RewardItemText", p.RewardItemText);
+        f.Get("RewardCratesCommon", p.RewardCratesCommon);
+        f.Get("RewardCratesRare", p.RewardCratesRare);
+        f.Get("RewardCratesEpic", p.RewardCratesEpic);
+        f.Get("DCDayPanel", p.DCDayPanel);
+        f.Get("DCDaySoon", p.DCDaySoon);
+        f.Get("DCDayToday", p.DCDayToday);
+        f.Get("PracticeButtonCostPanel", p.PracticeButtonCostPanel);
+        f.Get("PracticeButtonFreePanel", p.PracticeButtonFreePanel);
+        f.Get("CareerButtonTrainingPrompt", p.CareerButtonTrainingPrompt);
+        f.Get("CareerButtonProgressCheck", p.CareerButtonProgressCheck);
+        f.Get("CareerButtonProgressText", p.CareerButtonProgressText);
+        f.Get("CareerButtonProgressionText", p.CareerButtonProgressionText);
+        f.Get("EndlessButtonProgressionText", p.EndlessButtonProgressionText);
+        f.Get("EndlessButtonProgressText", p.EndlessButtonProgressText);
+        f.Get("CrateButton", p.CrateButton);
+        // The six notices in crate-type order, packs first.
+        static constexpr const char* kNotices[] = {
+            "CrateNotificationPackEpic", "CrateNotificationPackRare", "CrateNotificationPackCommon",
+            "CrateNotificationEpic",     "CrateNotificationRare",     "CrateNotificationCommon"};
+        // References resolve once the tree is built: into storage that stays put.
+        p.CrateNotifications.assign(std::size(kNotices), {});
+        for (std::size_t i = 0; i < std::size(kNotices); ++i)
+            f.Get(kNotices[i], p.CrateNotifications[i]);
+        f.Get("CrateNotificationText", p.CrateNotificationText);
+        f.Get("CrateAdButton", p.CrateAdButton);
+        f.Get("DailyChallengeNode", p.DailyChallengeNode);
+        f.Get("DailyChallengeProgressPrefab", p.DailyChallengeProgressPrefab);
+        f.Get("DailyChallengeTimerAmount", p.DailyChallengeTimerAmount);
+        f.Get("ShopNotification", p.ShopNotification);
+        f.Get("ShopNotificationText", p.ShopNotificationText);
+        f.Get("MotdPanel", p.MotdPanel);
+        f.Get("BuildVersion", p.BuildVersion);
         f.Get("OverallHighComboText", p.OverallHighComboText);
+        for (const char* name :
+             {"btnCareer",    "btnEndless",       "btnPracticeMode", "btnShop",
+              "btnSkater",    "btnCrates",        "btnAdCrate",      "btnDaily",
+              "btnRecords",   "btnLeadeboards",   "btnControls",     "btnOpenMotd",
+              "btnCloseMotd", "btnFeedback",      "btnYouTube",      "btnFacebook",
+              "btnTwitter",   "btnDiscord",       "btnInstagram",    "btnZandrel",
+              "btnMoreGames", "btnShowOfferWall", "btnCloseReward"}) {
+            f.Get(name, p.buttons[name]);
+        }
     });
     RegisterPage<CMenuAd>(registry, "CMenuAd");
     RegisterPage<CMenuControls>(registry, "CMenuControls");
@@ -122,10 +177,166 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get("PurchaseRewardFx", b.PurchaseRewardFx);
         });
     RegisterPage<CMenuEntryUpsell>(registry, "CMenuEntryUpsell");
-    RegisterPage<CMenuRecords>(registry, "CMenuRecords");
+    registry.Register<CMenuRecords>("CMenuRecords", [](CMenuRecords& r, engine::Fields& f) {
+        f.Get("IncludeBackdrop", r.page.IncludeBackdrop);
+        f.Get("panelOverall", r.panelOverall);
+        f.Get("panelAchievements", r.panelAchievements);
+        f.Get("panelLeaderboards", r.panelLeaderboards);
+        f.Get("panelGaps", r.panelGaps);
+        f.Get("buttonOverall", r.buttonOverall);
+        f.Get("buttonAchievements", r.buttonAchievements);
+        f.Get("buttonLeaderboards", r.buttonLeaderboards);
+        f.Get("buttonGaps", r.buttonGaps);
+        f.Get("tabSelected", r.tabSelected);
+        f.Get("tabUnselected", r.tabUnselected);
+        f.Get("tabSelectedColor", r.tabSelectedColor);
+        f.Get("tabUnselectedColor", r.tabUnselectedColor);
+        f.Get("PipEmpty", r.PipEmpty);
+        f.Get("PipFull", r.PipFull);
+        f.Get("CareerText", r.CareerText);
+        f.Get("CareerPipImages", r.CareerPipImages);
+        f.Get("CareerGoalsText", r.CareerGoalsText);
+        f.Get("CareerScoreText", r.CareerScoreText);
+        f.Get("CareerComboText", r.CareerComboText);
+        f.Get("EndlessText", r.EndlessText);
+        f.Get("EndlessPipImages", r.EndlessPipImages);
+        f.Get("EndlessGoalsText", r.EndlessGoalsText);
+        f.Get("EndlessScoreText", r.EndlessScoreText);
+        f.Get("EndlessComboText", r.EndlessComboText);
+        f.Get("EndlessDistanceText", r.EndlessDistanceText);
+        f.Get("TricksText", r.TricksText);
+        f.Get("TricksPipImages", r.TricksPipImages);
+        f.Get("TricksProgressText", r.TricksProgressText);
+        f.Get("PerksText", r.PerksText);
+        f.Get("PerksPipImages", r.PerksPipImages);
+        f.Get("PerksProgressText", r.PerksProgressText);
+        f.Get("GearText", r.GearText);
+        f.Get("GearPipImages", r.GearPipImages);
+        f.Get("GearProgressText", r.GearProgressText);
+        f.Get("GapsText", r.GapsText);
+        f.Get("GapsPipImages", r.GapsPipImages);
+        f.Get("GapsProgressText", r.GapsProgressText);
+        // The achievement rows' label and pips node, by CAchievement::eType.
+        static constexpr const char* kRows[] = {"Goals",
+                                                "DailyChallenge",
+                                                "GapsAchievement",
+                                                "RampsSmashed",
+                                                "CamerasSmashed",
+                                                "DonutsSmashed",
+                                                "GratesSmashed",
+                                                "PedestriansStoked",
+                                                "BirdsStartled",
+                                                "Ollies",
+                                                "Wallplants",
+                                                "VertAirs",
+                                                "Transfers",
+                                                "Spins",
+                                                "Flips",
+                                                "Rolls",
+                                                "Fliptricks",
+                                                "Manuals",
+                                                "ManualDistance",
+                                                "NoseManuals",
+                                                "NoseManualDistance",
+                                                "Grinds",
+                                                "GrindDistance",
+                                                "Slides",
+                                                "SlideDistance",
+                                                "Grabs",
+                                                "Bails",
+                                                "EpicCrates",
+                                                "RareCrates",
+                                                "CommonCrates",
+                                                "Drinks",
+                                                "Coins"};
+        static_assert(std::size(kRows) == CAchievement::NUM_ACHIEVEMENTS);
+        for (std::size_t i = 0; i < std::size(kRows); ++i) {
+            f.Get(std::string(kRows[i]) + "Text", r.achievementTexts[i]);
+            f.Get(std::string(kRows[i]) + "Progress", r.achievementProgress[i]);
+        }
+        f.Get("SocialLeaderboardPlayerNameText", r.SocialLeaderboardPlayerNameText);
+        f.Get("SocialLeaderboardPlayerScoreText", r.SocialLeaderboardPlayerScoreText);
+        f.Get("SocialLeaderboardNameTexts", r.SocialLeaderboardNameTexts);
+        f.Get("SocialLeaderboardScoreTexts", r.SocialLeaderboardScoreTexts);
+        f.Get("SocialLeaderboardIndicators", r.SocialLeaderboardIndicators);
+        f.Get("LeaderboardIdButtonImages", r.LeaderboardIdButtonImages);
+        f.Get("LeaderboardTimespanButtonImages", r.LeaderboardTimespanButtonImages);
+        f.Get("LeaderboardTimespanButtons", r.LeaderboardTimespanButtons);
+        f.Get("LeaderboardButtonSelectedColor", r.LeaderboardButtonSelectedColor);
+        f.Get("LeaderboardButtonUnselectedColor", r.LeaderboardButtonUnselectedColor);
+        f.Get("pfbRecordsItemGap", r.pfbRecordsItemGap);
+        f.Get("GapsContent", r.GapsContent);
+        for (const char* name :
+             {"btnOverall", "btnAchievements", "btnLeaderboards", "btnGaps",
+              "btnSocialLeaderboards", "btnSocialAchievements", "btnSortGapsDescending",
+              "btnSortGapsAscending", "btnLeaderboardId0", "btnLeaderboardId1", "btnLeaderboardId2",
+              "btnLeaderboardId3", "btnLeaderboardTimeSpan0", "btnLeaderboardTimeSpan1",
+              "btnLeaderboardTimeSpan2"})
+            f.Get(name, r.buttons[name]);
+    });
+    registry.Register<CMenuRecordsItemGap>("CMenuRecordsItemGap",
+                                           [](CMenuRecordsItemGap& g, engine::Fields& f) {
+                                               f.Get("GapText", g.GapText);
+                                               f.Get("TimesText", g.TimesText);
+                                           });
     registry.Register<CMenuCrate>("CMenuCrate");
+#ifdef ZANDREL_DEVELOPER_MENU
+    registry.Register<CMenuDev>("CMenuDev", [](CMenuDev& d, engine::Fields& f) {
+        f.Get("panel", d.panel);
+        f.Get("openButton", d.openButton);
+        for (const char* name : {"btnOpen",
+                                 "btnDevAddCoins",
+                                 "btnDevClearCoins",
+                                 "btnDevAddDrinks",
+                                 "btnDevClearDrinks",
+                                 "btnDevAddTokens",
+                                 "btnDevClearTokens",
+                                 "btnDevDisplayOn",
+                                 "btnDevDisplayOff",
+                                 "btnDevResetPlayerPrefs",
+                                 "btnEndlessUnlockTricks",
+                                 "btnEndlessUnlockTrickUpgrades",
+                                 "btnEndlessPurchaseTricks",
+                                 "btnEndlessPurchaseTrickUpgrades",
+                                 "btnEndlessResetTricks",
+                                 "btnEndlessResetTrickUpgrades",
+                                 "btnSetEndlessProgression50",
+                                 "btnSetEndlessProgression100",
+                                 "btnCareerUnlock",
+                                 "btnCareerPurchase",
+                                 "btnCareerBeatGoals",
+                                 "btnCareerResetGoals",
+                                 "btnCareerReset",
+                                 "btnSetCareerProgression50",
+                                 "btnSetCareerProgression100",
+                                 "btnBack"})
+            f.Get(name, d.buttons[name]);
+    });
+#endif
     registry.Register<CMenuCrateObject>("CMenuCrateObject");
-    registry.Register<VantorCrossPromo>("VantorCrossPromo");
+    registry.Register<VantorCrossPromo>("VantorCrossPromo",
+                                        [](VantorCrossPromo& v, engine::Fields& f) {
+                                            f.Get("gameId", v.gameId);
+                                            f.Get("showLog", v.showLog);
+                                            f.Get("testCrossPromo", v.testCrossPromo);
+                                            bool disabled = false;
+                                            if (f.Get("pluginDisabled", disabled))
+                                                v.SetDisablePlugin(disabled);
+                                            f.Get("mainScreen", v.mainScreen);
+                                            f.Get("singleScreen", v.singleScreen);
+                                            f.Get("moreGamesScreen", v.moreGamesScreen);
+                                            f.Get("fullscreenPromo", v.fullscreenPromo);
+                                            f.Get("primary", v.primaryColor);
+                                            f.Get("secondary", v.secondaryColor);
+                                            f.Get("logo", v.logoColor);
+                                            f.Get("text", v.textColor);
+                                        });
+    registry.Register<VantorCrossPromo_GetColor>(
+        "VantorCrossPromo_GetColor", [](VantorCrossPromo_GetColor& c, engine::Fields& f) {
+            f.Get("colorType", c.colorType);
+            f.Get("image", c.image);
+            f.Get("label", c.label);
+        });
 }
 
 }  // namespace zandrel

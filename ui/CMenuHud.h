@@ -49,6 +49,8 @@ public:
     eHudState HudStatePrevious = HUD_OFF;
     // The menu state the HUD hands over to when it has closed.
     int NextMenuState = -1;
+    // The developer menu's display switch.
+    bool DevDisplay = false;
 
     void Initialize(CGame& game);
     // Opening for a new run (coming from the entry screens) clears the scorer.

@@ -16,6 +16,7 @@
 #include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuDailyChallenge.h"
+#include "screens/CMenuDev.h"
 #include "screens/CMenuEntrySpot.h"
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
@@ -107,6 +108,13 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
     menuIapDetail =
         CreatePage<CMenuIapDetail>(w, pfbIapDetail, xFormIapDetail, "crate-pack detail");
     if (menuIapDetail) menuIapDetail->Initialize(g);
+#ifdef ZANDREL_DEVELOPER_MENU
+    if (w.settings().GetBool("developer", false) && menuSettings) {
+        const auto page = w.resources().LoadTemplate(devPagePath);
+        menuDev = CreatePage<CMenuDev>(w, page, &menuSettings->transform(), "developer");
+        if (menuDev) menuDev->Initialize(g, *this);
+    }
+#endif
     // 15-16: the end screens make the unlock reveal the pause screens share.
     if (menuEnd)
         menuEnd->Initialize(g, *this, header, footer, back, menuCrate.get(),

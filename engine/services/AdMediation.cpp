@@ -1,5 +1,7 @@
 #include "engine/services/AdMediation.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -34,6 +36,11 @@ void LocalAdMediation::LoadVideo(std::string_view placement) {
     if (!initialized_) return;
     preloaded_.emplace_back(placement);
     record_.Append({{"call", "loadVideo"}, {"placement", placement}});
+}
+
+bool LocalAdMediation::IsVideoReady(std::string_view placement) const {
+    if (!initialized_ || !videosAvailable_) return false;
+    return std::find(preloaded_.begin(), preloaded_.end(), placement) != preloaded_.end();
 }
 
 void LocalAdMediation::SetPaused(bool paused) {

@@ -27,6 +27,8 @@ public:
     virtual void Init(const Consent& consent) = 0;
     virtual bool IsInitialized() const = 0;
     virtual void LoadVideo(std::string_view placement) = 0;
+    // A video of that placement is loaded and can be shown now.
+    virtual bool IsVideoReady(std::string_view placement) const = 0;
     virtual void SetPaused(bool paused) = 0;
 };
 
@@ -41,11 +43,14 @@ public:
     void Init(const Consent& consent) override;
     bool IsInitialized() const override { return initialized_; }
     void LoadVideo(std::string_view placement) override;
+    // Ready once loaded, unless a test says no video is to be had.
+    bool IsVideoReady(std::string_view placement) const override;
     void SetPaused(bool paused) override;
     void BeginFrame(World&) override { answers_.Deliver(); }
 
     // --- for tests ---
     void SetConfigLoads(bool loads) { configLoads_ = loads; }
+    void SetVideosAvailable(bool available) { videosAvailable_ = available; }
     const Consent& consent() const { return consent_; }
     int initCalls() const { return initCalls_; }
     const std::vector<std::string>& preloaded() const { return preloaded_; }
@@ -59,6 +64,7 @@ private:
     Consent consent_;
     bool initialized_ = false;
     bool configLoads_ = true;
+    bool videosAvailable_ = true;
     bool paused_ = false;
     int initCalls_ = 0;
     int pauseReports_ = 0;

@@ -223,3 +223,17 @@ bool LocalGameServices::Store(const std::string& name, const std::vector<Copy>& 
 }
 
 }  // namespace engine
+
+namespace engine {
+
+void LocalGameServices::ShowLeaderboardUI() {
+    screensShown_.emplace_back("leaderboards");
+    record_.Append({{"call", "showLeaderboardUI"}});
+}
+
+void LocalGameServices::ShowAchievementsUI() {
+    screensShown_.emplace_back("achievements");
+    record_.Append({{"call", "showAchievementsUI"}});
+}
+
+}  // namespace engine

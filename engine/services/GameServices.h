@@ -42,6 +42,10 @@ struct SavedGameUpdate {
     std::optional<TimeSpan> playedTime;
 };
 
+// Where a leaderboard load starts, and over which time its scores count.
+enum class LeaderboardStart { TopScores, PlayerCentered };
+enum class LeaderboardTimeSpan { Daily = 1, Weekly = 2, AllTime = 3 };
+
 // Where an open may take a saved game's data from.
 enum class SavedGameSource { CacheOrNetwork, NetworkOnly };
 
@@ -68,6 +72,9 @@ public:
     // Replaces the open game's data and applies `update`; the game is closed afterwards.
     virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
                               std::string data, CommitAnswer answer) = 0;
+    // The service's own leaderboard and achievement screens.
+    virtual void ShowLeaderboardUI() = 0;
+    virtual void ShowAchievementsUI() = 0;
 };
 
 // The stand-in: what it is told goes to a record file; saved games are files
@@ -91,6 +98,8 @@ public:
     void ReadBinaryData(const SavedGameMetadata& game, ReadAnswer answer) override;
     void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
                       std::string data, CommitAnswer answer) override;
+    void ShowLeaderboardUI() override;
+    void ShowAchievementsUI() override;
     void BeginFrame(World&) override { answers_.Deliver(); }
 
     // Names the stand-in accepts: 1 to 100 of A-Z a-z 0-9 . _ -, not starting with a dot.
@@ -116,6 +125,8 @@ public:
     bool active() const { return active_; }
     int signIns() const { return signIns_; }
     int commits() const { return commits_; }
+    // The service screens shown, in order ("leaderboards", "achievements").
+    const std::vector<std::string>& screensShown() const { return screensShown_; }
     bool idle() const { return answers_.empty(); }
     const std::string& folder() const { return folder_; }
 
@@ -135,6 +146,7 @@ private:
     bool signedIn_ = false;
     int signIns_ = 0;
     int commits_ = 0;
+    std::vector<std::string> screensShown_;
     // Saved games when there is no folder.
     std::vector<std::pair<std::string, std::vector<Copy>>> memory_;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace zandrel {
 
 // One achievement counter of the reward manager's list.
@@ -40,6 +43,10 @@ public:
         COINS = 31,
         NUM_ACHIEVEMENTS = 32
     };
+
+    std::string DisplayName;
+    // The counts at which its ten steps are reached, ascending.
+    std::vector<int> Steps;
 };
 
 }  // namespace zandrel

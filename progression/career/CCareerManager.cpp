@@ -1,11 +1,13 @@
 #include "progression/career/CCareerManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
 #include "engine/Format.h"
+#include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuMain.h"
 #include "ui/CMenuManager.h"
@@ -132,6 +134,18 @@ void CCareerManager::OnEnterCheckpoint(CCheckpoint& /*checkpoint*/) {
 
 void CCareerManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) {
     engine::TraceCall(*this, "CCareerManager::SwitchLayer");
+}
+
+void CCareerManager::UpdateProgression(bool fromEndOfRun) {
+    engine::TraceCall(*this, "CCareerManager::UpdateProgression({})", fromEndOfRun);
+}
+
+int CCareerManager::GetCareerProgression() const {
+    const int goals = game && game->GoalManager ? game->GoalManager->GetNumCareerGoals() : 0;
+    const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
+    if (goals <= 0 || !save) return 0;
+    const int done = std::clamp(save->TotalCareerChecks, 0, goals);
+    return static_cast<int>(static_cast<float>(done) / static_cast<float>(goals) * 100.0f);
 }
 
 }  // namespace zandrel

@@ -40,6 +40,10 @@ public:
     // Best score and combo over the career's spots.
     int RecordScore = 0;
     int RecordCombo = 0;
+    // Re-reads what is unlocked, bought and beaten from the goals.
+    void UpdateProgression(bool fromEndOfRun);
+    // Career goals completed, in percent of them all (0 without goals).
+    int GetCareerProgression() const;
     // The career tokens of the loaded level, in the order they started.
     std::vector<engine::Ref<CTriggerPickup>> LevelStokens;
     // A piece or level under test: only a level editor sets them, the game never.

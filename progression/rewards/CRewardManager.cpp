@@ -9,7 +9,13 @@
 #include "economy/CPerksManager.h"
 #include "economy/DPerks.h"
 #include "engine/CallTrace.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/ui/UiText.h"
 #include "progression/goals/CGoalManager.h"
+#include "screens/CMenuRecords.h"
+#include "ui/CMenuFrontEnd.h"
+#include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -17,6 +23,7 @@ namespace zandrel {
 void CRewardManager::Initialize(CGame& g) {
     game = &g;
     Rewards.loadAdSettings(g);
+    Rewards.UpdateAchievementNames(g.world().localization());
     engine::TraceCall(*this, "CRewardManager::Initialize");
 }
 
@@ -50,6 +57,47 @@ void CRewardManager::ResetCratesPickedUp() {
 void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount) {
     engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard({}, {})",
                       static_cast<int>(leaderboard), amount);
+}
+
+void CRewardManager::LoadSocialLeaderboard(engine::LeaderboardStart start,
+                                           engine::LeaderboardTimeSpan timeSpan,
+                                           eSocialLeaderboard leaderboard, int rowCount,
+                                           const Labels& names, const Labels& scores,
+                                           const Markers& indicators) {
+    for (const auto& marker : indicators) {
+        if (marker) marker->SetActive(false);
+    }
+    for (const auto& name : names) {
+        if (name) name->SetText("---");
+    }
+    for (const auto& score : scores) {
+        if (score) score->SetText("0");
+    }
+    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
+    CMenuRecords* records =
+        menus && menus->menuFrontEnd ? menus->menuFrontEnd->menuRecords.get() : nullptr;
+    if (records) {
+        if (records->SocialLeaderboardPlayerNameText)
+            records->SocialLeaderboardPlayerNameText->SetText("(-) Me:");
+        if (records->SocialLeaderboardPlayerScoreText)
+            records->SocialLeaderboardPlayerScoreText->SetText("0");
+    }
+    engine::TraceCall(*this, "CRewardManager::LoadSocialLeaderboard({}, {}, {}, {})",
+                      static_cast<int>(start), static_cast<int>(timeSpan),
+                      static_cast<int>(leaderboard), rowCount);
+}
+
+void CRewardManager::UpdateDailyChallenge() {
+    engine::TraceCall(*this, "CRewardManager::UpdateDailyChallenge");
+}
+
+void CRewardManager::UpdateDailyChallengeProgressUI(const Labels& letters) const {
+    const engine::Vector4 kTaken{1.0f, 0.85f, 0.2f, 1.0f};
+    const engine::Vector4 kMissing{0.5f, 0.5f, 0.5f, 1.0f};
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        if (letters[i])
+            letters[i]->color = LetterIndex >= static_cast<int>(i) + 1 ? kTaken : kMissing;
+    }
 }
 
 void CRewardManager::UpdateGlobalProgression() {

@@ -3,11 +3,19 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/services/GameServices.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/rewards/DRewards.h"
 #include "world/level/CTriggerPickup.h"
+
+namespace engine {
+class SceneObject;
+class UiText;
+}  // namespace engine
 
 namespace zandrel {
 
@@ -47,6 +55,21 @@ public:
     void ResetCratesPickedUp();
     // Posts the amount to that platform leaderboard.
     void ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount);
+    using Labels = std::vector<engine::Ref<engine::UiText>>;
+    using Markers = std::vector<engine::Ref<engine::SceneObject>>;
+    // Fills the caller's rows with `rowCount` scores of the board; until they
+    // come every row reads "---" and "0" with no marker.
+    void LoadSocialLeaderboard(engine::LeaderboardStart start, engine::LeaderboardTimeSpan timeSpan,
+                               eSocialLeaderboard leaderboard, int rowCount, const Labels& names,
+                               const Labels& scores, const Markers& indicators);
+
+    // --- daily challenge ---
+    // Expires or advances today's challenge by the clock.
+    void UpdateDailyChallenge();
+    // All five letters of today's challenge are taken.
+    bool GotAllLetterPickups() const { return LetterIndex > 4; }
+    // Label i (from 1) yellow once i letters are taken, grey before.
+    void UpdateDailyChallengeProgressUI(const Labels& letters) const;
     // Refreshes the header's progression percentage.
     void UpdateGlobalProgression();
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "core/CGame.h"
+#include "progression/achievements/CAchievement.h"
+
+namespace engine {
+class Localization;
+}
 
 namespace zandrel {
 
@@ -23,8 +30,13 @@ public:
     int CoinPalletPortionMax = 20;          // portions that make one coin pallet
     int DrinkPalletPortionMax = 30;         // portions that make one drink pallet
 
+    // The achievement counters' names and steps, by CAchievement::eType.
+    std::array<CAchievement, CAchievement::NUM_ACHIEVEMENTS> Achievements;
+
     // Hands the advert tuning to the game root.
     void loadAdSettings(CGame& game) const;
+    // The achievements' names in the current language.
+    void UpdateAchievementNames(engine::Localization& localization);
 };
 
 }  // namespace zandrel

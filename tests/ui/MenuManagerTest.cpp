@@ -164,7 +164,10 @@ TEST_F(Menus, TheReturnRewardByItsThreeWindows) {
         g.trace().Clear();
         menus().SetState(CMenuManager::MENU_FRONTEND);
         const int after = save().CratesCommon + save().CratesRare + save().CratesEpic;
-        EXPECT_EQ(menus().menuMain->ReturnRewardCrateType(), c.crate) << c.shortH;
+        // The opening shows the reward on its panel and clears it.
+        const zandrel::CMenuMain& main = *menus().menuMain;
+        EXPECT_EQ(main.RewardPanel->activeSelf(), c.crate != CRewardManager::TOTAL) << c.shortH;
+        EXPECT_EQ(main.ReturnRewardCrateType(), CRewardManager::TOTAL) << c.shortH;
         EXPECT_EQ(after - before, c.crate == CRewardManager::TOTAL ? 0 : 2) << c.shortH;
         EXPECT_EQ(Trace("CRewardManager::UpdateReturnRewards").size(), 1u) << c.shortH;
         EXPECT_EQ(menus().menuFrontEnd->FrontEndStatePrevious(), CMenuFrontEnd::FRONTEND_AD)
