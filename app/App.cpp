@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/LevelReport.h"
+#include "app/ProgressReport.h"
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
 #include "core/CSaveManager.h"
@@ -343,6 +344,8 @@ int App::Run() {
     ReportSkater();
     ReportEndless();
     if (bot_) world_->report()["bot"] = bot_->ToJson();
+    if (game_ && game_->SaveManager && game_->SaveManager->Save)
+        world_->report()["progress"] = ProgressReport(*game_->SaveManager->Save);
     const bool reported = WriteReport();
     return screenshotFailed_ || !reported ? 1 : 0;
 }

@@ -56,7 +56,8 @@ nlohmann::ordered_json SoakMeter::ToJson() const {
             {"objectsSettled", objectsSettled_},
             {"objectsMaxAfterSettled", objectsMaxSettled_},
             {"frameCpuMaxMs", frameCpuMax_ * 1000.0},
-            {"framesOver4Ms", slowFrames_}};
+            {"slowFrameMs", tuning_.slowFrameMs},
+            {"slowFrames", slowFrames_}};
 }
 
 }  // namespace zandrel
