@@ -406,12 +406,11 @@ void CMenuMain::UpdateButtonStates() {
 void CMenuMain::loadLeaderboard() {
     CRewardManager* rewards = page.game ? page.game->RewardManager.get() : nullptr;
     if (!rewards) return;
-    rewards->LoadSocialLeaderboard(engine::LeaderboardStart::TopScores,
-                                   engine::LeaderboardSpan::Weekly, CRewardManager::COMBO,
-                                   kLeaderboardRows,
-                                   CRewardManager::Rows(SocialLeaderboardNameTexts,
-                                                        SocialLeaderboardScoreTexts,
-                                                        SocialLeaderboardIndicators));
+    rewards->LoadSocialLeaderboard(
+        engine::LeaderboardStart::TopScores, engine::LeaderboardSpan::Weekly, CRewardManager::COMBO,
+        kLeaderboardRows,
+        CRewardManager::Rows(SocialLeaderboardNameTexts, SocialLeaderboardScoreTexts,
+                             SocialLeaderboardIndicators));
 }
 
 // ---------------------------------------------------------------------------

@@ -267,13 +267,11 @@ void CMenuRecords::colourSpanButtons(int selected) {
 void CMenuRecords::loadLeaderboard() {
     CRewardManager* rewards = page.game ? page.game->RewardManager.get() : nullptr;
     if (!rewards) return;
-    rewards->LoadSocialLeaderboard(leaderboardStart, leaderboardTimeSpan, leaderboardId,
-                                   leaderboardRowCount,
-                                   CRewardManager::Rows(SocialLeaderboardNameTexts,
-                                                        SocialLeaderboardScoreTexts,
-                                                        SocialLeaderboardIndicators,
-                                                        SocialLeaderboardPlayerNameText.get(),
-                                                        SocialLeaderboardPlayerScoreText.get()));
+    rewards->LoadSocialLeaderboard(
+        leaderboardStart, leaderboardTimeSpan, leaderboardId, leaderboardRowCount,
+        CRewardManager::Rows(SocialLeaderboardNameTexts, SocialLeaderboardScoreTexts,
+                             SocialLeaderboardIndicators, SocialLeaderboardPlayerNameText.get(),
+                             SocialLeaderboardPlayerScoreText.get()));
 }
 
 void CMenuRecords::btnLeaderboards() {

@@ -81,9 +81,9 @@ void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int
 }
 
 CRewardManager::LeaderboardRows CRewardManager::Rows(const Labels& names, const Labels& scores,
-                                                    const Markers& indicators,
-                                                    engine::UiText* playerName,
-                                                    engine::UiText* playerScore) {
+                                                     const Markers& indicators,
+                                                     engine::UiText* playerName,
+                                                     engine::UiText* playerScore) {
     LeaderboardRows rows;
     for (const auto& name : names)
         rows.nameTexts.push_back(name.get());

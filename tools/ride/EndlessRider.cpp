@@ -15,6 +15,7 @@ void EndlessRider::follow(const CEndlessPiece& piece) {
     pieces_.push_back(name);
     const auto line = lines_.find(name);
     // The last piece's steps still running are dropped: its fingers lift.
+    Release();
     rider_.reset();
     rider_ = std::make_unique<Rider>(game_, line == lines_.end() ? RideLine{} : line->second,
                                      piece.transform().position().x);
@@ -26,6 +27,10 @@ void EndlessRider::BeforeFrame() {
         game_.EndlessManager ? game_.EndlessManager->currentPiece.get() : nullptr;
     if (current && current != piece_) follow(*current);
     if (rider_) rider_->BeforeFrame();
+}
+
+void EndlessRider::Release() {
+    if (rider_) rider_->Release();
 }
 
 void EndlessRider::AfterFrame() {

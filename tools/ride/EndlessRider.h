@@ -30,6 +30,8 @@ public:
     // Call around each frame, as with Rider.
     void BeforeFrame();
     void AfterFrame();
+    // Lets go of whatever the current piece's line holds.
+    void Release();
     // The pieces entered so far, in order.
     const std::vector<std::string>& pieces() const { return pieces_; }
     const std::vector<Miss>& misses() const { return misses_; }
