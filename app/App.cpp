@@ -285,6 +285,15 @@ void App::ReportEndless() {
         {"unlocksUnlockedThisRun", unlocks(endless.UnlocksUnlockedThisRun())},
         {"unlockQueue", unlocks(endless.SortedUnlocksUnlockedThisRun())}};
     if (const CRewardManager* rewards = game_->RewardManager.get()) {
+        nlohmann::ordered_json crates = nlohmann::ordered_json::array();
+        for (const CRewardManager::eRewardType crate : rewards->CratePickups())
+            crates.push_back(static_cast<int>(crate));
+        world_->report()["rewards"] = {
+            {"LetterIndex", rewards->LetterIndex},
+            {"gotAllLettersThisRun", rewards->GotAllLettersThisRun()},
+            {"gotDrinkThisRun", rewards->GotDrinkThisRun()},
+            {"cratePickups", crates},
+            {"bestCratePickup", static_cast<int>(rewards->BestCratePickup())}};
         world_->report()["endless"]["PEDESTRIANSSTOKED"] =
             rewards->AchievementCount(CAchievement::PEDESTRIANSSTOKED);
         world_->report()["endless"]["BIRDSSTARTLED"] =

@@ -219,7 +219,8 @@ void CInventoryManager::AddGems(int n) {
 
 void CInventoryManager::GetRunCoin(eCoinType type) {
     const DRewards& tuning = rewards();
-    const float base = type == EPIC ? tuning.epicCoinPickupBaseValue : tuning.coinPickupBaseValue;
+    const float base =
+        type == EPIC ? tuning.EpicCoinPickupBaseValue() : tuning.CoinPickupBaseValue();
     runCoins += base * coinBuffMultiplier;
     engine::TraceCall(*this, type == EPIC ? "CInventoryManager::GetRunCoin(EPIC)"
                                           : "CInventoryManager::GetRunCoin(NORMAL)");
@@ -423,7 +424,7 @@ void CInventoryManager::updateGemHud() {
 
 const DRewards& CInventoryManager::rewards() const {
     static const DRewards defaults;
-    return game && game->RewardManager ? game->RewardManager->Rewards : defaults;
+    return game && game->RewardManager ? game->RewardManager->data : defaults;
 }
 
 CSave* CInventoryManager::save() const {

@@ -334,7 +334,7 @@ void CMenuRecords::setAchievementPips(const Object& pipsParent, Pips& pipsList,
         pipsList.emplace_back(pip);
     const CRewardManager* rewards = page.game ? page.game->RewardManager.get() : nullptr;
     if (!rewards) return;
-    const auto& steps = rewards->Rewards.Achievements[achievementType].Steps;
+    const auto& steps = rewards->data.Achievements[achievementType].Steps;
     const auto labels = pipsParent->GetComponentsInChildren<engine::UiText>(true);
     const std::size_t filled = std::min(labels.size(), steps.size());
     for (std::size_t i = 0; i < filled; ++i)
@@ -351,7 +351,7 @@ void CMenuRecords::updateAchievement(CAchievement::eType achievementType,
                                      const Label& achievementText, const Pips& pips) {
     const CRewardManager* rewards = page.game ? page.game->RewardManager.get() : nullptr;
     if (!rewards) return;
-    const CAchievement& achievement = rewards->Rewards.Achievements[achievementType];
+    const CAchievement& achievement = rewards->data.Achievements[achievementType];
     const int count = rewards->AchievementCount(achievementType);
     SetText(achievementText, achievement.DisplayName + ": " + std::to_string(count));
     for (std::size_t i = 0; i < pips.size(); ++i) {

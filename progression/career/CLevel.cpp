@@ -94,7 +94,7 @@ void CLevel::OnLevelLoad() {
         ++rewards->NumDrinksSpawned;
     }
     if (game->InventoryManager) game->InventoryManager->updateDrinkHud();
-    const int most = rewards->MaxCratePickupsThisRun;
+    const int most = rewards->MaxCratePickupsThisRun();
     for (int i = 0; i < most && !specialPickups.empty(); ++i) {
         const auto type = rewards->TryGetCareerSpecialPickup(CTriggerPickup::CRATE_COMMON);
         if (type == CTriggerPickup::COIN) continue;

@@ -220,8 +220,8 @@ TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
     EXPECT_EQ(save.BootTimes, 5);
     EXPECT_EQ(save.MoreGamesTimesOpened, 3);
     EXPECT_EQ(g.game().openTime, 125);
-    EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 2u)
-        << "the quality setting and the step itself";
+    EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 3u)
+        << "the quality setting, the step itself and the front end's return rewards";
 
     GameWorld clicked;
     ASSERT_TRUE(

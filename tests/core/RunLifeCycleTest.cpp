@@ -106,9 +106,9 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     // The endless level load unloads the last level and sets the start layer's
     // ambience, whose profile starts the streets bed (AMB_STREETS).
     EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel",
-                     "CEndlessManager::UnloadLevel", "CAmbienceManager::SetLayer(3)",
-                     "CSoundManager::SoundEvent(47)"}));
+              (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
+                     "CEndlessManager::LoadLevel", "CEndlessManager::UnloadLevel",
+                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
     for (int i = 0; i < 30; ++i)
         game().LoadLevel();
@@ -118,11 +118,12 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     g.trace().Clear();
     game().LoadLevel();
     // The selected spot's level: loaded, its checkpoints and containers, its start layer.
-    EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CCareerManager::LoadLevel",
-                     "CCareerManager::UnloadLevel", "CLevel::Initialize", "CContainer::Load",
-                     "CContainer::Load", "CInventoryManager::updateDrinkHud",
-                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
+    EXPECT_EQ(
+        ManagerCalls(),
+        (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
+               "CCareerManager::LoadLevel", "CCareerManager::UnloadLevel", "CLevel::Initialize",
+               "CContainer::Load", "CContainer::Load", "CInventoryManager::updateDrinkHud",
+               "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 }
 

@@ -106,21 +106,21 @@ TEST_F(Records, TheOverallTabCountsGapsAgainstAtLeast128) {
 TEST_F(Records, AchievementRowsShowNameCountAndTheStepsReached) {
     auto& rewards = *g.game().RewardManager;
     const auto type = CAchievement::OLLIES;
-    rewards.Rewards.Achievements[type].Steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    rewards.data.Achievements[type].Steps = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (int i = 0; i < 4; ++i)
         rewards.IncrementAchievement(type);
     records().UpdateAchievements();
     EXPECT_EQ(FullPips(records().AchievementPips(type)), 4) << "a count equal to a step fills it";
     EXPECT_EQ(Text(records().achievementTexts[type]),
-              rewards.Rewards.Achievements[type].DisplayName + ": 4");
-    EXPECT_EQ(rewards.Rewards.Achievements[type].DisplayName, "Ollies");
+              rewards.data.Achievements[type].DisplayName + ": 4");
+    EXPECT_EQ(rewards.data.Achievements[type].DisplayName, "Ollies");
     EXPECT_EQ(records().AchievementPips(type).size(), 10u);
 }
 
 TEST_F(Records, StepLabelsFillWhatTheTemplateHasAndSayWhenItIsShort) {
     auto& rewards = *g.game().RewardManager;
-    rewards.Rewards.Achievements[CAchievement::GOALS].Steps = {10, 1000, 2000000, 4, 5,
-                                                               6,  7,    8,       9, 10};
+    rewards.data.Achievements[CAchievement::GOALS].Steps = {10, 1000, 2000000, 4, 5,
+                                                            6,  7,    8,       9, 10};
     const char* text =
         "object Records\n"
         "  component CMenuRecords GoalsProgress=@Steps GoalsText=@Name\n"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RideLines.h"
 #include "core/CGame.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -17,18 +18,10 @@
 
 namespace {
 
+using zandrel::testing::TableLines;
+
 using zandrel::CGoal;
 using K = zandrel::CGoalKeywords;
-
-std::map<std::string, zandrel::tools::RideLine> TableLines() {
-    const std::string path = std::string(ZANDREL_SOURCE_DIR) + "/assets/Endless/Pieces.txt";
-    std::map<std::string, zandrel::tools::RideLine> lines;
-    const auto text = engine::files::ReadAll(path);
-    if (!text) return lines;
-    for (auto& row : zandrel::content::ParsePieceTable(*text, path).rows)
-        lines.emplace(row.name, std::move(row.ride));
-    return lines;
-}
 
 CGoal Goal(K::eGoalType type, int times, const std::string& trick = {},
            K::eTrickType family = K::TRICK_NONE) {

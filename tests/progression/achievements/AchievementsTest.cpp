@@ -57,11 +57,11 @@ TEST_F(AchievementCounters, OwnedCountsReachTheSaveAtTheUpdateAndTotalsAreMirror
 
 TEST_F(AchievementCounters, TheNamesFollowTheLanguage) {
     auto& localization = g->localization();
-    auto& achievements = rewards().Rewards.Achievements;
+    auto& achievements = rewards().data.Achievements;
     ASSERT_EQ(achievements.size(), static_cast<std::size_t>(CAchievement::NUM_ACHIEVEMENTS));
     EXPECT_EQ(achievements[CAchievement::BAILS].DisplayName, "Bails");
     ASSERT_TRUE(localization.SetCurrentLanguage("German"));
-    rewards().Rewards.UpdateAchievementNames(localization);
+    rewards().data.UpdateAchievementNames(localization);
     EXPECT_EQ(achievements[CAchievement::BAILS].DisplayName, "Stürze");
     EXPECT_EQ(achievements[CAchievement::BIRDSSTARTLED].DisplayName, "Aufgescheuchte Vögel");
     for (const CAchievement& a : achievements)

@@ -26,9 +26,11 @@ protected:
     zandrel::CLevel& level() { return *career().currentCLevel; }
     zandrel::CRewardManager& rewards() { return *game().RewardManager; }
     int CratesPlaced(int most) {
-        rewards().chanceOfDrinkThisRun = 0.0f;
-        rewards().chanceOfCrateThisRun = 0.0f;
-        rewards().MaxCratePickupsThisRun = most;
+        rewards().OnBeginRun();
+        rewards().BuffChanceOfDrink(0.0f);
+        // Seven levels below none take the run's 17 % crate chance under 0 %.
+        rewards().BuffMaxCratesAndCrateCoins(static_cast<float>(most), -7);
+        EXPECT_LT(rewards().ChanceOfCratePickupThisRun(), 0.0f);
         EXPECT_TRUE(career().LoadLevel());
         return rewards().NumCratesSpawned;
     }
@@ -99,9 +101,9 @@ TEST_F(CareerLevel, ARunAllowedFiveCratesThatDrewNoneGetsTwoAndThreeGetOne) {
     EXPECT_EQ(CratesPlaced(1), 0);
     EXPECT_EQ(rewards().NumDrinksSpawned, 0);
     // Drinks and crates come wherever a chance says so, one spot each.
-    rewards().chanceOfDrinkThisRun = 100.0f;
-    rewards().chanceOfCrateThisRun = 100.0f;
-    rewards().MaxCratePickupsThisRun = 2;
+    rewards().OnBeginRun();
+    rewards().BuffChanceOfDrink(100.0f);
+    rewards().BuffMaxCratesAndCrateCoins(2.0f, 100);  // crate chance far above 100 %
     ASSERT_TRUE(career().LoadLevel());
     EXPECT_EQ(rewards().NumDrinksSpawned, 1);
     EXPECT_EQ(rewards().NumCratesSpawned, 2);
