@@ -97,11 +97,9 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
     // 12-14: the HUD, the controls help and the crate-pack popup.
     menuHud = CreatePage<CMenuHud>(w, pfbHud, xFormHud, "HUD");
     if (menuHud) {
-        // The HUD shows and hides the header's distance.
-        menuHud->menuHeader = menuHeader;
         // Its bails hand the run over to the run statistics sheet.
         menuHud->menuRunStats = menuRunStats;
-        menuHud->Initialize(g);
+        menuHud->Initialize(g, header, back);
     }
     menuControls = CreatePage<CMenuControls>(w, pfbControls, xFormControls, "controls");
     if (menuControls) menuControls->Initialize(g);

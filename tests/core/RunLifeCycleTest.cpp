@@ -292,7 +292,8 @@ TEST_F(Run, OnContinueResumesByModeContextAndPractice) {
                         "CRewardManager::ResetCratesPickedUp", "CGoalManager::OnBeginRun"};
     const Calls endless = {"CEndlessManager::ResetUnlocksUnlockedThisRun",
                            "CCasManager::RandomizePedestrians"};
-    const Calls career = {"CCareerManager::OnContinue",
+    // The restore time's seconds pop on the HUD's plus-time label.
+    const Calls career = {"CCareerManager::OnContinue", "UIPopScale::Pop",
                           "CCareerManager::ResetUnlocksUnlockedThisRun"};
     const Calls careerRewards = {"CCareerManager::ResetUnlocksUnlockedThisRun"};
     const ContinueCase cases[] = {

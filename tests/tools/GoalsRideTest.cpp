@@ -78,7 +78,9 @@ TEST(GoalsRide, AnEndlessRunCompletesGoalsOfThreeKinds) {
         ASSERT_TRUE(world.StartEndless("STREETS"));
         ASSERT_EQ(goals.activeGoals.size(), 3u);
         zandrel::tools::EndlessRider rider(game, lines);
-        const int frames = static_cast<int>(300.0 / engine::Clock::kFixedStepSeconds);
+        // The rows streamed depend on the shared random numbers, which the loading
+        // page's tip draws from too while it covers a tier: a generous ride.
+        const int frames = static_cast<int>(600.0 / engine::Clock::kFixedStepSeconds);
         auto allDone = [&] {
             for (const CGoal& goal : goals.activeGoals) {
                 if (!goal.Completed) return false;
