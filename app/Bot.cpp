@@ -77,7 +77,8 @@ Bot::Bot(engine::World& world, CGame& game, Plan plan, Tuning tuning)
     : world_(world), game_(game), plan_(plan), tuning_(tuning) {
     std::string table;
     if (auto text = world.resources().LoadText("Endless/Pieces.txt")) table = *text;
-    rider_ = std::make_unique<BotRider>(game, BotRider::ReadLines(table, "Endless/Pieces.txt"));
+    rider_ =
+        std::make_unique<BotRider>(game, tools::EndlessRider::Lines(table, "Endless/Pieces.txt"));
     logListener_ =
         engine::Log::AddListener([this](engine::Log::Level level, std::string_view text) {
             if (level == engine::Log::Level::Info) return;

@@ -3,7 +3,6 @@
 #include "core/CGame.h"
 #include "engine/Log.h"
 #include "skater/CSkater.h"
-#include "tools/content/PieceTable.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -21,14 +20,6 @@ BotRider::BotRider(CGame& game, std::map<std::string, tools::RideLine> endlessLi
 }
 
 BotRider::~BotRider() = default;
-
-std::map<std::string, tools::RideLine> BotRider::ReadLines(const std::string& tableText,
-                                                           const std::string& source) {
-    std::map<std::string, tools::RideLine> lines;
-    for (auto& row : content::ParsePieceTable(tableText, source).rows)
-        lines.emplace(row.name, std::move(row.ride));
-    return lines;
-}
 
 bool BotRider::onEndless() const {
     return game_.GameMode() == CGame::MODE_ENDLESS && game_.EndlessManager &&

@@ -26,10 +26,6 @@ public:
     void AfterFrame();
     void Stop();
 
-    // The piece table's lines by piece name; empty when the table is missing or broken.
-    static std::map<std::string, tools::RideLine> ReadLines(const std::string& tableText,
-                                                            const std::string& source);
-
 private:
     bool onEndless() const;
 

@@ -1,6 +1,7 @@
 #include "tools/ride/EndlessRider.h"
 
 #include "core/CGame.h"
+#include "tools/content/PieceTable.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 
@@ -8,6 +9,14 @@ namespace zandrel::tools {
 
 EndlessRider::EndlessRider(CGame& game, std::map<std::string, RideLine> lines)
     : game_(game), lines_(std::move(lines)) {}
+
+std::map<std::string, RideLine> EndlessRider::Lines(const std::string& tableText,
+                                                    const std::string& source) {
+    std::map<std::string, RideLine> lines;
+    for (auto& row : content::ParsePieceTable(tableText, source).rows)
+        lines.emplace(row.name, std::move(row.ride));
+    return lines;
+}
 
 void EndlessRider::follow(const CEndlessPiece& piece) {
     piece_ = &piece;

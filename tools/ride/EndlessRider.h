@@ -26,6 +26,10 @@ public:
     };
 
     EndlessRider(CGame& game, std::map<std::string, RideLine> lines);
+    // Every piece's line in the piece table's text, by piece name; rows that
+    // do not parse are reported and left out.
+    static std::map<std::string, RideLine> Lines(const std::string& tableText,
+                                                 const std::string& source);
 
     // Call around each frame, as with Rider.
     void BeforeFrame();
