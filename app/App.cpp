@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/LevelReport.h"
+#include "app/ProgressReport.h"
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
 #include "core/CSaveManager.h"
@@ -21,6 +22,7 @@
 #include "engine/input/InputMapping.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/ProcessStats.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -115,6 +117,10 @@ bool App::LoadScene() {
     engine::SceneObject* scene = resources.LoadScene(mainScene ? kMainScene : options_.scenePath);
     if (!scene) return false;
     game_ = scene->GetComponentInChildren<CGame>(true);
+    if (options_.bot && game_) {
+        const auto plan = *options_.bot == "endless" ? Bot::Plan::Endless : Bot::Plan::Tour;
+        bot_ = std::make_unique<Bot>(*world_, *game_, plan, Bot::Tuning{});
+    }
     if (mainScene && window_ && render_->cameras().empty()) {
         engine::Log::Infof("{} has no camera yet: showing {}", kMainScene, kTestScene);
         resources.LoadScene(kTestScene);
@@ -130,11 +136,17 @@ bool App::ShouldStop() const {
     return false;
 }
 
+void App::Frame(double seconds) {
+    if (bot_) bot_->BeforeFrame();
+    const double cpu = engine::process::ThreadCpuSeconds();
+    world_->RunFrame(seconds);
+    AfterFrame();
+    if (bot_) bot_->AfterFrame(engine::process::ThreadCpuSeconds() - cpu);
+}
+
 void App::RunHeadless() {
-    while (!ShouldStop()) {
-        world_->RunFrame(kHeadlessFrameSeconds);
-        AfterFrame();
-    }
+    while (!ShouldStop())
+        Frame(kHeadlessFrameSeconds);
 }
 
 // A development run starts as a run from the menus does: the entry screens,
@@ -352,8 +364,7 @@ void App::RunWindowed() {
     while (!ShouldStop()) {
         const double seconds = pacer.Tick();
         window_->SetSwapInterval(render_->quality().vSyncCount);
-        world_->RunFrame(fixedSteps ? kHeadlessFrameSeconds : seconds);
-        AfterFrame();
+        Frame(fixedSteps ? kHeadlessFrameSeconds : seconds);
         if (ShouldStop() && !options_.screenshotPath.empty() &&
             !render_->SaveScreenshot(options_.screenshotPath)) {
             screenshotFailed_ = true;
@@ -412,6 +423,9 @@ int App::Run() {
     ReportSkater();
     ReportEndless();
     ReportCareer();
+    if (bot_) world_->report()["bot"] = bot_->ToJson();
+    if (game_ && game_->SaveManager && game_->SaveManager->Save)
+        world_->report()["progress"] = ProgressReport(*game_->SaveManager->Save);
     const bool reported = WriteReport();
     return screenshotFailed_ || !reported ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/Bot.h"
 #include "app/ComboReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
@@ -35,6 +36,8 @@ private:
     bool OpenWindow();
     bool LoadScene();
     void RunHeadless();
+    // One frame of `seconds`, with the bot's input before it and its look after.
+    void Frame(double seconds);
     void RunWindowed();
     bool ShouldStop() const;
     // False (logged) when the report cannot be written: the run then fails.
@@ -59,6 +62,7 @@ private:
     bool testPieceStarted_ = false;
     engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
+    std::unique_ptr<Bot> bot_;
     int ParseEndless();
 
     AppOptions options_;

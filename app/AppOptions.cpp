@@ -28,6 +28,8 @@ const char* AppOptions::Usage() {
            "  --test-piece PATH   start a run on a template at once (development)\n"
            "  --endless [LAYER]   start an endless run on STREETS, SUBWAYS or ROOFTOPS once\n"
            "                      the front end is up (development; STREETS by default)\n"
+           "  --bot [PLAN]        play by itself: tour (every mode and page once, then quit)\n"
+           "                      or endless (endless runs until --seconds)\n"
            "  --assets DIR        search DIR for resources before the game's own (development)\n"
            "  --career CITY SPOT  start a career run at that spot once the front end is up\n"
            "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
@@ -136,6 +138,16 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             i += 2;
             o.careerSpot = std::pair{city, spot};
+        } else if (a == "--bot") {
+            o.bot = "tour";
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                const std::string& plan = args[++i];
+                if (plan != "tour" && plan != "endless") {
+                    error = "--bot takes tour or endless";
+                    return std::nullopt;
+                }
+                o.bot = plan;
+            }
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--screenshot") {
@@ -146,6 +158,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             error = "unknown option " + a;
             return std::nullopt;
         }
+    }
+    if (o.bot &&
+        (o.endlessLayer || !o.testPiece.empty() || o.careerSpot || !o.scriptPath.empty())) {
+        error = "--bot plays by itself; leave out --endless, --test-piece, --career and --script";
+        return std::nullopt;
     }
     if ((o.endlessLayer ? 1 : 0) + (o.testPiece.empty() ? 0 : 1) + (o.careerSpot ? 1 : 0) > 1) {
         error = "--endless, --test-piece and --career each start a run; name one";

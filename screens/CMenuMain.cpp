@@ -137,7 +137,7 @@ void CMenuMain::wireButtons() {
             continue;
         }
         const auto* row = std::find_if(std::begin(kHandlers), std::end(kHandlers),
-                                       [&name](const auto& r) { return r.first == name; });
+                                       [&n = name](const auto& r) { return r.first == n; });
         if (row == std::end(kHandlers)) {
             engine::Log::Errorf("# # # MAIN MENU: no button handler {} !!!", name);
             continue;

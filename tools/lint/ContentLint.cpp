@@ -105,8 +105,9 @@ void ContentLint::LintPieces(const std::vector<content::PieceRow>& rows) {
     const auto names = CatalogueNames(*world_.game().EndlessManager);
     if (names.empty()) return Problem("the endless catalogue has no pieces");
     for (const auto& [name, types] : names) {
-        const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const content::PieceRow& r) { return r.name == name; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(),
+                         [&n = name](const content::PieceRow& r) { return r.name == n; });
         if (!rows.empty() && row == rows.end()) problem(name, "no row in the piece table");
         lintPiece(name, types, row == rows.end() ? nullptr : &*row);
     }

@@ -20,7 +20,7 @@ namespace zandrel {
 
 class CEndlessPiece;
 class CGame;
-class CStaticObject;
+struct CStaticObject;
 
 // A crossing line of an endless piece (its exits) or a career level (start,
 // segments, finish). Crossed the way that counts, it becomes the game root's
