@@ -34,6 +34,11 @@ constexpr ButtonRow kButtons[] = {
     {Task::Launch,     "LAUNCH",          "PrivacyContinue"},
     {Task::Any,        "LAUNCH",          "CreateNewSave"},
     {Task::Any,        "LOADING",         "CreateNewSave"},
+    {Task::Any,        "END_RUNSTATS",    "TrainingNext"},
+    {Task::Any,        "END_RUNSTATS",    "SheetNext"},
+    {Task::Any,        "END_RUNSTATS",    "BailNext"},
+    {Task::Any,        "END_AD",          "Tips/Close"},
+    {Task::Any,        "END_UNLOCK",      "UnlockButton"},
 };
 // clang-format on
 

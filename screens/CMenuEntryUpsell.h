@@ -36,6 +36,8 @@ public:
     void BuyRespin();
 
 private:
+    bool skipped() const;
+
     eUpsellState upsellState = UPSELL_OFF;
     eUpsellState upsellStatePrevious = UPSELL_OFF;
 };

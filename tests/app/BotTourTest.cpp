@@ -14,8 +14,9 @@ using zandrel::testing::ReadReport;
 using zandrel::testing::RunGame;
 
 // The pages the tour reaches today: the launch popups, the loading steps and
-// the first training spot's sheet, where a brand-new save's way goes on.
-const char* const kPages[] = {"LAUNCH", "LOADING", "ENTRY_RUNSTATS"};
+// the brand-new save's first training run, whose bails go on through the end
+// screens and the reveal back into the run.
+const char* const kPages[] = {"LAUNCH", "LOADING", "ENTRY_LOADING", "HUD", "END_UNLOCK"};
 
 class BotTour : public ::testing::Test {
 protected:
@@ -31,9 +32,9 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(BotTour, AgreesMakesASaveAndReachesTheFirstSheetWithoutAnErrorAndTheNextLaunchKeepsIt) {
+TEST_F(BotTour, AgreesMakesASaveAndRidesTheFirstTrainingRunWithoutAnErrorAndTheNextLaunchKeepsIt) {
     const std::string data = Path("data");
-    ASSERT_EQ(RunGame("--headless --bot tour --seed 5 --seconds 40 --data-dir " + data +
+    ASSERT_EQ(RunGame("--headless --bot tour --seed 5 --seconds 60 --data-dir " + data +
                       " --report " + Path("tour.json")),
               0);
     const auto tour = ReadReport(Path("tour.json"));
@@ -53,6 +54,9 @@ TEST_F(BotTour, AgreesMakesASaveAndReachesTheFirstSheetWithoutAnErrorAndTheNextL
     EXPECT_NE(std::find(presses.begin(), presses.end(), "LAUNCH CreateNewSave"), presses.end())
         << presses.dump(1);
     EXPECT_GT(bot["soak"]["frames"].get<int>(), 0);
+    ASSERT_FALSE(bot["runs"].empty());
+    EXPECT_EQ(bot["runs"][0]["mode"], "career");
+    EXPECT_EQ(bot["runs"][0]["spot"], 0);
 
     // The next launch loads the same progress.
     ASSERT_EQ(

@@ -46,8 +46,10 @@ public:
         return true;
     }
     // The whole launch to the front end; on a data folder without a save it
-    // answers the cloud popup with create-new, as a new player would.
-    bool Boot(double maxSeconds = 30.0);
+    // answers the cloud popup with create-new, as a new player would. A new
+    // save goes straight into the first training run; unless `firstTraining`,
+    // the save is marked as past it first, so the game waits in its menus.
+    bool Boot(double maxSeconds = 30.0, bool firstTraining = false);
     // Clicks the button or toggle of that name, as a player's tap would.
     bool Press(const std::string& name);
     // A box of ground the skater's probes see (layer 9), `size` long, high and
