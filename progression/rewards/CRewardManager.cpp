@@ -6,7 +6,10 @@
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "economy/CConsumableItem.h"
+#include "economy/CInventoryManager.h"
 #include "economy/CPerksManager.h"
+#include "economy/CShopManager.h"
 #include "economy/DPerks.h"
 #include "engine/CallTrace.h"
 #include "progression/goals/CGoalManager.h"
@@ -125,6 +128,67 @@ int CRewardManager::GetTotalGoalProgress() const {
     if (total <= 0) return 0;
     const double done = save->TotalEndlessChecks + std::min(careerGoals, save->TotalCareerChecks);
     return static_cast<int>(done / total * 100.0);
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+// The least fill until the crate tables land: a pack holds its guaranteed
+// epic crates and commons for the rest; a crate holds coins.
+void CRewardManager::SetCrateRewards(int numRewards, eCrateType crateType) {
+    engine::TraceCall(*this, "CRewardManager::SetCrateRewards({}, {})", numRewards,
+                      static_cast<int>(crateType));
+    CrateRewards.assign(static_cast<std::size_t>(std::clamp(numRewards, 0, 3)), CReward{});
+    crateUnlock.reset();
+    if (crateType <= CRATEPACK_COMMON && CrateRewards.size() == 3 && game && game->ShopManager) {
+        const auto& pack = game->ShopManager->GetCratePackItem(crateType);
+        CrateRewards[0].Type = RewardKinds::REWARD_EPICCRATE;
+        CrateRewards[0].Value = pack.NumEpic;
+        CrateRewards[1].Type = RewardKinds::REWARD_RARECRATE;
+        CrateRewards[2].Type = RewardKinds::REWARD_COMMONCRATE;
+        CrateRewards[2].Value = std::max(0, pack.Amount - pack.NumEpic);
+        return;
+    }
+    for (CReward& reward : CrateRewards)
+        reward.Value = 100;
+}
+
+bool CRewardManager::OpenCrateReward(int index) {
+    // A card already paid (or one that is not there) pays nothing again.
+    if (index >= 0 && index < static_cast<int>(CrateRewards.size()) &&
+        !CrateRewards[static_cast<std::size_t>(index)].Acquired)
+        openReward(CrateRewards[static_cast<std::size_t>(index)]);
+    return std::all_of(CrateRewards.begin(), CrateRewards.end(),
+                       [](const CReward& r) { return r.Acquired; });
+}
+
+void CRewardManager::openReward(CReward& reward) {
+    engine::TraceCall(*this, "CRewardManager::openReward({}, {})", static_cast<int>(reward.Type),
+                      reward.Value);
+    reward.Acquired = true;
+    CInventoryManager* inventory = game ? game->InventoryManager.get() : nullptr;
+    if (!inventory) return;
+    switch (reward.Type) {
+        case RewardKinds::REWARD_COIN:
+        case RewardKinds::REWARD_COINLARGE:
+            return inventory->AddCoins(reward.Value);
+        case RewardKinds::REWARD_DRINK:
+        case RewardKinds::REWARD_DRINKLARGE:
+            return inventory->AddDrinks(reward.Value);
+        case RewardKinds::REWARD_COMMONCRATE:
+            return inventory->AddCratesOrPacks(CRATE_COMMON, reward.Value);
+        case RewardKinds::REWARD_RARECRATE:
+            return inventory->AddCratesOrPacks(CRATE_RARE, reward.Value);
+        case RewardKinds::REWARD_EPICCRATE:
+            return inventory->AddCratesOrPacks(CRATE_EPIC, reward.Value);
+        default:
+            return;
+    }
+}
+
+CRewardManager::eRewardType CRewardManager::GetNextDailyChallengeCrateReward() {
+    return RewardKinds::REWARD_NONE;
 }
 
 }  // namespace zandrel

@@ -2,10 +2,14 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "progression/achievements/CAchievement.h"
+#include "progression/rewards/CCrateUnlock.h"
+#include "progression/rewards/CReward.h"
 #include "progression/rewards/DRewards.h"
 #include "world/level/CTriggerPickup.h"
 
@@ -31,8 +35,12 @@ public:
     // Endless goal tokens that buy one epic crate.
     static constexpr int TokensToNextEpicCrate = 5;
 
+    using eRewardType = RewardKinds::eRewardType;
+
     CGame* game = nullptr;
     DRewards Rewards;
+    // The records of the crate being opened.
+    std::vector<CReward> CrateRewards;
 
     // Builds the reward tables (which pass the advert tuning to the game root).
     void Initialize(CGame& game);
@@ -88,7 +96,20 @@ public:
     // Goals completed over endless and career, in whole percent.
     int GetTotalGoalProgress() const;
 
+    // --- crates ---
+    // Fills CrateRewards: 1, 2 or 3 rewards for a common, rare or epic crate,
+    // 3 crate counts for a pack.
+    void SetCrateRewards(int numRewards, eCrateType crateType);
+    // Pays that card; true once every card of the crate is paid.
+    bool OpenCrateReward(int index);
+    void openReward(CReward& reward);
+    const std::optional<CCrateUnlock>& GetCurrentCrateUnlock() const { return crateUnlock; }
+    bool GotAllLettersThisRun() const { return gotAllLettersThisRun; }
+    eRewardType GetNextDailyChallengeCrateReward();
+
 private:
+    std::optional<CCrateUnlock> crateUnlock;
+    bool gotAllLettersThisRun = false;
     std::array<int, CAchievement::NUM_ACHIEVEMENTS> achievementCounts{};
     std::map<std::string, int> gapsThisRun;
 };

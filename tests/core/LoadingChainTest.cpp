@@ -156,7 +156,14 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
     const auto containers =
         g.game().SkateshopObject->GetComponentsInChildren<zandrel::CContainer>(true);
     EXPECT_GE(containers.size(), 1u);
-    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), containers.size())
+    // The crate displays load their lids, doors and bodies once as well.
+    std::size_t crateParts = 0;
+    for (const auto& crate : g.game().CrateMenuObjects)
+        if (crate)
+            crateParts +=
+                crate->gameObject().GetComponentsInChildren<zandrel::CContainer>(true).size();
+    EXPECT_EQ(crateParts, 15u);
+    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), containers.size() + crateParts)
         << "the shop scenery is filled once";
 }
 
@@ -334,8 +341,8 @@ TEST(LoadingChain, MakesTheCrateDisplaysUnderTheirParents) {
         ASSERT_TRUE(game.CrateMenuObjects[type]) << type;
         const auto& crate = *game.CrateMenuObjects[type];
         EXPECT_EQ(crate.crateType, type);
-        EXPECT_EQ(crate.entering, game.CrateEntering[type]);
-        EXPECT_EQ(crate.take, game.CrateTake[type]);
+        EXPECT_EQ(crate.fxEntering, game.CrateEntering[type]);
+        EXPECT_EQ(crate.fxTake, game.CrateTake[type]);
         EXPECT_EQ(crate.transform().parent(),
                   type < 3 ? game.ContainerNode.get() : game.CrateNode.get())
             << type;
