@@ -42,49 +42,60 @@ static void RegisterCrateCard(engine::ComponentRegistry& registry) {
         "CMenuCrateReward", [](CMenuCrateReward& c, engine::Fields& f) {
             f.Get("ButtonPanel", c.ButtonPanel);
             f.Get("ButtonPop", c.ButtonPop);
-            // clang-format off
-        for (auto [key, part] : {
-                 std::pair{"fxCoin", &c.fxCoin}, {"fxDrink", &c.fxDrink}, {"fxGem", &c.fxGem},
-                 {"fxClothingCommon", &c.fxClothingCommon}, {"fxClothingRare", &c.fxClothingRare},
-                 {"fxClothingEpic", &c.fxClothingEpic}, {"fxTrickUnlock", &c.fxTrickUnlock},
-                 {"fxTrickUpgrade", &c.fxTrickUpgrade}, {"fxPerkUpgrade", &c.fxPerkUpgrade},
-                 {"fxCrateCommon", &c.fxCrateCommon}, {"fxCrateRare", &c.fxCrateRare},
-                 {"fxCrateEpic", &c.fxCrateEpic},
-                 {"RewardCoin", &c.RewardCoin}, {"RewardCoinLarge", &c.RewardCoinLarge},
-                 {"RewardDrink", &c.RewardDrink}, {"RewardDrinkLarge", &c.RewardDrinkLarge},
-                 {"RewardGemPortion", &c.RewardGemPortion},
-                 {"RewardCoinPalletPortion", &c.RewardCoinPalletPortion},
-                 {"RewardDrinkPalletPortion", &c.RewardDrinkPalletPortion},
-                 {"RewardSpecial", &c.RewardSpecial}, {"RewardCrateEpic", &c.RewardCrateEpic},
-                 {"RewardCrateRare", &c.RewardCrateRare}, {"RewardCrateCommon", &c.RewardCrateCommon},
-                 {"CoinLargeCommon", &c.CoinLargeCommon}, {"CoinLargeRare", &c.CoinLargeRare},
-                 {"CoinLargeEpic", &c.CoinLargeEpic}, {"DrinkLargeCommon", &c.DrinkLargeCommon},
-                 {"DrinkLargeRare", &c.DrinkLargeRare}, {"DrinkLargeEpic", &c.DrinkLargeEpic},
-                 {"SkaterItemUpgrade", &c.SkaterItemUpgrade}})
-        {
-            f.Get(key, *part);
-        }
-        for (auto [key, text] : {
-                 std::pair{"CoinText", &c.CoinText}, {"CoinLargeText", &c.CoinLargeText},
-                 {"DrinkText", &c.DrinkText}, {"DrinkLargeText", &c.DrinkLargeText},
-                 {"GemPortionText", &c.GemPortionText},
-                 {"CoinPalletPortionText", &c.CoinPalletPortionText},
-                 {"DrinkPalletPortionText", &c.DrinkPalletPortionText},
-                 {"SpecialText", &c.SpecialText}, {"TypeText", &c.TypeText},
-                 {"LevelText", &c.LevelText}, {"CrateEpicText", &c.CrateEpicText},
-                 {"CrateRareText", &c.CrateRareText}, {"CrateCommonText", &c.CrateCommonText}})
-        {
-            f.Get(key, *text);
-        }
-        for (auto [key, image] : {
-                 std::pair{"GemPortionImage", &c.GemPortionImage},
-                 {"CoinPalletPortionImage", &c.CoinPalletPortionImage},
-                 {"DrinkPalletPortionImage", &c.DrinkPalletPortionImage},
-                 {"SpecialClassBand", &c.SpecialClassBand}, {"SkaterItemSwatch", &c.SkaterItemSwatch}})
-        {
-            f.Get(key, *image);
-        }
-            // clang-format on
+            for (auto [key, part] : {std::pair{"fxCoin", &c.fxCoin},
+                                     {"fxDrink", &c.fxDrink},
+                                     {"fxGem", &c.fxGem},
+                                     {"fxClothingCommon", &c.fxClothingCommon},
+                                     {"fxClothingRare", &c.fxClothingRare},
+                                     {"fxClothingEpic", &c.fxClothingEpic},
+                                     {"fxTrickUnlock", &c.fxTrickUnlock},
+                                     {"fxTrickUpgrade", &c.fxTrickUpgrade},
+                                     {"fxPerkUpgrade", &c.fxPerkUpgrade},
+                                     {"fxCrateCommon", &c.fxCrateCommon},
+                                     {"fxCrateRare", &c.fxCrateRare},
+                                     {"fxCrateEpic", &c.fxCrateEpic},
+                                     {"RewardCoin", &c.RewardCoin},
+                                     {"RewardCoinLarge", &c.RewardCoinLarge},
+                                     {"RewardDrink", &c.RewardDrink},
+                                     {"RewardDrinkLarge", &c.RewardDrinkLarge},
+                                     {"RewardGemPortion", &c.RewardGemPortion},
+                                     {"RewardCoinPalletPortion", &c.RewardCoinPalletPortion},
+                                     {"RewardDrinkPalletPortion", &c.RewardDrinkPalletPortion},
+                                     {"RewardSpecial", &c.RewardSpecial},
+                                     {"RewardCrateEpic", &c.RewardCrateEpic},
+                                     {"RewardCrateRare", &c.RewardCrateRare},
+                                     {"RewardCrateCommon", &c.RewardCrateCommon},
+                                     {"CoinLargeCommon", &c.CoinLargeCommon},
+                                     {"CoinLargeRare", &c.CoinLargeRare},
+                                     {"CoinLargeEpic", &c.CoinLargeEpic},
+                                     {"DrinkLargeCommon", &c.DrinkLargeCommon},
+                                     {"DrinkLargeRare", &c.DrinkLargeRare},
+                                     {"DrinkLargeEpic", &c.DrinkLargeEpic},
+                                     {"SkaterItemUpgrade", &c.SkaterItemUpgrade}}) {
+                f.Get(key, *part);
+            }
+            for (auto [key, text] : {std::pair{"CoinText", &c.CoinText},
+                                     {"CoinLargeText", &c.CoinLargeText},
+                                     {"DrinkText", &c.DrinkText},
+                                     {"DrinkLargeText", &c.DrinkLargeText},
+                                     {"GemPortionText", &c.GemPortionText},
+                                     {"CoinPalletPortionText", &c.CoinPalletPortionText},
+                                     {"DrinkPalletPortionText", &c.DrinkPalletPortionText},
+                                     {"SpecialText", &c.SpecialText},
+                                     {"TypeText", &c.TypeText},
+                                     {"LevelText", &c.LevelText},
+                                     {"CrateEpicText", &c.CrateEpicText},
+                                     {"CrateRareText", &c.CrateRareText},
+                                     {"CrateCommonText", &c.CrateCommonText}}) {
+                f.Get(key, *text);
+            }
+            for (auto [key, image] : {std::pair{"GemPortionImage", &c.GemPortionImage},
+                                      {"CoinPalletPortionImage", &c.CoinPalletPortionImage},
+                                      {"DrinkPalletPortionImage", &c.DrinkPalletPortionImage},
+                                      {"SpecialClassBand", &c.SpecialClassBand},
+                                      {"SkaterItemSwatch", &c.SkaterItemSwatch}}) {
+                f.Get(key, *image);
+            }
             f.Get("SpecialClassCommon", c.SpecialClassCommon);
             f.Get("SpecialClassRare", c.SpecialClassRare);
             f.Get("SpecialClassEpic", c.SpecialClassEpic);

@@ -21,21 +21,13 @@ class CGame;
 // achievements and leaderboards.
 class CRewardManager : public engine::Component {
 public:
+    using eRewardType = RewardKinds::eRewardType;
+    using enum RewardKinds::eRewardType;
+    using eCrateType = RewardKinds::eCrateType;
+    using enum RewardKinds::eCrateType;
     enum eSocialLeaderboard : int { COMBO = 0, GOALS = 1, DAILYCHALLENGES = 2, CRATES = 3 };
-    // What a crate screen opens; also the inventory's crate stocks. TOTAL: no crate.
-    enum eCrateType : int {
-        CRATEPACK_EPIC = 0,
-        CRATEPACK_RARE = 1,
-        CRATEPACK_COMMON = 2,
-        CRATE_EPIC = 3,
-        CRATE_RARE = 4,
-        CRATE_COMMON = 5,
-        TOTAL = 6
-    };
     // Endless goal tokens that buy one epic crate.
     static constexpr int TokensToNextEpicCrate = 5;
-
-    using eRewardType = RewardKinds::eRewardType;
 
     CGame* game = nullptr;
     DRewards Rewards;
