@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "app/LevelReport.h"
+#include "app/ProgressReport.h"
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
 #include "core/CSaveManager.h"
@@ -21,6 +22,7 @@
 #include "engine/input/InputMapping.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/platform/FramePacer.h"
+#include "engine/platform/ProcessStats.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -115,6 +117,10 @@ bool App::LoadScene() {
     engine::SceneObject* scene = resources.LoadScene(mainScene ? kMainScene : options_.scenePath);
     if (!scene) return false;
     game_ = scene->GetComponentInChildren<CGame>(true);
+    if (options_.bot && game_) {
+        const auto plan = *options_.bot == "endless" ? Bot::Plan::Endless : Bot::Plan::Tour;
+        bot_ = std::make_unique<Bot>(*world_, *game_, plan, Bot::Tuning{});
+    }
     if (mainScene && window_ && render_->cameras().empty()) {
         engine::Log::Infof("{} has no camera yet: showing {}", kMainScene, kTestScene);
         resources.LoadScene(kTestScene);
@@ -130,11 +136,17 @@ bool App::ShouldStop() const {
     return false;
 }
 
+void App::Frame(double seconds) {
+    if (bot_) bot_->BeforeFrame();
+    const double cpu = engine::process::ThreadCpuSeconds();
+    world_->RunFrame(seconds);
+    AfterFrame();
+    if (bot_) bot_->AfterFrame(engine::process::ThreadCpuSeconds() - cpu);
+}
+
 void App::RunHeadless() {
-    while (!ShouldStop()) {
-        world_->RunFrame(kHeadlessFrameSeconds);
-        AfterFrame();
-    }
+    while (!ShouldStop())
+        Frame(kHeadlessFrameSeconds);
 }
 
 // A development run starts as a run from the menus does: the entry screens,
@@ -182,6 +194,72 @@ void App::StartEndless() {
     engine::Log::Infof("--endless: an endless run on {}", *options_.endlessLayer);
 }
 
+void App::StartCareer() {
+    if (!options_.careerSpot || careerStarted_) return;
+    CGame* game = game_.get();
+    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
+        !game->CareerManager)
+        return;
+    careerStarted_ = true;
+    CCareerManager& career = *game->CareerManager;
+    const auto [city, spot] = *options_.careerSpot;
+    const bool known = city < static_cast<int>(career.Cities.size()) &&
+                       spot < static_cast<int>(career.Cities[city].Spots.size());
+    if (!known) {
+        engine::Log::Errorf("--career: the career has no spot {} in city {}", spot, city);
+        return;
+    }
+    game->SetGameMode(CGame::MODE_CAREER);
+    career.CurrentCityIndex = city;
+    career.CurrentSpotIndex = spot;
+    BeginRun(*game, {});
+    engine::Log::Infof("--career: a run at {} ({}, {})",
+                       career.Cities[city].Spots[spot].DisplayName, city, spot);
+}
+
+// The end screens are not built yet: once the run has handed over to them,
+// the run ends as their last screen would end it.
+void App::EndCareerRun() {
+    if (!careerStarted_ || careerEnded_ || !game_ || !game_->MenuManager) return;
+    if (game_->MenuManager->MenuState() != CMenuManager::MENU_END) return;
+    careerEnded_ = true;
+    game_->SetContinueContext(CGame::NONE);
+    game_->OnEndRun();
+}
+
+void App::ReportCareer() {
+    if (!careerStarted_ || !game_ || !game_->CareerManager) return;
+    const CCareerManager& career = *game_->CareerManager;
+    auto unlocks = [](const auto& list) {
+        nlohmann::ordered_json out = nlohmann::ordered_json::array();
+        for (const auto& u : list)
+            out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
+        return out;
+    };
+    const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;
+    const CSpot* spot = career.CurrentSpot();
+    nlohmann::ordered_json saved = nlohmann::ordered_json::array();
+    if (spot && spot->SaveSpot) {
+        for (const bool done : spot->SaveSpot->Goals)
+            saved.push_back(done);
+    }
+    world_->report()["career"] = {
+        {"spot", spot ? spot->DisplayName : ""},
+        {"levelName", spot ? spot->LevelName : ""},
+        {"levelLoaded", static_cast<bool>(career.currentCLevel) || careerEnded_},
+        {"hitFinishLine", career.HitFinishLine()},
+        {"runEnded", careerEnded_},
+        {"goalTier", spot ? spot->GoalTier : 0},
+        {"savedGoals", saved},
+        {"CareerChecks", save ? save->CareerChecks : 0},
+        {"TotalCareerChecks", save ? save->TotalCareerChecks : 0},
+        {"EarnedEpicCrates", save ? save->EarnedEpicCrates : 0},
+        {"FirstBasic", save ? save->FirstBasic : true},
+        {"unlocksUnlockedThisRun", unlocks(career.UnlocksUnlockedThisRun())},
+        {"unlockQueue", unlocks(career.SortedUnlocksUnlockedThisRun())}};
+    if (game_->GoalManager) world_->report()["goals"] = GoalsReport(*game_->GoalManager);
+}
+
 void App::ReportEndless() {
     if (!endlessStarted_ || !game_ || !game_->EndlessManager) return;
     const CEndlessManager& endless = *game_->EndlessManager;
@@ -207,6 +285,15 @@ void App::ReportEndless() {
         {"unlocksUnlockedThisRun", unlocks(endless.UnlocksUnlockedThisRun())},
         {"unlockQueue", unlocks(endless.SortedUnlocksUnlockedThisRun())}};
     if (const CRewardManager* rewards = game_->RewardManager.get()) {
+        nlohmann::ordered_json crates = nlohmann::ordered_json::array();
+        for (const CRewardManager::eRewardType crate : rewards->CratePickups())
+            crates.push_back(static_cast<int>(crate));
+        world_->report()["rewards"] = {
+            {"LetterIndex", rewards->LetterIndex},
+            {"gotAllLettersThisRun", rewards->GotAllLettersThisRun()},
+            {"gotDrinkThisRun", rewards->GotDrinkThisRun()},
+            {"cratePickups", crates},
+            {"bestCratePickup", static_cast<int>(rewards->BestCratePickup())}};
         world_->report()["endless"]["PEDESTRIANSSTOKED"] =
             rewards->AchievementCount(CAchievement::PEDESTRIANSSTOKED);
         world_->report()["endless"]["BIRDSSTARTLED"] =
@@ -235,13 +322,17 @@ nlohmann::ordered_json App::GoalsReport(const CGoalManager& goals) {
 void App::AfterFrame() {
     StartTestPiece();
     StartEndless();
+    StartCareer();
+    EndCareerRun();
     // Only a run that writes a report needs its bails.
-    if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_) && game_)
+    if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
+        game_)
         comboReport_.Observe(*game_);
 }
 
 void App::ReportSkater() {
-    if ((!testPieceStarted_ && !endlessStarted_) || !game_ || !game_->skater) return;
+    if ((!testPieceStarted_ && !endlessStarted_ && !careerStarted_) || !game_ || !game_->skater)
+        return;
     const CSkater& skater = *game_->skater;
     const engine::Vector3 p = skater.transform().position();
     world_->report()["skater"] = {{"state", static_cast<int>(skater.SkaterState)},
@@ -273,8 +364,7 @@ void App::RunWindowed() {
     while (!ShouldStop()) {
         const double seconds = pacer.Tick();
         window_->SetSwapInterval(render_->quality().vSyncCount);
-        world_->RunFrame(fixedSteps ? kHeadlessFrameSeconds : seconds);
-        AfterFrame();
+        Frame(fixedSteps ? kHeadlessFrameSeconds : seconds);
         if (ShouldStop() && !options_.screenshotPath.empty() &&
             !render_->SaveScreenshot(options_.screenshotPath)) {
             screenshotFailed_ = true;
@@ -332,6 +422,10 @@ int App::Run() {
     world_->SendApplicationQuit();
     ReportSkater();
     ReportEndless();
+    ReportCareer();
+    if (bot_) world_->report()["bot"] = bot_->ToJson();
+    if (game_ && game_->SaveManager && game_->SaveManager->Save)
+        world_->report()["progress"] = ProgressReport(*game_->SaveManager->Save);
     const bool reported = WriteReport();
     return screenshotFailed_ || !reported ? 1 : 0;
 }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppOptions.h"
+#include "app/Bot.h"
 #include "app/ComboReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
@@ -35,6 +36,8 @@ private:
     bool OpenWindow();
     bool LoadScene();
     void RunHeadless();
+    // One frame of `seconds`, with the bot's input before it and its look after.
+    void Frame(double seconds);
     void RunWindowed();
     bool ShouldStop() const;
     // False (logged) when the report cannot be written: the run then fails.
@@ -47,13 +50,19 @@ private:
     // Development: once the front end is up, an endless run on the --endless layer.
     void StartEndless();
     void ReportEndless();
+    void StartCareer();
+    void EndCareerRun();
+    void ReportCareer();
     static nlohmann::ordered_json GoalsReport(const CGoalManager& goals);
     bool endlessStarted_ = false;
+    bool careerStarted_ = false;
+    bool careerEnded_ = false;
     // After every frame: the test piece's start and the combos it banks.
     void AfterFrame();
     bool testPieceStarted_ = false;
     engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
+    std::unique_ptr<Bot> bot_;
     int ParseEndless();
 
     AppOptions options_;

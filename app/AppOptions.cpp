@@ -28,7 +28,10 @@ const char* AppOptions::Usage() {
            "  --test-piece PATH   start a run on a template at once (development)\n"
            "  --endless [LAYER]   start an endless run on STREETS, SUBWAYS or ROOFTOPS once\n"
            "                      the front end is up (development; STREETS by default)\n"
+           "  --bot [PLAN]        play by itself: tour (every mode and page once, then quit)\n"
+           "                      or endless (endless runs until --seconds)\n"
            "  --assets DIR        search DIR for resources before the game's own (development)\n"
+           "  --career CITY SPOT  start a career run at that spot once the front end is up\n"
            "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
            "                      data folder, then exit (development)\n"
            "  --scene PATH        start this scene instead of the game's (development)\n"
@@ -126,6 +129,25 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 }
                 o.endlessLayer = layer;
             }
+        } else if (a == "--career") {
+            int city = 0, spot = 0;
+            if (i + 2 >= args.size() || !ParseNumber(args[i + 1], city) ||
+                !ParseNumber(args[i + 2], spot) || city < 0 || spot < 0) {
+                error = "--career takes a city and a spot index, such as --career 1 0";
+                return std::nullopt;
+            }
+            i += 2;
+            o.careerSpot = std::pair{city, spot};
+        } else if (a == "--bot") {
+            o.bot = "tour";
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+                const std::string& plan = args[++i];
+                if (plan != "tour" && plan != "endless") {
+                    error = "--bot takes tour or endless";
+                    return std::nullopt;
+                }
+                o.bot = plan;
+            }
         } else if (a == "--assets") {
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--screenshot") {
@@ -137,8 +159,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (o.endlessLayer && !o.testPiece.empty()) {
-        error = "--endless and --test-piece each start a run; name one";
+    if (o.bot &&
+        (o.endlessLayer || !o.testPiece.empty() || o.careerSpot || !o.scriptPath.empty())) {
+        error = "--bot plays by itself; leave out --endless, --test-piece, --career and --script";
+        return std::nullopt;
+    }
+    if ((o.endlessLayer ? 1 : 0) + (o.testPiece.empty() ? 0 : 1) + (o.careerSpot ? 1 : 0) > 1) {
+        error = "--endless, --test-piece and --career each start a run; name one";
         return std::nullopt;
     }
     if (o.headless && !o.screenshotPath.empty()) {

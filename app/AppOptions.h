@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zandrel {
@@ -18,6 +19,10 @@ struct AppOptions {
     std::string testPiece;
     // --endless: the layer an endless run starts on ("STREETS" unless named).
     std::optional<std::string> endlessLayer;
+    // --career CITY SPOT: a career run at that spot.
+    std::optional<std::pair<int, int>> careerSpot;
+    // --bot: "tour" or "endless"; none: the player plays.
+    std::optional<std::string> bot;
     // Development: a folder searched for resources before the game's own.
     std::string assetsDir;
     bool parseEndless = false;

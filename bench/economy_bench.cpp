@@ -1,12 +1,16 @@
 // Economy: one spend through the purse on a booted game, with the banked
-// balance mirrored into the save record and the header's text refreshed.
+// balance mirrored into the save record and the header's text refreshed; and
+// the skateshop's opening.
 #include <benchmark/benchmark.h>
 
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "economy/CInventoryManager.h"
+#include "economy/CMenuShop.h"
 #include "engine/Log.h"
 #include "support/GameWorld.h"
+#include "ui/CMenuFrontEnd.h"
+#include "ui/CMenuManager.h"
 
 namespace {
 
@@ -55,6 +59,41 @@ void BM_DrinkSpendWithItsSaveMirror(benchmark::State& state) {
         [](const CInventoryManager& i, const zandrel::CSave& s) { return s.Drinks == i.Drinks(); });
 }
 BENCHMARK(BM_DrinkSpendWithItsSaveMirror);
+
+// The skateshop opened from the main menu with every row built: the header,
+// the tab's refresh of its buttons, the shop skater's pose and camera.
+void BM_OpenTheShop(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    GameWorld g;
+    if (!g.Boot()) {
+        state.SkipWithError("no game");
+        return;
+    }
+    zandrel::CMenuManager& menus = *g.game().MenuManager;
+    zandrel::CMenuShop& shop = *menus.menuShop;
+    menus.NextFrontEndState = zandrel::CMenuFrontEnd::FRONTEND_MAIN;
+    menus.SetState(zandrel::CMenuManager::MENU_FRONTEND);
+    std::size_t rows = 0;
+    for (const auto& list : shop.tricksTypesItems)
+        rows += list.size();
+    for (const auto& list : shop.outfitsPartsItems)
+        rows += list.size();
+    if (rows == 0) state.SkipWithError("no rows");
+    for (auto _ : state) {
+        state.PauseTiming();
+        shop.SetState(zandrel::CMenuShop::SHOP_OFF);
+        shop.ShopCategory = static_cast<zandrel::CMenuShop::eShopCategory>(state.range(0));
+        state.ResumeTiming();
+        menus.menuFrontEnd->SetState(zandrel::CMenuFrontEnd::FRONTEND_SHOP);
+    }
+    if (shop.ShopState() != zandrel::CMenuShop::SHOP_OPEN) state.SkipWithError("not open");
+    state.counters["rows"] = static_cast<double>(rows);
+}
+// On the outfits tab (every outfit button refreshed) and on the tricks tab.
+BENCHMARK(BM_OpenTheShop)
+    ->Arg(zandrel::CMenuShop::CAT_OUTFITS)
+    ->Arg(zandrel::CMenuShop::CAT_TRICKS)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

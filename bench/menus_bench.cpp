@@ -1,12 +1,14 @@
 // Menu costs: loading and binding the biggest page template (the header),
-// and a frame of every page template on a canvas with a set of the UI
-// behaviours on each page, all idle.
+// a frame of every page template on a canvas with a set of the UI
+// behaviours on each page, all idle, and building the main menu.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/CGame.h"
+#include "core/CSaveManager.h"
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
@@ -17,7 +19,11 @@
 #include "engine/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "screens/CMenuMain.h"
+#include "support/GameWorld.h"
 #include "support/TestWorld.h"
+#include "ui/CMenuFrontEnd.h"
+#include "ui/CMenuManager.h"
 #include "ui/CanvasSafeAreaScaler.h"
 #include "ui/UIHide.h"
 #include "ui/UIPopScale.h"
@@ -78,6 +84,35 @@ void BM_FrameOfEveryPageWithIdleBehaviours(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_FrameOfEveryPageWithIdleBehaviours)->Unit(benchmark::kMicrosecond);
+
+// The main menu as the front end builds it on a booted game: its template
+// made into the page's rectangle, initialised (the daily letters, the crate
+// notice, the offerwall hook) and opened once (the shop pose, the countdown,
+// the badges, the leaderboard rows, the header).
+void BM_BuildTheMainMenu(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    zandrel::testing::GameWorld g;
+    if (!g.Boot()) {
+        state.SkipWithError("no game");
+        return;
+    }
+    g.game().SaveManager->Save->FirstBasic = false;
+    zandrel::CMenuManager& menus = *g.game().MenuManager;
+    menus.SetState(zandrel::CMenuManager::MENU_FRONTEND);
+    zandrel::CMenuFrontEnd& frontEnd = *menus.menuFrontEnd;
+    for (auto _ : state) {
+        auto* page = zandrel::CMenuManager::CreatePage<zandrel::CMenuMain>(
+            g.world(), frontEnd.pfbMainMenu, frontEnd.xFormMainMenu, "main menu");
+        page->Initialize(g.game(), frontEnd, menus.menuHeader.get(), menus.backdrop.get());
+        page->SetState(zandrel::CMenuMain::MAINMENU_OPENING);
+        benchmark::DoNotOptimize(page);
+        state.PauseTiming();
+        g->Destroy(page->gameObject());
+        g->RunFrame(0.0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildTheMainMenu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -719,24 +719,28 @@ void CGame::OnApplicationQuit() {
 void CGame::OnBeginRun() {
     finished = false;
     timeEnded = false;
+    watchedRewardAd = false;
     DRunCalls::Run(runCalls->BeginRun(), *this);
     DeactivateEndlessSpecialPickups();
     if (const CSave* record = save()) preRunEarnedCrates = record->EarnedCrates();
 }
 
-void CGame::LoadLevel() {
+bool CGame::LoadLevel() {
     if (skater && SkateshopMainNode) {
         skater->transform().SetPositionAndRotation(SkateshopMainNode->position(),
                                                    engine::math::kIdentity);
     }
     if (RewardManager) RewardManager->UpdateReturnRewards();
+    // A practice run rides in the shop scenery; a spot's level that does not
+    // load sends the run back to the front end.
     if (gameMode == MODE_CAREER) {
-        if (CareerManager) CareerManager->LoadLevel();
+        if (CareerManager && !inPractice() && !CareerManager->LoadLevel()) return false;
     } else if (gameMode == MODE_ENDLESS) {
         if (EndlessManager) EndlessManager->LoadLevel();
         CSave* record = save();
         if (record && record->EndlessRuns < endlessRunsCounted) ++record->EndlessRuns;
     }
+    return true;
 }
 
 void CGame::BeginRunNow(const std::function<void()>& beforeLevel) {
@@ -744,7 +748,10 @@ void CGame::BeginRunNow(const std::function<void()>& beforeLevel) {
     MenuManager->SetState(CMenuManager::MENU_ENTRY);
     OnBeginRun();
     if (beforeLevel) beforeLevel();
-    LoadLevel();
+    if (!LoadLevel()) {
+        MenuManager->SetState(CMenuManager::MENU_FRONTEND);
+        return;
+    }
     // The endless HUD asks for the start state itself.
     if (gameMode == MODE_CAREER) skater->SetState(CSkater::SKATER_START);
     MenuManager->SetState(CMenuManager::MENU_HUD);

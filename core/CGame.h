@@ -173,6 +173,10 @@ public:
     Ref<engine::Transform> TestPieceRoot;
     bool BypassEntryMenus = false;
     std::optional<engine::OfferwallPlacement> offerwallPlacement;
+#ifdef ZANDREL_DEVELOPER_MENU
+    // The model the main menu's outfit tag test dresses.
+    Ref<CCasModel> CasTagTest;
+#endif
 
     // --- advert rules, as SetAdSettings stores them ---
     int tipThreshold = 0;
@@ -249,18 +253,42 @@ public:
     int openTime = 0;
 
     // --- properties ---
-    eGameMode GameMode() const { return gameMode; }
-    void SetGameMode(eGameMode mode) { gameMode = mode; }
-    eGameState GameState() const { return gameState; }
-    eGameState GameStatePrevious() const { return gameStatePrevious; }
-    eContinueContext ContinueContext() const { return continueContext; }
-    void SetContinueContext(eContinueContext context) { continueContext = context; }
-    float TimeRemaining() const { return timeRemaining; }
-    void SetTimeRemaining(float seconds) { timeRemaining = seconds; }
-    bool Finished() const { return finished; }
-    bool TimeEnded() const { return timeEnded; }
-    int SponsorAdRewardTime() const { return sponsorAdRewardTime; }
-    const std::string& SponsorContactUsLink() const { return sponsorContactUsLink; }
+    eGameMode GameMode() const {
+        return gameMode;
+    }
+    void SetGameMode(eGameMode mode) {
+        gameMode = mode;
+    }
+    eGameState GameState() const {
+        return gameState;
+    }
+    eGameState GameStatePrevious() const {
+        return gameStatePrevious;
+    }
+    eContinueContext ContinueContext() const {
+        return continueContext;
+    }
+    void SetContinueContext(eContinueContext context) {
+        continueContext = context;
+    }
+    float TimeRemaining() const {
+        return timeRemaining;
+    }
+    void SetTimeRemaining(float seconds) {
+        timeRemaining = seconds;
+    }
+    bool Finished() const {
+        return finished;
+    }
+    bool TimeEnded() const {
+        return timeEnded;
+    }
+    int SponsorAdRewardTime() const {
+        return sponsorAdRewardTime;
+    }
+    const std::string& SponsorContactUsLink() const {
+        return sponsorContactUsLink;
+    }
 
     // --- launch and loading ---
     // The splash's continue button, after the player consented.
@@ -285,7 +313,7 @@ public:
     void SetState(eGameState newState);
     void SetBailReasonText();
     void OnBeginRun();
-    void LoadLevel();
+    bool LoadLevel();
     // A run started at once, as the run entry would start it, for the
     // development starts: the run start, `beforeLevel`, the level load, the
     // career's start state (its intro cameras would ask for it), the HUD.
@@ -308,11 +336,20 @@ public:
     void SetAdSettings(const AdSettings& settings, const std::string& sponsorContactUsLink);
     bool IsPlayerOverAdThreshold();
     bool PastRecentAdWindow() const;
-    void SetLastAdTime(double time) { lastAdTime = time; }
+    void SetLastAdTime(double time) {
+        lastAdTime = time;
+    }
     void SetMinimumTimeForAdStart();
     // A goal was bought with drinks in this run (the advert rules read it).
-    void SetPurchasedGoal() { purchasedGoal = true; }
+    void SetPurchasedGoal() {
+        purchasedGoal = true;
+    }
     bool purchasedGoal = false;
+    // A rewarded video paid out in this run.
+    void SetWatchedRewardAd() {
+        watchedRewardAd = true;
+    }
+    bool watchedRewardAd = false;
     void GoToSponsorLink(int sponsorIndex);
     bool IsDCDayToday() const;
     bool IsDCDaySoon() const;

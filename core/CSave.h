@@ -9,6 +9,7 @@
 
 #include "core/CSaveCas.h"
 #include "core/CSavePerk.h"
+#include "core/CSaveReward.h"
 #include "core/CSaveSpot.h"
 #include "core/CSaveTrick.h"
 #include "core/SaveMap.h"
@@ -160,6 +161,11 @@ public:
     std::vector<std::string> spotKeys;
     std::vector<CSaveSpot> spotValues;
 
+    // The crate being opened, until each of its rewards is paid, and whether
+    // today's daily-challenge reward was taken (older records hold neither).
+    std::vector<CSaveReward> CrateRewards;
+    bool DailyChallengeTaken = false;
+
     // Fills the stored form from the working form, just before writing.
     void PreSave();
     // Rebuilds the working form from the stored form, just after reading, and
@@ -283,6 +289,8 @@ public:
         v("perkValues", r.perkValues);
         v("spotKeys", r.spotKeys);
         v("spotValues", r.spotValues);
+        v("CrateRewards", r.CrateRewards);
+        v("DailyChallengeTaken", r.DailyChallengeTaken);
     }
 
     friend bool operator==(const CSave&, const CSave&) = default;

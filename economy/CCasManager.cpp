@@ -128,8 +128,8 @@ void CCasManager::PostInitialize() {
     engine::TraceCall(*this, "CCasManager::PostInitialize");
     casModel = game && game->skater ? game->skater->CasModel.get() : nullptr;
     if (CCasModel* shop = makeCopy(SkaterSkateshopPrefab)) {
-        shop->gameObject().SetActive(
-            skateshopCasModel ? skateshopCasModel->gameObject().activeSelf() : false);
+        // Shown by the shop's pages (CGame::ReturnToSkateshop), never in a run.
+        shop->gameObject().SetActive(false);
         // The scene's stand-in gives way to the copy.
         if (skateshopCasModel) world().Destroy(skateshopCasModel->gameObject());
         skateshopCasModel = shop;

@@ -18,9 +18,11 @@
 #include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
+#include "screens/CMenuMain.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuPage.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -78,10 +80,6 @@ int adDrinks(CUnlock::eUnlockType type) {
         default:
             return 0;
     }
-}
-
-void setText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* l = label.get()) l->SetText(std::move(text));
 }
 
 }  // namespace
@@ -221,7 +219,8 @@ void CInventoryManager::AddGems(int n) {
 
 void CInventoryManager::GetRunCoin(eCoinType type) {
     const DRewards& tuning = rewards();
-    const float base = type == EPIC ? tuning.epicCoinPickupBaseValue : tuning.coinPickupBaseValue;
+    const float base =
+        type == EPIC ? tuning.EpicCoinPickupBaseValue() : tuning.CoinPickupBaseValue();
     runCoins += base * coinBuffMultiplier;
     engine::TraceCall(*this, type == EPIC ? "CInventoryManager::GetRunCoin(EPIC)"
                                           : "CInventoryManager::GetRunCoin(NORMAL)");
@@ -320,7 +319,8 @@ int CInventoryManager::GetTotalCrates() const {
 }
 
 void CInventoryManager::refreshCrateBadge() {
-    // The main menu's crate badge recounts here once that page is built.
+    CMenuMain* menuMain = game && game->MenuManager ? game->MenuManager->menuMain.get() : nullptr;
+    if (menuMain) menuMain->UpdateCrateNotification();
 }
 
 // --- spending ---
@@ -398,30 +398,33 @@ bool CInventoryManager::TryUnlock(int cost) {
     const int tokens = s ? s->EndlessChecks : 0;
     if (!s || tokens < cost) return false;
     s->EndlessChecks = tokens - cost;
-    if (header) setText(header->txtTokens, std::to_string(tokens - cost));
+    if (header) CMenuPage::SetText(header->txtTokens, std::to_string(tokens - cost));
     return true;
 }
 
 // --- displays ---
 
 void CInventoryManager::updateCoinHud() {
-    if (header) setText(header->txtCoins, engine::FormatCount(std::int64_t{coins} + RunCoins()));
+    if (header)
+        CMenuPage::SetText(header->txtCoins, engine::FormatCount(std::int64_t{coins} + RunCoins()));
 }
 
 void CInventoryManager::updateDrinkHud() {
     engine::TraceCall(*this, "CInventoryManager::updateDrinkHud");
-    if (header) setText(header->txtDrinks, engine::FormatCount(std::int64_t{drinks} + runDrinks));
+    if (header)
+        CMenuPage::SetText(header->txtDrinks,
+                           engine::FormatCount(std::int64_t{drinks} + runDrinks));
 }
 
 void CInventoryManager::updateGemHud() {
-    if (header) setText(header->txtGems, engine::FormatCount(gems));
+    if (header) CMenuPage::SetText(header->txtGems, engine::FormatCount(gems));
 }
 
 // --- helpers ---
 
 const DRewards& CInventoryManager::rewards() const {
     static const DRewards defaults;
-    return game && game->RewardManager ? game->RewardManager->Rewards : defaults;
+    return game && game->RewardManager ? game->RewardManager->data : defaults;
 }
 
 CSave* CInventoryManager::save() const {

@@ -20,10 +20,6 @@ namespace zandrel {
 
 namespace {
 
-void setText(const engine::Ref<engine::UiText>& label, std::string text) {
-    if (engine::UiText* l = label.get()) l->SetText(std::move(text));
-}
-
 void showLabel(const engine::Ref<engine::UiText>& label, bool shown) {
     if (engine::UiText* l = label.get()) l->gameObject().SetActive(shown);
 }
@@ -51,16 +47,17 @@ void CMenuIapDetail::Show(const CConsumableItem& shown, int index) {
                         shown.CratePackType == CRewardManager::CRATEPACK_COMMON);
 
     engine::Localization& terms = game->world().localization();
-    setText(TitleText, shown.DisplayName);
-    setText(GemCostText, engine::FormatCount(shown.Cost));
+    CMenuPage::SetText(TitleText, shown.DisplayName);
+    CMenuPage::SetText(GemCostText, engine::FormatCount(shown.Cost));
     CMenuPage::SetShown(GemCostPanel, true);
-    setText(AmountText, engine::FormatCount(shown.Amount) + " " +
-                            terms.GetTranslation("ScriptMisc/Crates") + "!");
+    CMenuPage::SetText(AmountText, engine::FormatCount(shown.Amount) + " " +
+                                       terms.GetTranslation("ScriptMisc/Crates") + "!");
     CMenuPage::SetShown(CratesIcon, true);
-    setText(DescriptionText01, "* " + engine::FormatCount(shown.NumEpic) + " " +
-                                   terms.GetTranslation("ScriptMisc/Epic Crates") + "!");
-    setText(DescriptionText02, "* " + std::to_string(static_cast<int>(shown.CrateChances[0])) +
-                                   "% " + terms.GetTranslation("ScriptMisc/chance of Epic Crates"));
+    CMenuPage::SetText(DescriptionText01, "* " + engine::FormatCount(shown.NumEpic) + " " +
+                                              terms.GetTranslation("ScriptMisc/Epic Crates") + "!");
+    CMenuPage::SetText(DescriptionText02,
+                       "* " + std::to_string(static_cast<int>(shown.CrateChances[0])) + "% " +
+                           terms.GetTranslation("ScriptMisc/chance of Epic Crates"));
     showLabel(DescriptionText01, true);
     showLabel(DescriptionText02, true);
 

@@ -1,44 +1,107 @@
 #include "screens/CMenuControls.h"
 
 #include "core/CGame.h"
+#include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "skater/CSkaterAction.h"
+#include "skater/CSkaterActionManager.h"
+#include "ui/CMenuHeader.h"
 
 namespace zandrel {
 
 void CMenuControls::Initialize(CGame& g) {
     page.Bind(g, gameObject(), nullptr, nullptr);
+    for (int i = 0; i < kCategories; ++i) {
+        const engine::Ref<engine::UiImage>& button = categories[i].button;
+        engine::UiButton* clickable = button ? button->GetComponent<engine::UiButton>() : nullptr;
+        if (!clickable) continue;
+        clickable->AddListener([self = engine::Ref<CMenuControls>(this), i] {
+            if (CMenuControls* c = self.get()) c->btnSelectCategory(i);
+        });
+    }
+    CMenuPage::Wire(CloseButton, *this, &CMenuControls::btnCloseControls);
     SetState(CONTROLS_OFF);
+}
+
+void CMenuControls::showHeader(bool shown) {
+    CMenuManager* menus = page.manager();
+    if (menus && menus->menuHeader) menus->menuHeader->gameObject().SetActive(shown);
 }
 
 void CMenuControls::SetState(eControlsState state) {
     controlsStatePrevious = controlsState;
     controlsState = state;
     engine::TraceCall(*this, "CMenuControls::SetState({})", static_cast<int>(state));
+    CMenuManager* menus = page.manager();
     switch (state) {
         case CONTROLS_OPENING:
-            page.Open(std::string(), false, false);
+            btnSelectCategory(0);
             SetState(CONTROLS_OPEN);
             break;
         case CONTROLS_OPEN:
             page.Show();
+            if (menus) CMenuPage::SetShown(menus->CanvasControls, true);
+            showHeader(false);
             break;
         case CONTROLS_CLOSING:
-            page.CloseBars();
             SetState(CONTROLS_CLOSED);
             break;
         case CONTROLS_CLOSED:
+            SetState(CONTROLS_OFF);
             break;
         case CONTROLS_OFF:
             page.Hide();
+            if (menus) CMenuPage::SetShown(menus->CanvasControls, false);
             break;
     }
 }
 
-void CMenuControls::PostInitialize() {}
+void CMenuControls::fill(Category& category, const std::vector<int>& actions) {
+    const CSkaterActionManager* tricks = page.game ? page.game->SkaterActionManager.get() : nullptr;
+    if (!tricks) return;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        const auto action = static_cast<CSkaterActionManager::eSkaterAction>(actions[i]);
+        if (!tricks->IsRow(action)) continue;
+        const CSkaterAction& row = tricks->GetAction(action);
+        if (i < category.texts.size() && category.texts[i])
+            category.texts[i]->SetText(row.DisplayName);
+        if (i < category.locks.size()) CMenuPage::SetShown(category.locks[i], !row.Purchased());
+    }
+}
+
+void CMenuControls::PostInitialize() {
+    const CSkaterActionManager* tricks = page.game ? page.game->SkaterActionManager.get() : nullptr;
+    if (!tricks) return;
+    using A = CSkaterActionManager;
+    auto slots = [](const A::SlotTable& table) {
+        return std::vector<int>(table.begin(), table.end());
+    };
+    fill(categories[0], slots(tricks->AssignedFlipTricks));
+    fill(categories[1], slots(tricks->AssignedGrabTricks));
+    fill(categories[2], slots(tricks->AssignedGrindTricks));
+    fill(categories[3], slots(tricks->AssignedSlideTricks));
+    fill(categories[4],
+         {A::ACTION_BACKFLIP, A::ACTION_FRONTFLIP, A::ACTION_BACKROLL, A::ACTION_FRONTROLL});
+}
+
+void CMenuControls::btnSelectCategory(int category) {
+    if (controlsState == CONTROLS_OPEN) page.PlayMenuSound(CSoundManager::BTN_ACCEPT);
+    const CMenuManager* menus = page.manager();
+    const CMenuShop* shop = menus ? menus->menuShop.get() : nullptr;
+    for (int i = 0; i < kCategories; ++i) {
+        const bool chosen = i == category;
+        if (shop && categories[i].button) shop->ShowSelected(*categories[i].button, chosen);
+        CMenuPage::SetShown(categories[i].panel, chosen);
+    }
+}
 
 void CMenuControls::btnCloseControls() {
     page.PlayMenuSound(CSoundManager::BTN_BACK);
-    SetState(CONTROLS_OFF);
+    showHeader(true);
+    SetState(CONTROLS_CLOSING);
 }
 
 }  // namespace zandrel

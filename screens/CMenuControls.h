@@ -1,19 +1,26 @@
 #pragma once
 
+#include <array>
+#include <vector>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/CMenuPage.h"
 
 namespace engine {
 class SceneObject;
-}
+class UiImage;
+class UiText;
+}  // namespace engine
 
 namespace zandrel {
 
 class CGame;
 
-// The controls help over the main menu or the run statistics page. Until its screen is built it is
-// a page of the pattern with nothing on it, so the menus route through it.
+// The controls help over the main menu or the run statistics page: five
+// tabs (kicktricks, grabs, grinds, slides, flips) naming the trick of each
+// swipe slot, with a lock on the ones not bought. It only shows the trick
+// table's slots; closing returns to the page underneath, which never left.
 class CMenuControls : public engine::Component {
 public:
     enum eControlsState : int {
@@ -23,18 +30,35 @@ public:
         CONTROLS_CLOSED = 3,
         CONTROLS_OFF = 4
     };
+    static constexpr int kCategories = 5;
+
+    // One group per category, in the order kicktricks, grabs, grinds, slides, flips.
+    struct Category {
+        engine::Ref<engine::UiImage> button;
+        engine::Ref<engine::SceneObject> panel;
+        std::vector<engine::Ref<engine::SceneObject>> locks;
+        std::vector<engine::Ref<engine::UiText>> texts;
+    };
 
     CMenuPage page;
+    std::array<Category, kCategories> categories;
+    engine::Ref<engine::SceneObject> CloseButton;
 
     void Initialize(CGame& game);
     void SetState(eControlsState state);
     eControlsState ControlsState() const { return controlsState; }
     eControlsState ControlsStatePrevious() const { return controlsStatePrevious; }
+    // Names and locks from the trick table; again after a trick is bought.
     void PostInitialize();
+    // One tab shown, the others not; a value outside 0 to 4 shows none.
+    void btnSelectCategory(int category);
     // The close button and the back key.
     void btnCloseControls();
 
 private:
+    void fill(Category& category, const std::vector<int>& actions);
+    void showHeader(bool shown);
+
     eControlsState controlsState = CONTROLS_OFF;
     eControlsState controlsStatePrevious = CONTROLS_OFF;
 };

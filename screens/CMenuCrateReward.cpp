@@ -147,7 +147,7 @@ void CMenuCrateReward::Initialize(CGame& g, const CReward& shown, int cardIndex,
     crateType = type;
     doHide = false;
     hideRewardObjects();
-    const DRewards* tables = g.RewardManager ? &g.RewardManager->Rewards : nullptr;
+    const DRewards* tables = g.RewardManager ? &g.RewardManager->data : nullptr;
     switch (reward.Type) {
         case RewardKinds::REWARD_COIN:
             setText(CoinText, engine::format::Thousands(reward.Value));

@@ -13,6 +13,7 @@
 #include "progression/career/CCareerManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuHud.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -56,6 +57,9 @@ void CMenuEntryLoading::Initialize(CGame& g, CMenuEntry& entry, engine::SceneObj
 
 bool CMenuEntryLoading::beforeRun() const {
     const CMenuManager* menus = page.manager();
+    // The HUD holding a streamed tier is a run under way, whatever the menus say.
+    const CMenuHud* hud = HudOf(page.game);
+    if (hud && hud->HudState == CMenuHud::HUD_TIERLOADING_LOADING) return false;
     return menus && menus->MenuState() == CMenuManager::MENU_ENTRY;
 }
 

@@ -1,12 +1,19 @@
 #include "screens/ScreensComponents.h"
 
+#include <iterator>
+#include <string>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
+#include "engine/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "screens/CMenuAd.h"
+#include "screens/CMenuColorProfiles.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateMain.h"
@@ -15,6 +22,7 @@
 #include "screens/CMenuCrateReward.h"
 #include "screens/CMenuCrateRewards.h"
 #include "screens/CMenuDailyChallenge.h"
+#include "screens/CMenuDev.h"
 #include "screens/CMenuEntryCareerCameras.h"
 #include "screens/CMenuEntryLoading.h"
 #include "screens/CMenuEntrySpot.h"
@@ -163,19 +171,143 @@ static void RegisterCrateScreens(engine::ComponentRegistry& registry) {
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Register<CMenuSettings>("CMenuSettings", [](CMenuSettings& s, engine::Fields& f) {
-        f.Get("pedsToggle", s.pedsToggle);
-        f.Get("propsToggle", s.propsToggle);
-        f.Get("vehiclesToggle", s.vehiclesToggle);
-        f.Get("shadowsToggle", s.shadowsToggle);
         f.Get("IncludeBackdrop", s.page.IncludeBackdrop);
+        f.Require("musicToggle", s.musicToggle);
+        f.Require("sfxToggle", s.sfxToggle);
+        f.Require("ambienceToggle", s.ambienceToggle);
+        f.Get("devToggle", s.devToggle);
+        f.Get("LanguageToggles", s.LanguageToggles);
+        f.Get("QualityButtons", s.QualityButtons);
+        f.Require("pedsToggle", s.pedsToggle);
+        f.Require("propsToggle", s.propsToggle);
+        f.Require("vehiclesToggle", s.vehiclesToggle);
+        f.Require("shadowsToggle", s.shadowsToggle);
+        f.Require("SponsorsCreditsPanel", s.SponsorsCreditsPanel);
+        f.Get("CreditsPanel", s.CreditsPanel);
+        f.Get("SponsorsPanel", s.SponsorsPanel);
+        f.Get("CreditsButton", s.CreditsButton);
+        f.Get("SponsorsButton", s.SponsorsButton);
+        f.Get("CloseSponsorsCreditsButton", s.CloseSponsorsCreditsButton);
+        f.Get("SponsorButtons", s.SponsorButtons);
+        f.Get("BecomeASponsorButton", s.BecomeASponsorButton);
+        f.Get("MusicLicenseButton", s.MusicLicenseButton);
+        f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
+        f.Get("TermsOfServiceButton", s.TermsOfServiceButton);
     });
     registry.Register<CMenuMain>("CMenuMain", [](CMenuMain& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+        f.Get("MoreGamesNotifyObject", p.MoreGamesNotifyObject);
+        f.Get("SocialLeaderboardNameTexts", p.SocialLeaderboardNameTexts);
+        f.Get("SocialLeaderboardScoreTexts", p.SocialLeaderboardScoreTexts);
+        f.Get("SocialLeaderboardIndicators", p.SocialLeaderboardIndicators);
+        f.Get("RewardPanel", p.RewardPanel);
+        f.Get("RewardReturnText", p.RewardReturnText);
+        f.Get("RewardUpdateText", p.RewardUpdateText);
+        f.Get("RewardItemText", p.RewardItemText);
+        f.Get("RewardCratesCommon", p.RewardCratesCommon);
+        f.Get("RewardCratesRare", p.RewardCratesRare);
+        f.Get("RewardCratesEpic", p.RewardCratesEpic);
+        f.Get("DCDayPanel", p.DCDayPanel);
+        f.Get("DCDaySoon", p.DCDaySoon);
+        f.Get("DCDayToday", p.DCDayToday);
+        f.Get("PracticeButtonCostPanel", p.PracticeButtonCostPanel);
+        f.Get("PracticeButtonFreePanel", p.PracticeButtonFreePanel);
+        f.Get("CareerButtonTrainingPrompt", p.CareerButtonTrainingPrompt);
+        f.Get("CareerButtonProgressCheck", p.CareerButtonProgressCheck);
+        f.Get("CareerButtonProgressText", p.CareerButtonProgressText);
+        f.Get("CareerButtonProgressionText", p.CareerButtonProgressionText);
+        f.Get("EndlessButtonProgressionText", p.EndlessButtonProgressionText);
+        f.Get("EndlessButtonProgressText", p.EndlessButtonProgressText);
+        f.Get("CrateButton", p.CrateButton);
+        // The six notices in crate-type order, packs first.
+        static constexpr const char* kNotices[] = {
+            "CrateNotificationPackEpic", "CrateNotificationPackRare", "CrateNotificationPackCommon",
+            "CrateNotificationEpic",     "CrateNotificationRare",     "CrateNotificationCommon"};
+        // References resolve once the tree is built: into storage that stays put.
+        p.CrateNotifications.assign(std::size(kNotices), {});
+        for (std::size_t i = 0; i < std::size(kNotices); ++i)
+            f.Get(kNotices[i], p.CrateNotifications[i]);
+        f.Get("CrateNotificationText", p.CrateNotificationText);
+        f.Get("CrateAdButton", p.CrateAdButton);
+        f.Get("DailyChallengeNode", p.DailyChallengeNode);
+        f.Get("DailyChallengeProgressPrefab", p.DailyChallengeProgressPrefab);
+        f.Get("DailyChallengeTimerAmount", p.DailyChallengeTimerAmount);
+        f.Get("ShopNotification", p.ShopNotification);
+        f.Get("ShopNotificationText", p.ShopNotificationText);
+        f.Get("MotdPanel", p.MotdPanel);
+        f.Get("BuildVersion", p.BuildVersion);
         f.Get("OverallHighComboText", p.OverallHighComboText);
+        for (const char* name :
+             {"btnCareer",    "btnEndless",       "btnPracticeMode", "btnShop",
+              "btnSkater",    "btnCrates",        "btnAdCrate",      "btnDaily",
+              "btnRecords",   "btnLeadeboards",   "btnControls",     "btnOpenMotd",
+              "btnCloseMotd", "btnFeedback",      "btnYouTube",      "btnFacebook",
+              "btnTwitter",   "btnDiscord",       "btnInstagram",    "btnZandrel",
+              "btnMoreGames", "btnShowOfferWall", "btnCloseReward"}) {
+            f.Get(name, p.buttons[name]);
+        }
     });
-    RegisterPage<CMenuAd>(registry, "CMenuAd");
-    RegisterPage<CMenuControls>(registry, "CMenuControls");
-    RegisterPage<CMenuDailyChallenge>(registry, "CMenuDailyChallenge");
+    registry.Register<CMenuAd>("CMenuAd", [](CMenuAd& a, engine::Fields& f) {
+        f.Require("PreAdPanel", a.PreAdPanel);
+        f.Get("PreAdBootText", a.PreAdBootText);
+        f.Require("PreAdContinueText", a.PreAdContinueText);
+        f.Get("PreAdRewardsText", a.PreAdRewardsText);
+        f.Require("PreAdContinueRewardPanel", a.PreAdContinueRewardPanel);
+        f.Get("PreAdContinuAdRewardIcons", a.PreAdContinuAdRewardIcons);
+        f.Require("TipsPanel", a.TipsPanel);
+        f.Require("TipText", a.TipText);
+        f.Require("TipCloseButton", a.TipCloseButton);
+        f.Require("ReviewPanel", a.ReviewPanel);
+        f.Require("ReviewButton", a.ReviewButton);
+        f.Require("SurveyButton", a.SurveyButton);
+        f.Require("ReviewCloseButton", a.ReviewCloseButton);
+        f.Require("OurAdPanel", a.OurAdPanel);
+        f.Require("OurAdSponsorAd", a.OurAdSponsorAd);
+        f.Require("OurAdSkipButton", a.OurAdSkipButton);
+        f.Require("OurAdSponsorAdSkipButton", a.OurAdSponsorAdSkipButton);
+        f.Require("OurAdSkipText", a.OurAdSkipText);
+        f.Require("OurAdNoCloudSavePanel", a.OurAdNoCloudSavePanel);
+        f.Get("videoTimeoutSeconds", a.videoTimeoutSeconds);
+        f.Get("closeGraceSeconds", a.closeGraceSeconds);
+    });
+    registry.Register<CMenuControls>("CMenuControls", [](CMenuControls& c, engine::Fields& f) {
+        f.Get("IncludeBackdrop", c.page.IncludeBackdrop);
+        static constexpr const char* kGroups[CMenuControls::kCategories][4] = {
+            {"KicktricksButton", "KicktricksPanel", "KicktrickLocks", "KicktrickTexts"},
+            {"GrabsButton", "GrabsPanel", "GrabsLocks", "GrabsTexts"},
+            {"GrindsButton", "GrindsPanel", "GrindsLocks", "GrindsTexts"},
+            {"SlidesButton", "SlidesPanel", "SlidesLocks", "SlidesTexts"},
+            {"FlipsButton", "FlipsPanel", "FlipsLocks", "FlipsTexts"},
+        };
+        for (int i = 0; i < CMenuControls::kCategories; ++i) {
+            CMenuControls::Category& group = c.categories[i];
+            f.Require(kGroups[i][0], group.button);
+            f.Require(kGroups[i][1], group.panel);
+            f.Get(kGroups[i][2], group.locks);
+            f.Get(kGroups[i][3], group.texts);
+        }
+        f.Require("CloseButton", c.CloseButton);
+    });
+    registry.Register<CMenuDailyChallenge>(
+        "CMenuDailyChallenge", [](CMenuDailyChallenge& d, engine::Fields& f) {
+            f.Get("IncludeBackdrop", d.page.IncludeBackdrop);
+            f.Require("ChallengeCompletePanel", d.ChallengeCompletePanel);
+            f.Require("TimerPanel", d.TimerPanel);
+            f.Require("TimerHeaderWait", d.TimerHeaderWait);
+            f.Require("TimerHeaderCollect", d.TimerHeaderCollect);
+            f.Require("TimerTimePrefix", d.TimerTimePrefix);
+            f.Require("TimerTimeAmount", d.TimerTimeAmount);
+            f.Get("DayPanels", d.DayPanels);
+            f.Get("DayPanelTitles", d.DayPanelTitles);
+            f.Get("DayPanelAmounts", d.DayPanelAmounts);
+            f.Get("DayPanelBgs", d.DayPanelBgs);
+            f.Get("DayPanelBgTodays", d.DayPanelBgTodays);
+            f.Get("DayPanelCompletedBanners", d.DayPanelCompletedBanners);
+            f.Get("DayPanelTakeFx", d.DayPanelTakeFx);
+            f.Require("DailyChallengeNode", d.DailyChallengeNode);
+            f.Get("pfbLetters", d.pfbLetters);
+            f.Get("ShopButton", d.ShopButton);
+        });
     registry.Register<CMenuEntryCareerCameras>("CMenuEntryCareerCameras",
                                                [](CMenuEntryCareerCameras& p, engine::Fields& f) {
                                                    f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
@@ -251,9 +383,177 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get("PurchaseRewardFx", b.PurchaseRewardFx);
         });
     RegisterPage<CMenuEntryUpsell>(registry, "CMenuEntryUpsell");
-    RegisterPage<CMenuRecords>(registry, "CMenuRecords");
     RegisterCrateScreens(registry);
-    registry.Register<VantorCrossPromo>("VantorCrossPromo");
+    registry.Register<CMenuRecords>("CMenuRecords", [](CMenuRecords& r, engine::Fields& f) {
+        f.Get("IncludeBackdrop", r.page.IncludeBackdrop);
+        f.Get("panelOverall", r.panelOverall);
+        f.Get("panelAchievements", r.panelAchievements);
+        f.Get("panelLeaderboards", r.panelLeaderboards);
+        f.Get("panelGaps", r.panelGaps);
+        f.Get("buttonOverall", r.buttonOverall);
+        f.Get("buttonAchievements", r.buttonAchievements);
+        f.Get("buttonLeaderboards", r.buttonLeaderboards);
+        f.Get("buttonGaps", r.buttonGaps);
+        f.Get("tabSelected", r.tabSelected);
+        f.Get("tabUnselected", r.tabUnselected);
+        f.Get("tabSelectedColor", r.tabSelectedColor);
+        f.Get("tabUnselectedColor", r.tabUnselectedColor);
+        f.Get("PipEmpty", r.PipEmpty);
+        f.Get("PipFull", r.PipFull);
+        f.Get("CareerText", r.CareerText);
+        f.Get("CareerPipImages", r.CareerPipImages);
+        f.Get("CareerGoalsText", r.CareerGoalsText);
+        f.Get("CareerScoreText", r.CareerScoreText);
+        f.Get("CareerComboText", r.CareerComboText);
+        f.Get("EndlessText", r.EndlessText);
+        f.Get("EndlessPipImages", r.EndlessPipImages);
+        f.Get("EndlessGoalsText", r.EndlessGoalsText);
+        f.Get("EndlessScoreText", r.EndlessScoreText);
+        f.Get("EndlessComboText", r.EndlessComboText);
+        f.Get("EndlessDistanceText", r.EndlessDistanceText);
+        f.Get("TricksText", r.TricksText);
+        f.Get("TricksPipImages", r.TricksPipImages);
+        f.Get("TricksProgressText", r.TricksProgressText);
+        f.Get("PerksText", r.PerksText);
+        f.Get("PerksPipImages", r.PerksPipImages);
+        f.Get("PerksProgressText", r.PerksProgressText);
+        f.Get("GearText", r.GearText);
+        f.Get("GearPipImages", r.GearPipImages);
+        f.Get("GearProgressText", r.GearProgressText);
+        f.Get("GapsText", r.GapsText);
+        f.Get("GapsPipImages", r.GapsPipImages);
+        f.Get("GapsProgressText", r.GapsProgressText);
+        // The achievement rows' label and pips node, by CAchievement::eType.
+        static constexpr const char* kRows[] = {"Goals",
+                                                "DailyChallenge",
+                                                "GapsAchievement",
+                                                "RampsSmashed",
+                                                "CamerasSmashed",
+                                                "DonutsSmashed",
+                                                "GratesSmashed",
+                                                "PedestriansStoked",
+                                                "BirdsStartled",
+                                                "Ollies",
+                                                "Wallplants",
+                                                "VertAirs",
+                                                "Transfers",
+                                                "Spins",
+                                                "Flips",
+                                                "Rolls",
+                                                "Fliptricks",
+                                                "Manuals",
+                                                "ManualDistance",
+                                                "NoseManuals",
+                                                "NoseManualDistance",
+                                                "Grinds",
+                                                "GrindDistance",
+                                                "Slides",
+                                                "SlideDistance",
+                                                "Grabs",
+                                                "Bails",
+                                                "EpicCrates",
+                                                "RareCrates",
+                                                "CommonCrates",
+                                                "Drinks",
+                                                "Coins"};
+        static_assert(std::size(kRows) == CAchievement::NUM_ACHIEVEMENTS);
+        for (std::size_t i = 0; i < std::size(kRows); ++i) {
+            f.Get(std::string(kRows[i]) + "Text", r.achievementTexts[i]);
+            f.Get(std::string(kRows[i]) + "Progress", r.achievementProgress[i]);
+        }
+        f.Get("SocialLeaderboardPlayerNameText", r.SocialLeaderboardPlayerNameText);
+        f.Get("SocialLeaderboardPlayerScoreText", r.SocialLeaderboardPlayerScoreText);
+        f.Get("SocialLeaderboardNameTexts", r.SocialLeaderboardNameTexts);
+        f.Get("SocialLeaderboardScoreTexts", r.SocialLeaderboardScoreTexts);
+        f.Get("SocialLeaderboardIndicators", r.SocialLeaderboardIndicators);
+        f.Get("LeaderboardIdButtonImages", r.LeaderboardIdButtonImages);
+        f.Get("LeaderboardTimespanButtonImages", r.LeaderboardTimespanButtonImages);
+        f.Get("LeaderboardTimespanButtons", r.LeaderboardTimespanButtons);
+        f.Get("LeaderboardButtonSelectedColor", r.LeaderboardButtonSelectedColor);
+        f.Get("LeaderboardButtonUnselectedColor", r.LeaderboardButtonUnselectedColor);
+        f.Get("pfbRecordsItemGap", r.pfbRecordsItemGap);
+        f.Get("GapsContent", r.GapsContent);
+        for (const char* name :
+             {"btnOverall", "btnAchievements", "btnLeaderboards", "btnGaps",
+              "btnSocialLeaderboards", "btnSocialAchievements", "btnSortGapsDescending",
+              "btnSortGapsAscending", "btnLeaderboardId0", "btnLeaderboardId1", "btnLeaderboardId2",
+              "btnLeaderboardId3", "btnLeaderboardTimeSpan0", "btnLeaderboardTimeSpan1",
+              "btnLeaderboardTimeSpan2"})
+            f.Get(name, r.buttons[name]);
+    });
+    registry.Register<CMenuRecordsItemGap>("CMenuRecordsItemGap",
+                                           [](CMenuRecordsItemGap& g, engine::Fields& f) {
+                                               f.Get("GapText", g.GapText);
+                                               f.Get("TimesText", g.TimesText);
+                                           });
+    registry.Register<CMenuColorProfiles>(
+        "CMenuColorProfiles",
+        [](CMenuColorProfiles& c, engine::Fields& f) { f.Require("Profiles", c.Profiles); });
+#ifdef ZANDREL_DEVELOPER_MENU
+    registry.Register<CMenuDev>("CMenuDev", [](CMenuDev& d, engine::Fields& f) {
+        f.Get("panel", d.panel);
+        f.Get("openButton", d.openButton);
+        for (const char* name : {"btnOpen",
+                                 "btnDevAddCoins",
+                                 "btnDevClearCoins",
+                                 "btnDevAddDrinks",
+                                 "btnDevClearDrinks",
+                                 "btnDevAddTokens",
+                                 "btnDevClearTokens",
+                                 "btnDevDisplayOn",
+                                 "btnDevDisplayOff",
+                                 "btnDevResetPlayerPrefs",
+                                 "btnEndlessUnlockCas",
+                                 "btnEndlessPurchaseCas",
+                                 "btnEndlessResetCas",
+                                 "btnEndlessUnlockPerkUpgrades",
+                                 "btnEndlessPurchasePerkUpgrades",
+                                 "btnEndlessResetPerkUpgrades",
+                                 "btnEndlessUnlockAll",
+                                 "btnEndlessPurchaseAll",
+                                 "btnEndlessResetAll",
+                                 "btnEndlessUnlockTricks",
+                                 "btnEndlessUnlockTrickUpgrades",
+                                 "btnEndlessPurchaseTricks",
+                                 "btnEndlessPurchaseTrickUpgrades",
+                                 "btnEndlessResetTricks",
+                                 "btnEndlessResetTrickUpgrades",
+                                 "btnSetEndlessProgression50",
+                                 "btnSetEndlessProgression100",
+                                 "btnCareerUnlock",
+                                 "btnCareerPurchase",
+                                 "btnCareerBeatGoals",
+                                 "btnCareerResetGoals",
+                                 "btnCareerReset",
+                                 "btnSetCareerProgression50",
+                                 "btnSetCareerProgression100",
+                                 "btnBack"})
+            f.Get(name, d.buttons[name]);
+    });
+#endif
+    registry.Register<VantorCrossPromo>("VantorCrossPromo",
+                                        [](VantorCrossPromo& v, engine::Fields& f) {
+                                            f.Get("gameId", v.gameId);
+                                            f.Get("showLog", v.showLog);
+                                            f.Get("testCrossPromo", v.testCrossPromo);
+                                            bool disabled = false;
+                                            if (f.Get("pluginDisabled", disabled))
+                                                v.SetDisablePlugin(disabled);
+                                            f.Get("mainScreen", v.mainScreen);
+                                            f.Get("singleScreen", v.singleScreen);
+                                            f.Get("moreGamesScreen", v.moreGamesScreen);
+                                            f.Get("fullscreenPromo", v.fullscreenPromo);
+                                            f.Get("primary", v.primaryColor);
+                                            f.Get("secondary", v.secondaryColor);
+                                            f.Get("logo", v.logoColor);
+                                            f.Get("text", v.textColor);
+                                        });
+    registry.Register<VantorCrossPromo_GetColor>(
+        "VantorCrossPromo_GetColor", [](VantorCrossPromo_GetColor& c, engine::Fields& f) {
+            f.Get("colorType", c.colorType);
+            f.Get("image", c.image);
+            f.Get("label", c.label);
+        });
 }
 
 }  // namespace zandrel

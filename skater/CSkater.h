@@ -375,6 +375,10 @@ public:
     bool IsGrinding() const;
     float TurnaroundCooldownTime() const { return turnAroundCooldownTime; }
     float TransitionTime() const { return transitionTime; }
+    // In a bail: the slide has settled and the bail timer runs.
+    bool BailTimerArmed() const {
+        return SkaterState == SKATER_BAIL && completedBailSlideAnimResetDelay;
+    }
     bool TimeSlowed() const { return timeSlowed; }
     // The five flying states, in which body flips and rolls are taken.
     bool IsFlying() const;

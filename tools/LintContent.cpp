@@ -1,6 +1,7 @@
-// lintContent --table FILE [--assets DIR]...: loads every endless piece of the
-// catalogue and every shared template through the game's own loaders and
-// checks the authoring contract (tools/lint/ContentLint.h). One line per
+// lintContent --table FILE [--levels FILE] [--assets DIR]...: loads every
+// endless piece of the catalogue, every shared template and, with the level
+// table, every career spot's level through the game's own loaders and checks
+// the authoring contract (tools/lint/ContentLint.h). One line per
 // problem on standard output; exit code 1 on any, 2 on bad use.
 #include <cstdio>
 #include <string>
@@ -14,20 +15,24 @@
 
 int main(int argc, char** argv) {
     std::string tableFile;
+    std::string levelsFile;
     zandrel::tools::RideWorld::Setup setup;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--table" && i + 1 < argc) {
             tableFile = argv[++i];
+        } else if (arg == "--levels" && i + 1 < argc) {
+            levelsFile = argv[++i];
         } else if (arg == "--assets" && i + 1 < argc) {
             setup.assetRoots.emplace_back(argv[++i]);
         } else {
-            std::fputs("usage: lintContent --table FILE [--assets DIR]...\n", stderr);
+            std::fputs("usage: lintContent --table FILE [--levels FILE] [--assets DIR]...\n",
+                       stderr);
             return 2;
         }
     }
     if (tableFile.empty()) {
-        std::fputs("usage: lintContent --table FILE [--assets DIR]...\n", stderr);
+        std::fputs("usage: lintContent --table FILE [--levels FILE] [--assets DIR]...\n", stderr);
         return 2;
     }
     engine::Log::SetConsole(false);
@@ -43,10 +48,18 @@ int main(int argc, char** argv) {
     zandrel::tools::ContentLint lint(world);
     lint.LintPieces(table.rows);
     lint.LintShared();
+    if (!levelsFile.empty()) {
+        const auto text = engine::files::ReadAll(levelsFile, engine::files::FileKind::Document);
+        if (!text) problems.push_back(levelsFile + ": cannot read the level table");
+        const zandrel::content::LevelTable levels =
+            zandrel::content::ParseLevelTable(text.value_or(""), levelsFile);
+        problems.insert(problems.end(), levels.problems.begin(), levels.problems.end());
+        if (text) lint.LintLevels(levels.rows);
+    }
     problems.insert(problems.end(), lint.problems().begin(), lint.problems().end());
     for (const std::string& p : problems)
         std::puts(p.c_str());
-    std::fprintf(stderr, "lintContent: %d pieces, %d shared templates, %zu problems\n",
-                 lint.pieces(), lint.templates(), problems.size());
+    std::fprintf(stderr, "lintContent: %d pieces, %d shared templates, %d levels, %zu problems\n",
+                 lint.pieces(), lint.templates(), lint.levels(), problems.size());
     return problems.empty() ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #include "ui/CMenuEndUnlock.h"
 
 #include "core/CGame.h"
+#include "core/CSaveManager.h"
 #include "engine/CallTrace.h"
 
 namespace zandrel {
@@ -22,6 +23,7 @@ void CMenuEndUnlock::SetState(eUnlockState state) {
             break;
         case UNLOCK_OPEN:
             page.Show();
+            allUnlocksDone();
             break;
         case UNLOCK_CLOSING:
             page.CloseBars();
@@ -34,6 +36,25 @@ void CMenuEndUnlock::SetState(eUnlockState state) {
             page.Hide();
             break;
     }
+}
+
+void CMenuEndUnlock::allUnlocksDone() {
+    CGame* game = page.game;
+    if (!game) return;
+    const CGame::eContinueContext context = game->ContinueContext();
+    page.nextEndState = CMenuEnd::END_OFF;
+    page.nextPauseState = CMenuPause::PAUSE_OFF;
+    if (context == CGame::DRINK || context == CGame::AD || context == CGame::GETREWARDS) {
+        // The run goes on from the respawn point.
+        game->OnContinue();
+        page.nextMenuState = CMenuManager::MENU_HUD;
+    } else {
+        game->OnEndUnlocks();
+        game->ReturnToSkateshop(false);
+        page.nextMenuState = CMenuManager::MENU_FRONTEND;
+    }
+    if (game->SaveManager) game->SaveManager->SaveGame();
+    SetState(UNLOCK_CLOSING);
 }
 
 }  // namespace zandrel

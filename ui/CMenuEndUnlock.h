@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "ui/CMenuPage.h"
@@ -11,6 +13,7 @@ class SceneObject;
 namespace zandrel {
 
 class CGame;
+class CUnlock;
 
 // The end-of-run unlock reveal, one line at a time. Until its screen is built it is a page
 // of the pattern with nothing on it, so the menus route through it.
@@ -25,6 +28,8 @@ public:
     };
 
     CMenuPage page;
+    // The record being revealed; none between records.
+    std::shared_ptr<CUnlock> CurrentUnlock;
 
     void Initialize(CGame& game, CMenuEnd& menuEnd, CMenuHeader* menuHeader,
                     CMenuFooter* menuFooter, engine::SceneObject* backdrop);
@@ -33,6 +38,9 @@ public:
     eUnlockState UnlockStatePrevious() const { return unlockStatePrevious; }
 
 private:
+    // No line is shown yet: the reveal ends as soon as it opens.
+    void allUnlocksDone();
+
     eUnlockState unlockState = UNLOCK_OFF;
     eUnlockState unlockStatePrevious = UNLOCK_OFF;
 };

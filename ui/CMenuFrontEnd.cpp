@@ -9,6 +9,7 @@
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
+#include "screens/VantorCrossPromo.h"
 #include "ui/CMenuFooter.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuManager.h"
@@ -57,7 +58,8 @@ void CMenuFrontEnd::SetState(eFrontEndState state) {
     switch (state) {
         case FRONTEND_MAIN:
             if (menuMain) menuMain->SetState(CMenuMain::MAINMENU_OPENING);
-            // The cross-promotion's full-screen promotion comes with its hooks.
+            if (VantorCrossPromo* promo = VantorCrossPromo::Instance())
+                promo->ShowFullscreenPromo();
             break;
         case FRONTEND_DAILY:
             if (menuDailyChallenge)

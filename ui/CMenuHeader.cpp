@@ -126,7 +126,7 @@ void CMenuHeader::UpdateLocation() {
 void CMenuHeader::UpdatePortions() {
     const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     if (!save || !game->RewardManager) return;
-    const DRewards& rewards = game->RewardManager->Rewards;
+    const DRewards& rewards = game->RewardManager->data;
     auto fill = [](const engine::Ref<engine::UiImage>& bar, int portion, int max) {
         if (bar && max > 0) bar->fillAmount = static_cast<float>(portion) / static_cast<float>(max);
     };

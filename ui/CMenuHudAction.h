@@ -5,14 +5,18 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
 class UiText;
 }  // namespace engine
 
 namespace zandrel {
 
+class CGame;
+class CMenuHud;
+
 // One floating trick-text slot of the HUD: a spin, a gap or smash, or a
-// landed combo, shown one kind at a time while the text rises.
+// landed combo, shown one kind at a time while the text rises and fades.
 class CMenuHudAction : public engine::Component {
 public:
     engine::Ref<engine::UiText> SpinText;
@@ -25,20 +29,29 @@ public:
 
     // All kinds hidden, labels back to opaque white, at rest.
     void Clear();
-    // Starts the text's rise.
+    // Starts the text's rise: the HUD's rise height over its rise time.
     void Play();
     bool Playing() const { return playing; }
-    // The rise: up this far over this long, fading out over its second half.
-    float risePixels = 90.0f;  // canvas units
-    float riseSeconds = 1.6f;  // seconds
     void Update() override;
 
+    static float interpolate(float x, float x1, float x2, float y1, float y2) {
+        return (x - x1) * (y2 - y1) / (x2 - x1) + y1;
+    }
+
 private:
-    void place(float risen, float alpha);
+    void awake();
+    void setY(float y);
+    void fade(float alpha);
+
+    engine::Ref<engine::RectTransform> rectXForm;
+    engine::Vector2 originalPosition{0.0f};
+    bool awoken = false;
     bool playing = false;
-    float startTime = 0.0f;
-    bool haveRest = false;
-    engine::Vector2 restPosition{0.0f};
+    float ceiling = 999999.0f;
+    double startTime = 0.0;
+    double endTime = 0.0;
+    CGame* game = nullptr;
+    engine::Ref<CMenuHud> hud;
 };
 
 }  // namespace zandrel

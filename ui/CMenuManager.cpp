@@ -7,17 +7,21 @@
 #include "economy/CMenuIapDetail.h"
 #include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
+#include "engine/Localization.h"
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiToggle.h"
 #include "presentation/audio/CMusicManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuAd.h"
+#include "screens/CMenuColorProfiles.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateMain.h"
 #include "screens/CMenuCrateRewards.h"
 #include "screens/CMenuDailyChallenge.h"
+#include "screens/CMenuDev.h"
 #include "screens/CMenuEntrySpot.h"
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
@@ -48,6 +52,9 @@ engine::SceneObject* CMenuManager::CreateMenu(engine::World& world, const engine
 void CMenuManager::InitColorProfiles(CGame& g) {
     game = &g;
     engine::TraceCall(*this, "CMenuManager::InitColorProfiles");
+    CMenuColorProfiles* profiles = CreatePage<CMenuColorProfiles>(
+        world(), pfbColorProfiles, xFormColorProfiles, "colour profiles");
+    if (profiles) profiles->Initialize(g);
 }
 
 void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
@@ -98,17 +105,22 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
     // 12-14: the HUD, the controls help and the crate-pack popup.
     menuHud = CreatePage<CMenuHud>(w, pfbHud, xFormHud, "HUD");
     if (menuHud) {
-        // The HUD shows and hides the header's distance.
-        menuHud->menuHeader = menuHeader;
         // Its bails hand the run over to the run statistics sheet.
         menuHud->menuRunStats = menuRunStats;
-        menuHud->Initialize(g);
+        menuHud->Initialize(g, header, back);
     }
     menuControls = CreatePage<CMenuControls>(w, pfbControls, xFormControls, "controls");
     if (menuControls) menuControls->Initialize(g);
     menuIapDetail =
         CreatePage<CMenuIapDetail>(w, pfbIapDetail, xFormIapDetail, "crate-pack detail");
     if (menuIapDetail) menuIapDetail->Initialize(g);
+#ifdef ZANDREL_DEVELOPER_MENU
+    if (w.settings().GetBool("developer", false) && menuSettings) {
+        const auto page = w.resources().LoadTemplate(devPagePath);
+        menuDev = CreatePage<CMenuDev>(w, page, &menuSettings->transform(), "developer");
+        if (menuDev) menuDev->Initialize(g, *this);
+    }
+#endif
     // 15-16: the end screens make the unlock reveal the pause screens share.
     if (menuEnd)
         menuEnd->Initialize(g, *this, header, footer, back, menuCrate.get(),
@@ -130,7 +142,10 @@ void CMenuManager::Initialize(CGame& g, engine::SceneObject* splashObject) {
 }
 
 void CMenuManager::PostInitialize() {
-    // The settings page's language toggles and developer toggle come with its screen.
+    if (menuSettings) {
+        menuSettings->ShowLanguage(world().localization().CurrentLanguage());
+        if (menuSettings->devToggle) menuSettings->devToggle->gameObject().SetActive(false);
+    }
     if (menuEntry && menuEntry->menuEntrySpot) menuEntry->menuEntrySpot->PostInitialize();
     if (menuShop) menuShop->PostInitialize();
     if (menuControls) menuControls->PostInitialize();

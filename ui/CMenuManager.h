@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Log.h"
@@ -24,6 +25,7 @@ class CMenuAd;
 class CMenuControls;
 class CMenuCrate;
 class CMenuDailyChallenge;
+class CMenuDev;
 class CMenuEndUnlock;
 class CMenuFooter;
 class CMenuHeader;
@@ -106,6 +108,12 @@ public:
     engine::Ref<CMenuRunStats> menuRunStats;
     engine::Ref<CMenuControls> menuControls;
     engine::Ref<CMenuIapDetail> menuIapDetail;
+#ifdef ZANDREL_DEVELOPER_MENU
+    // Development builds in the developer configuration: the developer
+    // menu, with its open button, over the settings page.
+    std::string devPagePath = "Prefabs/Dev/DevMenu";
+    engine::Ref<CMenuDev> menuDev;
+#endif
     // The front end's main menu, which the scorer and the career write the best combo to.
     engine::Ref<CMenuMain> menuMain;
     engine::Ref<engine::SceneObject> splash;
@@ -113,10 +121,16 @@ public:
     CGame* game = nullptr;
     bool Initialized = false;
 
-    eMenuState MenuState() const { return menuState; }
-    eMenuState MenuStatePrevious() const { return menuStatePrevious; }
+    eMenuState MenuState() const {
+        return menuState;
+    }
+    eMenuState MenuStatePrevious() const {
+        return menuStatePrevious;
+    }
     // Whether slow motion was on when the HUD gave way to the pause screens.
-    bool PrePauseTimeSlowed() const { return prePauseTimeSlowed; }
+    bool PrePauseTimeSlowed() const {
+        return prePauseTimeSlowed;
+    }
 
     // Loading step COLOR PROFILES.
     void InitColorProfiles(CGame& game);

@@ -4,6 +4,7 @@
 #include "engine/Localization.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/UiText.h"
 #include "ui/CMenuFooter.h"
 #include "ui/CMenuHeader.h"
 
@@ -78,6 +79,10 @@ void CMenuPage::HandOver() {
 
 void CMenuPage::SetShown(const engine::Ref<engine::SceneObject>& part, bool shown) {
     if (part) part->SetActive(shown);
+}
+
+void CMenuPage::SetText(const engine::Ref<engine::UiText>& label, std::string text) {
+    if (engine::UiText* l = label.get()) l->SetText(std::move(text));
 }
 
 void CMenuPage::Hide() {

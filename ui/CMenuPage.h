@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,10 @@
 #include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuPause.h"
+
+namespace engine {
+class UiText;
+}
 
 namespace zandrel {
 
@@ -69,6 +74,13 @@ public:
 
     // Shows or hides a part; a part the template left out is skipped.
     static void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown);
+    // Writes a label; a label the template left out is skipped.
+    static void SetText(const engine::Ref<engine::UiText>& label, std::string text);
+    // Calls `action` when the part's button is clicked; a part without one is skipped.
+    static void Wire(const engine::Ref<engine::SceneObject>& part, std::function<void()> action) {
+        engine::UiButton* button = part ? part->GetComponent<engine::UiButton>() : nullptr;
+        if (button) button->AddListener(std::move(action));
+    }
     // Calls `handler` on `owner` when the part's button is clicked, while the owner lives.
     template <class T>
     static void Wire(const engine::Ref<engine::SceneObject>& part, T& owner, void (T::*handler)()) {

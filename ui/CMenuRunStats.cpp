@@ -32,6 +32,11 @@ void CMenuRunStats::Initialize(CGame& g, CMenuEntry* menuEntry, CMenuPause* menu
             if (self) self->Back();
         });
     }
+    if (NextButton) {
+        NextButton->AddListener([self] {
+            if (self) self->btnNext();
+        });
+    }
     SetState(RUNSTATS_OFF);
 }
 
@@ -44,6 +49,7 @@ void CMenuRunStats::showSheet() {
     const bool bailed = state == CMenuManager::MENU_END && EndContext == BAILED;
     if (ResumeButton) ResumeButton->gameObject().SetActive(paused);
     if (ContinueButton) ContinueButton->gameObject().SetActive(bailed);
+    if (NextButton) NextButton->gameObject().SetActive(state == CMenuManager::MENU_END);
     if (TitleText && page.game) {
         TitleText->SetText(paused   ? "Paused"
                            : bailed ? page.game->BailReasonText[page.game->BailReason]
@@ -67,10 +73,18 @@ void CMenuRunStats::btnContinue() {
     if (!free && game->InventoryManager && !game->InventoryManager->TryUseDrink()) return;
     game->SetContinueContext(CGame::DRINK);
     if (game->skater) game->skater->RestoreTime();
-    // The advert page's drink continue, straight on: the run goes on from the respawn point.
-    game->OnContinue();
-    page.nextEndState = CMenuEnd::END_OFF;
-    page.nextMenuState = CMenuManager::MENU_HUD;
+    // The advert page shows nothing for a drink; the reveal then carries the run on.
+    page.nextEndState = CMenuEnd::END_AD;
+    SetState(RUNSTATS_CLOSING);
+}
+
+void CMenuRunStats::btnNext() {
+    CGame* game = page.game;
+    if (!IsOpen() || !game) return;
+    page.PlayMenuSound(CSoundManager::BTN_ACCEPT);
+    game->SetContinueContext(CGame::NONE);
+    if (game->skater) game->skater->RestoreTime();
+    page.nextEndState = CMenuEnd::END_AD;
     SetState(RUNSTATS_CLOSING);
 }
 

@@ -37,6 +37,7 @@ public:
     engine::Ref<engine::UiText> TitleText;
     engine::Ref<engine::UiButton> ContinueButton;
     engine::Ref<engine::UiButton> ResumeButton;
+    engine::Ref<engine::UiButton> NextButton;
 
     CMenuPage page;
     engine::Ref<CMenuEntry> menuEntry;
@@ -55,6 +56,8 @@ public:
     // Continue with a drink: paid first outside practice; nothing when it cannot be.
     // The run then goes on from the respawn point.
     void btnContinue();
+    // The end sheet's next: the run is over, on through the advert page.
+    void btnNext();
     bool IsOpen() const { return runStatsState == RUNSTATS_OPEN; }
     // The continue chosen on the bail panel goes on once the end has settled.
     void Update() override;

@@ -16,6 +16,7 @@
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuFooter.h"
 #include "ui/CMenuFrontEnd.h"
+#include "ui/CMenuGoalsItem.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuHudAction.h"
@@ -217,6 +218,27 @@ void RegisterPages(engine::ComponentRegistry& registry) {
         f.Require("CloudSaveNewButton", s.CloudSaveNewButton);
     });
     registry.Register<CMenuHud>("CMenuHud", [](CMenuHud& h, engine::Fields& f) {
+        f.Get("TrainingPanel", h.TrainingPanel);
+        f.Get("GameplayPanel", h.GameplayPanel);
+        f.Get("FinishPanel", h.FinishPanel);
+        f.Get("FinishLinePanel", h.FinishLinePanel);
+        f.Get("FinishTimePanel", h.FinishTimePanel);
+        f.Get("DevPanel", h.DevPanel);
+        f.Get("DevPiece", h.DevPiece);
+        f.Get("DevActiveCamera", h.DevActiveCamera);
+        f.Get("TimeRemainingPanel", h.TimeRemainingPanel);
+        f.Get("TimeRemaining", h.TimeRemaining);
+        f.Get("PlusTimeRemaining", h.PlusTimeRemaining);
+        f.Get("PlusTimeRemainingPop", h.PlusTimeRemainingPop);
+        f.Get("PlusTimeRemainingFx", h.PlusTimeRemainingFx);
+        f.Get("LevelTypeFinishLine", h.LevelTypeFinishLine);
+        f.Get("LevelTypeSession", h.LevelTypeSession);
+        f.Get("Multiplier", h.Multiplier);
+        f.Get("MultiplierX", h.MultiplierX);
+        f.Get("BaseScore", h.BaseScore);
+        f.Get("ActiveTrick", h.ActiveTrick);
+        f.Get("TrickLog", h.TrickLog);
+        f.Get("HudActions", h.HudActions);
         f.Get("BalanceMeterPanel", h.BalanceMeterPanel);
         f.Get("BalanceMeterLeftImage", h.BalanceMeterLeftImage);
         f.Get("BalanceMeterRightImage", h.BalanceMeterRightImage);
@@ -225,33 +247,77 @@ void RegisterPages(engine::ComponentRegistry& registry) {
         f.Get("BalanceInitialTouch", h.BalanceInitialTouch);
         f.Get("BalanceCurrentTouch", h.BalanceCurrentTouch);
         f.Get("OllieBar", h.OllieBar);
-        f.Get("Multiplier", h.Multiplier);
-        f.Get("MultiplierX", h.MultiplierX);
-        f.Get("BaseScore", h.BaseScore);
-        f.Get("ActiveTrick", h.ActiveTrick);
-        f.Get("TrickLog", h.TrickLog);
-        f.Get("PlusTimeRemaining", h.PlusTimeRemaining);
-        f.Get("PlusTimeRemainingPop", h.PlusTimeRemainingPop);
-        f.Get("PlusTimeRemainingFx", h.PlusTimeRemainingFx);
-        f.Get("GameplayPanel", h.GameplayPanel);
-        f.Get("TimeRemainingPanel", h.TimeRemainingPanel);
-        f.Get("TimeRemaining", h.TimeRemaining);
-        f.Get("HudActions", h.HudActions);
+        f.Get("HudOllieBarFx", h.HudOllieBarFx);
+        f.Get("HudSwipeArrowXform", h.HudSwipeArrowXform);
+        f.Get("HudTurnaroundCooldownTimer", h.HudTurnaroundCooldownTimer);
+        f.Get("TurnaroundCooldownPanel", h.TurnaroundCooldownPanel);
+        f.Get("TransferButton", h.TransferButton);
+        f.Get("TransferPop", h.TransferPop);
+        f.Get("TransferImage", h.TransferImage);
+        f.Get("TurnaroundImage", h.TurnaroundImage);
+        f.Get("SpinButton", h.SpinButton);
+        f.Get("SpinPop", h.SpinPop);
+        f.Get("GrabButton", h.GrabButton);
+        f.Get("GrabPop", h.GrabPop);
+        f.Get("ObjectivesPanel", h.ObjectivesPanel);
+        f.Get("DailyChallengePanel", h.DailyChallengePanel);
+        f.Get("CareerStokensPanel", h.CareerStokensPanel);
+        f.Get("CareerStokenImagesOff", h.CareerStokenImagesOff);
+        f.Get("CareerStokenImagesOn", h.CareerStokenImagesOn);
+        f.Get("DrinkPickupOff", h.DrinkPickupOff);
+        f.Get("DrinkPickupOn", h.DrinkPickupOn);
+        f.Get("DrinkPickupAmount", h.DrinkPickupAmount);
+        f.Get("CratePickupOff", h.CratePickupOff);
+        f.Get("CratePickupCommon", h.CratePickupCommon);
+        f.Get("CratePickupRare", h.CratePickupRare);
+        f.Get("CratePickupEpic", h.CratePickupEpic);
+        f.Get("CratePickupAmount", h.CratePickupAmount);
+        f.Get("GoalsPanel", h.GoalsPanel);
+        f.Get("GoalItems", h.GoalItems);
+        f.Get("RecordsPanel", h.RecordsPanel);
+        f.Get("HighScore", h.HighScore);
+        f.Get("HighCombo", h.HighCombo);
+        f.Get("GetRewardsButton", h.GetRewardsButton);
+        f.Get("GetRewardsCrateCommon", h.GetRewardsCrateCommon);
+        f.Get("GetRewardsCrateRare", h.GetRewardsCrateRare);
+        f.Get("GetRewardsCrateEpic", h.GetRewardsCrateEpic);
+        f.Get("GetRewardsSparkles", h.GetRewardsSparkles);
+        f.Get("GotObjectivePanel", h.GotObjectivePanel);
+        f.Get("GotGoalPanel", h.GotGoalPanel);
+        f.Get("GotGoalText", h.GotGoalText);
+        f.Get("GotGoalFx", h.GotGoalFx);
+        f.Get("GotLetterPanel", h.GotLetterPanel);
+        f.Get("GotLetterLetters", h.GotLetterLetters);
+        f.Get("GotLetterFx", h.GotLetterFx);
+        f.Get("UsedPerks", h.UsedPerks);
+        f.Get("UsedPerkLevels", h.UsedPerkLevels);
         f.Get("BailPanel", h.BailPanel);
         f.Get("BailText", h.BailText);
         f.Get("BailComboPanel", h.BailComboPanel);
         f.Get("BailComboText", h.BailComboText);
         f.Get("BailContinueFreePanel", h.BailContinueFreePanel);
+        f.Get("BailContinueFreeTrainingPanel", h.BailContinueFreeTrainingPanel);
+        f.Get("BailContinueFreePerkPanel", h.BailContinueFreePerkPanel);
+        f.Get("BailContinuePerkAmount", h.BailContinuePerkAmount);
         f.Get("BailContinuePanel", h.BailContinuePanel);
         f.Get("BailContinueDrinkButton", h.BailContinueDrinkButton);
         f.Get("BailContinueCostText", h.BailContinueCostText);
         f.Get("BailCountdownText", h.BailCountdownText);
+        f.Get("BailContinueCareerPlusTimePanel", h.BailContinueCareerPlusTimePanel);
+        f.Get("BailContinueAdButton", h.BailContinueAdButton);
+        f.Get("BailContinueNoInternetPanel", h.BailContinueNoInternetPanel);
+        f.Get("BailContinueAdRewardPanel", h.BailContinueAdRewardPanel);
+        f.Get("BailContinuAdRewardIcons", h.BailContinuAdRewardIcons);
+        f.Get("BailSkipButton", h.BailSkipButton);
+        f.Get("HudActionMoveTime", h.HudActionMoveTime);
+        f.Get("HudActionMoveHeight", h.HudActionMoveHeight);
     });
     registry.Register<CMenuRunStats>("CMenuRunStats", [](CMenuRunStats& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
         f.Get("TitleText", p.TitleText);
         f.Get("ContinueButton", p.ContinueButton);
         f.Get("ResumeButton", p.ResumeButton);
+        f.Get("NextButton", p.NextButton);
     });
     registry.Register<CMenuEndUnlock>("CMenuEndUnlock", [](CMenuEndUnlock& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
@@ -266,6 +332,14 @@ void RegisterPages(engine::ComponentRegistry& registry) {
         f.Get("Landed", a.Landed);
     });
     registry.Register<CMenuHudTraining>("CMenuHudTraining");
+    registry.Register<CMenuGoalsItem>("CMenuGoalsItem", [](CMenuGoalsItem& r, engine::Fields& f) {
+        f.Get("CareerCheckMark", r.CareerCheckMark);
+        f.Get("EndlessCheckMark", r.EndlessCheckMark);
+        f.Get("Description", r.Description);
+        f.Get("Progress", r.Progress);
+        f.Get("Cost", r.Cost);
+        f.Get("BuyButton", r.BuyButton);
+    });
 }
 
 void RegisterBehaviours(engine::ComponentRegistry& registry) {

@@ -48,6 +48,8 @@ object Main
     component UiCanvasScaler referenceResolution=1280,720 matchWidthOrHeight=0
     component CanvasSafeAreaScaler canvas=@CanvasObject subMenuTransforms=[@CanvasObject/SafeArea]
     component CMenuManager
+      xFormColorProfiles=@CanvasObject/ColorProfiles
+      pfbColorProfiles=Prefabs/Menus/ColorProfiles
       xFormBgBackdrop=@CanvasObject/Backdrop
       pfbBgBackdrop=Prefabs/Menus/Backdrop
       CanvasHud=@CanvasObject/Hud
@@ -83,6 +85,8 @@ object Main
     # Drawn in this order: the backdrop, the HUD, the pages, the bars, the
     # popups, the splash. All but the backdrop and the HUD keep to the
     # screen's safe area.
+    object ColorProfiles
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object Backdrop
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object Hud

@@ -222,4 +222,115 @@ bool LocalGameServices::Store(const std::string& name, const std::vector<Copy>& 
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// Achievements and leaderboards: what the game reports goes to the record;
+// the boards live in memory for the session.
+
+void LocalGameServices::IncrementAchievement(const std::string& id, int steps, DoneAnswer answer) {
+    record_.Append({{"call", "incrementAchievement"}, {"id", id}, {"steps", steps}});
+    answers_.Post([answer = std::move(answer), ok = signedIn_] {
+        if (answer) answer(ok);
+    });
+}
+
+void LocalGameServices::ReportProgress(const std::string& id, double percent, DoneAnswer answer) {
+    record_.Append({{"call", "reportProgress"}, {"id", id}, {"percent", percent}});
+    answers_.Post([answer = std::move(answer), ok = signedIn_] {
+        if (answer) answer(ok);
+    });
+}
+
+std::vector<LeaderboardScore>& LocalGameServices::board(const std::string& name) {
+    for (auto& [key, scores] : boards_) {
+        if (key == name) return scores;
+    }
+    boards_.emplace_back(name, std::vector<LeaderboardScore>{});
+    return boards_.back().second;
+}
+
+void LocalGameServices::ReportScore(const std::string& name, std::int64_t score,
+                                    DoneAnswer answer) {
+    record_.Append({{"call", "reportScore"}, {"board", name}, {"score", score}});
+    const bool ok = signedIn_;
+    if (ok) {
+        std::vector<LeaderboardScore>& scores = board(name);
+        auto mine = std::find_if(scores.begin(), scores.end(), [](const LeaderboardScore& s) {
+            return s.userId == kLocalUserId;
+        });
+        if (mine == scores.end()) {
+            scores.push_back({kLocalUserId, score, 0});
+        } else {
+            mine->value = std::max(mine->value, score);
+        }
+    }
+    answers_.Post([answer = std::move(answer), ok] {
+        if (answer) answer(ok);
+    });
+}
+
+void LocalGameServices::LoadScores(const std::string& name, LeaderboardStart /*start*/,
+                                   LeaderboardSpan span, int rowCount,
+                                   std::function<void(bool, const LeaderboardPage&)> answer) {
+    record_.Append({{"call", "loadScores"},
+                    {"board", name},
+                    {"span", static_cast<int>(span)},
+                    {"rows", rowCount}});
+    std::vector<LeaderboardScore> scores = board(name);
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const auto& a, const auto& b) { return a.value > b.value; });
+    LeaderboardPage page;
+    for (std::size_t i = 0; i < scores.size(); ++i) {
+        scores[i].rank = static_cast<long>(i) + 1;
+        if (scores[i].userId == kLocalUserId) page.player = scores[i];
+        if (static_cast<int>(i) < rowCount) page.scores.push_back(scores[i]);
+    }
+    answers_.Post([answer = std::move(answer), page = std::move(page), ok = signedIn_] {
+        if (answer) answer(ok, ok ? page : LeaderboardPage{});
+    });
+}
+
+void LocalGameServices::LoadUsers(const std::vector<std::string>& ids,
+                                  std::function<void(const std::vector<UserProfile>&)> answer) {
+    record_.Append({{"call", "loadUsers"}, {"count", ids.size()}});
+    std::vector<UserProfile> found;
+    for (const std::string& id : ids) {
+        const auto it = std::find_if(users_.begin(), users_.end(),
+                                     [&](const UserProfile& u) { return u.id == id; });
+        if (it != users_.end()) found.push_back(*it);
+    }
+    answers_.Post([answer = std::move(answer), found = std::move(found)] {
+        if (answer) answer(found);
+    });
+}
+
+void LocalGameServices::AddRemoteScore(const std::string& name, const LeaderboardScore& score,
+                                       const std::string& userName) {
+    board(name).push_back(score);
+    users_.push_back({score.userId, userName});
+}
+
+std::optional<std::int64_t> LocalGameServices::BestScore(const std::string& name) const {
+    for (const auto& [key, scores] : boards_) {
+        if (key != name) continue;
+        for (const LeaderboardScore& s : scores) {
+            if (s.userId == kLocalUserId) return s.value;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void LocalGameServices::ShowLeaderboardUI() {
+    screensShown_.emplace_back("leaderboards");
+    record_.Append({{"call", "showLeaderboardUI"}});
+}
+
+void LocalGameServices::ShowAchievementsUI() {
+    screensShown_.emplace_back("achievements");
+    record_.Append({{"call", "showAchievementsUI"}});
+}
+
 }  // namespace engine

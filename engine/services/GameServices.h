@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,23 @@ struct SavedGameUpdate {
 // Where an open may take a saved game's data from.
 enum class SavedGameSource { CacheOrNetwork, NetworkOnly };
 
+// Leaderboards: which scores a page holds and over what time.
+enum class LeaderboardStart { TopScores, PlayerCentered };
+enum class LeaderboardSpan { Daily = 1, Weekly = 2, AllTime = 3 };
+struct LeaderboardScore {
+    std::string userId;
+    std::int64_t value = 0;
+    long rank = 0;
+};
+struct LeaderboardPage {
+    std::vector<LeaderboardScore> scores;    // in rank order
+    std::optional<LeaderboardScore> player;  // the local user's, when it has one
+};
+struct UserProfile {
+    std::string id;
+    std::string userName;  // as the user wrote it: not markup-safe
+};
+
 // The game-services SDK as far as the game needs it: configuration, becoming
 // the active social platform, the local user's sign-in and the saved games.
 // Every answer comes later, on the main thread.
@@ -68,6 +86,21 @@ public:
     // Replaces the open game's data and applies `update`; the game is closed afterwards.
     virtual void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
                               std::string data, CommitAnswer answer) = 0;
+    // The service's own leaderboard and achievement screens.
+    virtual void ShowLeaderboardUI() = 0;
+    virtual void ShowAchievementsUI() = 0;
+
+    // Achievements and leaderboards; each answer tells whether it went through.
+    using DoneAnswer = std::function<void(bool success)>;
+    virtual void IncrementAchievement(const std::string& id, int steps, DoneAnswer answer) = 0;
+    // 100 percent unlocks it.
+    virtual void ReportProgress(const std::string& id, double percent, DoneAnswer answer) = 0;
+    virtual void ReportScore(const std::string& board, std::int64_t score, DoneAnswer answer) = 0;
+    virtual void LoadScores(const std::string& board, LeaderboardStart start, LeaderboardSpan span,
+                            int rowCount,
+                            std::function<void(bool success, const LeaderboardPage&)> answer) = 0;
+    virtual void LoadUsers(const std::vector<std::string>& ids,
+                           std::function<void(const std::vector<UserProfile>&)> answer) = 0;
 };
 
 // The stand-in: what it is told goes to a record file; saved games are files
@@ -91,12 +124,30 @@ public:
     void ReadBinaryData(const SavedGameMetadata& game, ReadAnswer answer) override;
     void CommitUpdate(const SavedGameMetadata& game, const SavedGameUpdate& update,
                       std::string data, CommitAnswer answer) override;
+    void ShowLeaderboardUI() override;
+    void ShowAchievementsUI() override;
+    void IncrementAchievement(const std::string& id, int steps, DoneAnswer answer) override;
+    void ReportProgress(const std::string& id, double percent, DoneAnswer answer) override;
+    void ReportScore(const std::string& board, std::int64_t score, DoneAnswer answer) override;
+    void LoadScores(const std::string& board, LeaderboardStart start, LeaderboardSpan span,
+                    int rowCount,
+                    std::function<void(bool, const LeaderboardPage&)> answer) override;
+    void LoadUsers(const std::vector<std::string>& ids,
+                   std::function<void(const std::vector<UserProfile>&)> answer) override;
     void BeginFrame(World&) override { answers_.Deliver(); }
+
+    // The local user's id on the stand-in's boards.
+    static constexpr const char* kLocalUserId = "local";
 
     // Names the stand-in accepts: 1 to 100 of A-Z a-z 0-9 . _ -, not starting with a dot.
     static bool IsValidName(std::string_view name);
 
     // --- for tests ---
+    // Another user's score on a board, and the profile that names them.
+    void AddRemoteScore(const std::string& board, const LeaderboardScore& score,
+                        const std::string& userName);
+    // The best score the local user reported to `board`; none before any.
+    std::optional<std::int64_t> BestScore(const std::string& board) const;
     void SetOutcome(Step step, Outcome outcome) { outcomes_[static_cast<int>(step)] = outcome; }
     void SetSignInSucceeds(bool succeeds) {
         SetOutcome(Step::SignIn, succeeds ? Outcome::Normal : Outcome::Fail);
@@ -116,6 +167,8 @@ public:
     bool active() const { return active_; }
     int signIns() const { return signIns_; }
     int commits() const { return commits_; }
+    // The service screens shown, in order ("leaderboards", "achievements").
+    const std::vector<std::string>& screensShown() const { return screensShown_; }
     bool idle() const { return answers_.empty(); }
     const std::string& folder() const { return folder_; }
 
@@ -135,8 +188,13 @@ private:
     bool signedIn_ = false;
     int signIns_ = 0;
     int commits_ = 0;
+    std::vector<std::string> screensShown_;
     // Saved games when there is no folder.
     std::vector<std::pair<std::string, std::vector<Copy>>> memory_;
+    // Leaderboards in memory: per board, the best score of each user.
+    std::vector<std::pair<std::string, std::vector<LeaderboardScore>>> boards_;
+    std::vector<UserProfile> users_{{kLocalUserId, "Me"}};
+    std::vector<LeaderboardScore>& board(const std::string& name);
 };
 
 }  // namespace engine

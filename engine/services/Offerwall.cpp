@@ -1,5 +1,7 @@
 #include "engine/services/Offerwall.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace engine {
@@ -29,15 +31,37 @@ OfferwallPlacement LocalOfferwall::CreatePlacement(std::string_view name) {
 void LocalOfferwall::RequestContent(const OfferwallPlacement& placement) {
     if (!connected_) return;
     contentRequests_.push_back(placement.name);
+    if (std::find(ready_.begin(), ready_.end(), placement.name) == ready_.end())
+        ready_.push_back(placement.name);
     record_.Append({{"call", "requestContent"}, {"placement", placement.name}});
+}
+
+bool LocalOfferwall::IsContentReady(const OfferwallPlacement& placement) const {
+    return connected_ && std::find(ready_.begin(), ready_.end(), placement.name) != ready_.end();
+}
+
+void LocalOfferwall::ShowContent(const OfferwallPlacement& placement) {
+    if (!IsContentReady(placement)) return;
+    std::erase(ready_, placement.name);
+    shown_.push_back(placement.name);
+    record_.Append({{"call", "showContent"}, {"placement", placement.name}});
 }
 
 void LocalOfferwall::GetCurrencyBalance() {
     if (!connected_) return;
     ++balanceRequests_;
     record_.Append({{"call", "getCurrencyBalance"}});
-    answers_.Post([this, balance = balance_] {
-        if (onBalance_) onBalance_(balance);
+    answers_.Post([this, item = currencyItem_, balance = balance_] {
+        if (onBalance_) onBalance_(item, balance);
+    });
+}
+
+void LocalOfferwall::SpendCurrency(int quantity, SpendAnswer answer) {
+    record_.Append({{"call", "spendCurrency"}, {"quantity", quantity}});
+    answers_.Post([this, quantity, answer = std::move(answer)] {
+        const bool spent = connected_ && spendSucceeds_ && quantity > 0 && quantity <= balance_;
+        if (spent) balance_ -= quantity;
+        if (answer) answer(spent, currencyItem_, spent ? quantity : 0);
     });
 }
 

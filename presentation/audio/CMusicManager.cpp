@@ -14,6 +14,9 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/UiToggle.h"
+#include "screens/CMenuSettings.h"
+#include "ui/CMenuManager.h"
 
 namespace zandrel {
 
@@ -81,6 +84,9 @@ void CMusicManager::PostInitialize() {
     const CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     musicOn = save ? save->MusicOn : true;
     musicVolume = musicOn ? maxVolume : 0.0f;
+    CMenuSettings* settings =
+        game && game->MenuManager ? game->MenuManager->menuSettings.get() : nullptr;
+    if (settings && settings->musicToggle) settings->musicToggle->SetIsOn(musicOn);
 }
 
 void CMusicManager::OnBeginRun() {}

@@ -13,7 +13,10 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/ui/UiToggle.h"
 #include "presentation/audio/CMusicManager.h"
+#include "screens/CMenuSettings.h"
+#include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/level/CTriggerSound.h"
 
@@ -289,6 +292,10 @@ void CSoundManager::PostInitialize() {
     ambienceOn = save ? save->AmbienceOn : true;
     sfxVolume = sfxOn ? maxVolume : 0.0f;
     ambienceVolume = ambienceOn ? maxVolume : 0.0f;
+    CMenuSettings* settings =
+        game && game->MenuManager ? game->MenuManager->menuSettings.get() : nullptr;
+    if (settings && settings->sfxToggle) settings->sfxToggle->SetIsOn(sfxOn);
+    if (settings && settings->ambienceToggle) settings->ambienceToggle->SetIsOn(ambienceOn);
 }
 
 void CSoundManager::OnBeginRun() {}

@@ -1,39 +1,44 @@
+// Career runs: the spot's level is a copy of "CareerLevels/<LevelName>"
+// under the game's level root, with its checkpoints, pedestrian groups and
+// special pickups; the run starts at its first checkpoint and a finish-line
+// spot ends at its last one.
 #include "progression/career/CCareerManager.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
+#include "economy/CCasManager.h"
 #include "engine/CallTrace.h"
 #include "engine/Format.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/effects/CAmbienceManager.h"
+#include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuMain.h"
+#include "skater/CSkater.h"
+#include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
+#include "world/level/CContainer.h"
+#include "world/level/CTriggerLayerTransition.h"
 
 namespace zandrel {
 
-void CCareerManager::Initialize(CGame& g) {
-    game = &g;
-    engine::TraceCall(*this, "CCareerManager::Initialize");
-    Cities.clear();
-    CurrentCityIndex = 0;
-    CurrentSpotIndex = 0;
-}
-
-void CCareerManager::PostInitialize() {
-    engine::TraceCall(*this, "CCareerManager::PostInitialize");
-}
-
 void CCareerManager::OnBeginRun() {
-    hitFinishLine = false;
     engine::TraceCall(*this, "CCareerManager::OnBeginRun");
+    hitFinishLine = false;
     unlocks.Reset();
+    if (game && game->CasManager) {
+        game->CasManager->ClearPedestrians();
+        game->CasManager->RandomizePedestrians();
+    }
     LevelStokens.clear();
-}
-
-void CCareerManager::OnEndRun() {
-    engine::TraceCall(*this, "CCareerManager::OnEndRun");
-    unlocks.Sort("Career unlocksUnlockedThisRun has unknown unlock types in it");
 }
 
 void CCareerManager::OnLastSessionGoal() {
@@ -42,15 +47,62 @@ void CCareerManager::OnLastSessionGoal() {
 
 void CCareerManager::OnContinue() {
     engine::TraceCall(*this, "CCareerManager::OnContinue");
+    if (!game) return;
+    game->SetTimeRemaining(game->TimeRemaining() + drinkRestoreTime);
+    if (CMenuHud* hud = HudOf(game)) hud->TimeAdded(static_cast<int>(drinkRestoreTime));
 }
 
-void CCareerManager::LoadLevel() {
+bool CCareerManager::failLoad(const std::string& line) {
+    engine::Log::Error(line);
+    UnloadLevel();
+    return false;
+}
+
+bool CCareerManager::LoadLevel() {
     engine::TraceCall(*this, "CCareerManager::LoadLevel");
+    UnloadLevel();
+    inFirstTrainingRun = false;
+    const CSpot* spot = CurrentSpot();
+    if (!game || !spot) return failLoad("# # # CAN'T FIND: a career spot to load !!!");
+    const std::string path = kLevelFolder + spot->LevelName;
+    engine::Resources& resources = world().resources();
+    const auto tmpl = resources.LoadTemplate(path, false);
+    if (!tmpl) return failLoad("# # # CAN'T FIND: " + path + " !!!");
+    CSave* record = save();
+    if (CurrentCityIndex == 0 && CurrentSpotIndex == 0 && record && record->FirstBasic) {
+        record->FirstBasic = false;
+        inFirstTrainingRun = true;
+    }
+    engine::SceneObject* level = resources.Instantiate(*tmpl, game->LevelRoot.get());
+    CLevel* component = level ? level->GetComponent<CLevel>() : nullptr;
+    if (!component) {
+        if (level) world().Destroy(*level);
+        return failLoad("# # # CAN'T FIND: CLevel on " + path + " !!!");
+    }
+    currentLevel = level;
+    currentCLevel = component;
+    component->Initialize(*game);
+    if (auto* props = level->GetComponent<CContainer>()) props->Load(true, nullptr);
+    component->OnLevelLoad();
+    CCheckpoint* spawn = component->GetSpawnCheckpoint();
+    // Without a spawn point the run has nowhere to start.
+    if (!spawn) return failLoad("# # # CAN'T FIND: a checkpoint in " + path + " !!!");
+    game->RespawnPoint = spawn;
+    SetLayer(component->StartLayer);
+    return true;
 }
 
 void CCareerManager::UnloadLevel() {
-    if (game) game->RespawnPoint = nullptr;
     engine::TraceCall(*this, "CCareerManager::UnloadLevel");
+    if (currentLevel) {
+        if (currentCLevel != TestLevel) {
+            currentLevel->SetActive(false);
+            world().Destroy(*currentLevel);
+        }
+        currentLevel = nullptr;
+        currentCLevel = nullptr;
+    }
+    if (game) game->RespawnPoint = nullptr;
 }
 
 void CCareerManager::ResetUnlocksUnlockedThisRun() {
@@ -75,10 +127,19 @@ bool CCareerManager::InTrainingLevel() const {
 }
 
 CSpot* CCareerManager::CurrentSpot() {
+    return const_cast<CSpot*>(std::as_const(*this).CurrentSpot());
+}
+
+const CSpot* CCareerManager::CurrentSpot() const {
     if (CurrentCityIndex < 0 || CurrentCityIndex >= static_cast<int>(Cities.size())) return nullptr;
-    std::vector<CSpot>& spots = Cities[CurrentCityIndex].Spots;
+    const std::vector<CSpot>& spots = Cities[CurrentCityIndex].Spots;
     if (CurrentSpotIndex < 0 || CurrentSpotIndex >= static_cast<int>(spots.size())) return nullptr;
     return &spots[CurrentSpotIndex];
+}
+
+CCity* CCareerManager::CurrentCity() {
+    if (CurrentCityIndex < 0 || CurrentCityIndex >= static_cast<int>(Cities.size())) return nullptr;
+    return &Cities[CurrentCityIndex];
 }
 
 void CCareerManager::AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock) {
@@ -88,50 +149,48 @@ void CCareerManager::AddUnlockUnlockedThisRun(std::shared_ptr<CUnlock> unlock) {
     unlocks.Add(std::move(unlock));
 }
 
-void CCareerManager::UpdateSpotRecords(int score, int combo) {
-    CSave* save = game && game->SaveManager ? game->SaveManager->Save.get() : nullptr;
-    if (InPractice()) {
-        if (save && score > save->RecordPracticeScore) save->RecordPracticeScore = score;
-        if (save && combo > save->RecordPracticeCombo) save->RecordPracticeCombo = combo;
-    } else if (CSpot* spot = CurrentSpot()) {
-        if (score > spot->HighScore) {
-            spot->HighScore = score;
-            if (spot->SaveSpot) spot->SaveSpot->RecordScore = score;
-            AddUnlockUnlockedThisRun(std::make_shared<CUnlock>(CUnlock::UNLOCK_HIGHSCORE,
-                                                               engine::format::Thousands(score)));
-        }
-        if (combo > spot->HighCombo) {
-            spot->HighCombo = combo;
-            if (spot->SaveSpot) spot->SaveSpot->RecordCombo = combo;
-            AddUnlockUnlockedThisRun(std::make_shared<CUnlock>(CUnlock::UNLOCK_HIGHCOMBO,
-                                                               engine::format::Thousands(combo)));
-        }
-    }
-    if (score > RecordScore) RecordScore = score;
-    if (combo > RecordCombo) RecordCombo = combo;
-    if (save && combo > save->RecordOverallCombo) {
-        save->RecordOverallCombo = combo;
-        if (game->MenuManager && game->MenuManager->menuMain)
-            game->MenuManager->menuMain->UpdateOverallHighCombo(combo);
-    }
-    if (game && game->RewardManager)
-        game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, combo);
-}
-
-void CCareerManager::SetLayer(int layer) {
-    currentLayer = layer;
-}
-
-}  // namespace zandrel
-
-namespace zandrel {
-
-void CCareerManager::OnEnterCheckpoint(CCheckpoint& /*checkpoint*/) {
+void CCareerManager::OnEnterCheckpoint(CCheckpoint& checkpoint) {
     engine::TraceCall(*this, "CCareerManager::OnEnterCheckpoint");
+    CLevel* level = currentCLevel.get();
+    if (!level) return;
+    const CSpot* spot = CurrentSpot();
+    if (spot && spot->LevelType == FINISHLINE && level->IsFinalCheckpoint(checkpoint)) {
+        hitFinishLine = true;
+        if (game && game->skater) game->skater->SetState(CSkater::SKATER_FINISH);
+        return;
+    }
+    level->OnEnterCheckpoint(checkpoint);
 }
 
-void CCareerManager::SwitchLayer(CTriggerLayerTransition& /*trigger*/) {
+void CCareerManager::SwitchLayer(CTriggerLayerTransition& trigger) {
     engine::TraceCall(*this, "CCareerManager::SwitchLayer");
+    const int k = trigger.layerDivision;
+    static constexpr const char* kDivisionNames[] = {
+        "SPACE_CLOUDS", "CLOUDS_ROOFTOPS", "ROOFTOPS_STREETS", "STREETS_SUBWAYS", "SUBWAYS_MINES"};
+    const bool known = k >= 0 && k < 5;
+    engine::Log::Info(std::string("SwitchLayer() - ") + (known ? kDivisionNames[k] : "NONE"));
+    if (!known) {
+        SetLayer(currentLayer);
+        return;
+    }
+    const bool up = game && game->skater && game->skater->VerticalDirection() > 0;
+    SetLayer(static_cast<CEndlessManager::eLayer>(up ? k : k + 1));
+}
+
+void CCareerManager::SetLayer(CEndlessManager::eLayer layer) {
+    engine::Log::Info("SetLayer() - " + std::string(CEndlessManager::LayerName(layer)));
+    currentLayer = layer;
+    if (!game) return;
+    const CSkater* skater = game->skater.get();
+    if (game->GameState() == CGame::GAME_PLAY && skater &&
+        skater->SkaterState != CSkater::SKATER_CONTINUE && game->SoundManager) {
+        game->SoundManager->DoSoundTrigger(skater->VerticalDirection() > 0
+                                               ? CSoundManager::CROSS_LAYERUP
+                                               : CSoundManager::CROSS_LAYERDOWN);
+    }
+    if (game->EndlessManager) game->EndlessManager->CurrentLayer = layer;
+    if (game->AmbienceManager) game->AmbienceManager->SetLayer(layer);
+    if (CMenuHeader* header = HeaderOf(game)) header->UpdateLocation();
 }
 
 }  // namespace zandrel

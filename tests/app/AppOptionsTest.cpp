@@ -32,6 +32,21 @@ TEST(AppOptions, SecondsTakeOnlyARealReachableNumber) {
     }
 }
 
+// The bot plays by itself: a plan it knows, and nothing else driving the run.
+TEST(AppOptions, TheBotTakesAPlanAndNoOtherDriver) {
+    std::string error;
+    EXPECT_EQ(AppOptions::Parse({"--bot"}, error)->bot, "tour");
+    EXPECT_EQ(AppOptions::Parse({"--bot", "endless", "--headless"}, error)->bot, "endless");
+    EXPECT_FALSE(AppOptions::Parse({"--bot", "career"}, error));
+    EXPECT_EQ(error, "--bot takes tour or endless");
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--bot", "--endless"},
+                                                 {"--bot", "--script", "a.txt"},
+                                                 {"--bot", "--test-piece", "Prefabs/Test/Park"},
+                                                 {"--bot", "--career", "1", "0"}}) {
+        EXPECT_FALSE(AppOptions::Parse(args, error)) << args[1];
+    }
+}
+
 int ExitCode(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -52,6 +52,12 @@ TEST(EndlessRun, AHeadlessRunCrossesTierAfterTierOnFixturePieces) {
     EXPECT_EQ(endless["unlocksUnlockedThisRun"][0]["text"], "3");
     EXPECT_TRUE(endless["unlockQueue"].empty()) << "the run has not ended";
     EXPECT_GT(doc["skater"]["position"][0].get<double>(), 3 * 360.0);
+    // The stand-in pieces have no special-pickup spots: no letter, drink or crate.
+    ASSERT_TRUE(doc.contains("rewards")) << doc.dump();
+    EXPECT_EQ(doc["rewards"]["LetterIndex"], 0);
+    EXPECT_EQ(doc["rewards"]["gotDrinkThisRun"], false);
+    EXPECT_TRUE(doc["rewards"]["cratePickups"].empty());
+    EXPECT_EQ(doc["rewards"]["bestCratePickup"], -1);
     // The gameplay song through its loops, the checkpoints and each tier crossed (the
     // stand-in pieces carry no surface or ambience).
     const auto& sounds = doc["sounds"];

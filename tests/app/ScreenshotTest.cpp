@@ -248,6 +248,13 @@ int WhiteText(const Image& image, const engine::Vector4& rect) {
                  [](const stbi_uc* p) { return p[0] >= 230 && p[1] >= 230 && p[2] >= 230; });
 }
 
+// Text drawn light: a floating text fades as it rises, so its core is no
+// longer pure white a few frames after it starts.
+int LightText(const Image& image, const engine::Vector4& rect) {
+    return Count(image, rect,
+                 [](const stbi_uc* p) { return p[0] >= 200 && p[1] >= 200 && p[2] >= 200; });
+}
+
 // The combo script: the balance meter shows its three colours during the
 // manual; after the landing its grade rises from the middle and the run's
 // score stands in the top left corner.
@@ -269,12 +276,13 @@ TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
                 << name;
         }
     }
-    ParkShot landed(x, "combo.txt", 690);
+    // A little after the landing: the grade rises 150 units in 1 s and fades as it goes.
+    ParkShot landed(x, "combo.txt", 663);
     ASSERT_NE(landed.image.pixels, nullptr);
     ASSERT_EQ(landed.report["combos"].size(), 1u) << landed.report.dump();
     // "3x Combo!" and its points, just above the middle of the screen.
     const engine::Vector4 grade{kWidth * 0.35f, kHeight * 0.55f, kWidth * 0.3f, kHeight * 0.14f};
-    EXPECT_GT(WhiteText(landed.image, grade), 80);
+    EXPECT_GT(LightText(landed.image, grade), 80);
     // Under the header's bar, on the left.
     const engine::Vector4 score{4.0f, kHeight - 78.0f, 90.0f, 30.0f};
     EXPECT_GT(WhiteText(landed.image, score), 8);

@@ -65,4 +65,15 @@ TEST(SaveGolden, AKnownRecordGivesAKnownText) {
     EXPECT_EQ(loaded->DailyUnlock, DateTime(2026, 1, 2, 3, 4, 5, 0, DateTime::Kind::Local));
 }
 
+TEST(SaveGolden, ARecordFromBeforeTheCrateMembersReadsWithTheirNewValues) {
+    zandrel::testing::ScopedTimeZone utc("UTC0");
+    const CSaveFile file("", "0123456789abcdefghijklmnopqrstuv");
+    const auto loaded =
+        file.Decode(Golden("golden_save_before_crates.txt"), DateTime(2030, 1, 1), nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Coins, 1234);
+    EXPECT_TRUE(loaded->CrateRewards.empty());
+    EXPECT_FALSE(loaded->DailyChallengeTaken);
+}
+
 }  // namespace

@@ -67,7 +67,10 @@ TEST(CSave, TheStoredFormIsCompactAndInDeclarationOrder) {
               0u);
     EXPECT_LT(json.find("\"RecordPracticeCombo\""),
               json.find("\"gapKeys\":[\"Kicker_Gap\"],\"gapValues\":[3]"));
-    EXPECT_NE(json.find("\"spotKeys\":[],\"spotValues\":[]}"), std::string::npos);
+    EXPECT_NE(
+        json.find(
+            "\"spotKeys\":[],\"spotValues\":[],\"CrateRewards\":[],\"DailyChallengeTaken\":false}"),
+        std::string::npos);
     for (const char* memory :
          {"\"Gaps\"", "\"Cas\"", "\"Tricks\"", "\"DailyUnlock\"", "\"AdCrateUnlock\""}) {
         EXPECT_EQ(json.find(memory), std::string::npos) << memory;

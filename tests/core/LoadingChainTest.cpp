@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/CSaveManager.h"
 #include "core/CXmlManager.h"
 #include "economy/CCasManager.h"
@@ -84,7 +86,12 @@ TEST(LoadingChain, RunsThirtySevenPacedStepsToTheFrontEnd) {
     }));
     EXPECT_TRUE(oneStepPerFrame);
     // The front end ends the splash in the frame of FINISHED; the report has that one.
-    EXPECT_EQ(shown, std::vector<std::string>(kSplashTexts.begin(), kSplashTexts.end() - 1));
+    // The career's step shows its progression update in place of its own name.
+    std::vector<std::string> expected(kSplashTexts.begin(), kSplashTexts.end() - 1);
+    const auto career = std::find(expected.begin(), expected.end(), "Post Initializing:\n\tCAREER");
+    ASSERT_NE(career, expected.end());
+    *career = "Post Initializing:\n\tCAREER PROG UPDATE";
+    EXPECT_EQ(shown, expected);
 
     const auto& steps = g->report()["loading"];
     ASSERT_EQ(steps.size(), kSplashTexts.size());
@@ -163,8 +170,12 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
             crateParts +=
                 crate->gameObject().GetComponentsInChildren<zandrel::CContainer>(true).size();
     EXPECT_EQ(crateParts, 15u);
-    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), containers.size() + crateParts)
-        << "the shop scenery is filled once";
+    // The shop page fills its three trick-preview props once too.
+    const auto props =
+        g.game().TricksPropsParent->GetComponentsInChildren<zandrel::CContainer>(true);
+    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(),
+              containers.size() + crateParts + props.size())
+        << "the shop scenery, the crate displays and the trick props are filled once";
 }
 
 TEST(LoadingChain, AMissingHolderOrComponentIsLoggedAndSkipped) {
@@ -217,8 +228,8 @@ TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
     EXPECT_EQ(save.BootTimes, 5);
     EXPECT_EQ(save.MoreGamesTimesOpened, 3);
     EXPECT_EQ(g.game().openTime, 125);
-    EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 2u)
-        << "the quality setting and the step itself";
+    EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 3u)
+        << "the quality setting, the step itself and the front end's return rewards";
 
     GameWorld clicked;
     ASSERT_TRUE(

@@ -81,13 +81,13 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
     g.trace().Clear();
     game().OnBeginRun();
     // The endless run start empties its unlock list and re-dresses the pedestrians.
-    EXPECT_EQ(
-        ManagerCalls(),
-        (Calls{"CCareerManager::OnBeginRun", "CEndlessManager::OnBeginRun",
-               "CEndlessManager::ResetUnlocksUnlockedThisRun", "CCasManager::RandomizePedestrians",
-               "CInventoryManager::OnBeginRun", "CRewardManager::OnBeginRun",
-               "CPerksManager::OnBeginRun", "CScoreManager::OnBeginRun", "CGoalManager::OnBeginRun",
-               "CSkater::OnBeginRun", "CInventoryManager::updateDrinkHud"}));
+    EXPECT_EQ(ManagerCalls(),
+              (Calls{"CCareerManager::OnBeginRun", "CCasManager::RandomizePedestrians",
+                     "CEndlessManager::OnBeginRun", "CEndlessManager::ResetUnlocksUnlockedThisRun",
+                     "CCasManager::RandomizePedestrians", "CInventoryManager::OnBeginRun",
+                     "CRewardManager::OnBeginRun", "CPerksManager::OnBeginRun",
+                     "CScoreManager::OnBeginRun", "CGoalManager::OnBeginRun", "CSkater::OnBeginRun",
+                     "CInventoryManager::updateDrinkHud"}));
     EXPECT_FALSE(game().finished);
     EXPECT_FALSE(game().timeEnded);
     EXPECT_EQ(game().preRunEarnedCrates, 3);
@@ -106,9 +106,9 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     // The endless level load unloads the last level and sets the start layer's
     // ambience, whose profile starts the streets bed (AMB_STREETS).
     EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CEndlessManager::LoadLevel",
-                     "CEndlessManager::UnloadLevel", "CAmbienceManager::SetLayer(3)",
-                     "CSoundManager::SoundEvent(47)"}));
+              (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
+                     "CEndlessManager::LoadLevel", "CEndlessManager::UnloadLevel",
+                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
     for (int i = 0; i < 30; ++i)
         game().LoadLevel();
@@ -117,8 +117,13 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     game().SetGameMode(CGame::MODE_CAREER);
     g.trace().Clear();
     game().LoadLevel();
-    EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CCareerManager::LoadLevel"}));
+    // The selected spot's level: loaded, its checkpoints and containers, its start layer.
+    EXPECT_EQ(
+        ManagerCalls(),
+        (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
+               "CCareerManager::LoadLevel", "CCareerManager::UnloadLevel", "CLevel::Initialize",
+               "CContainer::Load", "CContainer::Load", "CInventoryManager::updateDrinkHud",
+               "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 }
 
@@ -287,7 +292,8 @@ TEST_F(Run, OnContinueResumesByModeContextAndPractice) {
                         "CRewardManager::ResetCratesPickedUp", "CGoalManager::OnBeginRun"};
     const Calls endless = {"CEndlessManager::ResetUnlocksUnlockedThisRun",
                            "CCasManager::RandomizePedestrians"};
-    const Calls career = {"CCareerManager::OnContinue",
+    // The restore time's seconds pop on the HUD's plus-time label.
+    const Calls career = {"CCareerManager::OnContinue", "UIPopScale::Pop",
                           "CCareerManager::ResetUnlocksUnlockedThisRun"};
     const Calls careerRewards = {"CCareerManager::ResetUnlocksUnlockedThisRun"};
     const ContinueCase cases[] = {
@@ -295,8 +301,9 @@ TEST_F(Run, OnContinueResumesByModeContextAndPractice) {
         {G::MODE_ENDLESS, false, G::DRINK, 0.0f, endless, true, 0.0f},
         {G::MODE_ENDLESS, false, G::AD, 0.0f, endless, true, 0.0f},
         {G::MODE_CAREER, false, G::GETREWARDS, 12.0f, careerRewards, false, 12.0f},
-        {G::MODE_CAREER, false, G::DRINK, 0.0f, career, true, 0.0f},
-        {G::MODE_CAREER, false, G::AD, 0.0f, career, true, 0.0f},
+        // A career continue adds the career's restore time (20 s).
+        {G::MODE_CAREER, false, G::DRINK, 0.0f, career, true, 20.0f},
+        {G::MODE_CAREER, false, G::AD, 0.0f, career, true, 20.0f},
         // The rewards start the practice clock again, after the continue added its seconds.
         {G::MODE_CAREER, true, G::GETREWARDS, 12.0f, careerRewards, false, 60.0f},
         {G::MODE_CAREER, true, G::DRINK, 0.5f, careerRewards, false, 3.5f},
@@ -518,17 +525,9 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
 TEST_F(Run, SetSkateshopStatePlaysTheActionOnTheShopModel) {
     using Action = zandrel::CSkaterActionManager;
     auto& model = *game().CasManager->skateshopCasModel;
-    auto animator = [&](const char* name, const char* controller) {
-        engine::SceneObject& part = g->CreateObject(name);
-        part.transform().SetParent(&model.transform(), false);
-        part.SetActive(false);
-        auto& a = part.AddComponent<engine::Animator>();
-        a.controller = controller;
-        part.SetActive(true);
-        return &a;
-    };
-    model.SkaterAnimator = animator("Body", "Skater");
-    model.BoardAnimator = animator("Board", "Board");
+    // The shop's copy, shown as the shop's pages show it, with its own animators.
+    game().ReturnToSkateshop(false);
+    ASSERT_TRUE(model.SkaterAnimator && model.BoardAnimator);
     for (const Action::eSkaterAction action : {Action::ACTION_SHOPLOOP01, Action::ACTION_INDY}) {
         game().SetSkateshopState(game().SkateshopMainNode.get(), action,
                                  zandrel::CCameraManager::CAM_MAINMENU, 0.0f, false);

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "CasRig.h"
 #include "engine/Log.h"
 
@@ -20,11 +17,8 @@ using M = CCasManager;
 // have something to wear in every body part.
 TEST(CasDocument, EveryItemDressesTheBuiltCharacter) {
     CasRig rig;
-    std::ifstream file(std::string(ZANDREL_SOURCE_DIR) + "/assets/Data/CAS.xml");
-    std::stringstream text;
-    text << file.rdbuf();
     engine::LogCapture log;
-    rig.Load(text.str());
+    rig.LoadShipped();
     engine::SceneObject& holder = rig.w->CreateObject("Skater");
     CCasModel& model = holder.AddComponent<CCasModel>();
     model.SkaterRoot = &rig.w->CreateObject("Body", &holder.transform()).transform();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include <pugixml.hpp>
@@ -23,7 +25,7 @@ namespace zandrel::testing {
 // as text; models are built from node trees, textures from a folder of
 // stand-in files.
 struct CasRig {
-    CasRig() {
+    explicit CasRig(TestWorld::Setup setup = {}) : w(std::move(setup)) {
         engine::RegisterEngineComponents(w->resources().registry());
         RegisterGameComponents(w->resources().registry());
         engine::SceneObject& holder = w->CreateObject("Game");
@@ -43,6 +45,13 @@ struct CasRig {
         pugi::xml_document doc;
         ASSERT_TRUE(doc.load_string(xml.c_str())) << xml;
         cas->LoadItems(doc.document_element());
+    }
+    // The wardrobe document the game ships.
+    void LoadShipped() {
+        std::ifstream file(std::string(ZANDREL_SOURCE_DIR) + "/assets/Data/CAS.xml");
+        std::stringstream text;
+        text << file.rdbuf();
+        Load(text.str());
     }
     CSave& save() { return *game->SaveManager->Save; }
     CCasItem& Item(CCasManager::eCasParts part, int index) {

@@ -144,8 +144,8 @@ TEST_F(Perks, ActivationHandsEachBuffToWhatItChanges) {
     ASSERT_TRUE(perks().ActivatePerk(P::PERK_CRATE));
     EXPECT_FLOAT_EQ(game().ScoreManager->scoreBuffMultiplier, 1.1f);
     EXPECT_FLOAT_EQ(game().InventoryManager->coinBuffMultiplier, 1.5f);
-    EXPECT_EQ(game().RewardManager->MaxCratePickupsThisRun, 1);
-    EXPECT_FLOAT_EQ(game().RewardManager->crateCoinMultiplierThisRun, 1.25f);
+    EXPECT_EQ(game().RewardManager->MaxCratePickupsThisRun(), 1);
+    EXPECT_FLOAT_EQ(game().RewardManager->CrateCoinMultiplierThisRun(), 1.25f);
 }
 
 TEST_F(Perks, FasterOllieShortensTheFullChargeMoreAtEveryLevel) {

@@ -89,7 +89,7 @@ TEST(Offerwall, AnswersOnTheNextFrameAndNeverWritesTheKey) {
     int connected = 0;
     int balance = -1;
     offerwall.SetConnectHandler([&] { ++connected; });
-    offerwall.SetCurrencyBalanceHandler([&](int b) { balance = b; });
+    offerwall.SetCurrencyBalanceHandler([&](const std::string&, int b) { balance = b; });
     offerwall.Connect("secret-key-0123456789");
     EXPECT_EQ(connected, 0);
     w.Frames(1);

@@ -156,7 +156,8 @@ TEST_F(CrateScreens, OneTakePressTakesTheCardsAThirdOfASecondApartAndPaysEachOnc
     ASSERT_TRUE(WaitFor([&] { return reveal().State() == CMenuCrateReveal::OPEN; }));
     int expected = 0;
     for (const CReward& r : rewards().CrateRewards)
-        expected += r.Value;
+        if (r.Type == CRewardManager::REWARD_COIN || r.Type == CRewardManager::REWARD_COINLARGE)
+            expected += r.Value;
     std::vector<double> takes;
     for (int frame = 0; frame < 120 && crate().State() == CMenuCrate::REVEAL; ++frame) {
         const std::size_t before = Count("CMenuCrateReward::TakeReward");
@@ -220,7 +221,8 @@ TEST_F(CrateScreens, ARunCrateOpensByItselfLeavesTheStockAndGoesBackToTheReveal)
     Seconds(2.0);
     EXPECT_EQ(crate().State(), CMenuCrate::REVEAL) << "the take press is awaited";
     reveal().btnTakeRewards();
-    ASSERT_TRUE(WaitFor([&] { return menus().menuEnd->EndState() == CMenuEnd::END_UNLOCK; }));
+    // The reveal of an empty queue routes on at once, so its opening is what shows.
+    ASSERT_TRUE(WaitFor([&] { return Count("CMenuEndUnlock::SetState(0)") > 0; }));
     EXPECT_EQ(crate().State(), CMenuCrate::OFF);
     EXPECT_EQ(Count("CRewardManager::openReward"), 2u);
 }

@@ -37,7 +37,9 @@ class SpotSelection : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(g.Boot());
-        // Two cities of five spots; the second still locked.
+        // Two cities of five spots in place of the career read; the second still locked.
+        career().Cities.clear();
+        game().GoalManager->CareerGoals.clear();
         for (int c = 0; c < 2; ++c) {
             zandrel::CCity city;
             city.DisplayName = c == 0 ? "Harbour" : "Canyon";

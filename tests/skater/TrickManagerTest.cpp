@@ -72,11 +72,11 @@ TEST_F(Tricks, ALandingBanksTheComboOnlyWithTheHudUp) {
     EXPECT_TRUE(boardAnim->GetCurrentAnimatorStateInfo(0).IsName("LandCrouch"));
     EXPECT_EQ(scorer().Score(), 100);
     EXPECT_EQ(scorer().BaseScore(), 0);
-    EXPECT_EQ(
-        Calls("CSoundManager::SoundEvent"),
-        (std::vector<std::string>{"CSoundManager::SoundEvent(1)", "CSoundManager::SoundEvent(13)",
-                                  "CSoundManager::SoundEvent(20)"}))
-        << "LAND, then the one-trick stinger";
+    EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
+              (std::vector<std::string>{
+                  "CSoundManager::SoundEvent(1)", "CSoundManager::SoundEvent(2)",
+                  "CSoundManager::SoundEvent(13)", "CSoundManager::SoundEvent(20)"}))
+        << "the resume's UNPAUSE, LAND, then the one-trick stinger";
 }
 
 TEST_F(Tricks, SpinsSlotsAndInteractionNames) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "RideLines.h"
 #include "core/CGame.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -19,20 +20,12 @@
 
 namespace {
 
+using zandrel::testing::TableLines;
+
 using zandrel::CSkater;
 using zandrel::tools::EndlessRider;
 using zandrel::tools::RideLine;
 using zandrel::tools::RideWorld;
-
-std::map<std::string, RideLine> TableLines() {
-    const std::string path = std::string(ZANDREL_SOURCE_DIR) + "/assets/Endless/Pieces.txt";
-    std::map<std::string, RideLine> lines;
-    const auto text = engine::files::ReadAll(path);
-    if (!text) return lines;
-    for (auto& row : zandrel::content::ParsePieceTable(*text, path).rows)
-        lines.emplace(row.name, std::move(row.ride));
-    return lines;
-}
 
 // Every layer's run goes on without a bail or a missed step, through the tiers.
 TEST(EndlessRide, ARunOnTheBuiltPiecesCrossesTierAfterTier) {

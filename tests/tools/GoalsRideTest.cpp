@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RideLines.h"
 #include "core/CGame.h"
 #include "engine/Clock.h"
 #include "engine/Files.h"
@@ -17,18 +18,10 @@
 
 namespace {
 
+using zandrel::testing::TableLines;
+
 using zandrel::CGoal;
 using K = zandrel::CGoalKeywords;
-
-std::map<std::string, zandrel::tools::RideLine> TableLines() {
-    const std::string path = std::string(ZANDREL_SOURCE_DIR) + "/assets/Endless/Pieces.txt";
-    std::map<std::string, zandrel::tools::RideLine> lines;
-    const auto text = engine::files::ReadAll(path);
-    if (!text) return lines;
-    for (auto& row : zandrel::content::ParsePieceTable(*text, path).rows)
-        lines.emplace(row.name, std::move(row.ride));
-    return lines;
-}
 
 CGoal Goal(K::eGoalType type, int times, const std::string& trick = {},
            K::eTrickType family = K::TRICK_NONE) {
@@ -85,7 +78,9 @@ TEST(GoalsRide, AnEndlessRunCompletesGoalsOfThreeKinds) {
         ASSERT_TRUE(world.StartEndless("STREETS"));
         ASSERT_EQ(goals.activeGoals.size(), 3u);
         zandrel::tools::EndlessRider rider(game, lines);
-        const int frames = static_cast<int>(300.0 / engine::Clock::kFixedStepSeconds);
+        // The rows streamed depend on the shared random numbers, which the loading
+        // page's tip draws from too while it covers a tier: a generous ride.
+        const int frames = static_cast<int>(600.0 / engine::Clock::kFixedStepSeconds);
         auto allDone = [&] {
             for (const CGoal& goal : goals.activeGoals) {
                 if (!goal.Completed) return false;

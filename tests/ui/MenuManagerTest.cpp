@@ -160,11 +160,18 @@ TEST_F(Menus, TheReturnRewardByItsThreeWindows) {
         save().ReturnRewardDateLong = local.AddHours(c.longH);
         save().FirstBasic = false;
         const int before = save().CratesCommon + save().CratesRare + save().CratesEpic;
+        // A launch again: every page off, then loading.
+        menus().SetState(CMenuManager::MENU_OFF);
         menus().SetState(CMenuManager::MENU_LOADING);
         g.trace().Clear();
+        // Just after an advert: the advert page shows nothing and hands over at once.
+        game().SetLastAdTime(g->clock().preciseTime());
         menus().SetState(CMenuManager::MENU_FRONTEND);
         const int after = save().CratesCommon + save().CratesRare + save().CratesEpic;
-        EXPECT_EQ(menus().menuMain->ReturnRewardCrateType(), c.crate) << c.shortH;
+        // The opening shows the reward on its panel and clears it.
+        const zandrel::CMenuMain& main = *menus().menuMain;
+        EXPECT_EQ(main.RewardPanel->activeSelf(), c.crate != CRewardManager::TOTAL) << c.shortH;
+        EXPECT_EQ(main.ReturnRewardCrateType(), CRewardManager::TOTAL) << c.shortH;
         EXPECT_EQ(after - before, c.crate == CRewardManager::TOTAL ? 0 : 2) << c.shortH;
         EXPECT_EQ(Trace("CRewardManager::UpdateReturnRewards").size(), 1u) << c.shortH;
         EXPECT_EQ(menus().menuFrontEnd->FrontEndStatePrevious(), CMenuFrontEnd::FRONTEND_AD)

@@ -8,6 +8,7 @@
 #include "engine/Files.h"
 #include "tools/content/CasContent.h"
 #include "tools/content/ContentNames.h"
+#include "tools/content/LevelBuilder.h"
 #include "tools/content/PieceBuilder.h"
 #include "tools/content/PieceTable.h"
 #include "tools/content/SharedResources.h"
@@ -18,6 +19,7 @@ namespace {
 
 // The folders this generator owns: what it did not write there is stale.
 constexpr const char* kOwnedFolders[] = {"Prefabs/Endless",
+                                         "CareerLevels",
                                          "Prefabs/Items",
                                          "Prefabs/Props",
                                          "Prefabs/Props/Debris",
@@ -86,6 +88,12 @@ std::vector<std::string> TableNames(std::string_view table, const std::string& t
 
 ContentResult WriteContent(const std::string& assetsDir, std::string_view table,
                            const std::string& tableSource) {
+    return WriteContent(assetsDir, table, tableSource, {}, {});
+}
+
+ContentResult WriteContent(const std::string& assetsDir, std::string_view table,
+                           const std::string& tableSource, std::string_view levels,
+                           const std::string& levelsSource) {
     ContentResult result;
     const PieceTable pieces = ParsePieceTable(table, tableSource);
     result.problems = pieces.problems;
@@ -100,6 +108,18 @@ ContentResult WriteContent(const std::string& assetsDir, std::string_view table,
         if (WriteFile(assetsDir, std::string(kPieceFolder) + row.name + ".tpl", piece.text, written,
                       result.problems)) {
             ++result.pieces;
+        }
+    }
+    const LevelTable levelRows = ParseLevelTable(levels, levelsSource);
+    for (const std::string& p : levelRows.problems)
+        problem(p);
+    for (const LevelRow& row : levelRows.rows) {
+        BuiltPiece level = BuildLevel(row, meshes);
+        for (const std::string& p : level.problems)
+            problem(fmt::format("{}:{}: {}", levelsSource, row.piece.sourceLine, p));
+        if (WriteFile(assetsDir, std::string(kLevelFolder) + row.piece.name + ".tpl", level.text,
+                      written, result.problems)) {
+            ++result.levels;
         }
     }
     const BuiltPiece street = BuildPiece(ShopStreet(), meshes, {.sceneryOnly = true});

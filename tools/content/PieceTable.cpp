@@ -10,8 +10,6 @@
 
 namespace zandrel::content {
 
-namespace {
-
 bool ParseNumber(std::string_view text, float& out) {
     if (text.empty()) return false;
     if (text.front() == '+') text.remove_prefix(1);
@@ -39,6 +37,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
     return parts;
 }
+
+namespace {
 
 bool ParseLayer(std::string_view word, meshkit::Layer& out) {
     for (int l = 0; l < static_cast<int>(meshkit::Layer::Count); ++l) {

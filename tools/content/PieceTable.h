@@ -66,4 +66,10 @@ PieceTable ParsePieceTable(std::string_view text, const std::string& source);
 
 std::string_view LayerWord(meshkit::Layer layer);
 
+// The tables' words: a finite number (a leading "+" allowed), the
+// whitespace-separated words of a text, and its parts between separators.
+bool ParseNumber(std::string_view text, float& out);
+std::vector<std::string> Words(std::string_view text);
+std::vector<std::string> Split(std::string_view text, char separator);
+
 }  // namespace zandrel::content

@@ -14,6 +14,8 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "progression/career/CCareerManager.h"
+#include "progression/goals/CGoalManager.h"
 #include "skater/CSkater.h"
 #include "tools/content/PieceTable.h"
 #include "tools/ride/RideWorld.h"
@@ -24,6 +26,7 @@
 #include "world/level/CContainer.h"
 #include "world/level/CTriggerGap.h"
 #include "world/level/CTriggerGrind.h"
+#include "world/level/CTriggerPickup.h"
 #include "world/level/DTriggerTags.h"
 
 namespace zandrel::tools {
@@ -102,8 +105,9 @@ void ContentLint::LintPieces(const std::vector<content::PieceRow>& rows) {
     const auto names = CatalogueNames(*world_.game().EndlessManager);
     if (names.empty()) return Problem("the endless catalogue has no pieces");
     for (const auto& [name, types] : names) {
-        const auto row = std::find_if(rows.begin(), rows.end(),
-                                      [&](const content::PieceRow& r) { return r.name == name; });
+        const auto row =
+            std::find_if(rows.begin(), rows.end(),
+                         [&n = name](const content::PieceRow& r) { return r.name == n; });
         if (!rows.empty() && row == rows.end()) problem(name, "no row in the piece table");
         lintPiece(name, types, row == rows.end() ? nullptr : &*row);
     }
@@ -282,6 +286,61 @@ void ContentLint::LintShared() {
         if (!made && log.lines().empty()) problem(path, "does not instantiate");
         if (made) world_.world().Destroy(*made);
         world_.Frame();
+    }
+}
+
+void ContentLint::LintLevels(const std::vector<content::LevelRow>& rows) {
+    if (!world_.booted()) return Problem("the game did not reach its front end");
+    CGame& game = world_.game();
+    CCareerManager& career = *game.CareerManager;
+    const CGoalManager& goals = *game.GoalManager;
+    std::set<std::string> spotLevels;
+    game.SetGameMode(CGame::MODE_CAREER);
+    for (int c = 0; c < static_cast<int>(career.Cities.size()); ++c) {
+        for (int s = 0; s < static_cast<int>(career.Cities[c].Spots.size()); ++s) {
+            const CSpot& spot = career.Cities[c].Spots[s];
+            const std::string name = std::string(CCareerManager::kLevelFolder) + spot.LevelName;
+            spotLevels.insert(spot.LevelName);
+            const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& r) {
+                return r.piece.name == spot.LevelName;
+            });
+            if (row == rows.end()) {
+                problem(name, "no row in the level table");
+                continue;
+            }
+            ++levels_;
+            ProblemLines log;
+            career.CurrentCityIndex = c;
+            career.CurrentSpotIndex = s;
+            if (career.LoadLevel()) {
+                const CLevel& level = *career.currentCLevel;
+                const std::size_t want = content::LevelCheckpointXs(*row).size();
+                if (level.checkpoints.size() != want)
+                    problem(name, fmt::format("{} checkpoints, the row gives {}",
+                                              level.checkpoints.size(), want));
+                if ((spot.LevelType == CSpot::SESSION) != row->session)
+                    problem(name, "a session row for a finish-line spot, or the other way");
+                const auto& spotGoals = goals.CareerGoals.at(c).SpotGoals.at(s).Goals;
+                const bool asks =
+                    std::any_of(spotGoals.begin(), spotGoals.end(), [](const CGoal& g) {
+                        return g.GoalType == CGoalKeywords::GOAL_FINDCAREERPICKUP;
+                    });
+                int pickups = 0;
+                for (const CTriggerPickup* p :
+                     career.currentLevel->GetComponentsInChildren<CTriggerPickup>(true))
+                    pickups += p->Type == CTriggerPickup::CAREER ? 1 : 0;
+                if (asks && pickups != 3)
+                    problem(name, fmt::format("{} career pickups for a find-pickup goal", pickups));
+            }
+            for (const std::string& line : log.lines())
+                problem(name, "the game logged: " + line);
+            career.UnloadLevel();
+            world_.Frame();
+        }
+    }
+    for (const content::LevelRow& row : rows) {
+        if (!spotLevels.contains(row.piece.name))
+            problem(row.piece.name, "a level row no career spot names");
     }
 }
 

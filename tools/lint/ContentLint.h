@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/LevelBuilder.h"
 #include "tools/content/PieceTable.h"
 
 namespace zandrel {
@@ -26,6 +27,12 @@ public:
     void LintPieces(const std::vector<content::PieceRow>& rows);
     // Makes every template under Prefabs/ but the endless pieces.
     void LintShared();
+    // Loads the level of every spot of the career as a run would and checks
+    // it against its row of the level table and its spot: the checkpoints
+    // the row gives, a finish exactly on a finish-line spot, the three career
+    // pickups of a spot whose goals ask for them, nothing logged.
+    void LintLevels(const std::vector<content::LevelRow>& rows);
+    int levels() const { return levels_; }
     // A line for a boot or catalogue that went wrong before any piece.
     void Problem(std::string what) { problems_.push_back(std::move(what)); }
 
@@ -53,6 +60,7 @@ private:
     std::vector<std::string> problems_;
     int pieces_ = 0;
     int templates_ = 0;
+    int levels_ = 0;
 };
 
 }  // namespace zandrel::tools

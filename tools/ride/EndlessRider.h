@@ -26,10 +26,16 @@ public:
     };
 
     EndlessRider(CGame& game, std::map<std::string, RideLine> lines);
+    // Every piece's line in the piece table's text, by piece name; rows that
+    // do not parse are reported and left out.
+    static std::map<std::string, RideLine> Lines(const std::string& tableText,
+                                                 const std::string& source);
 
     // Call around each frame, as with Rider.
     void BeforeFrame();
     void AfterFrame();
+    // Lets go of whatever the current piece's line holds.
+    void Release();
     // The pieces entered so far, in order.
     const std::vector<std::string>& pieces() const { return pieces_; }
     const std::vector<Miss>& misses() const { return misses_; }

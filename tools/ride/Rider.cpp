@@ -116,6 +116,13 @@ void Rider::drive() {
     }
 }
 
+void Rider::Release() {
+    if (now_.fingerDown) lift();
+    if (now_.grabKeyDown) key(false);
+    now_.grabKeyDown = false;
+    if (now_.transferKeyDown) releaseTransfer();
+}
+
 void Rider::lift() {
     input_->FeedTouch(kFinger, now_.at, engine::TouchPhase::Ended);
     now_.liftedInAir = Airborne(*game_.skater);

@@ -93,6 +93,8 @@ public:
     float X() const;
     // The steps missed so far, each once.
     const std::vector<Miss>& misses() const { return misses_; }
+    // Lets go of a finger or a key still held, as a player does leaving a run.
+    void Release();
     // Every step has begun and ended.
     bool Done() const { return next_ >= line_.steps.size() && !active_; }
 

@@ -18,14 +18,6 @@ namespace zandrel {
 
 namespace {
 
-// A child by its lower-case name, else by its capitalised one.
-engine::SceneObject* ChildOf(const engine::SceneObject& object, const char* lower,
-                             const char* upper) {
-    if (engine::Transform* child = object.transform().Find(lower)) return &child->gameObject();
-    if (engine::Transform* child = object.transform().Find(upper)) return &child->gameObject();
-    return nullptr;
-}
-
 bool IsLocation(CCheckpoint::eLocation location) {
     return location >= 0 && location < static_cast<int>(CCheckpoint::kLocationNames.size());
 }
@@ -69,7 +61,8 @@ void CEndlessPiece::Initialize(CGame& g) {
 void CEndlessPiece::Load(bool /*unloadUntracked*/) {
     Unload();
     // There is no authoring editor at run time, so nothing untracked is removed here.
-    engine::SceneObject* parent = ChildOf(gameObject(), "checkpoints", "Checkpoints");
+    engine::SceneObject* parent =
+        CContainer::ChildNamed(&gameObject(), "checkpoints", "Checkpoints");
     if (!parent) {
         if (!CheckpointsData.empty())
             engine::Log::Error("Load ERROR: 'checkpoints' child object not found.");
@@ -80,28 +73,8 @@ void CEndlessPiece::Load(bool /*unloadUntracked*/) {
 }
 
 void CEndlessPiece::spawnCheckpoint(CStaticObject& record, engine::SceneObject& parent) {
-    engine::Resources& resources = world().resources();
-    const std::string path = record.Path + record.ObjectName;
-    const std::string owner = stripName(gameObject().name());
-    const auto tmpl = resources.LoadTemplate(path, false);
-    if (!tmpl) {
-        engine::Log::Errorf("# # # CAN'T FIND: {} in container: {} !!!", path, owner);
-        return;
-    }
-    engine::SceneObject* object = resources.Instantiate(*tmpl, &parent.transform());
-    if (!object) {
-        engine::Log::Errorf("# # # CAN'T INSTANTIATE: {} in container: {} !!!", path, owner);
-        return;
-    }
-    object->SetActive(true);
-    object->transform().SetLocalPosition(record.Position);
-    object->transform().SetLocalRotation(record.Rotation);
-    // A record saved without a scale would place an invisible, flat checkpoint.
-    if (record.Scale.x < 0.001f) record.Scale = engine::math::kOne;
-    object->transform().SetLocalScale(record.Scale);
-    if (record.Path.find("Models/") != std::string::npos) object->SetTag("model");
-    spawnedObjects.emplace_back(object);
-    CCheckpoint* checkpoint = CCheckpoint::OfSpawned(*object, path, owner);
+    CCheckpoint* checkpoint =
+        CCheckpoint::Spawn(world(), record, parent, stripName(gameObject().name()), spawnedObjects);
     if (!checkpoint) return;
     checkpoint->Initialize(game, this, record.CheckpointLocation, record.CheckpointTerrainSound,
                            record.CheckpointAmbienceSound);
@@ -129,7 +102,7 @@ void CEndlessPiece::Unload() {
 void CEndlessPiece::collectPedestrianSlots() {
     pedestrianPaths.clear();
     pedestrianNodes.clear();
-    const engine::SceneObject* markers = ChildOf(gameObject(), "peds", "Peds");
+    const engine::SceneObject* markers = CContainer::ChildNamed(&gameObject(), "peds", "Peds");
     const CCasManager* pool = game ? game->CasManager.get() : nullptr;
     if (!markers || !pool) return;
     CPedSlots::Collect(*markers, *pool, pedestrianPaths, pedestrianNodes);
@@ -153,7 +126,8 @@ engine::Ref<CEndlessPiece>* CEndlessPiece::NeighborSlot(CCheckpoint::eLocation l
 
 std::vector<engine::SceneObject*> CEndlessPiece::getAll() const {
     std::vector<engine::SceneObject*> all;
-    if (const engine::SceneObject* parent = ChildOf(gameObject(), "checkpoints", "Checkpoints")) {
+    if (const engine::SceneObject* parent =
+            CContainer::ChildNamed(&gameObject(), "checkpoints", "Checkpoints")) {
         for (const auto& child : parent->children())
             all.push_back(child.get());
     }

@@ -3,6 +3,7 @@
 #include "core/CGame.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiText.h"
 #include "presentation/effects/CFxManager.h"
@@ -13,6 +14,7 @@
 #include "ui/UIPopScale.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
+#include "world/level/CStaticObject.h"
 
 namespace zandrel {
 
@@ -131,6 +133,32 @@ CCheckpoint* CCheckpoint::OfSpawned(engine::SceneObject& spawned, const std::str
                             ownerName);
     }
     return checkpoint;
+}
+
+CCheckpoint* CCheckpoint::Spawn(engine::World& world, CStaticObject& record,
+                                engine::SceneObject& parent, const std::string& ownerName,
+                                std::vector<engine::Ref<engine::SceneObject>>& spawned) {
+    engine::Resources& resources = world.resources();
+    const std::string path = record.Path + record.ObjectName;
+    const auto tmpl = resources.LoadTemplate(path, false);
+    if (!tmpl) {
+        engine::Log::Errorf("# # # CAN'T FIND: {} in container: {} !!!", path, ownerName);
+        return nullptr;
+    }
+    engine::SceneObject* object = resources.Instantiate(*tmpl, &parent.transform());
+    if (!object) {
+        engine::Log::Errorf("# # # CAN'T INSTANTIATE: {} in container: {} !!!", path, ownerName);
+        return nullptr;
+    }
+    object->SetActive(true);
+    object->transform().SetLocalPosition(record.Position);
+    object->transform().SetLocalRotation(record.Rotation);
+    // A record saved without a scale would place an invisible, flat checkpoint.
+    if (record.Scale.x < 0.001f) record.Scale = engine::math::kOne;
+    object->transform().SetLocalScale(record.Scale);
+    if (record.Path.find("Models/") != std::string::npos) object->SetTag("model");
+    spawned.emplace_back(object);
+    return OfSpawned(*object, path, ownerName);
 }
 
 }  // namespace zandrel

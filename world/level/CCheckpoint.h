@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -11,6 +12,7 @@
 namespace engine {
 class ParticleSystem;
 class SceneObject;
+class World;
 class Transform;
 }  // namespace engine
 
@@ -18,6 +20,7 @@ namespace zandrel {
 
 class CEndlessPiece;
 class CGame;
+struct CStaticObject;
 
 // A crossing line of an endless piece (its exits) or a career level (start,
 // segments, finish). Crossed the way that counts, it becomes the game root's
@@ -69,6 +72,13 @@ public:
     // a log line naming the resource and its owner, when it carries none.
     static CCheckpoint* OfSpawned(engine::SceneObject& spawned, const std::string& path,
                                   const std::string& ownerName);
+    // Makes the object of a checkpoint record under `parent`, placed by the
+    // record (a record without a scale gets 1, written back) and kept in
+    // `spawned`, and returns its checkpoint, not yet initialised; none, with a
+    // log line naming the resource and `ownerName`, when it cannot.
+    static CCheckpoint* Spawn(engine::World& world, CStaticObject& record,
+                              engine::SceneObject& parent, const std::string& ownerName,
+                              std::vector<engine::Ref<engine::SceneObject>>& spawned);
 
 private:
     bool counts(const CGame& game, int direction) const;

@@ -42,19 +42,12 @@ constexpr std::array<Group, 6> kGroups = {{
 // Records scale down to nothing below this x (world units).
 constexpr float kMinimumScale = 0.001f;
 
-engine::SceneObject* childNamed(const engine::SceneObject* parent, std::string_view lower,
-                                std::string_view upper) {
-    if (!parent) return nullptr;
-    if (engine::SceneObject* found = parent->Find(lower)) return found;
-    return parent->Find(upper);
-}
-
 engine::SceneObject* staticRoot(const engine::SceneObject& object) {
-    return childNamed(&object, "static", "Static");
+    return CContainer::ChildNamed(&object, "static", "Static");
 }
 
 engine::SceneObject* randomRoot(const engine::SceneObject& object) {
-    return childNamed(&object, "random", "Random");
+    return CContainer::ChildNamed(&object, "random", "Random");
 }
 
 // The resources of the containers loading now, outermost first: one named
@@ -332,7 +325,7 @@ std::vector<engine::SceneObject*> CContainer::getAll() const {
     for (const engine::SceneObject* root : {staticRoot(gameObject()), randomRoot(gameObject())}) {
         if (!root) continue;
         for (const Group& g : kGroups) {
-            const engine::SceneObject* group = childNamed(root, g.lower, g.upper);
+            const engine::SceneObject* group = CContainer::ChildNamed(root, g.lower, g.upper);
             if (!group) continue;
             for (const auto& child : group->children()) {
                 if (!child->destroyPending()) out.push_back(child.get());
@@ -345,7 +338,7 @@ std::vector<engine::SceneObject*> CContainer::getAll() const {
 engine::SceneObject* CContainer::getObjectParent(const engine::SceneObject* root,
                                                  eObjectType type) {
     for (const Group& g : kGroups) {
-        if (g.type == type) return childNamed(root, g.lower, g.upper);
+        if (g.type == type) return CContainer::ChildNamed(root, g.lower, g.upper);
     }
     return nullptr;
 }
@@ -354,7 +347,7 @@ engine::SceneObject* CContainer::getObjectParent(const engine::SceneObject* root
                                                  std::string_view path) {
     for (const Group& g : kGroups) {
         if (path.find(g.folder) != std::string_view::npos)
-            return childNamed(root, g.lower, g.upper);
+            return CContainer::ChildNamed(root, g.lower, g.upper);
     }
     return nullptr;
 }
@@ -401,6 +394,17 @@ bool CContainer::isReservedNodeName(std::string_view name) {
         if (name == reserved) return true;
     }
     return false;
+}
+
+}  // namespace zandrel
+
+namespace zandrel {
+
+engine::SceneObject* CContainer::ChildNamed(const engine::SceneObject* parent,
+                                            std::string_view lower, std::string_view upper) {
+    if (!parent) return nullptr;
+    if (engine::SceneObject* found = parent->Find(lower)) return found;
+    return parent->Find(upper);
 }
 
 }  // namespace zandrel

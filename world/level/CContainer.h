@@ -77,6 +77,9 @@ public:
     // container filtered by the props or vehicles setting stays empty with
     // its load roots hidden until the setting is turned on again.
     void Load(bool unloadUntracked, CEndlessPiece* endlessPiece);
+    // The child named `lower`, else `upper` ("checkpoints" or "Checkpoints").
+    static engine::SceneObject* ChildNamed(const engine::SceneObject* parent,
+                                           std::string_view lower, std::string_view upper);
     // Deactivates and destroys what the container made, last first.
     void Unload();
     // Something stands in the group children.

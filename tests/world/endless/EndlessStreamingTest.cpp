@@ -449,7 +449,8 @@ TEST_F(LayerSwitch, CareerModeHandsTheBoundaryToTheCareer) {
     g.trace().Clear();
     Cross(-1.0f);
     EXPECT_EQ(g.trace().Matching("CCareerManager::SwitchLayer").size(), 1u);
-    EXPECT_EQ(endless().CurrentLayer, M::STREETS);
+    // The career follows the skater down; the row is not streamed again.
+    EXPECT_EQ(endless().CurrentLayer, M::SUBWAYS);
     EXPECT_TRUE(piece->UpperLayerContainer->gameObject().activeSelf());
 }
 

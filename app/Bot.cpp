@@ -1,0 +1,279 @@
+#include "app/Bot.h"
+
+#include <algorithm>
+
+#include "core/CGame.h"
+#include "engine/Log.h"
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiToggle.h"
+#include "progression/career/CCareerManager.h"
+#include "progression/goals/CGoalManager.h"
+#include "skater/CScoreManager.h"
+#include "skater/CSkater.h"
+#include "world/endless/CEndlessManager.h"
+
+namespace zandrel {
+
+namespace {
+
+using Task = Bot::Task;
+
+// What the bot presses on a page: a task's own rows are pressed in order,
+// each once; the rows of Any serve every task, the first pressable one.
+struct ButtonRow {
+    Task task;
+    const char* page;
+    const char* button;
+};
+
+// clang-format off
+constexpr ButtonRow kButtons[] = {
+    {Task::Launch,     "LAUNCH",          "PrivacyToggle"},
+    {Task::Launch,     "LAUNCH",          "PrivacyContinue"},
+    {Task::Any,        "LAUNCH",          "CreateNewSave"},
+    {Task::Any,        "LOADING",         "CreateNewSave"},
+};
+// clang-format on
+
+constexpr Task kTour[] = {Task::Launch, Task::FirstTraining, Task::CareerRun, Task::OpenCrate,
+                          Task::Shop,   Task::EndlessRun,    Task::Setting,   Task::Quit};
+
+const char* ModeName(const CGame& game) {
+    if (game.GameMode() == CGame::MODE_ENDLESS) return "endless";
+    const CCareerManager* career = game.CareerManager.get();
+    if (career && career->CurrentCityIndex < 0) return "practice";
+    return "career";
+}
+
+}  // namespace
+
+const char* Bot::TaskName(Task task) {
+    switch (task) {
+        case Task::Launch:
+            return "launch";
+        case Task::FirstTraining:
+            return "first training";
+        case Task::CareerRun:
+            return "career run";
+        case Task::OpenCrate:
+            return "open a crate";
+        case Task::Shop:
+            return "shop";
+        case Task::EndlessRun:
+            return "endless run";
+        case Task::Setting:
+            return "change a setting";
+        case Task::Quit:
+            return "quit";
+        case Task::Any:
+            return "any";
+    }
+    return "?";
+}
+
+Bot::Bot(engine::World& world, CGame& game, Plan plan, Tuning tuning)
+    : world_(world), game_(game), plan_(plan), tuning_(tuning) {
+    std::string table;
+    if (auto text = world.resources().LoadText("Endless/Pieces.txt")) table = *text;
+    rider_ =
+        std::make_unique<BotRider>(game, tools::EndlessRider::Lines(table, "Endless/Pieces.txt"));
+    logListener_ =
+        engine::Log::AddListener([this](engine::Log::Level level, std::string_view text) {
+            if (level == engine::Log::Level::Info) return;
+            const char* tag = level == engine::Log::Level::Error ? "error: " : "warning: ";
+            warnings_.push_back(tag + std::string(text));
+        });
+}
+
+Bot::~Bot() {
+    engine::Log::RemoveListener(logListener_);
+}
+
+double Bot::now() const {
+    return world_.clock().preciseUnscaledTime();
+}
+
+void Bot::BeforeFrame() {
+    if (inRun_ && pages_.current() == "HUD") rider_->BeforeFrame();
+}
+
+void Bot::AfterFrame(double cpuSeconds) {
+    if (inRun_ && pages_.current() == "HUD") rider_->AfterFrame();
+    meter_.Frame(cpuSeconds, world_.objectCount(), now());
+    if (pages_.Observe(game_)) pageSince_ = now();
+    observeRun();
+    if (pages_.current() != "HUD") rider_->Stop();
+    if (taskDone()) advanceTask();
+    if (finished()) {
+        world_.RequestQuit();
+        return;
+    }
+    act();
+    checkStuck();
+}
+
+// A run opens with the HUD and closes when the game is back in its menus
+// after the end screens; what it scored is read while it runs.
+void Bot::observeRun() {
+    const std::string& page = pages_.current();
+    if (page == "HUD" && !inRun_) openRun();
+    if (!inRun_) return;
+    Run& run = runs_.back();
+    run.seconds = now() - run.startSeconds;
+    if (game_.ScoreManager) run.score = std::max(run.score, game_.ScoreManager->Score());
+    if (game_.GoalManager)
+        run.goalsCompleted =
+            std::max(run.goalsCompleted, game_.GoalManager->GoalsCompletedThisRun());
+    if (game_.EndlessManager && run.mode == "endless") {
+        run.tier = std::max(run.tier, game_.EndlessManager->TierNumber);
+        if (run.tier >= 2) meter_.Settle(now());
+    }
+    const bool bailed = game_.skater && game_.skater->SkaterState == CSkater::SKATER_BAIL;
+    if (bailed && !wasBailed_) ++run.bails;
+    wasBailed_ = bailed;
+    const bool backInMenus = page.starts_with("FRONTEND") || page == "ENTRY_SPOT";
+    if (backInMenus) closeRun();
+}
+
+void Bot::openRun() {
+    inRun_ = true;
+    wasBailed_ = false;
+    Run run;
+    run.mode = ModeName(game_);
+    if (game_.CareerManager) {
+        run.city = game_.CareerManager->CurrentCityIndex;
+        run.spot = game_.CareerManager->CurrentSpotIndex;
+    }
+    run.startSeconds = now();
+    runs_.push_back(std::move(run));
+}
+
+void Bot::closeRun() {
+    inRun_ = false;
+    Run& run = runs_.back();
+    run.ended = true;
+    if (game_.EndlessManager && run.mode == "endless") {
+        for (const auto& unlock : game_.EndlessManager->UnlocksUnlockedThisRun())
+            run.unlocks.push_back(unlock->Text);
+    }
+}
+
+bool Bot::runOfModeEnded(const char* mode) const {
+    return std::any_of(runs_.begin(), runs_.end(), [&](const Run& r) {
+        if (!r.ended || r.mode != mode) return false;
+        return r.mode != "endless" || r.tier >= tuning_.endlessTiers;
+    });
+}
+
+bool Bot::taskDone() const {
+    const std::string& page = pages_.current();
+    const bool inFrontEnd = page == "FRONTEND_MAIN";
+    switch (task_) {
+        case Task::Launch:
+            return page == "HUD" || inFrontEnd;
+        case Task::FirstTraining:
+            return inFrontEnd && !runs_.empty() && runs_.front().ended;
+        case Task::CareerRun:
+            return inFrontEnd && runOfModeEnded("career");
+        case Task::OpenCrate:
+            return inFrontEnd && pages_.Visited("FRONTEND_CRATES/REVEAL");
+        case Task::Shop:
+        case Task::Setting: {
+            const auto done = cursor_.find(task_);
+            const auto rows = std::count_if(std::begin(kButtons), std::end(kButtons),
+                                            [&](const ButtonRow& r) { return r.task == task_; });
+            return inFrontEnd && done != cursor_.end() &&
+                   done->second >= static_cast<std::size_t>(rows);
+        }
+        case Task::EndlessRun:
+            return plan_ == Plan::Tour && inFrontEnd && runOfModeEnded("endless");
+        case Task::Quit:
+        case Task::Any:
+            return false;
+    }
+    return false;
+}
+
+void Bot::advanceTask() {
+    if (plan_ == Plan::Endless) {
+        task_ = Task::EndlessRun;
+        return;
+    }
+    const auto at = std::find(std::begin(kTour), std::end(kTour), task_);
+    task_ = at + 1 < std::end(kTour) ? *(at + 1) : Task::Quit;
+    engine::Log::Infof("bot: now {}", TaskName(task_));
+}
+
+void Bot::act() {
+    const std::string& page = pages_.current();
+    if (page.empty() || (page == "HUD" && !inRun_)) return;
+    if (now() - pageSince_ < tuning_.settleSeconds || now() - lastPress_ < tuning_.pressSeconds)
+        return;
+    if (pressOn(page)) lastPress_ = now();
+}
+
+// The task's next own row when it is on this page, else the first pressable Any row.
+bool Bot::pressOn(const std::string& page) {
+    std::size_t own = 0;
+    std::size_t& next = cursor_[task_];
+    for (const ButtonRow& row : kButtons) {
+        if (row.task != task_) continue;
+        if (own++ != next || page != row.page) continue;
+        if (!press(row.button)) break;
+        ++next;
+        return true;
+    }
+    for (const ButtonRow& row : kButtons) {
+        if (row.task == Task::Any && page == row.page && press(row.button)) return true;
+    }
+    return false;
+}
+
+bool Bot::press(const char* button) {
+    engine::SceneObject* object = world_.Find(button);
+    if (!object) return false;
+    bool pressed = false;
+    if (auto* b = object->GetComponent<engine::UiButton>()) pressed = b->Click();
+    if (auto* t = object->GetComponent<engine::UiToggle>(); t && !pressed) pressed = t->Click();
+    if (pressed) presses_.push_back(pages_.current() + " " + button);
+    return pressed;
+}
+
+void Bot::checkStuck() {
+    const std::string& page = pages_.current();
+    if (page == "HUD" || page == stuckOn_) return;
+    if (now() - pageSince_ < tuning_.stuckSeconds) return;
+    stuckOn_ = page;
+    faults_.push_back("stuck on " + page + " while doing: " + TaskName(task_));
+    engine::Log::Errorf("bot: stuck on {} for {:.0f} s while doing: {}", page, tuning_.stuckSeconds,
+                        TaskName(task_));
+}
+
+nlohmann::ordered_json Bot::ToJson() const {
+    nlohmann::ordered_json runs = nlohmann::ordered_json::array();
+    for (const Run& r : runs_) {
+        runs.push_back({{"mode", r.mode},
+                        {"city", r.city},
+                        {"spot", r.spot},
+                        {"score", r.score},
+                        {"goalsCompleted", r.goalsCompleted},
+                        {"tier", r.tier},
+                        {"bails", r.bails},
+                        {"seconds", r.seconds},
+                        {"unlocks", r.unlocks},
+                        {"ended", r.ended}});
+    }
+    return {{"plan", plan_ == Plan::Tour ? "tour" : "endless"},
+            {"task", TaskName(task_)},
+            {"finished", finished()},
+            {"pages", pages_.visited()},
+            {"presses", presses_},
+            {"runs", runs},
+            {"warnings", warnings_},
+            {"faults", faults_},
+            {"soak", meter_.ToJson()}};
+}
+
+}  // namespace zandrel

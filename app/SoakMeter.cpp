@@ -1,0 +1,63 @@
+#include "app/SoakMeter.h"
+
+#include <algorithm>
+
+#include "engine/platform/ProcessStats.h"
+
+namespace zandrel {
+
+namespace {
+double Megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+}  // namespace
+
+void SoakMeter::Frame(double cpuSeconds, std::size_t liveObjects, double seconds) {
+    ++frames_;
+    frameCpuMax_ = std::max(frameCpuMax_, cpuSeconds);
+    if (cpuSeconds * 1000.0 > tuning_.slowFrameMs) ++slowFrames_;
+    objectsNow_ = liveObjects;
+    objectsMax_ = std::max(objectsMax_, liveObjects);
+    if (settled_) objectsMaxSettled_ = std::max(objectsMaxSettled_, liveObjects);
+    if (seconds >= nextSample_) sampleMemory(seconds);
+}
+
+void SoakMeter::sampleMemory(double seconds) {
+    nextSample_ = seconds + tuning_.sampleSeconds;
+    residentNow_ = engine::process::ResidentBytes();
+    if (residentStart_ == 0) residentStart_ = residentNow_;
+    if (settled_) residentMaxSettled_ = std::max(residentMaxSettled_, residentNow_);
+}
+
+void SoakMeter::Settle(double seconds) {
+    if (settled_) return;
+    settled_ = true;
+    settledAt_ = seconds;
+    residentSettled_ = engine::process::ResidentBytes();
+    residentMaxSettled_ = residentSettled_;
+    objectsSettled_ = objectsNow_;
+    objectsMaxSettled_ = objectsNow_;
+}
+
+nlohmann::ordered_json SoakMeter::ToJson() const {
+    const double growth = residentSettled_ == 0
+                              ? 0.0
+                              : 100.0 *
+                                    (Megabytes(residentMaxSettled_) - Megabytes(residentSettled_)) /
+                                    Megabytes(residentSettled_);
+    return {{"frames", frames_},
+            {"settledAtSeconds", settledAt_},
+            {"residentStartMB", Megabytes(residentStart_)},
+            {"residentSettledMB", Megabytes(residentSettled_)},
+            {"residentMaxAfterSettledMB", Megabytes(residentMaxSettled_)},
+            {"residentEndMB", Megabytes(residentNow_)},
+            {"residentGrowthPercent", growth},
+            {"objectsMax", objectsMax_},
+            {"objectsSettled", objectsSettled_},
+            {"objectsMaxAfterSettled", objectsMaxSettled_},
+            {"frameCpuMaxMs", frameCpuMax_ * 1000.0},
+            {"slowFrameMs", tuning_.slowFrameMs},
+            {"slowFrames", slowFrames_}};
+}
+
+}  // namespace zandrel

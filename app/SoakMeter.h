@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+
+#include <nlohmann/json.hpp>
+
+namespace zandrel {
+
+// What a long run does to the process: resident memory from a baseline
+// taken once the run has settled (the first tier behind it), the most live
+// scene objects, and the CPU time of the slowest frames.
+class SoakMeter {
+public:
+    struct Tuning {
+        double slowFrameMs = 4.0;     // a frame over this much CPU counts as slow
+        double sampleSeconds = 10.0;  // memory is read this often, simulated seconds
+    };
+
+    SoakMeter() = default;
+    explicit SoakMeter(Tuning tuning) : tuning_(tuning) {}
+
+    // After each frame: its CPU time, the live objects and the clock.
+    void Frame(double cpuSeconds, std::size_t liveObjects, double seconds);
+    // From now on memory is compared with what it is now.
+    void Settle(double seconds);
+    bool settled() const { return settled_; }
+    nlohmann::ordered_json ToJson() const;
+
+private:
+    void sampleMemory(double seconds);
+
+    Tuning tuning_;
+    bool settled_ = false;
+    double settledAt_ = 0.0;
+    double nextSample_ = 0.0;
+    std::size_t residentStart_ = 0;
+    std::size_t residentSettled_ = 0;
+    std::size_t residentNow_ = 0;
+    std::size_t residentMaxSettled_ = 0;
+    std::size_t objectsMax_ = 0;
+    std::size_t objectsSettled_ = 0;
+    std::size_t objectsMaxSettled_ = 0;
+    std::size_t objectsNow_ = 0;
+    double frameCpuMax_ = 0.0;
+    long long frames_ = 0;
+    long long slowFrames_ = 0;
+};
+
+}  // namespace zandrel
