@@ -31,7 +31,8 @@ nlohmann::ordered_json ProgressReport(const CSave& save) {
             {"tricks", tricks},
             {"spots", spots},
             {"recordTier", save.RecordTier},
-            {"endlessRuns", save.EndlessRuns}};
+            {"endlessRuns", save.EndlessRuns},
+            {"quality", save.Quality}};
 }
 
 }  // namespace zandrel
