@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -42,12 +43,12 @@ void AgreePrivacy(const TempDir& data) {
 // `frames` frames of 1/60 s (the script quits first); the report is returned,
 // the last frame is shot.png and the log run.txt in `data`.
 nlohmann::json PlayInWindow(const XServer& x, const std::string& script, const TempDir& data,
-                            int frames) {
+                            int frames, const std::string& options = "") {
     const std::string command =
-        x.Game("--script " + std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/" + script +
-                   " --size 640x360 --frames " + std::to_string(frames) + " --screenshot " +
-                   data.File("shot.png") + " --report " + data.File("r.json") + " --data-dir " +
-                   data.path(),
+        x.Game(options + " --script " + std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/" +
+                   script + " --size 640x360 --frames " + std::to_string(frames) +
+                   " --screenshot " + data.File("shot.png") + " --report " + data.File("r.json") +
+                   " --data-dir " + data.path(),
                data.File("run.txt"));
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return ReadReport(data.File("r.json"));
@@ -127,6 +128,35 @@ TEST(WindowRun, WhatTheShopSoldIsWornAndKeptAtTheNextLaunch) {
     const auto next = Relaunch(data);
     for (const char* key : {"coins", "outfit", "outfitsOwned", "tricks", "perks"})
         EXPECT_EQ(next["progress"][key], progress[key]) << key;
+}
+
+// The pages' names in `pages` in this order, others between them allowed.
+bool InOrder(const nlohmann::json& pages, const std::vector<std::string>& names) {
+    auto at = pages.begin();
+    for (const std::string& name : names) {
+        at = std::find(at, pages.end(), name);
+        if (at == pages.end()) return false;
+    }
+    return true;
+}
+
+// The settings script: an endless run ends through the advert page's tip,
+// then German and quality 0 are chosen in the settings; the next launch
+// starts in German at quality 0.
+TEST(WindowRun, ARunEndsThroughTheAdvertPageAndTheSettingsChosenAfterItOutliveTheLaunch) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    TempDir data;
+    AgreePrivacy(data);
+    const auto run = PlayInWindow(x, "settings.txt", data, 1200, "--endless STREETS");
+    ExpectEveryPressTaken(data);
+    EXPECT_TRUE(InOrder(run["menuPages"], {"HUD", "END_RUNSTATS", "END_AD", "FRONTEND_MAIN",
+                                           "FRONTEND_SETTINGS", "FRONTEND_MAIN"}))
+        << run["menuPages"];
+    EXPECT_EQ(run["progress"]["endlessRuns"], 1) << "the run was ended";
+    const nlohmann::json chosen = {{"language", "German"}, {"quality", 0}};
+    EXPECT_EQ(run["settings"], chosen);
+    EXPECT_EQ(Relaunch(data)["settings"], chosen);
 }
 
 }  // namespace
