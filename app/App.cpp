@@ -9,12 +9,14 @@
 #include "app/ProgressReport.h"
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
+#include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "core/GameComponents.h"
 #include "economy/CInventoryManager.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/ScriptPlayer.h"
 #include "engine/anim/AnimationSystem.h"
@@ -324,6 +326,7 @@ void App::AfterFrame() {
     StartEndless();
     StartCareer();
     EndCareerRun();
+    if (!options_.reportPath.empty() && game_) pages_.Observe(*game_);
     // Only a run that writes a report needs its bails.
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
         game_)
@@ -424,8 +427,13 @@ int App::Run() {
     ReportEndless();
     ReportCareer();
     if (bot_) world_->report()["bot"] = bot_->ToJson();
-    if (game_ && game_->SaveManager && game_->SaveManager->Save)
-        world_->report()["progress"] = ProgressReport(*game_->SaveManager->Save);
+    if (game_) world_->report()["menuPages"] = pages_.visited();
+    if (game_ && game_->SaveManager && game_->SaveManager->Save) {
+        const CSave& save = *game_->SaveManager->Save;
+        world_->report()["progress"] = ProgressReport(save);
+        world_->report()["settings"] = {{"language", world_->localization().CurrentLanguage()},
+                                        {"quality", save.Quality}};
+    }
     const bool reported = WriteReport();
     return screenshotFailed_ || !reported ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/Bot.h"
+#include "app/BotPages.h"
 #include "app/ComboReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
@@ -62,6 +63,8 @@ private:
     bool testPieceStarted_ = false;
     engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
+    // The framework's pages a reported run went through, in order.
+    BotPages pages_;
     std::unique_ptr<Bot> bot_;
     int ParseEndless();
 
