@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/BotShopper.h"
+#include "app/BotPicks.h"
 
 #include "core/CGame.h"
 #include "engine/Log.h"
@@ -34,7 +34,7 @@ enum class Step { Once, Optional, Each };
 struct ButtonRow {
     Task task;
     const char* page;
-    const char* button;  // a path as World::Find takes it, or a pick of BotShopper ("@...")
+    const char* button;  // a path as World::Find takes it, or a pick of BotPicks ("@...")
     Step step;
 };
 
@@ -46,7 +46,8 @@ constexpr ButtonRow kButtons[] = {
     {Task::Any,           "LOADING",                "CreateNewSave",            Step::Each},
     {Task::FirstTraining, "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::CareerRun,     "FRONTEND_MAIN",          "CareerButton",             Step::Each},
-    {Task::CareerRun,     "ENTRY_SPOT",             "Bar/Ok",                   Step::Each},
+    {Task::CareerRun,     "ENTRY_SPOT",             "@city",                    Step::Once},
+    {Task::CareerRun,     "ENTRY_SPOT",             "@spot",                    Step::Once},
     {Task::CareerRun,     "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::EndlessRun,    "FRONTEND_MAIN",          "EndlessButton",            Step::Each},
     {Task::EndlessRun,    "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
@@ -301,9 +302,11 @@ bool Bot::pressOn(const std::string& page) {
 
 engine::SceneObject* Bot::resolve(const char* button) const {
     const std::string_view name = button;
-    if (name == "@shirt") return BotShopper::Shirt(game_);
-    if (name == "@trickList") return BotShopper::TrickList(game_);
-    if (name == "@trick") return BotShopper::Trick(game_);
+    if (name == "@city") return BotPicks::CareerCity(game_);
+    if (name == "@spot") return BotPicks::CareerSpot(game_);
+    if (name == "@shirt") return BotPicks::Shirt(game_);
+    if (name == "@trickList") return BotPicks::TrickList(game_);
+    if (name == "@trick") return BotPicks::Trick(game_);
     return world_.Find(name);
 }
 

@@ -1,4 +1,4 @@
-#include "app/BotShopper.h"
+#include "app/BotPicks.h"
 
 #include <utility>
 
@@ -11,7 +11,11 @@
 #include "economy/CMenuShopTricksItem.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiImage.h"
+#include "progression/career/CSpot.h"
+#include "screens/CMenuEntrySpot.h"
+#include "screens/CMenuEntrySpotItemButton.h"
 #include "skater/CSkaterAction.h"
+#include "ui/CMenuEntry.h"
 #include "ui/CMenuManager.h"
 
 namespace zandrel {
@@ -45,9 +49,36 @@ std::pair<int, engine::SceneObject*> UpgradableTrick(const CGame& game) {
     return {-1, nullptr};
 }
 
+// The first city past training, the one a new player's career goes on in.
+constexpr std::size_t kCareerCity = 1;
+
+const CMenuEntrySpot* SpotSelection(const CGame& game) {
+    const CMenuManager* menus = game.MenuManager.get();
+    const CMenuEntry* entry = menus ? menus->menuEntry.get() : nullptr;
+    return entry ? entry->menuEntrySpot.get() : nullptr;
+}
+
 }  // namespace
 
-engine::SceneObject* BotShopper::Shirt(const CGame& game) {
+engine::SceneObject* BotPicks::CareerCity(const CGame& game) {
+    const CMenuEntrySpot* spots = SpotSelection(game);
+    if (!spots || spots->CityButtonImages.size() <= kCareerCity) return nullptr;
+    const auto& tab = spots->CityButtonImages[kCareerCity];
+    return tab ? &tab->gameObject() : nullptr;
+}
+
+engine::SceneObject* BotPicks::CareerSpot(const CGame& game) {
+    const CMenuEntrySpot* spots = SpotSelection(game);
+    if (!spots || spots->citySpotButtons.size() <= kCareerCity) return nullptr;
+    for (const auto& button : spots->citySpotButtons[kCareerCity].Buttons) {
+        const CSpot* spot = button ? button->spot() : nullptr;
+        engine::SceneObject* select = button ? button->SelectButton.get() : nullptr;
+        if (spot && spot->Purchased && select && select->activeInHierarchy()) return select;
+    }
+    return nullptr;
+}
+
+engine::SceneObject* BotPicks::Shirt(const CGame& game) {
     const CMenuShop* shop = Shop(game);
     if (!shop) return nullptr;
     const int coins = Coins(game);
@@ -60,7 +91,7 @@ engine::SceneObject* BotShopper::Shirt(const CGame& game) {
     return nullptr;
 }
 
-engine::SceneObject* BotShopper::TrickList(const CGame& game) {
+engine::SceneObject* BotPicks::TrickList(const CGame& game) {
     const CMenuShop* shop = Shop(game);
     const int list = UpgradableTrick(game).first;
     if (!shop || list < 0 || list >= static_cast<int>(shop->TricksCategoryButtons.size()))
@@ -69,7 +100,7 @@ engine::SceneObject* BotShopper::TrickList(const CGame& game) {
     return button ? &button->gameObject() : nullptr;
 }
 
-engine::SceneObject* BotShopper::Trick(const CGame& game) {
+engine::SceneObject* BotPicks::Trick(const CGame& game) {
     engine::SceneObject* row = UpgradableTrick(game).second;
     return row && row->activeInHierarchy() ? row : nullptr;
 }
