@@ -49,6 +49,7 @@ constexpr ButtonRow kButtons[] = {
     {Task::CareerRun,     "ENTRY_SPOT",             "@city",                    Step::Once},
     {Task::CareerRun,     "ENTRY_SPOT",             "@spot",                    Step::Once},
     {Task::CareerRun,     "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
+    {Task::CareerRun,     "END_RUNSTATS",           "Sheet/Continue",           Step::Once},
     {Task::EndlessRun,    "FRONTEND_MAIN",          "EndlessButton",            Step::Each},
     {Task::EndlessRun,    "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::Any,           "ENTRY_UPSELL",           "Bar/Ok",                   Step::Each},

@@ -87,6 +87,19 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
     }
     for (const auto& run : bot["runs"])
         EXPECT_TRUE(run["ended"].get<bool>()) << run.dump(1);
+    const auto ran = [&](const char* mode, int tier) {
+        const auto& runs = bot["runs"];
+        return std::any_of(runs.begin(), runs.end(), [&](const nlohmann::json& r) {
+            return r["mode"] == mode && r["tier"].get<int>() >= tier;
+        });
+    };
+    if (!GivenUp(bot["skipped"], "career run")) {
+        EXPECT_TRUE(ran("career", 0)) << bot["runs"];
+    }
+    if (!GivenUp(bot["skipped"], "endless run")) {
+        EXPECT_TRUE(ran("endless", 3)) << bot["runs"];
+        EXPECT_GE(tour["progress"]["recordTier"].get<int>(), 3);
+    }
 
     // What the tour bought and changed is in the save.
     const auto& progress = tour["progress"];
