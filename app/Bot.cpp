@@ -151,7 +151,7 @@ void Bot::BeforeFrame() {
 
 void Bot::AfterFrame(double cpuSeconds) {
     if (inRun_ && pages_.current() == "HUD") rider_->AfterFrame();
-    meter_.Frame(cpuSeconds, world_.objectCount(), now());
+    meter_.Frame(cpuSeconds, world_.objectCount(), now(), inRun_ && pages_.current() == "HUD");
     if (pages_.Observe(game_)) pageSince_ = now();
     if (pages_.current() == "FRONTEND_MAIN") homeward_ = false;
     observeRun();
