@@ -24,6 +24,7 @@
 #include "screens/CMenuEntryUpsell.h"
 #include "screens/CMenuEntryUpsellItemButton.h"
 #include "skater/CSkater.h"
+#include "support/CareerFixtures.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuFooter.h"
@@ -51,17 +52,7 @@ protected:
         ASSERT_TRUE(g.Boot());
         game().BypassEntryMenus = false;
         // One city: three training spots and two more.
-        zandrel::CCity city;
-        city.DisplayName = "Harbour";
-        city.Unlocked = true;
-        for (int i = 0; i < 5; ++i) {
-            zandrel::CSpot spot;
-            spot.DisplayName = "Spot " + std::to_string(i);
-            spot.Index = i;
-            spot.Unlocked = spot.Purchased = true;
-            city.Spots.push_back(spot);
-        }
-        career().Cities = {city};
+        career().Cities = {zandrel::testing::OpenCity("Harbour", 5)};
         coins() = 100000;
     }
     CGame& game() { return g.game(); }
