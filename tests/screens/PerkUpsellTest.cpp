@@ -12,6 +12,7 @@
 #include "economy/CInventoryManager.h"
 #include "economy/CPerk.h"
 #include "economy/CPerksManager.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/services/GameServices.h"
@@ -363,6 +364,17 @@ TEST_F(PerkUpsell, TrainingSpotsAndBypassedRunsPassStraightOnToLoading) {
         EXPECT_FALSE(hud.UsedPerks[0]->gameObject().activeSelf()) << "HUD perk icons cleared";
         EXPECT_TRUE(page().Perks().empty());
     }
+}
+
+TEST_F(PerkUpsell, WithoutItsOfferTemplateThePageSaysSoAndStillGoesOn) {
+    page().perkPrefab.reset();
+    engine::LogCapture log;
+    Open(CGame::MODE_ENDLESS);
+    EXPECT_TRUE(log.Contains("CAN'T INSTANTIATE: perk offer"));
+    EXPECT_TRUE(page().Perks().empty());
+    EXPECT_TRUE(Shown(footer().okButton)) << "nothing to reveal: GO at once";
+    footer().btnOk();
+    EXPECT_EQ(entry(), CMenuEntry::ENTRY_LOADING);
 }
 
 TEST_F(PerkUpsell, TheLoadingPageShowsTheDaysTopCombos) {
