@@ -35,7 +35,8 @@ nlohmann::ordered_json ProgressReport(const CSave& save) {
             {"perks", perks},
             {"spots", spots},
             {"recordTier", save.RecordTier},
-            {"endlessRuns", save.EndlessRuns}};
+            {"endlessRuns", save.EndlessRuns},
+            {"quality", save.Quality}};
 }
 
 }  // namespace zandrel
