@@ -28,6 +28,7 @@
 #include "screens/CMenuEntrySpot.h"
 #include "screens/CMenuEntrySpotItemButton.h"
 #include "screens/CMenuEntryUpsell.h"
+#include "screens/CMenuEntryUpsellItemButton.h"
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
@@ -35,15 +36,6 @@
 #include "ui/UIPopScale.h"
 
 namespace zandrel {
-
-namespace {
-// A page whose template gives only its backdrop flag so far.
-template <class Page>
-void RegisterPage(engine::ComponentRegistry& registry, const char* name) {
-    registry.Register<Page>(
-        name, [](Page& p, engine::Fields& f) { f.Get("IncludeBackdrop", p.page.IncludeBackdrop); });
-}
-}  // namespace
 
 static void RegisterCrateCard(engine::ComponentRegistry& registry) {
     registry.Register<CMenuCrateReward>(
@@ -317,24 +309,27 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
                                                    f.Get("SkipPanel", p.SkipPanel);
                                                    f.Get("NextButton", p.NextButton);
                                                });
-    registry.Register<CMenuEntryLoading>("CMenuEntryLoading",
-                                         [](CMenuEntryLoading& p, engine::Fields& f) {
-                                             f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-                                             f.Get("LoadingImage", p.LoadingImage);
-                                             f.Get("LoadingText", p.LoadingText);
-                                             f.Get("LocationText", p.LocationText);
-                                             f.Get("TipText", p.TipText);
-                                             f.Get("SessionPanel", p.SessionPanel);
-                                             f.Get("SessionTipText", p.SessionTipText);
-                                             f.Get("DCDayPanel", p.DCDayPanel);
-                                             f.Get("DCDaySoon", p.DCDaySoon);
-                                             f.Get("DCDayToday", p.DCDayToday);
-                                             f.Get("RecordsPanel", p.RecordsPanel);
-                                             f.Get("HighScore", p.HighScore);
-                                             f.Get("HighCombo", p.HighCombo);
-                                             f.Get("RecordsDistancePanel", p.RecordsDistancePanel);
-                                             f.Get("HighDistance", p.HighDistance);
-                                         });
+    registry.Register<CMenuEntryLoading>(
+        "CMenuEntryLoading", [](CMenuEntryLoading& p, engine::Fields& f) {
+            f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+            f.Get("LoadingImage", p.LoadingImage);
+            f.Get("LoadingText", p.LoadingText);
+            f.Get("LocationText", p.LocationText);
+            f.Get("TipText", p.TipText);
+            f.Get("SessionPanel", p.SessionPanel);
+            f.Get("SessionTipText", p.SessionTipText);
+            f.Get("DCDayPanel", p.DCDayPanel);
+            f.Get("DCDaySoon", p.DCDaySoon);
+            f.Get("DCDayToday", p.DCDayToday);
+            f.Get("RecordsPanel", p.RecordsPanel);
+            f.Get("HighScore", p.HighScore);
+            f.Get("HighCombo", p.HighCombo);
+            f.Get("RecordsDistancePanel", p.RecordsDistancePanel);
+            f.Get("HighDistance", p.HighDistance);
+            f.Get("SocialLeaderboardNameTexts", p.SocialLeaderboardNameTexts);
+            f.Get("SocialLeaderboardScoreTexts", p.SocialLeaderboardScoreTexts);
+            f.Get("SocialLeaderboardIndicators", p.SocialLeaderboardIndicators);
+        });
     registry.Register<CMenuEntrySpot>("CMenuEntrySpot", [](CMenuEntrySpot& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
         f.Get("SelectedCitySprite", p.SelectedCitySprite);
@@ -382,7 +377,36 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get("PurchaseSpotFx", b.PurchaseSpotFx);
             f.Get("PurchaseRewardFx", b.PurchaseRewardFx);
         });
-    RegisterPage<CMenuEntryUpsell>(registry, "CMenuEntryUpsell");
+    registry.Register<CMenuEntryUpsell>(
+        "CMenuEntryUpsell", [](CMenuEntryUpsell& p, engine::Fields& f) {
+            f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+            f.Get("CareerPerksHeader", p.CareerPerksHeader);
+            f.Get("PermanentPerksPanel", p.PermanentPerksPanel);
+            f.Get("PermanentPerkFx", p.PermanentPerkFx);
+            f.Get("PermanentPerkPops", p.PermanentPerkPops);
+            f.Get("PermanentPerkBgs", p.PermanentPerkBgs);
+            f.Get("PermanentPerkBgSelected", p.PermanentPerkBgSelected);
+            f.Get("PermanentPerkBgUnselected", p.PermanentPerkBgUnselected);
+            f.Get("PermanentPerkPurchaseButtons", p.PermanentPerkPurchaseButtons);
+            f.Get("PermanentPerkPurchasedPanels", p.PermanentPerkPurchasedPanels);
+            f.Get("PermanentPerkUseCosts", p.PermanentPerkUseCosts);
+            f.Require("perksPanel", p.perksPanel);
+            f.Get("perkPrefab", p.perkPrefab);
+            f.Get("displayPerkDelay", p.displayPerkDelay);
+            f.Get("autoContinueDelay", p.autoContinueDelay);
+        });
+    registry.Register<CMenuEntryUpsellItemButton>(
+        "CMenuEntryUpsellItemButton", [](CMenuEntryUpsellItemButton& b, engine::Fields& f) {
+            f.Get("PerkIcon", b.PerkIcon);
+            f.Require("PerkText", b.PerkText);
+            f.Get("PerkCost", b.PerkCost);
+            f.Get("PerkLevel", b.PerkLevel);
+            f.Require("PurchaseButton", b.PurchaseButton);
+            f.Get("CostPanel", b.CostPanel);
+            f.Get("PurchasedPanel", b.PurchasedPanel);
+            f.Get("AppearFx", b.AppearFx);
+            f.Get("BuyFx", b.BuyFx);
+        });
     RegisterCrateScreens(registry);
     registry.Register<CMenuRecords>("CMenuRecords", [](CMenuRecords& r, engine::Fields& f) {
         f.Get("IncludeBackdrop", r.page.IncludeBackdrop);
