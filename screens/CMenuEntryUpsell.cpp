@@ -17,7 +17,6 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
@@ -52,17 +51,6 @@ T* At(const std::vector<engine::Ref<T>>& list, int i) {
 
 void Show(engine::SceneObject* part, bool shown) {
     if (part && part->activeSelf() != shown) part->SetActive(shown);
-}
-
-// An offer's place: one of `count` equal columns across the offer panel.
-void Place(engine::SceneObject& offer, int slot, int count) {
-    auto* rect = offer.GetComponent<engine::RectTransform>();
-    if (!rect || count <= 0) return;
-    const float w = 1.0f / static_cast<float>(count);
-    rect->anchorMin = {w * static_cast<float>(slot), 0.0f};
-    rect->anchorMax = {w * static_cast<float>(slot + 1), 1.0f};
-    rect->SetOffsetMin({12.0f, 0.0f});
-    rect->SetOffsetMax({-12.0f, 0.0f});
 }
 
 bool HasOfferIn(const Offers& offers, int slot) {
@@ -266,7 +254,7 @@ CMenuEntryUpsellItemButton* CMenuEntryUpsell::makeOffer(int slot) {
         return nullptr;
     }
     offer->Slot = slot;
-    Place(*object, slot, maxDisplayedPerks);
+    CMenuPage::PlaceInColumn(*object, slot, maxDisplayedPerks, offerInsetPx);
     perks.emplace_back(*offer);
     return offer;
 }

@@ -67,6 +67,7 @@ public:
     float displayPerkDelay = 0.3f;   // s between two reveals
     float autoContinueDelay = 0.5f;  // s from the last purchase to the page going on by itself
     int maxDisplayedPerks = 3;       // offers at an opening; no more than the run's perk slots
+    float offerInsetPx = 12.0f;      // px between an offer and its column's edges
 
     void Initialize(CGame& game, CMenuEntry& menuEntry, CMenuHeader* menuHeader,
                     CMenuFooter* menuFooter, engine::SceneObject* backdrop);

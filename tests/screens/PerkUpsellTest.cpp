@@ -12,6 +12,7 @@
 #include "economy/CInventoryManager.h"
 #include "economy/CPerk.h"
 #include "economy/CPerksManager.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/services/GameServices.h"
@@ -24,6 +25,7 @@
 #include "screens/CMenuEntryUpsell.h"
 #include "screens/CMenuEntryUpsellItemButton.h"
 #include "skater/CSkater.h"
+#include "support/CareerFixtures.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuFooter.h"
@@ -51,17 +53,7 @@ protected:
         ASSERT_TRUE(g.Boot());
         game().BypassEntryMenus = false;
         // One city: three training spots and two more.
-        zandrel::CCity city;
-        city.DisplayName = "Harbour";
-        city.Unlocked = true;
-        for (int i = 0; i < 5; ++i) {
-            zandrel::CSpot spot;
-            spot.DisplayName = "Spot " + std::to_string(i);
-            spot.Index = i;
-            spot.Unlocked = spot.Purchased = true;
-            city.Spots.push_back(spot);
-        }
-        career().Cities = {city};
+        career().Cities = {zandrel::testing::OpenCity("Harbour", 5)};
         coins() = 100000;
     }
     CGame& game() { return g.game(); }
@@ -372,6 +364,17 @@ TEST_F(PerkUpsell, TrainingSpotsAndBypassedRunsPassStraightOnToLoading) {
         EXPECT_FALSE(hud.UsedPerks[0]->gameObject().activeSelf()) << "HUD perk icons cleared";
         EXPECT_TRUE(page().Perks().empty());
     }
+}
+
+TEST_F(PerkUpsell, WithoutItsOfferTemplateThePageSaysSoAndStillGoesOn) {
+    page().perkPrefab.reset();
+    engine::LogCapture log;
+    Open(CGame::MODE_ENDLESS);
+    EXPECT_TRUE(log.Contains("CAN'T INSTANTIATE: perk offer"));
+    EXPECT_TRUE(page().Perks().empty());
+    EXPECT_TRUE(Shown(footer().okButton)) << "nothing to reveal: GO at once";
+    footer().btnOk();
+    EXPECT_EQ(entry(), CMenuEntry::ENTRY_LOADING);
 }
 
 TEST_F(PerkUpsell, TheLoadingPageShowsTheDaysTopCombos) {

@@ -66,7 +66,7 @@ object Loading active=false
     component UiImage color=#101418C0 raycastTarget=false
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,26
-      component UiText text="Today's Top Combos" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF wrap=false
+      component UiText text="Today's Top Combos" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF wrap=false
     object Row0
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-32 sizeDelta=-12,22
       object Me active=false
