@@ -7,7 +7,9 @@
 
 #include "app/AppOptions.h"
 #include "app/Bot.h"
+#include "app/BotPages.h"
 #include "app/ComboReport.h"
+#include "app/FrameReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
 
@@ -63,6 +65,11 @@ private:
     bool testPieceStarted_ = false;
     engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
+    // The framework's pages a reported run went through, in order.
+    BotPages pages_;
+    FrameReport frameReport_;
+    // After a frame that began at `start` (steady clock, s): its time to the page showing.
+    void NoteFrameTime(double start);
     std::unique_ptr<Bot> bot_;
     int ParseEndless();
 

@@ -1,6 +1,9 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <string_view>
+
+#include "app/BotPicks.h"
 
 #include "core/CGame.h"
 #include "engine/Log.h"
@@ -20,27 +23,70 @@ namespace {
 
 using Task = Bot::Task;
 
-// What the bot presses on a page: a task's own rows are pressed in order,
-// each once; the rows of Any serve every task, the first pressable one.
+// How a row of the button table is pressed: a task's Once and Optional
+// rows in their order, each once (an Optional row the page does not let
+// the bot press, once it has settled, is passed over); an Each row whenever
+// its page shows it.
+enum class Step { Once, Optional, Each };
+
+// What the bot presses on a page. Home rows lead back to the main menu from
+// the pages before a run, for a task that has no row of its own there.
 struct ButtonRow {
     Task task;
     const char* page;
-    const char* button;
+    const char* button;  // a path as World::Find takes it, or a pick of BotPicks ("@...")
+    Step step;
 };
 
 // clang-format off
 constexpr ButtonRow kButtons[] = {
-    {Task::Launch,     "LAUNCH",          "PrivacyToggle"},
-    {Task::Launch,     "LAUNCH",          "PrivacyContinue"},
-    {Task::Any,        "LAUNCH",          "CreateNewSave"},
-    {Task::Any,        "LOADING",         "CreateNewSave"},
-    {Task::Any,        "END_RUNSTATS",    "TrainingNext"},
-    {Task::Any,        "END_RUNSTATS",    "SheetNext"},
-    {Task::Any,        "END_RUNSTATS",    "BailNext"},
-    {Task::Any,        "END_AD",          "Tips/Close"},
-    {Task::Any,        "END_UNLOCK",      "UnlockButton"},
+    {Task::Launch,        "LAUNCH",                 "PrivacyToggle",            Step::Once},
+    {Task::Launch,        "LAUNCH",                 "PrivacyContinue",          Step::Once},
+    {Task::Any,           "LAUNCH",                 "CreateNewSave",            Step::Each},
+    {Task::Any,           "LOADING",                "CreateNewSave",            Step::Each},
+    {Task::FirstTraining, "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
+    {Task::CareerRun,     "FRONTEND_MAIN",          "CareerButton",             Step::Each},
+    {Task::CareerRun,     "ENTRY_SPOT",             "@city",                    Step::Once},
+    {Task::CareerRun,     "ENTRY_SPOT",             "@spot",                    Step::Once},
+    {Task::CareerRun,     "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
+    {Task::CareerRun,     "END_RUNSTATS",           "Bail/Continue",            Step::Once},
+    {Task::EndlessRun,    "FRONTEND_MAIN",          "EndlessButton",            Step::Each},
+    {Task::EndlessRun,    "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
+    {Task::Any,           "ENTRY_UPSELL",           "Bar/Ok",                   Step::Each},
+    {Task::Any,           "END_RUNSTATS",           "TrainingNext",             Step::Each},
+    {Task::Any,           "END_RUNSTATS",           "SheetNext",                Step::Each},
+    {Task::Any,           "END_RUNSTATS",           "BailNext",                 Step::Each},
+    {Task::Any,           "END_UNLOCK",             "UnlockButton",             Step::Each},
+    {Task::Any,           "END_AD",                 "Tips/Close",               Step::Each},
+    {Task::Any,           "END_AD",                 "Review/Close",             Step::Each},
+    {Task::Any,           "END_AD",                 "Skip",                     Step::Each},
+    {Task::OpenCrate,     "FRONTEND_MAIN",          "CratesButton",             Step::Each},
+    {Task::OpenCrate,     "FRONTEND_MAIN",          "AdCrateButton",            Step::Each},
+    {Task::OpenCrate,     "FRONTEND_AD",            "Tips/Close",               Step::Each},
+    {Task::OpenCrate,     "FRONTEND_AD",            "Skip",                     Step::Each},
+    {Task::Any,           "FRONTEND_CRATES/MAIN",   "CrateMain (Clone)/Reveal", Step::Each},
+    {Task::Any,           "FRONTEND_CRATES/REVEAL", "CrateReveal (Clone)/Take", Step::Each},
+    {Task::Shop,          "FRONTEND_MAIN",          "ShopButton",               Step::Once},
+    {Task::Shop,          "FRONTEND_SHOP",          "Tabs/Outfits",             Step::Once},
+    {Task::Shop,          "FRONTEND_SHOP",          "Categories/Torso",         Step::Once},
+    {Task::Shop,          "FRONTEND_SHOP",          "@shirt",                   Step::Once},
+    {Task::Shop,          "FRONTEND_SHOP",          "Purchase/Buy",             Step::Once},
+    {Task::Shop,          "FRONTEND_SHOP",          "Tabs/Tricks",              Step::Once},
+    {Task::Shop,          "FRONTEND_SHOP",          "@trickList",               Step::Optional},
+    {Task::Shop,          "FRONTEND_SHOP",          "@trick",                   Step::Optional},
+    {Task::Shop,          "FRONTEND_SHOP",          "Upgrades/Upgrade",         Step::Optional},
+    {Task::Shop,          "FRONTEND_SHOP",          "Bar/Back",                 Step::Once},
+    {Task::Setting,       "FRONTEND_MAIN",          "Bar/Settings",             Step::Once},
+    {Task::Setting,       "FRONTEND_SETTINGS",      "Quality1",                 Step::Once},
+    {Task::Setting,       "FRONTEND_SETTINGS",      "Bar/Back",                 Step::Once},
+    {Task::Home,          "ENTRY_RUNSTATS",         "Bar/Back",                 Step::Each},
+    {Task::Home,          "ENTRY_SPOT",             "Bar/Back",                 Step::Each},
 };
 // clang-format on
+
+bool InOrder(const ButtonRow& row) {
+    return row.step != Step::Each;
+}
 
 constexpr Task kTour[] = {Task::Launch, Task::FirstTraining, Task::CareerRun, Task::OpenCrate,
                           Task::Shop,   Task::EndlessRun,    Task::Setting,   Task::Quit};
@@ -74,6 +120,8 @@ const char* Bot::TaskName(Task task) {
             return "quit";
         case Task::Any:
             return "any";
+        case Task::Home:
+            return "home";
     }
     return "?";
 }
@@ -106,8 +154,9 @@ void Bot::BeforeFrame() {
 
 void Bot::AfterFrame(double cpuSeconds) {
     if (inRun_ && pages_.current() == "HUD") rider_->AfterFrame();
-    meter_.Frame(cpuSeconds, world_.objectCount(), now());
+    meter_.Frame(cpuSeconds, world_.objectCount(), now(), inRun_ && pages_.current() == "HUD");
     if (pages_.Observe(game_)) pageSince_ = now();
+    if (pages_.current() == "FRONTEND_MAIN") homeward_ = false;
     observeRun();
     if (pages_.current() != "HUD") rider_->Stop();
     if (taskDone()) advanceTask();
@@ -116,6 +165,7 @@ void Bot::AfterFrame(double cpuSeconds) {
         return;
     }
     act();
+    giveUpIfIdle();
     checkStuck();
 }
 
@@ -177,7 +227,7 @@ bool Bot::taskDone() const {
     const bool inFrontEnd = page == "FRONTEND_MAIN";
     switch (task_) {
         case Task::Launch:
-            return page == "HUD" || inFrontEnd;
+            return !page.empty() && page != "LAUNCH" && page != "LOADING";
         case Task::FirstTraining:
             return inFrontEnd && !runs_.empty() && runs_.front().ended;
         case Task::CareerRun:
@@ -187,8 +237,9 @@ bool Bot::taskDone() const {
         case Task::Shop:
         case Task::Setting: {
             const auto done = cursor_.find(task_);
-            const auto rows = std::count_if(std::begin(kButtons), std::end(kButtons),
-                                            [&](const ButtonRow& r) { return r.task == task_; });
+            const auto rows =
+                std::count_if(std::begin(kButtons), std::end(kButtons),
+                              [&](const ButtonRow& r) { return r.task == task_ && InOrder(r); });
             return inFrontEnd && done != cursor_.end() &&
                    done->second >= static_cast<std::size_t>(rows);
         }
@@ -196,12 +247,14 @@ bool Bot::taskDone() const {
             return plan_ == Plan::Tour && inFrontEnd && runOfModeEnded("endless");
         case Task::Quit:
         case Task::Any:
+        case Task::Home:
             return false;
     }
     return false;
 }
 
 void Bot::advanceTask() {
+    progressAt_ = now();
     if (plan_ == Plan::Endless) {
         task_ = Task::EndlessRun;
         return;
@@ -219,31 +272,68 @@ void Bot::act() {
     if (pressOn(page)) lastPress_ = now();
 }
 
-// The task's next own row when it is on this page, else the first pressable Any row.
+// The task's next row in order when it is on this page, else the first
+// pressable Each row of the task or of Any, else a Home row when the task
+// has no row of its own on this page.
 bool Bot::pressOn(const std::string& page) {
     std::size_t own = 0;
     std::size_t& next = cursor_[task_];
+    bool ownPage = false;
     for (const ButtonRow& row : kButtons) {
-        if (row.task != task_) continue;
-        if (own++ != next || page != row.page) continue;
-        if (!press(row.button)) break;
-        ++next;
-        return true;
+        if (row.task != task_ || homeward_) continue;
+        ownPage = ownPage || page == row.page;
+        if (!InOrder(row) || own++ != next || page != row.page) continue;
+        if (press(row.button)) {
+            ++next;
+            progressAt_ = now();
+            return true;
+        }
+        if (row.step == Step::Optional) {
+            notes_.push_back(std::string(TaskName(task_)) + ": nothing offered for " + row.button);
+            ++next;
+            progressAt_ = now();
+        }
+        break;
     }
     for (const ButtonRow& row : kButtons) {
-        if (row.task == Task::Any && page == row.page && press(row.button)) return true;
+        const bool serves = row.task == Task::Any ||
+                            (row.task == task_ && !InOrder(row) && !homeward_) ||
+                            (row.task == Task::Home && !ownPage);
+        if (serves && row.step == Step::Each && page == row.page && press(row.button)) return true;
     }
     return false;
 }
 
+engine::SceneObject* Bot::resolve(const char* button) const {
+    const std::string_view name = button;
+    if (name == "@city") return BotPicks::CareerCity(game_);
+    if (name == "@spot") return BotPicks::CareerSpot(game_);
+    if (name == "@shirt") return BotPicks::Shirt(game_);
+    if (name == "@trickList") return BotPicks::TrickList(game_);
+    if (name == "@trick") return BotPicks::Trick(game_);
+    return world_.Find(name);
+}
+
 bool Bot::press(const char* button) {
-    engine::SceneObject* object = world_.Find(button);
+    engine::SceneObject* object = resolve(button);
     if (!object) return false;
     bool pressed = false;
     if (auto* b = object->GetComponent<engine::UiButton>()) pressed = b->Click();
     if (auto* t = object->GetComponent<engine::UiToggle>(); t && !pressed) pressed = t->Click();
     if (pressed) presses_.push_back(pages_.current() + " " + button);
     return pressed;
+}
+
+// A task that gets nowhere (no new page, no step of its own) for a while is
+// given up, noted, and the tour goes on with the next one.
+void Bot::giveUpIfIdle() {
+    if (pages_.current() == "HUD" || task_ == Task::Quit) return;
+    if (now() - std::max(progressAt_, pageSince_) < tuning_.giveUpSeconds) return;
+    const std::string note = std::string(TaskName(task_)) + ": given up on " + pages_.current();
+    skipped_.push_back(note);
+    engine::Log::Warningf("bot: {}", note);
+    homeward_ = true;
+    advanceTask();
 }
 
 void Bot::checkStuck() {
@@ -277,6 +367,8 @@ nlohmann::ordered_json Bot::ToJson() const {
             {"presses", presses_},
             {"runs", runs},
             {"warnings", warnings_},
+            {"skipped", skipped_},
+            {"notes", notes_},
             {"faults", faults_},
             {"soak", meter_.ToJson()}};
 }

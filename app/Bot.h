@@ -12,6 +12,7 @@
 #include "app/SoakMeter.h"
 
 namespace engine {
+class SceneObject;
 class World;
 }  // namespace engine
 
@@ -39,12 +40,14 @@ public:
         EndlessRun,
         Setting,
         Quit,
-        Any  // a row of the button table that serves every task
+        Any,  // a row of the button table that serves every task
+        Home  // a row that leads back to the main menu
     };
     struct Tuning {
         double settleSeconds = 0.6;   // a page shows this long before the bot presses on it
         double pressSeconds = 0.4;    // between two presses
         double stuckSeconds = 120.0;  // one page this long, outside a run, is a fault
+        double giveUpSeconds = 20.0;  // a task this long without a step or a new page is given up
         int endlessTiers = 3;         // an endless run of the tour reaches this tier
     };
 
@@ -84,6 +87,8 @@ private:
     void act();
     bool pressOn(const std::string& page);
     bool press(const char* button);
+    engine::SceneObject* resolve(const char* button) const;
+    void giveUpIfIdle();
     void advanceTask();
     bool taskDone() const;
     bool runOfModeEnded(const char* mode) const;
@@ -100,11 +105,15 @@ private:
     std::map<Task, std::size_t> cursor_;  // the next row of the task's own steps
     double pageSince_ = 0.0;
     double lastPress_ = -1e9;
+    double progressAt_ = 0.0;  // the task's last step of its own
     std::vector<Run> runs_;
     bool inRun_ = false;
     bool wasBailed_ = false;
     std::vector<std::string> presses_;
     std::vector<std::string> warnings_;
+    bool homeward_ = false;             // a task was given up: back to the main menu first
+    std::vector<std::string> skipped_;  // tasks given up, and where
+    std::vector<std::string> notes_;    // steps the pages did not offer
     std::vector<std::string> faults_;
     int logListener_ = -1;
     std::string stuckOn_;

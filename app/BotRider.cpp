@@ -10,13 +10,18 @@ namespace zandrel {
 namespace {
 // Metres from where the skater is when the line starts; it starts again when done.
 constexpr const char* kFreeLine =
-    "ollie@3 trick:N@3.4 ollie@11 trick:E@11.4 manual:W@17-20 ollie@26 grab:S@26.3-26.9";
+    "ollie@3 trick:N@3.4 ollie@11 trick:E@11.4 manual:W@17-20 ollie@26 grab:S@26.3-26.9 "
+    "ollie@32 grind:S@32.3-36";
 }  // namespace
 
 BotRider::BotRider(CGame& game, std::map<std::string, tools::RideLine> endlessLines)
     : game_(game), endlessLines_(std::move(endlessLines)) {
     std::string error;
-    if (auto line = tools::RideLine::Parse(kFreeLine, error)) freeLine_ = std::move(*line);
+    if (auto line = tools::RideLine::Parse(kFreeLine, error)) {
+        freeLine_ = std::move(*line);
+    } else {
+        engine::Log::Errorf("bot: its free line does not read: {}", error);
+    }
 }
 
 BotRider::~BotRider() = default;

@@ -15,7 +15,8 @@ class CGame;
 // The bot's fingers in a run. On an endless piece it rides the piece's line
 // from the piece table, as the ride check does, so a run goes on tier after
 // tier; anywhere else it plays one free line over and over from where the
-// skater is (ollies, flips, a manual, a grab), and whatever bails, bails.
+// skater is (ollies, flips, a manual, a grab, a grind where it meets a rail),
+// and whatever bails, bails.
 class BotRider {
 public:
     BotRider(CGame& game, std::map<std::string, tools::RideLine> endlessLines);

@@ -10,6 +10,9 @@ nlohmann::ordered_json ProgressReport(const CSave& save) {
         if (!trick.Purchased && trick.UpgradePurchasedIndex == CSaveTrick::kNoUpgrade) continue;
         tricks[name] = {{"purchased", trick.Purchased}, {"upgrade", trick.UpgradePurchasedIndex}};
     }
+    nlohmann::ordered_json perks = nlohmann::ordered_json::object();
+    for (const auto& [name, perk] : save.Perks)
+        perks[name] = perk.UpgradePurchasedIndex;
     nlohmann::ordered_json spots = nlohmann::ordered_json::object();
     for (const auto& [name, spot] : save.Spots) {
         if (!spot.Unlocked && spot.RecordScore == 0) continue;
@@ -29,9 +32,19 @@ nlohmann::ordered_json ProgressReport(const CSave& save) {
             {"outfit", save.CasEquipped},
             {"outfitsOwned", owned},
             {"tricks", tricks},
+            {"perks", perks},
+            {"crates",
+             {{"CratepacksEpic", save.CratepacksEpic},
+              {"CratepacksRare", save.CratepacksRare},
+              {"CratepacksCommon", save.CratepacksCommon},
+              {"CratesEpic", save.CratesEpic},
+              {"CratesRare", save.CratesRare},
+              {"CratesCommon", save.CratesCommon},
+              {"unpaidRewards", save.CrateRewards.size()}}},
             {"spots", spots},
             {"recordTier", save.RecordTier},
-            {"endlessRuns", save.EndlessRuns}};
+            {"endlessRuns", save.EndlessRuns},
+            {"quality", save.Quality}};
 }
 
 }  // namespace zandrel

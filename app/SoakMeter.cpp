@@ -12,10 +12,13 @@ double Megabytes(std::size_t bytes) {
 }
 }  // namespace
 
-void SoakMeter::Frame(double cpuSeconds, std::size_t liveObjects, double seconds) {
+void SoakMeter::Frame(double cpuSeconds, std::size_t liveObjects, double seconds, bool riding) {
     ++frames_;
     frameCpuMax_ = std::max(frameCpuMax_, cpuSeconds);
-    if (cpuSeconds * 1000.0 > tuning_.slowFrameMs) ++slowFrames_;
+    if (riding && settled_) {
+        ridingCpuMax_ = std::max(ridingCpuMax_, cpuSeconds);
+        if (cpuSeconds * 1000.0 > tuning_.slowFrameMs) ++slowFrames_;
+    }
     objectsNow_ = liveObjects;
     objectsMax_ = std::max(objectsMax_, liveObjects);
     if (settled_) objectsMaxSettled_ = std::max(objectsMaxSettled_, liveObjects);
@@ -56,6 +59,7 @@ nlohmann::ordered_json SoakMeter::ToJson() const {
             {"objectsSettled", objectsSettled_},
             {"objectsMaxAfterSettled", objectsMaxSettled_},
             {"frameCpuMaxMs", frameCpuMax_ * 1000.0},
+            {"ridingFrameCpuMaxMs", ridingCpuMax_ * 1000.0},
             {"slowFrameMs", tuning_.slowFrameMs},
             {"slowFrames", slowFrames_}};
 }

@@ -8,7 +8,8 @@ namespace zandrel {
 
 // What a long run does to the process: resident memory from a baseline
 // taken once the run has settled (the first tier behind it), the most live
-// scene objects, and the CPU time of the slowest frames.
+// scene objects, and the CPU time of the slowest frames: of all of them,
+// and of the frames ridden once settled (loading a run is not playing it).
 class SoakMeter {
 public:
     struct Tuning {
@@ -19,8 +20,9 @@ public:
     SoakMeter() = default;
     explicit SoakMeter(Tuning tuning) : tuning_(tuning) {}
 
-    // After each frame: its CPU time, the live objects and the clock.
-    void Frame(double cpuSeconds, std::size_t liveObjects, double seconds);
+    // After each frame: its CPU time, the live objects, the clock, and
+    // whether the frame was one of a run being ridden.
+    void Frame(double cpuSeconds, std::size_t liveObjects, double seconds, bool riding);
     // From now on memory is compared with what it is now.
     void Settle(double seconds);
     bool settled() const { return settled_; }
@@ -42,6 +44,7 @@ private:
     std::size_t objectsMaxSettled_ = 0;
     std::size_t objectsNow_ = 0;
     double frameCpuMax_ = 0.0;
+    double ridingCpuMax_ = 0.0;  // frames ridden after settling
     long long frames_ = 0;
     long long slowFrames_ = 0;
 };

@@ -18,11 +18,13 @@
 #include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
+#include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuMain.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuPage.h"
+#include "ui/UIPopScale.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -232,6 +234,7 @@ void CInventoryManager::GetRunDrink() {
     ++earnedRunDrinks;
     engine::TraceCall(*this, "CInventoryManager::GetRunDrink");
     updateDrinkHud();
+    if (hud && hud->DrinkPop) hud->DrinkPop->Pop();
 }
 
 void CInventoryManager::GetAdRewardCoins(CUnlock::eUnlockType type) {
@@ -414,6 +417,19 @@ void CInventoryManager::updateDrinkHud() {
     if (header)
         CMenuPage::SetText(header->txtDrinks,
                            engine::FormatCount(std::int64_t{drinks} + runDrinks));
+    if (!hud) return;
+    CMenuPage::SetShown(hud->DrinkPickupOff, runDrinks == 0);
+    CMenuPage::SetShown(hud->DrinkPickupOn, runDrinks != 0);
+    CMenuPage::SetText(hud->DrinkPickupAmount, std::to_string(runDrinks) + drinkPickupSuffix());
+}
+
+// Out of how many: one a run, or in career the drinks the level placed.
+std::string CInventoryManager::drinkPickupSuffix() const {
+    const CRewardManager* rewards = game ? game->RewardManager.get() : nullptr;
+    if (runDrinks > 0) return "/1";
+    if (rewards && rewards->GotDrinkThisRun()) return "/0";
+    if (!game || game->GameMode() != CGame::MODE_CAREER || !rewards) return "/1";
+    return "/" + std::to_string(rewards->NumDrinksSpawned);
 }
 
 void CInventoryManager::updateGemHud() {

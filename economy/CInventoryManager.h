@@ -88,6 +88,7 @@ public:
     // --- displays ---
     void updateCoinHud();
     void updateDrinkHud();
+    std::string drinkPickupSuffix() const;
     void updateGemHud();
 
     // --- state, in the order the save and the run keep it ---

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
@@ -44,6 +45,10 @@ public:
     engine::Ref<engine::UiText> HighCombo;
     engine::Ref<engine::SceneObject> RecordsDistancePanel;
     engine::Ref<engine::UiText> HighDistance;
+    // The day's top combos by row, filled by the perk upsell as the run starts.
+    std::vector<engine::Ref<engine::UiText>> SocialLeaderboardNameTexts;
+    std::vector<engine::Ref<engine::UiText>> SocialLeaderboardScoreTexts;
+    std::vector<engine::Ref<engine::SceneObject>> SocialLeaderboardIndicators;
 
     // The tier and layer streaming in during an endless run, written by the HUD; -1 unknown.
     int NextEndlessTier = -1;

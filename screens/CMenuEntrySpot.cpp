@@ -11,7 +11,6 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -34,17 +33,6 @@ void SetText(engine::UiText* text, const std::string& value) {
 
 void Show(engine::SceneObject* part, bool shown) {
     if (part && part->activeSelf() != shown) part->SetActive(shown);
-}
-
-// A city's buttons side by side across its content panel.
-void Place(engine::SceneObject& button, int i, int count) {
-    auto* rect = button.GetComponent<engine::RectTransform>();
-    if (!rect || count <= 0) return;
-    const float w = 1.0f / static_cast<float>(count);
-    rect->anchorMin = {w * static_cast<float>(i), 0.0f};
-    rect->anchorMax = {w * static_cast<float>(i + 1), 1.0f};
-    rect->SetOffsetMin({8.0f, 0.0f});
-    rect->SetOffsetMax({-8.0f, 0.0f});
 }
 
 }  // namespace
@@ -103,7 +91,8 @@ void CMenuEntrySpot::makeButtons(int city) {
             engine::Log::Errorf("# # # CAN'T INSTANTIATE: spot button of city {} !!!", city);
             break;
         }
-        Place(*object, i, static_cast<int>(spots.size()));
+        // A city's buttons side by side across its content panel.
+        CMenuPage::PlaceInColumn(*object, i, static_cast<int>(spots.size()), 8.0f);
         button->Initialize(*page.game, *this, city, i);
         buttons.Buttons.emplace_back(*button);
     }

@@ -16,7 +16,11 @@
 #include "screens/CMenuColorProfiles.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
+#include "screens/CMenuCrateMain.h"
 #include "screens/CMenuCrateObject.h"
+#include "screens/CMenuCrateReveal.h"
+#include "screens/CMenuCrateReward.h"
+#include "screens/CMenuCrateRewards.h"
 #include "screens/CMenuDailyChallenge.h"
 #include "screens/CMenuDev.h"
 #include "screens/CMenuEntryCareerCameras.h"
@@ -24,21 +28,138 @@
 #include "screens/CMenuEntrySpot.h"
 #include "screens/CMenuEntrySpotItemButton.h"
 #include "screens/CMenuEntryUpsell.h"
+#include "screens/CMenuEntryUpsellItemButton.h"
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
 #include "screens/VantorCrossPromo.h"
+#include "ui/UIPopScale.h"
 
 namespace zandrel {
 
-namespace {
-// A page whose template gives only its backdrop flag so far.
-template <class Page>
-void RegisterPage(engine::ComponentRegistry& registry, const char* name) {
-    registry.Register<Page>(
-        name, [](Page& p, engine::Fields& f) { f.Get("IncludeBackdrop", p.page.IncludeBackdrop); });
+static void RegisterCrateCard(engine::ComponentRegistry& registry) {
+    registry.Register<CMenuCrateReward>(
+        "CMenuCrateReward", [](CMenuCrateReward& c, engine::Fields& f) {
+            f.Get("ButtonPanel", c.ButtonPanel);
+            f.Get("ButtonPop", c.ButtonPop);
+            for (auto [key, part] : {std::pair{"fxCoin", &c.fxCoin},
+                                     {"fxDrink", &c.fxDrink},
+                                     {"fxGem", &c.fxGem},
+                                     {"fxClothingCommon", &c.fxClothingCommon},
+                                     {"fxClothingRare", &c.fxClothingRare},
+                                     {"fxClothingEpic", &c.fxClothingEpic},
+                                     {"fxTrickUnlock", &c.fxTrickUnlock},
+                                     {"fxTrickUpgrade", &c.fxTrickUpgrade},
+                                     {"fxPerkUpgrade", &c.fxPerkUpgrade},
+                                     {"fxCrateCommon", &c.fxCrateCommon},
+                                     {"fxCrateRare", &c.fxCrateRare},
+                                     {"fxCrateEpic", &c.fxCrateEpic},
+                                     {"RewardCoin", &c.RewardCoin},
+                                     {"RewardCoinLarge", &c.RewardCoinLarge},
+                                     {"RewardDrink", &c.RewardDrink},
+                                     {"RewardDrinkLarge", &c.RewardDrinkLarge},
+                                     {"RewardGemPortion", &c.RewardGemPortion},
+                                     {"RewardCoinPalletPortion", &c.RewardCoinPalletPortion},
+                                     {"RewardDrinkPalletPortion", &c.RewardDrinkPalletPortion},
+                                     {"RewardSpecial", &c.RewardSpecial},
+                                     {"RewardCrateEpic", &c.RewardCrateEpic},
+                                     {"RewardCrateRare", &c.RewardCrateRare},
+                                     {"RewardCrateCommon", &c.RewardCrateCommon},
+                                     {"CoinLargeCommon", &c.CoinLargeCommon},
+                                     {"CoinLargeRare", &c.CoinLargeRare},
+                                     {"CoinLargeEpic", &c.CoinLargeEpic},
+                                     {"DrinkLargeCommon", &c.DrinkLargeCommon},
+                                     {"DrinkLargeRare", &c.DrinkLargeRare},
+                                     {"DrinkLargeEpic", &c.DrinkLargeEpic},
+                                     {"SkaterItemUpgrade", &c.SkaterItemUpgrade}}) {
+                f.Get(key, *part);
+            }
+            for (auto [key, text] : {std::pair{"CoinText", &c.CoinText},
+                                     {"CoinLargeText", &c.CoinLargeText},
+                                     {"DrinkText", &c.DrinkText},
+                                     {"DrinkLargeText", &c.DrinkLargeText},
+                                     {"GemPortionText", &c.GemPortionText},
+                                     {"CoinPalletPortionText", &c.CoinPalletPortionText},
+                                     {"DrinkPalletPortionText", &c.DrinkPalletPortionText},
+                                     {"SpecialText", &c.SpecialText},
+                                     {"TypeText", &c.TypeText},
+                                     {"LevelText", &c.LevelText},
+                                     {"CrateEpicText", &c.CrateEpicText},
+                                     {"CrateRareText", &c.CrateRareText},
+                                     {"CrateCommonText", &c.CrateCommonText}}) {
+                f.Get(key, *text);
+            }
+            for (auto [key, image] : {std::pair{"GemPortionImage", &c.GemPortionImage},
+                                      {"CoinPalletPortionImage", &c.CoinPalletPortionImage},
+                                      {"DrinkPalletPortionImage", &c.DrinkPalletPortionImage},
+                                      {"SpecialClassBand", &c.SpecialClassBand},
+                                      {"SkaterItemSwatch", &c.SkaterItemSwatch}}) {
+                f.Get(key, *image);
+            }
+            f.Get("SpecialClassCommon", c.SpecialClassCommon);
+            f.Get("SpecialClassRare", c.SpecialClassRare);
+            f.Get("SpecialClassEpic", c.SpecialClassEpic);
+            for (std::size_t i = 0; i < c.Icons.size(); ++i)
+                f.Get(CMenuCrateReward::IconFields[i], c.Icons[i]);
+        });
 }
-}  // namespace
+
+static void RegisterCrateScreens(engine::ComponentRegistry& registry) {
+    registry.Register<CMenuCrate>("CMenuCrate", [](CMenuCrate& c, engine::Fields& f) {
+        f.Get("CanvasCrate", c.CanvasCrate);
+        f.Get("xFormCrateMain", c.xFormCrateMain);
+        f.Get("pfbCrateMain", c.pfbCrateMain);
+        f.Get("xFormCrateRewards", c.xFormCrateRewards);
+        f.Get("pfbCrateRewards", c.pfbCrateRewards);
+        f.Get("xFormCrateReveal", c.xFormCrateReveal);
+        f.Get("pfbCrateReveal", c.pfbCrateReveal);
+    });
+    registry.Register<CMenuCrateMain>("CMenuCrateMain", [](CMenuCrateMain& p, engine::Fields& f) {
+        f.Get("OpenTweenDuration", p.OpenTweenDuration);
+        f.Get("RevealButton", p.RevealButton);
+        f.Get("CrateRewardsButton", p.CrateRewardsButton);
+        f.Get("CrateTypePanel", p.CrateTypePanel);
+        f.Get("CrateTypeText", p.CrateTypeText);
+        f.Get("CrateInstruction", p.CrateInstruction);
+        f.Get("CrateTypeIcons", p.CrateTypeIcons);
+        f.Get("CrateTypeAmountTexts", p.CrateTypeAmountTexts);
+    });
+    registry.Register<CMenuCrateRewards>("CMenuCrateRewards",
+                                         [](CMenuCrateRewards& p, engine::Fields& f) {
+                                             f.Get("includeBackdrop", p.page.IncludeBackdrop);
+                                             f.Get("CommonCrateImage", p.CommonCrateImage);
+                                             f.Get("RareCrateImage", p.RareCrateImage);
+                                             f.Get("EpicCrateImage", p.EpicCrateImage);
+                                         });
+    registry.Register<CMenuCrateReveal>("CMenuCrateReveal",
+                                        [](CMenuCrateReveal& p, engine::Fields& f) {
+                                            f.Get("OpenTweenDuration", p.OpenTweenDuration);
+                                            f.Get("CrateTypePanel", p.CrateTypePanel);
+                                            f.Get("CrateTypeIcons", p.CrateTypeIcons);
+                                            f.Get("CrateTypeAmountTexts", p.CrateTypeAmountTexts);
+                                            f.Get("pfbCrateReward", p.pfbCrateReward);
+                                            f.Get("CrateTypeText", p.CrateTypeText);
+                                            f.Get("TakeButton", p.TakeButton);
+                                            f.Get("CommonCratePanel", p.CommonCratePanel);
+                                            f.Get("RareCratePanel", p.RareCratePanel);
+                                            f.Get("EpicCratePanel", p.EpicCratePanel);
+                                            f.Get("CommonRewardNode01", p.CommonRewardNode01);
+                                            f.Get("RareRewardNode01", p.RareRewardNode01);
+                                            f.Get("RareRewardNode02", p.RareRewardNode02);
+                                            f.Get("EpicRewardNode01", p.EpicRewardNode01);
+                                            f.Get("EpicRewardNode02", p.EpicRewardNode02);
+                                            f.Get("EpicRewardNode03", p.EpicRewardNode03);
+                                        });
+    registry.Register<CMenuCrateObject>("CMenuCrateObject",
+                                        [](CMenuCrateObject& o, engine::Fields& f) {
+                                            f.Get("Top", o.Top);
+                                            f.Get("Bottom", o.Bottom);
+                                            f.Get("Left", o.Left);
+                                            f.Get("Right", o.Right);
+                                            f.Get("Main", o.Main);
+                                        });
+    RegisterCrateCard(registry);
+}
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Register<CMenuSettings>("CMenuSettings", [](CMenuSettings& s, engine::Fields& f) {
@@ -188,24 +309,27 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
                                                    f.Get("SkipPanel", p.SkipPanel);
                                                    f.Get("NextButton", p.NextButton);
                                                });
-    registry.Register<CMenuEntryLoading>("CMenuEntryLoading",
-                                         [](CMenuEntryLoading& p, engine::Fields& f) {
-                                             f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-                                             f.Get("LoadingImage", p.LoadingImage);
-                                             f.Get("LoadingText", p.LoadingText);
-                                             f.Get("LocationText", p.LocationText);
-                                             f.Get("TipText", p.TipText);
-                                             f.Get("SessionPanel", p.SessionPanel);
-                                             f.Get("SessionTipText", p.SessionTipText);
-                                             f.Get("DCDayPanel", p.DCDayPanel);
-                                             f.Get("DCDaySoon", p.DCDaySoon);
-                                             f.Get("DCDayToday", p.DCDayToday);
-                                             f.Get("RecordsPanel", p.RecordsPanel);
-                                             f.Get("HighScore", p.HighScore);
-                                             f.Get("HighCombo", p.HighCombo);
-                                             f.Get("RecordsDistancePanel", p.RecordsDistancePanel);
-                                             f.Get("HighDistance", p.HighDistance);
-                                         });
+    registry.Register<CMenuEntryLoading>(
+        "CMenuEntryLoading", [](CMenuEntryLoading& p, engine::Fields& f) {
+            f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+            f.Get("LoadingImage", p.LoadingImage);
+            f.Get("LoadingText", p.LoadingText);
+            f.Get("LocationText", p.LocationText);
+            f.Get("TipText", p.TipText);
+            f.Get("SessionPanel", p.SessionPanel);
+            f.Get("SessionTipText", p.SessionTipText);
+            f.Get("DCDayPanel", p.DCDayPanel);
+            f.Get("DCDaySoon", p.DCDaySoon);
+            f.Get("DCDayToday", p.DCDayToday);
+            f.Get("RecordsPanel", p.RecordsPanel);
+            f.Get("HighScore", p.HighScore);
+            f.Get("HighCombo", p.HighCombo);
+            f.Get("RecordsDistancePanel", p.RecordsDistancePanel);
+            f.Get("HighDistance", p.HighDistance);
+            f.Get("SocialLeaderboardNameTexts", p.SocialLeaderboardNameTexts);
+            f.Get("SocialLeaderboardScoreTexts", p.SocialLeaderboardScoreTexts);
+            f.Get("SocialLeaderboardIndicators", p.SocialLeaderboardIndicators);
+        });
     registry.Register<CMenuEntrySpot>("CMenuEntrySpot", [](CMenuEntrySpot& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
         f.Get("SelectedCitySprite", p.SelectedCitySprite);
@@ -253,7 +377,37 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get("PurchaseSpotFx", b.PurchaseSpotFx);
             f.Get("PurchaseRewardFx", b.PurchaseRewardFx);
         });
-    RegisterPage<CMenuEntryUpsell>(registry, "CMenuEntryUpsell");
+    registry.Register<CMenuEntryUpsell>(
+        "CMenuEntryUpsell", [](CMenuEntryUpsell& p, engine::Fields& f) {
+            f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
+            f.Get("CareerPerksHeader", p.CareerPerksHeader);
+            f.Get("PermanentPerksPanel", p.PermanentPerksPanel);
+            f.Get("PermanentPerkFx", p.PermanentPerkFx);
+            f.Get("PermanentPerkPops", p.PermanentPerkPops);
+            f.Get("PermanentPerkBgs", p.PermanentPerkBgs);
+            f.Get("PermanentPerkBgSelected", p.PermanentPerkBgSelected);
+            f.Get("PermanentPerkBgUnselected", p.PermanentPerkBgUnselected);
+            f.Get("PermanentPerkPurchaseButtons", p.PermanentPerkPurchaseButtons);
+            f.Get("PermanentPerkPurchasedPanels", p.PermanentPerkPurchasedPanels);
+            f.Get("PermanentPerkUseCosts", p.PermanentPerkUseCosts);
+            f.Require("perksPanel", p.perksPanel);
+            f.Get("perkPrefab", p.perkPrefab);
+            f.Get("displayPerkDelay", p.displayPerkDelay);
+            f.Get("autoContinueDelay", p.autoContinueDelay);
+        });
+    registry.Register<CMenuEntryUpsellItemButton>(
+        "CMenuEntryUpsellItemButton", [](CMenuEntryUpsellItemButton& b, engine::Fields& f) {
+            f.Get("PerkIcon", b.PerkIcon);
+            f.Require("PerkText", b.PerkText);
+            f.Get("PerkCost", b.PerkCost);
+            f.Get("PerkLevel", b.PerkLevel);
+            f.Require("PurchaseButton", b.PurchaseButton);
+            f.Get("CostPanel", b.CostPanel);
+            f.Get("PurchasedPanel", b.PurchasedPanel);
+            f.Get("AppearFx", b.AppearFx);
+            f.Get("BuyFx", b.BuyFx);
+        });
+    RegisterCrateScreens(registry);
     registry.Register<CMenuRecords>("CMenuRecords", [](CMenuRecords& r, engine::Fields& f) {
         f.Get("IncludeBackdrop", r.page.IncludeBackdrop);
         f.Get("panelOverall", r.panelOverall);
@@ -359,7 +513,6 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
     registry.Register<CMenuColorProfiles>(
         "CMenuColorProfiles",
         [](CMenuColorProfiles& c, engine::Fields& f) { f.Require("Profiles", c.Profiles); });
-    registry.Register<CMenuCrate>("CMenuCrate");
 #ifdef ZANDREL_DEVELOPER_MENU
     registry.Register<CMenuDev>("CMenuDev", [](CMenuDev& d, engine::Fields& f) {
         f.Get("panel", d.panel);
@@ -402,7 +555,6 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get(name, d.buttons[name]);
     });
 #endif
-    registry.Register<CMenuCrateObject>("CMenuCrateObject");
     registry.Register<VantorCrossPromo>("VantorCrossPromo",
                                         [](VantorCrossPromo& v, engine::Fields& f) {
                                             f.Get("gameId", v.gameId);

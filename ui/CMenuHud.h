@@ -181,6 +181,7 @@ public:
     engine::Ref<engine::SceneObject> DrinkPickupOff;
     engine::Ref<engine::SceneObject> DrinkPickupOn;
     engine::Ref<engine::UiText> DrinkPickupAmount;
+    engine::Ref<UIPopScale> DrinkPop;  // the inventory pops it for each drink picked up
     engine::Ref<engine::SceneObject> CratePickupOff;
     engine::Ref<engine::SceneObject> CratePickupCommon;
     engine::Ref<engine::SceneObject> CratePickupRare;
@@ -327,7 +328,6 @@ private:
     std::vector<engine::Ref<UIPopScale>> goalItemPops;
     std::vector<engine::Ref<UIPopScale>> skateLetterPops;
     std::vector<engine::Ref<UIPopScale>> stokenPops;
-    engine::Ref<UIPopScale> DrinkPop;
     engine::Ref<UIPopScale> crateCommonPop;
     engine::Ref<UIPopScale> crateRarePop;
     engine::Ref<UIPopScale> crateEpicPop;

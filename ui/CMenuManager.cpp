@@ -18,6 +18,8 @@
 #include "screens/CMenuColorProfiles.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuCrate.h"
+#include "screens/CMenuCrateMain.h"
+#include "screens/CMenuCrateRewards.h"
 #include "screens/CMenuDailyChallenge.h"
 #include "screens/CMenuDev.h"
 #include "screens/CMenuEntrySpot.h"
@@ -329,9 +331,10 @@ void CMenuManager::BackFromHeader() {
                     if (menuSettings) menuSettings->Back();
                     return;
                 case CMenuFrontEnd::FRONTEND_CRATES:
-                    // The crate pages' Back comes with them (main and rewards).
-                    engine::TraceCall(*this, "CMenuManager::BackFromHeader(crate {})",
-                                      static_cast<int>(crate));
+                    if (crate == CMenuCrate::MAIN && menuCrate->menuCrateMain)
+                        menuCrate->menuCrateMain->Back();
+                    else if (crate == CMenuCrate::REWARDS && menuCrate->menuCrateRewards)
+                        menuCrate->menuCrateRewards->Back();
                     return;
                 default:
                     return;
@@ -352,14 +355,14 @@ void CMenuManager::BackFromHeader() {
             else if (menuPause->PauseState() == CMenuPause::PAUSE_SETTINGS && menuSettings)
                 menuSettings->Back();
             else if (menuPause->PauseState() == CMenuPause::PAUSE_CRATE &&
-                     crate == CMenuCrate::REWARDS)
-                engine::TraceCall(*this, "CMenuManager::BackFromHeader(crate 1)");
+                     crate == CMenuCrate::REWARDS && menuCrate->menuCrateRewards)
+                menuCrate->menuCrateRewards->Back();
             return;
         }
         case MENU_END:
             if (menuEnd && menuEnd->EndState() == CMenuEnd::END_CRATE &&
-                crate == CMenuCrate::REWARDS)
-                engine::TraceCall(*this, "CMenuManager::BackFromHeader(crate 1)");
+                crate == CMenuCrate::REWARDS && menuCrate->menuCrateRewards)
+                menuCrate->menuCrateRewards->Back();
             return;
         default:
             return;

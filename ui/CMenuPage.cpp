@@ -4,6 +4,7 @@
 #include "engine/Localization.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "ui/CMenuFooter.h"
 #include "ui/CMenuHeader.h"
@@ -83,6 +84,16 @@ void CMenuPage::SetShown(const engine::Ref<engine::SceneObject>& part, bool show
 
 void CMenuPage::SetText(const engine::Ref<engine::UiText>& label, std::string text) {
     if (engine::UiText* l = label.get()) l->SetText(std::move(text));
+}
+
+void CMenuPage::PlaceInColumn(engine::SceneObject& row, int column, int columns, float insetPx) {
+    auto* rect = row.GetComponent<engine::RectTransform>();
+    if (!rect || columns <= 0) return;
+    const float w = 1.0f / static_cast<float>(columns);
+    rect->anchorMin = {w * static_cast<float>(column), 0.0f};
+    rect->anchorMax = {w * static_cast<float>(column + 1), 1.0f};
+    rect->SetOffsetMin({insetPx, 0.0f});
+    rect->SetOffsetMax({-insetPx, 0.0f});
 }
 
 void CMenuPage::Hide() {

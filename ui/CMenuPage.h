@@ -76,6 +76,9 @@ public:
     static void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown);
     // Writes a label; a label the template left out is skipped.
     static void SetText(const engine::Ref<engine::UiText>& label, std::string text);
+    // Lays a list row made by CreateMenu into column `column` of `columns`
+    // equal ones across its parent, `insetPx` in from either side.
+    static void PlaceInColumn(engine::SceneObject& row, int column, int columns, float insetPx);
     // Calls `action` when the part's button is clicked; a part without one is skipped.
     static void Wire(const engine::Ref<engine::SceneObject>& part, std::function<void()> action) {
         engine::UiButton* button = part ? part->GetComponent<engine::UiButton>() : nullptr;

@@ -19,6 +19,7 @@
 #include "screens/CMenuControls.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuFooter.h"
 #include "ui/CMenuGoalsItem.h"
 #include "ui/CMenuHeader.h"
 
@@ -53,7 +54,9 @@ void Play(const std::vector<engine::Ref<engine::ParticleSystem>>& effects) {
 
 void CMenuRunStats::Initialize(CGame& g, CMenuEntry* entry, CMenuPause* pause, CMenuEnd* end,
                                CMenuHeader* menuHeader, engine::SceneObject* backdrop) {
-    page.Bind(g, gameObject(), menuHeader, backdrop);
+    // The footer's OK is the get-ready sheet's; the footer closes with the page.
+    CMenuFooter* footer = g.MenuManager ? g.MenuManager->menuFooter.get() : nullptr;
+    page.Bind(g, gameObject(), menuHeader, backdrop, footer);
     menuEntry = entry;
     menuPause = pause;
     menuEnd = end;
@@ -203,6 +206,10 @@ void CMenuRunStats::open() {
         fillEnd();
     }
     if (page.header) page.header->SetState(CMenuHeader::HEADER_OPENING);
+    if (state == CMenuManager::MENU_ENTRY && page.footer) {
+        page.footer->Setup(false, true);
+        page.footer->SetState(CMenuFooter::FOOTER_OPENING);
+    }
     fillScore();
     fillModeBlock();
     SetText(CoinsFound, std::to_string(page.game && page.game->InventoryManager

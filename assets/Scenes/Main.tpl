@@ -133,7 +133,21 @@ object Main
         object Unlock
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object Crate
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component CMenuCrate
+          CanvasCrate=@CanvasObject/SafeArea/Crate
+          xFormCrateMain=@CanvasObject/SafeArea/Crate/Main
+          pfbCrateMain=Prefabs/Menus/CrateMain
+          xFormCrateRewards=@CanvasObject/SafeArea/Crate/Rewards
+          pfbCrateRewards=Prefabs/Menus/CrateRewards
+          xFormCrateReveal=@CanvasObject/SafeArea/Crate/Reveal
+          pfbCrateReveal=Prefabs/Menus/CrateReveal
+        object Main
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Rewards
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        object Reveal
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object Shop
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object RunStats

@@ -11,6 +11,7 @@
 #include "economy/CInventoryManager.h"
 #include "economy/CPerk.h"
 #include "economy/CShopManager.h"
+#include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -52,6 +53,8 @@ bool readCount(const std::string& text, int& out) {
 }  // namespace
 
 void CRewardManager::SetCrateRewards(int numRewards, eCrateType crateType) {
+    engine::TraceCall(*this, "CRewardManager::SetCrateRewards({}, {})", numRewards,
+                      static_cast<int>(crateType));
     payLeftoverCrateRewards();
     ++totalCratesAcquiredThisRun;
     CrateRewards.assign(static_cast<std::size_t>(std::max(0, numRewards)), CReward{});
@@ -362,6 +365,8 @@ bool CRewardManager::OpenCrateReward(int index) {
 }
 
 void CRewardManager::openReward(CReward& reward) {
+    engine::TraceCall(*this, "CRewardManager::openReward({}, {})", static_cast<int>(reward.Type),
+                      reward.Value);
     reward.Acquired = true;
     CInventoryManager* inventory = game ? game->InventoryManager.get() : nullptr;
     if (!inventory) return;

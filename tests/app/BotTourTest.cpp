@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "GameProcess.h"
 
@@ -13,10 +14,28 @@ namespace {
 using zandrel::testing::ReadReport;
 using zandrel::testing::RunGame;
 
-// The pages the tour reaches today: the launch popups, the loading steps and
-// the brand-new save's first training run, whose bails go on through the end
-// screens and the reveal back into the run.
-const char* const kPages[] = {"LAUNCH", "LOADING", "ENTRY_LOADING", "HUD", "END_UNLOCK"};
+// The pages each of the tour's tasks passes through. A task that needs a run
+// may be given up while no page of the program starts one; the others never.
+struct TaskPages {
+    const char* task;
+    bool needsRun;
+    std::vector<const char*> pages;
+};
+
+// clang-format off
+const TaskPages kTasks[] = {
+    {"launch",           false, {"LAUNCH", "LOADING", "ENTRY_RUNSTATS"}},
+    {"first training",   true,  {"HUD", "END_RUNSTATS", "FRONTEND_MAIN"}},
+    {"career run",       true,  {"ENTRY_SPOT", "ENTRY_UPSELL", "ENTRY_LOADING", "ENTRY_CAREERCAMERAS",
+                                 "HUD", "END_RUNSTATS", "END_AD", "END_UNLOCK"}},
+    {"open a crate",     false, {"FRONTEND_MAIN", "FRONTEND_CRATES/MAIN", "FRONTEND_CRATES/REVEAL"}},
+    {"shop",             false, {"FRONTEND_SHOP"}},
+    {"endless run",      true,  {"HUD", "END_RUNSTATS"}},
+    {"change a setting", false, {"FRONTEND_SETTINGS"}},
+};
+// clang-format on
+
+constexpr int kTorso = 5;  // the outfit's shirt slot
 
 class BotTour : public ::testing::Test {
 protected:
@@ -32,41 +51,75 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(BotTour, AgreesMakesASaveAndRidesTheFirstTrainingRunWithoutAnErrorAndTheNextLaunchKeepsIt) {
+bool Contains(const nlohmann::json& list, const std::string& value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The task a "<task>: given up on <page>" note names.
+bool GivenUp(const nlohmann::json& skipped, const std::string& task) {
+    return std::any_of(skipped.begin(), skipped.end(), [&](const nlohmann::json& note) {
+        return note.get<std::string>().starts_with(task + ":");
+    });
+}
+
+TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsTheProgress) {
     const std::string data = Path("data");
-    ASSERT_EQ(RunGame("--headless --bot tour --seed 5 --seconds 60 --data-dir " + data +
+    ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 900 --data-dir " + data +
                       " --report " + Path("tour.json")),
               0);
     const auto tour = ReadReport(Path("tour.json"));
     ASSERT_TRUE(tour.contains("bot"));
     const auto& bot = tour["bot"];
-    for (const auto& line : bot["warnings"]) {
+    EXPECT_TRUE(bot["finished"].get<bool>()) << "stopped at: " << bot["task"];
+    for (const auto& line : bot["warnings"])
         EXPECT_FALSE(line.get<std::string>().starts_with("error:")) << line;
-    }
     EXPECT_TRUE(bot["faults"].empty()) << bot["faults"].dump(1);
+    EXPECT_TRUE(bot["notes"].empty()) << "a step the pages did not offer: " << bot["notes"].dump(1);
     const auto& pages = bot["pages"];
-    for (const char* page : kPages) {
-        EXPECT_NE(std::find(pages.begin(), pages.end(), page), pages.end())
-            << page << " never opened in\n"
-            << pages.dump(1);
+    for (const TaskPages& task : kTasks) {
+        if (GivenUp(bot["skipped"], task.task)) {
+            EXPECT_TRUE(task.needsRun) << task.task << " given up: " << bot["skipped"].dump(1);
+            continue;
+        }
+        for (const char* page : task.pages)
+            EXPECT_TRUE(Contains(pages, page)) << task.task << ": " << page << " never opened in\n"
+                                               << pages.dump(1);
     }
-    const auto& presses = bot["presses"];
-    EXPECT_NE(std::find(presses.begin(), presses.end(), "LAUNCH CreateNewSave"), presses.end())
-        << presses.dump(1);
-    EXPECT_GT(bot["soak"]["frames"].get<int>(), 0);
-    ASSERT_FALSE(bot["runs"].empty());
-    EXPECT_EQ(bot["runs"][0]["mode"], "career");
-    EXPECT_EQ(bot["runs"][0]["spot"], 0);
+    for (const auto& run : bot["runs"])
+        EXPECT_TRUE(run["ended"].get<bool>()) << run.dump(1);
+    const auto ran = [&](const char* mode, int tier) {
+        const auto& runs = bot["runs"];
+        return std::any_of(runs.begin(), runs.end(), [&](const nlohmann::json& r) {
+            return r["mode"] == mode && r["tier"].get<int>() >= tier;
+        });
+    };
+    if (!GivenUp(bot["skipped"], "career run")) {
+        EXPECT_TRUE(ran("career", 0)) << bot["runs"];
+    }
+    if (!GivenUp(bot["skipped"], "endless run")) {
+        EXPECT_TRUE(ran("endless", 3)) << bot["runs"];
+        EXPECT_GE(tour["progress"]["recordTier"].get<int>(), 3);
+    }
 
-    // The next launch loads the same progress.
+    // What the tour bought and changed is in the save.
+    const auto& progress = tour["progress"];
+    const std::string shirt = progress["outfit"][kTorso];
+    EXPECT_FALSE(shirt.empty()) << progress["outfit"].dump();
+    EXPECT_TRUE(Contains(progress["outfitsOwned"], shirt)) << shirt;
+    const auto& tricks = progress["tricks"];
+    EXPECT_TRUE(std::any_of(tricks.begin(), tricks.end(),
+                            [](const nlohmann::json& t) { return t["upgrade"].get<int>() >= 0; }))
+        << "no trick level bought: " << tricks.dump();
+    EXPECT_EQ(progress["quality"], 1) << "the setting the tour chose";
+
+    // The next launch loads all of it.
     ASSERT_EQ(
         RunGame("--headless --seconds 8 --data-dir " + data + " --report " + Path("relaunch.json")),
         0);
     const auto relaunch = ReadReport(Path("relaunch.json"));
-    ASSERT_TRUE(tour.contains("progress"));
-    for (const char* key :
-         {"coins", "drinks", "gems", "outfit", "outfitsOwned", "tricks", "spots", "recordTier"})
-        EXPECT_EQ(relaunch["progress"][key], tour["progress"][key]) << key;
+    for (const char* key : {"coins", "drinks", "gems", "outfit", "outfitsOwned", "tricks", "spots",
+                            "recordTier", "endlessRuns", "quality"})
+        EXPECT_EQ(relaunch["progress"][key], progress[key]) << key;
 }
 
 }  // namespace

@@ -3,12 +3,6 @@
 // against the layout the headless UI computes for the same screen.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <set>
@@ -19,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "Picture.h"
+#include "XServer.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/SceneObject.h"
@@ -28,82 +24,15 @@
 
 namespace {
 
+using zandrel::testing::Count;
+using zandrel::testing::Image;
 using zandrel::testing::TempDir;
 using zandrel::testing::TestWorld;
+using zandrel::testing::XServer;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr const char* kScene = "Scenes/Test/Showcase";
-// The software renderer and the session bus under it leak at exit from code
-// LeakSanitizer cannot attribute; the headless tests keep the leak check.
-constexpr const char* kWindowEnv =
-    " LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 ";
-
-// An X server on a free display number it picks itself (-displayfd), so
-// parallel test runs do not race for one; stopped with the fixture.
-class XServer {
-public:
-    XServer() {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            const int quiet = open("/dev/null", O_WRONLY);
-            dup2(quiet, 1);
-            dup2(quiet, 2);
-            const std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        pollfd p{fds[0], POLLIN, 0};
-        char c = 0;
-        while (poll(&p, 1, 20000) > 0 && read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        if (!number.empty()) display_ = ":" + number;
-    }
-    ~XServer() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-
-    // Empty when the server did not start.
-    const std::string& display() const { return display_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string display_;
-};
-
-struct Image {
-    int width = 0, height = 0;
-    stbi_uc* pixels = nullptr;
-    ~Image() { stbi_image_free(pixels); }
-    // Rows from the top, as the file stores them.
-    const stbi_uc* At(int x, int yFromTop) const {
-        return pixels + (static_cast<std::size_t>(yFromTop) * width + x) * 4;
-    }
-};
-
-// Counts pixels inside a screen rectangle (x, y up, w, h) that pass `test`.
-template <class Test>
-int Count(const Image& image, const engine::Vector4& rect, Test test) {
-    int n = 0;
-    for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.w); ++y) {
-        for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.z); ++x) {
-            if (x < 0 || y < 0 || x >= image.width || y >= image.height) continue;
-            if (test(image.At(x, image.height - 1 - y))) ++n;
-        }
-    }
-    return n;
-}
 
 bool White(const stbi_uc* p) {
     return p[0] >= 245 && p[1] >= 245 && p[2] >= 245;
@@ -132,16 +61,14 @@ TEST(Screenshot, TheTestSceneDrawsItsWorldItsLabelAndItsButton) {
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir dir;
     const std::string png = dir.File("shot.png");
-    const std::string command = "DISPLAY=" + x.display() + kWindowEnv +
-                                std::string(ZANDREL_BINARY_DIR "/app/zandrel") + " --scene " +
-                                kScene + " --size " + std::to_string(kWidth) + "x" +
-                                std::to_string(kHeight) + " --frames 3 --screenshot " + png +
-                                " --data-dir " + dir.File("data") + " 2>" + dir.File("err.txt");
+    const std::string command =
+        x.Game(std::string("--scene ") + kScene + " --size " + std::to_string(kWidth) + "x" +
+                   std::to_string(kHeight) + " --frames 3 --screenshot " + png + " --data-dir " +
+                   dir.File("data"),
+               dir.File("err.txt"));
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    Image image;
-    int channels = 0;
-    image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+    const Image image(png);
     ASSERT_NE(image.pixels, nullptr) << png;
     EXPECT_EQ(image.width, kWidth);
     EXPECT_EQ(image.height, kHeight);
@@ -180,11 +107,11 @@ void PlayTestPark(const XServer& x, const TempDir& dir, int frames, const std::s
         engine::files::WriteAll(dir.File("prefs.json"), R"({"AgreedPrivacy": {"int": 1}})"));
     ASSERT_TRUE(engine::files::WriteAll(dir.File("new.txt"), "1.0 press CreateNewSave\n"));
     const std::string command =
-        "DISPLAY=" + x.display() + kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
-        " --test-piece Prefabs/Test/Park --script " + dir.File("new.txt") + " --size " +
-        std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
-        std::to_string(frames) + " --screenshot " + png + " --report " + dir.File("r.json") +
-        " --data-dir " + dir.path() + " 2>" + dir.File("err.txt");
+        x.Game("--test-piece Prefabs/Test/Park --script " + dir.File("new.txt") + " --size " +
+                   std::to_string(kWidth) + "x" + std::to_string(kHeight) + " --frames " +
+                   std::to_string(frames) + " --screenshot " + png + " --report " +
+                   dir.File("r.json") + " --data-dir " + dir.path(),
+               dir.File("err.txt"));
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 }
 
@@ -202,9 +129,7 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
     const auto report = zandrel::testing::ReadReport(dir.File("r.json"));
     EXPECT_EQ(report["gameState"], "GAME_PLAY");
 
-    Image image;
-    int channels = 0;
-    image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+    const Image image(png);
     ASSERT_NE(image.pixels, nullptr) << png;
     EXPECT_EQ(image.width, kWidth);
     EXPECT_EQ(image.height, kHeight);
@@ -225,13 +150,12 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
 struct ParkShot {
     ParkShot(const XServer& x, const std::string& script, int frames) {
         const std::string png = dir.File("shot.png");
-        const std::string command =
-            "DISPLAY=" + x.display() + kWindowEnv + std::string(ZANDREL_BINARY_DIR "/app/zandrel") +
-            " --test-piece Prefabs/Test/Park --script " + ZANDREL_SOURCE_DIR +
-            "/tests/app/scripts/" + script + " --size " + std::to_string(kWidth) + "x" +
-            std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --screenshot " +
-            png + " --report " + dir.File("r.json") + " --data-dir " + dir.path() + " 2>" +
-            dir.File("err.txt");
+        const std::string command = x.Game(
+            "--test-piece Prefabs/Test/Park --script " + std::string(ZANDREL_SOURCE_DIR) +
+                "/tests/app/scripts/" + script + " --size " + std::to_string(kWidth) + "x" +
+                std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --screenshot " +
+                png + " --report " + dir.File("r.json") + " --data-dir " + dir.path(),
+            dir.File("err.txt"));
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
         report = zandrel::testing::ReadReport(dir.File("r.json"));
         int channels = 0;
@@ -330,9 +254,7 @@ TEST(Screenshot, TheKickersNearFaceHidesNothingOfTheSkater) {
     ASSERT_TRUE(skaterX > 50.0f && skaterX < 53.0f && skaterY > 0.2f)
         << "on the kicker: " << skaterX << ", " << skaterY;
 
-    Image image;
-    int channels = 0;
-    image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
+    const Image image(png);
     ASSERT_NE(image.pixels, nullptr) << png;
     // The jacket's warm yellow, and under it the trousers' dark blue down to the board.
     const auto warm = [](const stbi_uc* p) { return p[0] > p[2] + 40 && p[1] > p[2] + 20; };

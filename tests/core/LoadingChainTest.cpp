@@ -163,11 +163,19 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
     const auto containers =
         g.game().SkateshopObject->GetComponentsInChildren<zandrel::CContainer>(true);
     EXPECT_GE(containers.size(), 1u);
+    // The crate displays load their lids, doors and bodies once as well.
+    std::size_t crateParts = 0;
+    for (const auto& crate : g.game().CrateMenuObjects)
+        if (crate)
+            crateParts +=
+                crate->gameObject().GetComponentsInChildren<zandrel::CContainer>(true).size();
+    EXPECT_EQ(crateParts, 15u);
     // The shop page fills its three trick-preview props once too.
     const auto props =
         g.game().TricksPropsParent->GetComponentsInChildren<zandrel::CContainer>(true);
-    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(), containers.size() + props.size())
-        << "the shop scenery and the trick props are filled once";
+    EXPECT_EQ(g.trace().Matching("CContainer::Load").size(),
+              containers.size() + crateParts + props.size())
+        << "the shop scenery, the crate displays and the trick props are filled once";
 }
 
 TEST(LoadingChain, AMissingHolderOrComponentIsLoggedAndSkipped) {
@@ -344,8 +352,8 @@ TEST(LoadingChain, MakesTheCrateDisplaysUnderTheirParents) {
         ASSERT_TRUE(game.CrateMenuObjects[type]) << type;
         const auto& crate = *game.CrateMenuObjects[type];
         EXPECT_EQ(crate.crateType, type);
-        EXPECT_EQ(crate.entering, game.CrateEntering[type]);
-        EXPECT_EQ(crate.take, game.CrateTake[type]);
+        EXPECT_EQ(crate.fxEntering, game.CrateEntering[type]);
+        EXPECT_EQ(crate.fxTake, game.CrateTake[type]);
         EXPECT_EQ(crate.transform().parent(),
                   type < 3 ? game.ContainerNode.get() : game.CrateNode.get())
             << type;

@@ -4,11 +4,14 @@
 #include <vector>
 
 #include "economy/EconomyRig.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/rewards/CRewardManager.h"
 #include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 
 namespace {
@@ -247,6 +250,39 @@ TEST_F(Inventory, AdvertRewardsPayByTheRespinPriceAndTokensShowInPlainDigits) {
     EXPECT_TRUE(inventory().TryUnlock(100));
     EXPECT_EQ(inventory().Tokens(), 1500);
     EXPECT_EQ(game().MenuManager->menuHeader->txtTokens->text(), "1500");
+}
+
+TEST_F(Inventory, TheHudsDrinkIndicatorCountsOutOfOneOrTheLevelsDrinks) {
+    struct Case {
+        const char* what;
+        CGame::eGameMode mode;
+        bool pickedUp, used;
+        const char* amount;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"endless, none yet",         CGame::MODE_ENDLESS, false, false, "0/1"},
+        {"career, the level's three", CGame::MODE_CAREER,  false, false, "0/3"},
+        {"picked up",                 CGame::MODE_CAREER,  true,  false, "1/1"},
+        {"picked up and drunk",       CGame::MODE_CAREER,  true,  true,  "0/0"},
+    };
+    // clang-format on
+    const zandrel::CMenuHud& hud = *game().MenuManager->menuHud;
+    for (const Case& c : cases) {
+        RunWith(0.0f, 0);
+        game().SetGameMode(c.mode);
+        game().RewardManager->OnBeginRun();
+        game().RewardManager->NumDrinksSpawned = 3;
+        if (c.pickedUp) {
+            game().RewardManager->GotPickup(zandrel::CTriggerPickup::DRINK);
+            inventory().GetRunDrink();
+        }
+        if (c.used) inventory().runDrinks = 0;
+        inventory().updateDrinkHud();
+        EXPECT_EQ(hud.DrinkPickupAmount->text(), c.amount) << c.what;
+        EXPECT_EQ(hud.DrinkPickupOn->activeSelf(), inventory().RunDrinks() > 0) << c.what;
+        EXPECT_EQ(hud.DrinkPickupOff->activeSelf(), inventory().RunDrinks() == 0) << c.what;
+    }
 }
 
 }  // namespace

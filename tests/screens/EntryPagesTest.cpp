@@ -15,6 +15,7 @@
 #include "screens/CMenuEntryCareerCameras.h"
 #include "screens/CMenuEntryLoading.h"
 #include "skater/CSkater.h"
+#include "support/CareerFixtures.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuManager.h"
@@ -37,18 +38,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(g.Boot());
         game().BypassEntryMenus = false;
-        // One city of a training spot and two more.
-        zandrel::CCity city;
-        city.DisplayName = "Harbour";
-        city.Unlocked = true;
-        for (int i = 0; i < 5; ++i) {
-            CSpot spot;
-            spot.DisplayName = "Spot " + std::to_string(i);
-            spot.Index = i;
-            spot.Unlocked = spot.Purchased = true;
-            city.Spots.push_back(spot);
-        }
-        career().Cities = {city};
+        // One city: three training spots and two more.
+        career().Cities = {zandrel::testing::OpenCity("Harbour", 5)};
         Choose(0, 3);
     }
     CGame& game() { return g.game(); }

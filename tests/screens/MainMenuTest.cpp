@@ -20,6 +20,7 @@
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
+#include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
@@ -95,6 +96,8 @@ TEST_F(MainMenu, EveryButtonReachesItsState) {
         {&CMenuMain::btnLeadeboards, "leaderboards", M::MENU_FRONTEND, F::FRONTEND_RECORDS},
         {&CMenuMain::Settings, "settings", M::MENU_FRONTEND, F::FRONTEND_SETTINGS},
     };
+    // With no crate owned the crate screens close at once; one keeps them open.
+    g.game().InventoryManager->AddCratesOrPacks(zandrel::CRewardManager::CRATE_COMMON, 1);
     for (const auto& c : cases) {
         OpenFrontEnd();
         menus().menuShop->ShopCategory = zandrel::CMenuShop::CAT_CONSUMABLES;

@@ -1,5 +1,5 @@
 # The loading page: where the run goes, a tip, the double-coin event, the
-# records, and a spinner while the level loads.
+# records, the day's top combos, and a spinner while the level loads.
 object Loading active=false
   component RectTransform anchorMin=0,0 anchorMax=1,1
   component CMenuEntryLoading IncludeBackdrop=true
@@ -17,6 +17,9 @@ object Loading active=false
     HighCombo=@Records/Combo
     RecordsDistancePanel=@Records/DistancePanel
     HighDistance=@Records/DistancePanel/Distance
+    SocialLeaderboardNameTexts=[@Leaderboard/Row0/Name @Leaderboard/Row1/Name @Leaderboard/Row2/Name @Leaderboard/Row3/Name @Leaderboard/Row4/Name @Leaderboard/Row5/Name @Leaderboard/Row6/Name @Leaderboard/Row7/Name @Leaderboard/Row8/Name @Leaderboard/Row9/Name]
+    SocialLeaderboardScoreTexts=[@Leaderboard/Row0/Score @Leaderboard/Row1/Score @Leaderboard/Row2/Score @Leaderboard/Row3/Score @Leaderboard/Row4/Score @Leaderboard/Row5/Score @Leaderboard/Row6/Score @Leaderboard/Row7/Score @Leaderboard/Row8/Score @Leaderboard/Row9/Score]
+    SocialLeaderboardIndicators=[@Leaderboard/Row0/Me @Leaderboard/Row1/Me @Leaderboard/Row2/Me @Leaderboard/Row3/Me @Leaderboard/Row4/Me @Leaderboard/Row5/Me @Leaderboard/Row6/Me @Leaderboard/Row7/Me @Leaderboard/Row8/Me @Leaderboard/Row9/Me]
   object LocationText
     component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-60 sizeDelta=-80,70
     component UiText text="" fontSize=44
@@ -58,3 +61,119 @@ object Loading active=false
       object Distance
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=36
+  object Leaderboard
+    component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=24,240 sizeDelta=340,262
+    component UiImage color=#101418C0 raycastTarget=false
+    object Title
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,26
+      component UiText text="Today's Top Combos" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF wrap=false
+    object Row0
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-32 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row1
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-55 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row2
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-78 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row3
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-101 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row4
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-124 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row5
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-147 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row6
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-170 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row7
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-193 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row8
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-216 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false
+    object Row9
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-239 sizeDelta=-12,22
+      object Me active=false
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiImage color=#3FB8FF60 raycastTarget=false
+      object Name
+        component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
+        component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
+      object Score
+        component RectTransform anchorMin=0.68,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="0" fontSize=17 color=#FFD933FF wrap=false

@@ -1,0 +1,108 @@
+#include "app/BotPicks.h"
+
+#include <utility>
+
+#include "core/CGame.h"
+#include "economy/CCasItem.h"
+#include "economy/CCasManager.h"
+#include "economy/CInventoryManager.h"
+#include "economy/CMenuShop.h"
+#include "economy/CMenuShopOutfitsItem.h"
+#include "economy/CMenuShopTricksItem.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/UiImage.h"
+#include "progression/career/CSpot.h"
+#include "screens/CMenuEntrySpot.h"
+#include "screens/CMenuEntrySpotItemButton.h"
+#include "skater/CSkaterAction.h"
+#include "ui/CMenuEntry.h"
+#include "ui/CMenuManager.h"
+
+namespace zandrel {
+
+namespace {
+
+const CMenuShop* Shop(const CGame& game) {
+    return game.MenuManager ? game.MenuManager->menuShop.get() : nullptr;
+}
+
+int Coins(const CGame& game) {
+    return game.InventoryManager ? game.InventoryManager->Coins() : 0;
+}
+
+bool Upgradable(const CSkaterAction& trick, int coins) {
+    return trick.Purchased() && trick.UpgradeUnlockedIndex() > trick.UpgradePurchasedIndex() &&
+           trick.UpgradePurchaseCost() <= coins;
+}
+
+// The first list holding an upgradable trick, and that trick's row; {-1, none} when none.
+std::pair<int, engine::SceneObject*> UpgradableTrick(const CGame& game) {
+    const CMenuShop* shop = Shop(game);
+    if (!shop) return {-1, nullptr};
+    const int coins = Coins(game);
+    for (std::size_t list = 0; list < shop->tricksTypesItems.size(); ++list) {
+        for (const auto& row : shop->tricksTypesItems[list]) {
+            if (row && row->SkaterAction && Upgradable(*row->SkaterAction, coins))
+                return {static_cast<int>(list), &row->gameObject()};
+        }
+    }
+    return {-1, nullptr};
+}
+
+// The first city past training, the one a new player's career goes on in.
+constexpr std::size_t kCareerCity = 1;
+
+const CMenuEntrySpot* SpotSelection(const CGame& game) {
+    const CMenuManager* menus = game.MenuManager.get();
+    const CMenuEntry* entry = menus ? menus->menuEntry.get() : nullptr;
+    return entry ? entry->menuEntrySpot.get() : nullptr;
+}
+
+}  // namespace
+
+engine::SceneObject* BotPicks::CareerCity(const CGame& game) {
+    const CMenuEntrySpot* spots = SpotSelection(game);
+    if (!spots || spots->CityButtonImages.size() <= kCareerCity) return nullptr;
+    const auto& tab = spots->CityButtonImages[kCareerCity];
+    return tab ? &tab->gameObject() : nullptr;
+}
+
+engine::SceneObject* BotPicks::CareerSpot(const CGame& game) {
+    const CMenuEntrySpot* spots = SpotSelection(game);
+    if (!spots || spots->citySpotButtons.size() <= kCareerCity) return nullptr;
+    for (const auto& button : spots->citySpotButtons[kCareerCity].Buttons) {
+        const CSpot* spot = button ? button->spot() : nullptr;
+        engine::SceneObject* select = button ? button->SelectButton.get() : nullptr;
+        if (spot && spot->Purchased && select && select->activeInHierarchy()) return select;
+    }
+    return nullptr;
+}
+
+engine::SceneObject* BotPicks::Shirt(const CGame& game) {
+    const CMenuShop* shop = Shop(game);
+    if (!shop) return nullptr;
+    const int coins = Coins(game);
+    for (const auto& row : shop->outfitsPartsItems[CCasManager::CAS_TORSO]) {
+        const CCasItem* item = row ? row->CasItem : nullptr;
+        if (!item || item->model.empty() || !row->gameObject().activeInHierarchy()) continue;
+        if (item->Unlocked() && !item->Purchased() && item->PurchaseCost() <= coins)
+            return &row->gameObject();
+    }
+    return nullptr;
+}
+
+engine::SceneObject* BotPicks::TrickList(const CGame& game) {
+    const CMenuShop* shop = Shop(game);
+    const int list = UpgradableTrick(game).first;
+    if (!shop || list < 0 || list >= static_cast<int>(shop->TricksCategoryButtons.size()))
+        return nullptr;
+    const auto& button = shop->TricksCategoryButtons[static_cast<std::size_t>(list)];
+    return button ? &button->gameObject() : nullptr;
+}
+
+engine::SceneObject* BotPicks::Trick(const CGame& game) {
+    engine::SceneObject* row = UpgradableTrick(game).second;
+    return row && row->activeInHierarchy() ? row : nullptr;
+}
+
+}  // namespace zandrel

@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+
+namespace zandrel {
+
+class CGame;
+
+// The buttons of the pages' lists the bot picks, as a player picks what
+// they can pay for or play: a shirt on show that is unlocked, not owned and
+// affordable; a bought trick with an unlocked level not bought yet (its
+// list's button first, then its row); the first city past training and its
+// first bought spot. None when the page offers no such thing.
+class BotPicks {
+public:
+    static engine::SceneObject* CareerCity(const CGame& game);
+    static engine::SceneObject* CareerSpot(const CGame& game);
+    static engine::SceneObject* Shirt(const CGame& game);
+    static engine::SceneObject* TrickList(const CGame& game);
+    static engine::SceneObject* Trick(const CGame& game);
+};
+
+}  // namespace zandrel
