@@ -44,12 +44,8 @@ TEST(PagesRoad, ARunEndsThroughTheAdvertPageAndTheSettingsOutliveTheLaunch) {
     ASSERT_EQ(menus.menuAd->AdType(), zandrel::CMenuAd::OUR_TIP);
     ASSERT_TRUE(g.Press("Tips/Close"));
     // The reveal's cards, then its route on.
-    ASSERT_TRUE(g.RunUntil(
-        [&] {
-            g.Press("UnlockButton");
-            return menus.MenuState() == CMenuManager::MENU_FRONTEND;
-        },
-        10.0));
+    ASSERT_TRUE(g.RunPressing("UnlockButton",
+                              [&] { return menus.MenuState() == CMenuManager::MENU_FRONTEND; }));
     // An endless run ends in the shop; its back leads to the main menu.
     ASSERT_EQ(menus.menuFrontEnd->FrontEndState(), zandrel::CMenuFrontEnd::FRONTEND_SHOP);
     ASSERT_TRUE(g.Press("Bar/Back"));

@@ -45,6 +45,17 @@ public:
         }
         return true;
     }
+    // Frames until `done` holds, pressing `button` each frame when it is there
+    // (the reveal's card button, say); false after `maxSeconds`.
+    template <class F>
+    bool RunPressing(const std::string& button, F done, double maxSeconds = 10.0) {
+        return RunUntil(
+            [&] {
+                Press(button);
+                return done();
+            },
+            maxSeconds);
+    }
     // The whole launch to the front end; on a data folder without a save it
     // answers the cloud popup with create-new, as a new player would. A new
     // save goes straight into the first training run; unless `firstTraining`,

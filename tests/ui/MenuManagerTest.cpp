@@ -85,12 +85,8 @@ TEST(FirstTraining, ABrandNewSaveRidesTheFirstTrainingSpotAndComesBackToTheMainM
         EXPECT_TRUE(g.Press("Tips/Close"));
     }
     // Every card of the reveal acknowledged as it shows.
-    ASSERT_TRUE(g.RunUntil(
-        [&] {
-            g.Press("UnlockButton");
-            return menus.MenuState() == CMenuManager::MENU_FRONTEND;
-        },
-        10.0));
+    ASSERT_TRUE(g.RunPressing("UnlockButton",
+                              [&] { return menus.MenuState() == CMenuManager::MENU_FRONTEND; }));
     EXPECT_EQ(menus.menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_MAIN);
     EXPECT_EQ(g.trace().Matching("CScoreManager::OnEndRun").size(), 1u) << "banked once";
     EXPECT_FALSE(game.SaveManager->Save->FirstBasic);

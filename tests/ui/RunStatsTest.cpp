@@ -236,12 +236,8 @@ TEST_F(RunStats, ARetryFromThePauseSkipsTheEndSheetAndTheNextSheetPassesItself) 
     ASSERT_TRUE(sheet().RetryButton->Click());
     EXPECT_EQ(Count("CMenuEnd::SetState(0)"), 0u) << "no end sheet";
     EXPECT_EQ(Count("CMenuEnd::SetState(1)"), 1u) << "the advert page";
-    ASSERT_TRUE(g.RunUntil(
-        [&] {
-            g.Press("UnlockButton");
-            return menus().MenuState() == CMenuManager::MENU_ENTRY;
-        },
-        10.0));
+    ASSERT_TRUE(g.RunPressing("UnlockButton",
+                              [&] { return menus().MenuState() == CMenuManager::MENU_ENTRY; }));
     EXPECT_EQ(game().ContinueContext(), CGame::NONE);
     EXPECT_NE(menus().menuEntry->EntryState(), CMenuEntry::ENTRY_RUNSTATS) << "passed on";
     EXPECT_EQ(Count("CMenuEntryUpsell::SetState(0)"), 1u);
