@@ -148,7 +148,7 @@ TEST(WindowRun, ARunEndsThroughTheAdvertPageAndTheSettingsChosenAfterItOutliveTh
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir data;
     AgreePrivacy(data);
-    const auto run = PlayInWindow(x, "settings.txt", data, 1260, "--endless STREETS");
+    const auto run = PlayInWindow(x, "settings.txt", data, 1260, "--seed 7 --endless STREETS");
     ExpectEveryPressTaken(data);
     EXPECT_TRUE(InOrder(run["menuPages"], {"HUD", "END_RUNSTATS", "END_AD", "FRONTEND_MAIN",
                                            "FRONTEND_SETTINGS", "FRONTEND_MAIN"}))
