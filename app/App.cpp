@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -47,6 +48,11 @@ constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 constexpr const char* kMainScene = "Scenes/Main";
 // Shown in a window while the game's own scene has nothing to look at.
 constexpr const char* kTestScene = "Scenes/Test/Showcase";
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 bool HaveDisplay() {
     const char* x = std::getenv("DISPLAY");
@@ -147,8 +153,16 @@ void App::Frame(double seconds) {
 }
 
 void App::RunHeadless() {
-    while (!ShouldStop())
+    while (!ShouldStop()) {
+        const double start = SteadySeconds();
         Frame(kHeadlessFrameSeconds);
+        NoteFrameTime(start);
+    }
+}
+
+void App::NoteFrameTime(double start) {
+    if (options_.reportPath.empty() || pages_.visited().empty()) return;
+    frameReport_.Add(pages_.visited().size() - 1, SteadySeconds() - start);
 }
 
 // A development run starts as a run from the menus does: the entry screens,
@@ -366,6 +380,7 @@ void App::RunWindowed() {
     pacer.Tick();
     while (!ShouldStop()) {
         const double seconds = pacer.Tick();
+        const double start = SteadySeconds();
         window_->SetSwapInterval(render_->quality().vSyncCount);
         Frame(fixedSteps ? kHeadlessFrameSeconds : seconds);
         if (ShouldStop() && !options_.screenshotPath.empty() &&
@@ -373,6 +388,7 @@ void App::RunWindowed() {
             screenshotFailed_ = true;
         }
         window_->Present();
+        NoteFrameTime(start);
         pacer.Wait(world_->targetFrameRate());
     }
 }
@@ -427,7 +443,10 @@ int App::Run() {
     ReportEndless();
     ReportCareer();
     if (bot_) world_->report()["bot"] = bot_->ToJson();
-    if (game_) world_->report()["menuPages"] = pages_.visited();
+    if (game_) {
+        world_->report()["menuPages"] = pages_.visited();
+        world_->report()["pageFrames"] = frameReport_.ToJson();
+    }
     if (game_ && game_->SaveManager && game_->SaveManager->Save) {
         const CSave& save = *game_->SaveManager->Save;
         world_->report()["progress"] = ProgressReport(save);

@@ -9,6 +9,7 @@
 #include "app/Bot.h"
 #include "app/BotPages.h"
 #include "app/ComboReport.h"
+#include "app/FrameReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
 
@@ -65,6 +66,9 @@ private:
     ComboReport comboReport_;
     // The framework's pages a reported run went through, in order.
     BotPages pages_;
+    FrameReport frameReport_;
+    // After a frame that began at `start` (steady clock, s): its time to the page showing.
+    void NoteFrameTime(double start);
     std::unique_ptr<Bot> bot_;
     int ParseEndless();
 

@@ -159,4 +159,32 @@ TEST(WindowRun, ARunEndsThroughTheAdvertPageAndTheSettingsChosenAfterItOutliveTh
     EXPECT_EQ(Relaunch(data)["settings"], chosen);
 }
 
+// The crate script: a new player's shipment and the first crate it filled,
+// opened from the main menu card by card; nothing is left unpaid, and the
+// next launch has the same stock and what the cards paid.
+TEST(WindowRun, AShipmentAndTheFirstCrateItFilledOpenFromTheMainMenu) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    TempDir data;
+    AgreePrivacy(data);
+    const auto run = PlayInWindow(x, "crate.txt", data, 1100);
+    ExpectEveryPressTaken(data);
+    EXPECT_TRUE(InOrder(run["menuPages"],
+                        {"FRONTEND_MAIN", "FRONTEND_CRATES/MAIN", "FRONTEND_CRATES/REVEAL",
+                         "FRONTEND_CRATES/MAIN", "FRONTEND_CRATES/REVEAL"}))
+        << run["menuPages"];
+    const auto& progress = run["progress"];
+    const auto& crates = progress["crates"];
+    EXPECT_EQ(crates["CratepacksCommon"], 0) << "the new save's shipment left the stock";
+    EXPECT_EQ(crates["unpaidRewards"], 0) << "every card paid";
+    EXPECT_GT(crates["CratesCommon"].get<int>() + crates["CratesRare"].get<int>() +
+                  crates["CratesEpic"].get<int>(),
+              0)
+        << "the shipment's other crates wait";
+
+    const auto next = Relaunch(data);
+    for (const char* key : {"crates", "coins", "gems", "drinks", "outfitsOwned", "tricks", "perks"})
+        EXPECT_EQ(next["progress"][key], progress[key]) << key;
+}
+
 }  // namespace
