@@ -335,7 +335,18 @@ nlohmann::ordered_json App::GoalsReport(const CGoalManager& goals) {
             {"completedThisRun", goals.GoalsCompletedThisRun()}};
 }
 
+// A development start takes the place of a new save's first training run,
+// which would otherwise start by itself once the menus open.
+void App::SkipFirstTraining() {
+    const bool devStart =
+        !options_.testPiece.empty() || options_.endlessLayer || options_.careerSpot;
+    if (!devStart || !game_ || game_->GameState() != CGame::GAME_LOAD || !game_->SaveManager)
+        return;
+    if (CSave* save = game_->SaveManager->Save.get()) save->FirstBasic = false;
+}
+
 void App::AfterFrame() {
+    SkipFirstTraining();
     StartTestPiece();
     StartEndless();
     StartCareer();

@@ -47,6 +47,7 @@ private:
     // The start path every development run shares; `beforeLevel` runs before the level loads.
     void BeginRun(CGame& game, const std::function<void()>& beforeLevel);
     // Development: once the front end is up, a run on the --test-piece template.
+    void SkipFirstTraining();
     void StartTestPiece();
     void ReportSkater();
     // Development: once the front end is up, an endless run on the --endless layer.

@@ -8,6 +8,7 @@
 #include "core/ScriptLocalization.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
+#include "economy/CInventoryManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/services/AdMediation.h"
@@ -629,6 +630,8 @@ void CGame::SetState(eGameState newState) {
             if (skater) skater->SetState(CSkater::SKATER_MENU);
             break;
         case GAME_PLAY:
+            // The run rides: the next get-ready sheet is a new run's.
+            runStarting = false;
             if (!MenuManager || !skater) break;
             switch (MenuManager->MenuStatePrevious()) {
                 case CMenuManager::MENU_ENTRY:
@@ -720,6 +723,16 @@ void CGame::OnBeginRun() {
     finished = false;
     timeEnded = false;
     watchedRewardAd = false;
+    ++runStarts;
+    const std::array<int, 3> key = {gameMode, CareerManager ? CareerManager->CurrentCityIndex : -1,
+                                    CareerManager ? CareerManager->CurrentSpotIndex : -1};
+    runStartRepeated = runStarting && key == runStartKey;
+    if (!runStartRepeated) {
+        runStarting = true;
+        runStartKey = key;
+        runStartTime = now();
+        runStartCoins = InventoryManager ? InventoryManager->Coins() : 0;
+    }
     DRunCalls::Run(runCalls->BeginRun(), *this);
     DeactivateEndlessSpecialPickups();
     if (const CSave* record = save()) preRunEarnedCrates = record->EarnedCrates();
@@ -745,8 +758,10 @@ bool CGame::LoadLevel() {
 
 void CGame::BeginRunNow(const std::function<void()>& beforeLevel) {
     if (!MenuManager || !skater) return;
+    const int starts = runStarts;
     MenuManager->SetState(CMenuManager::MENU_ENTRY);
-    OnBeginRun();
+    // The endless get-ready sheet starts the run as it opens.
+    if (runStarts == starts) OnBeginRun();
     if (beforeLevel) beforeLevel();
     if (!LoadLevel()) {
         MenuManager->SetState(CMenuManager::MENU_FRONTEND);
@@ -897,6 +912,10 @@ bool CGame::IsPlayerOverAdThreshold() {
 
 void CGame::SetMinimumTimeForAdStart() {
     minimumTimeForAdStart = now();
+}
+
+void CGame::SetMinimumTimeForAdEnd() {
+    minimumTimeForAdEnd = now();
 }
 
 bool CGame::PastRecentAdWindow() const {

@@ -187,8 +187,9 @@ public:
     std::string sponsorContactUsLink;
     // Game-clock times are kept in double, as the clock itself counts.
     double lastAdTime = 0.0;
-    // Start of the measured stretch of a run for the advert rules (game-clock s).
+    // Start and end of the measured stretch of a run for the advert rules (game-clock s).
     double minimumTimeForAdStart = 0.0;
+    double minimumTimeForAdEnd = 0.0;
 
     // --- mode, state and run ---
     eGameMode gameMode = MODE_ENDLESS;
@@ -202,6 +203,15 @@ public:
     float timeRemaining = 0.0f;
     bool finished = false;
     bool timeEnded = false;
+    // The run being got ready: the get-ready sheet opens again after the upsell's back or an
+    // advert, and its start is recorded once (cleared when the run rides or is left unridden).
+    bool runStarting = false;
+    bool runStartRepeated = false;  // this OnBeginRun is such a repeat
+    // The mode, city and spot of the run being got ready: another one is a new run.
+    std::array<int, 3> runStartKey{-1, -1, -1};
+    int runStarts = 0;          // OnBeginRun calls, repeats included
+    double runStartTime = 0.0;  // game-clock s
+    int runStartCoins = 0;      // coins in hand
 
     // --- managers, each set by its loading step ---
     Ref<CSaveManager> SaveManager;
@@ -312,7 +322,16 @@ public:
     // --- game states and the run ---
     void SetState(eGameState newState);
     void SetBailReasonText();
+    // Safe to repeat before the run rides: the start time, the coins in hand and the goal
+    // draw are taken once; the run values the perks scale are reset every time.
     void OnBeginRun();
+    bool RunStartRepeated() const {
+        return runStartRepeated;
+    }
+    // The get-ready sheet was left backwards: the next opening starts a new run.
+    void CancelRunStart() {
+        runStarting = false;
+    }
     bool LoadLevel();
     // A run started at once, as the run entry would start it, for the
     // development starts: the run start, `beforeLevel`, the level load, the
@@ -340,6 +359,7 @@ public:
         lastAdTime = time;
     }
     void SetMinimumTimeForAdStart();
+    void SetMinimumTimeForAdEnd();
     // A goal was bought with drinks in this run (the advert rules read it).
     void SetPurchasedGoal() {
         purchasedGoal = true;

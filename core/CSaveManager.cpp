@@ -152,6 +152,7 @@ void CSaveManager::LoginResponse(bool success) {
 }
 
 void CSaveManager::DoCloudAction(eCloudAction action) {
+    engine::TraceCall(*this, "CSaveManager::DoCloudAction({})", static_cast<int>(action));
     if (action == LOAD && cloudStep != CloudStep::Opening) {
         Log::Warning("Cloud load asked for outside the launch; ignored");
         return;

@@ -42,6 +42,11 @@ bool RunEnds(const CGame& game) {
     return game.ContinueContext() == CGame::NONE || game.ContinueContext() == CGame::RETRY;
 }
 
+// Not a get-ready sheet opened again: that one keeps the goals drawn the first time.
+bool FirstRunStart(const CGame& game) {
+    return !game.RunStartRepeated();
+}
+
 bool EndlessRunEnds(const CGame& game) {
     return InEndless(game) && RunEnds(game);
 }
@@ -69,7 +74,7 @@ DRunCalls::DRunCalls() {
         {always,             On(&G::RewardManager,    &CRewardManager::OnBeginRun)},
         {always,             On(&G::PerksManager,     &CPerksManager::OnBeginRun)},
         {always,             On(&G::ScoreManager,     &CScoreManager::OnBeginRun)},
-        {always,             On(&G::GoalManager,      &CGoalManager::OnBeginRun)},
+        {FirstRunStart,      On(&G::GoalManager,      &CGoalManager::OnBeginRun)},
         {always,             On(&G::skater,           &CSkater::OnBeginRun)},
         {always,             On(&G::InventoryManager, &CInventoryManager::updateDrinkHud)},
     };

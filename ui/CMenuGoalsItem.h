@@ -29,6 +29,12 @@ public:
     CGoalManager* goalManager = nullptr;
     int goalIndex = 0;
     int cost = 0;  // drinks shown on the buy button
+
+    // The run statistics sheet's row: fills itself from active goal `goalIndex`, or hides
+    // when there is none.
+    void Initialize(CGame& game, CGoalManager& goalManager, int goalIndex);
+    // Buys the goal with drinks; a bought goal saves the game when the sheet closes.
+    void btnBuy();
 };
 
 }  // namespace zandrel

@@ -14,12 +14,12 @@ using zandrel::testing::RunGame;
 using zandrel::testing::TempDir;
 
 // The records script, as the README runs it: a new player's way from the
-// first training spot's sheet to the main menu, into the records and back.
+// first training run to the main menu, into the records and back.
 TEST(FrontEndRun, TheScriptReachesTheMainMenuTheRecordsAndBack) {
     TempDir data;
     const std::string report = data.File("r.json");
     const std::string script = std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/records.txt";
-    ASSERT_EQ(RunGame("--headless --seconds 14 --script " + script + " --report " + report +
+    ASSERT_EQ(RunGame("--headless --seconds 18 --script " + script + " --report " + report +
                       " --data-dir " + data.path()),
               0);
     const auto doc = zandrel::testing::ReadReport(report);

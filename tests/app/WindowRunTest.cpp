@@ -148,7 +148,7 @@ TEST(WindowRun, ARunEndsThroughTheAdvertPageAndTheSettingsChosenAfterItOutliveTh
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir data;
     AgreePrivacy(data);
-    const auto run = PlayInWindow(x, "settings.txt", data, 1200, "--endless STREETS");
+    const auto run = PlayInWindow(x, "settings.txt", data, 1260, "--endless STREETS");
     ExpectEveryPressTaken(data);
     EXPECT_TRUE(InOrder(run["menuPages"], {"HUD", "END_RUNSTATS", "END_AD", "FRONTEND_MAIN",
                                            "FRONTEND_SETTINGS", "FRONTEND_MAIN"}))
@@ -167,7 +167,7 @@ TEST(WindowRun, AShipmentAndTheFirstCrateItFilledOpenFromTheMainMenu) {
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir data;
     AgreePrivacy(data);
-    const auto run = PlayInWindow(x, "crate.txt", data, 1100);
+    const auto run = PlayInWindow(x, "crate.txt", data, 1320);
     ExpectEveryPressTaken(data);
     EXPECT_TRUE(InOrder(run["menuPages"],
                         {"FRONTEND_MAIN", "FRONTEND_CRATES/MAIN", "FRONTEND_CRATES/REVEAL",

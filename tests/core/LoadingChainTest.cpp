@@ -224,7 +224,7 @@ TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
     save.BootTimes = 4;
     save.MoreGamesTimesOpened = 2;
     g.trace().Clear();
-    ASSERT_TRUE(g.Boot());
+    ASSERT_TRUE(g.Boot(30.0, true));
     EXPECT_EQ(save.BootTimes, 5);
     EXPECT_EQ(save.MoreGamesTimesOpened, 3);
     EXPECT_EQ(g.game().openTime, 125);

@@ -86,7 +86,8 @@ TEST_F(MainMenu, EveryButtonReachesItsState) {
     } cases[] = {
         {&CMenuMain::btnCareer, "career", M::MENU_ENTRY, F::FRONTEND_OFF},
         {&CMenuMain::btnEndless, "endless", M::MENU_ENTRY, F::FRONTEND_OFF},
-        {&CMenuMain::btnPracticeMode, "practice", M::MENU_ENTRY, F::FRONTEND_OFF},
+        // Practice passes the screens before the run and loads nothing.
+        {&CMenuMain::btnPracticeMode, "practice", M::MENU_HUD, F::FRONTEND_OFF},
         {&CMenuMain::btnShop, "shop", M::MENU_FRONTEND, F::FRONTEND_SHOP},
         {&CMenuMain::btnSkater, "skater", M::MENU_FRONTEND, F::FRONTEND_SHOP},
         {&CMenuMain::btnCrates, "crates", M::MENU_FRONTEND, F::FRONTEND_CRATES},
@@ -117,7 +118,7 @@ TEST_F(MainMenu, EveryButtonReachesItsState) {
     EXPECT_EQ(game().GameMode(), CGame::MODE_CAREER);
     EXPECT_TRUE(game().BypassEntryMenus);
     EXPECT_EQ(game().CareerManager->CurrentCityIndex, -1);
-    EXPECT_EQ(menus().menuEntry->EntryState(), zandrel::CMenuEntry::ENTRY_RUNSTATS);
+    EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD) << "through the get-ready sheet";
     // After a practice run the next opening puts the indices back on the first spot.
     OpenFrontEnd();
     EXPECT_EQ(game().CareerManager->CurrentCityIndex, 0);

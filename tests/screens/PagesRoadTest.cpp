@@ -37,12 +37,19 @@ TEST(PagesRoad, ARunEndsThroughTheAdvertPageAndTheSettingsOutliveTheLaunch) {
     g.test().RunFor(1.0, 0.02);
     game.SetLastAdTime(-1000.0);  // long after any advert: the tip shows
     game.Bail(CGame::BAIL_SIDEWAYS, {0.0f, 1.0f, 0.0f});
-    ASSERT_TRUE(g.RunUntil([&] { return g->Find("Next") != nullptr; }, 30.0)) << "the end sheet";
+    ASSERT_TRUE(g.RunUntil([&] { return g->Find("BailNext") != nullptr; }, 30.0))
+        << "the end sheet";
 
-    ASSERT_TRUE(g.Press("Next"));
+    ASSERT_TRUE(g.Press("BailNext"));
     ASSERT_EQ(menus.menuAd->AdType(), zandrel::CMenuAd::OUR_TIP);
     ASSERT_TRUE(g.Press("Tips/Close"));
-    ASSERT_EQ(menus.MenuState(), CMenuManager::MENU_FRONTEND);
+    // The reveal's cards, then its route on.
+    ASSERT_TRUE(g.RunPressing("UnlockButton",
+                              [&] { return menus.MenuState() == CMenuManager::MENU_FRONTEND; }));
+    // An endless run ends in the shop; its back leads to the main menu.
+    ASSERT_EQ(menus.menuFrontEnd->FrontEndState(), zandrel::CMenuFrontEnd::FRONTEND_SHOP);
+    ASSERT_TRUE(g.Press("Bar/Back"));
+    ASSERT_EQ(menus.menuFrontEnd->FrontEndState(), zandrel::CMenuFrontEnd::FRONTEND_MAIN);
     EXPECT_EQ(g.trace().Matching("CInventoryManager::OnEndRun").size(), 1u);
     ASSERT_TRUE(g.Press("Bar/Settings"));
     ASSERT_EQ(menus.menuSettings->SettingsState(), zandrel::CMenuSettings::SETTINGS_OPEN);

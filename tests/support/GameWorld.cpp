@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "core/CSave.h"
+#include "core/CSaveManager.h"
 #include "core/GameComponents.h"
 #include "engine/EngineComponents.h"
 #include "engine/World.h"
@@ -46,10 +48,13 @@ bool GameWorld::RunUntil(CGame::eGameState state, double maxSeconds) {
     return RunUntil([&] { return game_->GameState() == state; }, maxSeconds);
 }
 
-bool GameWorld::Boot(double maxSeconds) {
+bool GameWorld::Boot(double maxSeconds, bool firstTraining) {
     return RunUntil(
         [&] {
             Press("CreateNewSave");
+            CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;
+            if (save && !firstTraining && game_->GameState() == CGame::GAME_LOAD)
+                save->FirstBasic = false;
             return game_->GameState() == CGame::GAME_MENU;
         },
         maxSeconds);

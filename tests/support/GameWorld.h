@@ -45,9 +45,22 @@ public:
         }
         return true;
     }
+    // Frames until `done` holds, pressing `button` each frame when it is there
+    // (the reveal's card button, say); false after `maxSeconds`.
+    template <class F>
+    bool RunPressing(const std::string& button, F done, double maxSeconds = 10.0) {
+        return RunUntil(
+            [&] {
+                Press(button);
+                return done();
+            },
+            maxSeconds);
+    }
     // The whole launch to the front end; on a data folder without a save it
-    // answers the cloud popup with create-new, as a new player would.
-    bool Boot(double maxSeconds = 30.0);
+    // answers the cloud popup with create-new, as a new player would. A new
+    // save goes straight into the first training run; unless `firstTraining`,
+    // the save is marked as past it first, so the game waits in its menus.
+    bool Boot(double maxSeconds = 30.0, bool firstTraining = false);
     // Clicks the button or toggle of that name, as a player's tap would.
     bool Press(const std::string& name);
     // A box of ground the skater's probes see (layer 9), `size` long, high and

@@ -38,7 +38,9 @@ TEST(RewardsRide, ARunCollectsTheLettersADrinkAndACrateAndBanksThem) {
     zandrel::CSave& save = *game.SaveManager->Save;
     const zandrel::CSave before = save;
     EndlessRider rider(game, TableLines());
-    const int frames = static_cast<int>(400.0 / engine::Clock::kFixedStepSeconds);
+    // The crate comes by chance on the rows the shared random numbers stream, which
+    // the menus before the run draw from too: a generous ride.
+    const int frames = static_cast<int>(900.0 / engine::Clock::kFixedStepSeconds);
     for (int frame = 0; frame < frames && rewards.CratesPickedUp() == 0; ++frame) {
         rider.BeforeFrame();
         world.Frame();

@@ -108,8 +108,10 @@ TEST_F(BailAndPause, ADrinkContinueGoesOnFromTheCheckpointAndCostsMoreEachTime) 
         EXPECT_EQ(hud().BailCountdownText->text(), "10");
         const int drinks = Drinks();
         ASSERT_TRUE(hud().BailContinueDrinkButton->Click());
-        g.test().RunFor(0.05, 0.02);  // the end sheet carries it out once it is up
-        EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD);
+        g.test().RunFor(0.05, 0.02);
+        EXPECT_EQ(Drinks(), drinks - cost) << "paid as the end sheet opens";
+        EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_END) << "the reveal's wait";
+        ASSERT_TRUE(g.RunUntil([&] { return menus().MenuState() == CMenuManager::MENU_HUD; }, 2.0));
         EXPECT_EQ(skater().SkaterState, CSkater::SKATER_CONTINUE);
         EXPECT_EQ(Drinks(), drinks - cost);
         EXPECT_NEAR(skater().transform().position().x, 20.0f, 0.2f) << "at the checkpoint";
@@ -130,11 +132,11 @@ TEST_F(BailAndPause, WithoutDrinksTheSheetStaysUpOfferingTheContinue) {
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_END);
     EXPECT_TRUE(sheet().IsOpen());
     EXPECT_TRUE(sheet().ContinueButton->gameObject().activeInHierarchy());
-    EXPECT_EQ(sheet().TitleText->text(), game().BailReasonText[CGame::BAIL_SIDEWAYS]);
+    EXPECT_EQ(sheet().Title->text(), game().BailReasonText[CGame::BAIL_SIDEWAYS]);
     // A drink found in the meantime pays for it.
     SetDrinks(1);
     ASSERT_TRUE(sheet().ContinueButton->Click());
-    EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD);
+    EXPECT_TRUE(g.RunUntil([&] { return menus().MenuState() == CMenuManager::MENU_HUD; }, 2.0));
     EXPECT_EQ(Drinks(), 0);
 }
 

@@ -8,11 +8,13 @@
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
+#include "screens/CMenuAd.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuEntrySpot.h"
 #include "screens/CMenuMain.h"
 #include "skater/CSkater.h"
 #include "support/GameWorld.h"
+#include "ui/CMenuEndUnlock.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
@@ -43,19 +45,51 @@ protected:
     GameWorld g;
 };
 
-TEST_F(Menus, ABrandNewSaveGoesStraightToTheFirstTrainingSpot) {
-    EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_ENTRY);
-    EXPECT_EQ(menus().menuEntry->EntryState(), CMenuEntry::ENTRY_RUNSTATS);
-    EXPECT_EQ(menus().NextEntryState, CMenuEntry::ENTRY_OFF) << "the target is taken";
-    EXPECT_EQ(game().GameMode(), CGame::MODE_CAREER);
-    EXPECT_TRUE(game().BypassEntryMenus);
-    EXPECT_EQ(game().CareerManager->CurrentCityIndex, 0);
-    EXPECT_EQ(game().CareerManager->CurrentSpotIndex, 0);
-    EXPECT_EQ(menus().menuEntry->menuEntrySpot->cityButtonIndexes[0], 0);
-    EXPECT_EQ(menus().menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_OFF);
-    EXPECT_EQ(menus().menuMain->MainMenuState(), zandrel::CMenuMain::MAINMENU_OFF);
-    EXPECT_TRUE(Trace("CMenuMain::SetState(0)").empty()) << "no front-end page opened";
-    EXPECT_EQ(menus().menuRunStats->RunStatsState(), zandrel::CMenuRunStats::RUNSTATS_OPEN);
+// The first training run of a new save, from the launch to the main menu: the
+// sheets before the run pass themselves and the run ends through the end sheet,
+// the advert page and the reveal.
+TEST(FirstTraining, ABrandNewSaveRidesTheFirstTrainingSpotAndComesBackToTheMainMenu) {
+    GameWorld g;
+    ASSERT_TRUE(g.Boot(30.0, true));
+    CGame& game = g.game();
+    CMenuManager& menus = *game.MenuManager;
+    EXPECT_EQ(menus.MenuState(), CMenuManager::MENU_ENTRY);
+    EXPECT_EQ(menus.menuEntry->EntryState(), CMenuEntry::ENTRY_LOADING)
+        << "sheet and upsell passed";
+    EXPECT_EQ(menus.NextEntryState, CMenuEntry::ENTRY_OFF) << "the target is taken";
+    EXPECT_EQ(game.GameMode(), CGame::MODE_CAREER);
+    EXPECT_TRUE(game.BypassEntryMenus);
+    EXPECT_EQ(game.CareerManager->CurrentCityIndex, 0);
+    EXPECT_EQ(game.CareerManager->CurrentSpotIndex, 0);
+    EXPECT_EQ(menus.menuEntry->menuEntrySpot->cityButtonIndexes[0], 0);
+    EXPECT_EQ(menus.menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_OFF);
+    EXPECT_TRUE(g.trace().Matching("CMenuMain::SetState(0)").empty()) << "no front-end page";
+    EXPECT_TRUE(g.trace().Matching("CMenuRunStats::SetState(1)").empty()) << "no sheet shown";
+    EXPECT_EQ(g.trace().Matching("CGoalManager::OnBeginRun").size(), 1u);
+
+    ASSERT_TRUE(g.RunUntil([&] { return game.GameState() == CGame::GAME_PLAY; }, 20.0));
+    EXPECT_TRUE(game.CareerManager->InFirstTrainingRun());
+    g.test().RunFor(1.0, 0.02);
+    // The tutorial ends as a session does: its end is a finish, not a missed line.
+    game.CareerManager->CurrentSpot()->LevelType = zandrel::CSpot::SESSION;
+    game.FinishLevel();
+    ASSERT_TRUE(g.RunUntil([&] { return menus.MenuState() == CMenuManager::MENU_END; }, 5.0));
+    zandrel::CMenuRunStats& sheet = *menus.menuRunStats;
+    ASSERT_TRUE(sheet.IsOpen());
+    EXPECT_TRUE(sheet.ButtonsFinishTraining->activeInHierarchy());
+    EXPECT_FALSE(sheet.ButtonsFinish->activeInHierarchy());
+    ASSERT_TRUE(sheet.TrainingNextButton->Click());
+    // The advert page between runs shows our tip, which the player closes.
+    ASSERT_EQ(menus.menuEnd->EndState(), CMenuEnd::END_AD);
+    if (menus.menuAd->AdState() == zandrel::CMenuAd::AD_OPEN) {
+        EXPECT_TRUE(g.Press("Tips/Close"));
+    }
+    // Every card of the reveal acknowledged as it shows.
+    ASSERT_TRUE(g.RunPressing("UnlockButton",
+                              [&] { return menus.MenuState() == CMenuManager::MENU_FRONTEND; }));
+    EXPECT_EQ(menus.menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_MAIN);
+    EXPECT_EQ(g.trace().Matching("CScoreManager::OnEndRun").size(), 1u) << "banked once";
+    EXPECT_FALSE(game.SaveManager->Save->FirstBasic);
 }
 
 TEST_F(Menus, OneShotTargetsAreTakenOnce) {
@@ -229,7 +263,10 @@ TEST_F(Menus, TheHeadersBackButtonRoutesByMenuAndSwitcher) {
         g.trace().Clear();
         header->btnBack();
         const std::string where = std::to_string(c.menu) + "/" + std::to_string(c.switcher);
-        EXPECT_EQ(Trace("CSoundManager::PlayMenuSound(2)").size(), c.routed ? 1u : 0u) << where;
+        // Back, or resume from the pause sheet.
+        const std::size_t sounds = Trace("CSoundManager::PlayMenuSound(2)").size() +
+                                   Trace("CSoundManager::PlayMenuSound(39)").size();
+        EXPECT_EQ(sounds, c.routed ? 1u : 0u) << where;
         EXPECT_EQ(menus().MenuState(), c.after) << where;
     }
 }

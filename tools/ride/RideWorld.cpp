@@ -8,6 +8,8 @@
 #include <limits>
 
 #include "core/CGame.h"
+#include "core/CSave.h"
+#include "core/CSaveManager.h"
 #include "core/GameComponents.h"
 #include "engine/Clock.h"
 #include "engine/EngineComponents.h"
@@ -92,6 +94,9 @@ void RideWorld::boot() {
         engine::SceneObject* answer = w.Find("CreateNewSave");
         if (auto* button = answer ? answer->GetComponent<engine::UiButton>() : nullptr)
             button->Click();
+        // The rides start their own runs: no first training run of the new save.
+        if (CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr)
+            save->FirstBasic = false;
         w.RunFrame(1.0 / 60.0);
     }
     if (game->GameState() == CGame::GAME_MENU) game_ = game;

@@ -106,14 +106,15 @@ TEST_F(GoalSelection, DrawnNumbersRoundUpStrictly) {
     EXPECT_EQ(made.Time, 0) << "a lower bound of 0 is no range";
     EXPECT_EQ(made.Distance, 0);
 
-    // During a run the score goal adds the combo in progress and the banked score.
+    // During a run the score goal adds the combo in progress and the banked score
+    // (the run's HUD clears the scorer as it opens).
+    menus().SetState(CMenuManager::MENU_HUD);
     zandrel::CSkaterActionManager& tricks = *game().SkaterActionManager;
     tricks.DoAction(zandrel::CSkaterActionManager::ACTION_KICKFLIP);
     tricks.DoAction(zandrel::CSkaterActionManager::ACTION_HEELFLIP);
     const zandrel::CScoreManager& scorer = *game().ScoreManager;
     const int running = scorer.BaseScore() * scorer.Multiplier() + scorer.Score();
     ASSERT_GT(running, 0);
-    menus().SetState(CMenuManager::MENU_HUD);
     const int expected = (running + 1100) - (running + 1100) % 100 + 100;
     EXPECT_EQ(goals().makeEndlessGoal(score).Amount, expected);
 }
