@@ -60,6 +60,8 @@ constexpr ButtonRow kButtons[] = {
     {Task::Any,           "END_AD",                 "Tips/Close",               Step::Each},
     {Task::Any,           "END_AD",                 "Review/Close",             Step::Each},
     {Task::Any,           "END_AD",                 "Skip",                     Step::Each},
+    {Task::Any,           "END_DAILYCHALLENGE",     "Bar/Back",                 Step::Each},
+    {Task::Any,           "END_CRATE/REVEAL",       "CrateReveal (Clone)/Take", Step::Each},
     {Task::OpenCrate,     "FRONTEND_MAIN",          "CratesButton",             Step::Each},
     {Task::OpenCrate,     "FRONTEND_MAIN",          "AdCrateButton",            Step::Each},
     {Task::OpenCrate,     "FRONTEND_AD",            "Tips/Close",               Step::Each},
@@ -185,6 +187,7 @@ void Bot::observeRun() {
         run.tier = std::max(run.tier, game_.EndlessManager->TierNumber);
         if (run.tier >= 2) meter_.Settle(now());
     }
+    noteUnlocks(run);
     const bool bailed = game_.skater && game_.skater->SkaterState == CSkater::SKATER_BAIL;
     if (bailed && !wasBailed_) ++run.bails;
     wasBailed_ = bailed;
@@ -209,10 +212,21 @@ void Bot::closeRun() {
     inRun_ = false;
     Run& run = runs_.back();
     run.ended = true;
-    if (game_.EndlessManager && run.mode == "endless") {
-        for (const auto& unlock : game_.EndlessManager->UnlocksUnlockedThisRun())
-            run.unlocks.push_back(unlock->Text);
-    }
+}
+
+// The run's unlocks as the manager of its mode lists them; the list is kept
+// from the last frame it held any, since the end of a run empties it.
+void Bot::noteUnlocks(Run& run) const {
+    std::vector<std::string> texts;
+    const auto take = [&](const auto& list) {
+        for (const auto& unlock : list)
+            texts.push_back(unlock->Text);
+    };
+    if (run.mode == "endless" && game_.EndlessManager)
+        take(game_.EndlessManager->UnlocksUnlockedThisRun());
+    if (run.mode != "endless" && game_.CareerManager)
+        take(game_.CareerManager->UnlocksUnlockedThisRun());
+    if (!texts.empty()) run.unlocks = std::move(texts);
 }
 
 bool Bot::runOfModeEnded(const char* mode) const {

@@ -84,6 +84,7 @@ private:
     void observeRun();
     void openRun();
     void closeRun();
+    void noteUnlocks(Run& run) const;
     void act();
     bool pressOn(const std::string& page);
     bool press(const char* button);

@@ -122,8 +122,8 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
         RunGame("--headless --seconds 8 --data-dir " + data + " --report " + Path("relaunch.json")),
         0);
     const auto relaunch = ReadReport(Path("relaunch.json"));
-    for (const char* key : {"coins", "drinks", "gems", "outfit", "outfitsOwned", "tricks", "spots",
-                            "recordTier", "endlessRuns", "quality"})
+    for (const char* key : {"coins", "drinks", "gems", "outfit", "outfitsOwned", "tricks", "perks",
+                            "spots", "recordTier", "endlessRuns", "quality"})
         EXPECT_EQ(relaunch["progress"][key], progress[key]) << key;
 }
 
