@@ -187,4 +187,19 @@ TEST(WindowRun, AShipmentAndTheFirstCrateItFilledOpenFromTheMainMenu) {
         EXPECT_EQ(next["progress"][key], progress[key]) << key;
 }
 
+// The spot script: from spot selection through the "Get Ready" sheet, the
+// perk offer, loading and the intro shots to the HUD of a career run.
+TEST(WindowRun, ACareerSpotGoesFromSpotSelectionThroughLoadingAndItsIntroToTheHud) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    TempDir data;
+    AgreePrivacy(data);
+    const auto run = PlayInWindow(x, "spot.txt", data, 2460, "--seed 7");
+    ExpectEveryPressTaken(data);
+    EXPECT_TRUE(
+        InOrder(run["menuPages"], {"FRONTEND_MAIN", "ENTRY_SPOT", "ENTRY_RUNSTATS", "ENTRY_UPSELL",
+                                   "ENTRY_LOADING", "ENTRY_CAREERCAMERAS", "HUD"}))
+        << run["menuPages"];
+}
+
 }  // namespace
