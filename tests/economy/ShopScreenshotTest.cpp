@@ -26,9 +26,7 @@ using zandrel::CMenuShop;
 using zandrel::testing::GameWorld;
 
 TEST(ShopScreenshot, EveryTabDrawsItsPanelOverTheShop) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    GameWorld::Setup setup;
-    setup.world.window = true;
+    GameWorld::Setup setup = GameWorld::Offscreen();
     GameWorld g(setup);
     if (!g.test().window()) GTEST_SKIP() << "no OpenGL context from SDL's offscreen driver";
     ASSERT_TRUE(g.Boot());

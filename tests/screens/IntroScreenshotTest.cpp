@@ -25,9 +25,7 @@ using zandrel::CMenuManager;
 using zandrel::testing::GameWorld;
 
 TEST(IntroScreenshot, TheFirstStreetsSpotsFirstShotHoldsOverItsLevel) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    GameWorld::Setup setup;
-    setup.world.window = true;
+    GameWorld::Setup setup = GameWorld::Offscreen();
     GameWorld g(setup);
     if (!g.test().window()) GTEST_SKIP() << "no OpenGL context from SDL's offscreen driver";
     ASSERT_TRUE(g.Boot());

@@ -1,5 +1,6 @@
 #include "support/GameWorld.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "core/CSave.h"
@@ -28,6 +29,13 @@ public:
 }  // namespace
 
 GameWorld::GameWorld() : GameWorld(Setup{}) {}
+
+GameWorld::Setup GameWorld::Offscreen() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Setup setup;
+    setup.world.window = true;
+    return setup;
+}
 
 GameWorld::GameWorld(Setup setup) : w_(setup.world) {
     engine::World& wd = w_.world();

@@ -26,6 +26,8 @@ public:
 
     GameWorld();
     explicit GameWorld(Setup setup);
+    // A windowed world drawn through SDL's offscreen driver, for pictures.
+    static Setup Offscreen();
 
     engine::World& world() { return w_.world(); }
     engine::World* operator->() { return &w_.world(); }

@@ -81,9 +81,7 @@ void StartRun(GameWorld& g, int city, int spot) {
 }
 
 TEST(HudMenuScreenshot, TheRunTheBailAndATrainingInstruction) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    GameWorld::Setup setup;
-    setup.world.window = true;
+    GameWorld::Setup setup = GameWorld::Offscreen();
     setup.world.windowWidth = 1280;
     setup.world.windowHeight = 720;
     GameWorld g(setup);

@@ -62,9 +62,7 @@ bool BarColoured(const std::uint8_t* p) {
 
 TEST_P(MenuScreenshot, TheCloudPopupAndTheHeaderKeepInsideTheSafeArea) {
     const Screen& s = kScreens[GetParam()];
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    GameWorld::Setup setup;
-    setup.world.window = true;
+    GameWorld::Setup setup = GameWorld::Offscreen();
     setup.world.windowWidth = s.width;
     setup.world.windowHeight = s.height;
     setup.screenWidth = s.width;

@@ -43,9 +43,7 @@ bool Panel(const std::vector<std::uint8_t>& rgba, int x, int y) {
 }
 
 TEST(PagesMenuScreenshot, TheSettingsAndTheDailyChallengePages) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    GameWorld::Setup setup;
-    setup.world.window = true;
+    GameWorld::Setup setup = GameWorld::Offscreen();
     GameWorld g(setup);
     if (!g.test().window()) GTEST_SKIP() << "no OpenGL context from SDL's offscreen driver";
     ASSERT_TRUE(g.Boot());
