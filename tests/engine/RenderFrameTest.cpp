@@ -1,7 +1,7 @@
 // The OpenGL renderer on a small offscreen window (SDL's EGL driver, Mesa's
-// software renderer, no X server): the sky behind what was drawn, merged
-// scenery drawing the picture its renderers drew, and the shadow map the
-// quality preset asks for.
+// software renderer, no X server): the sky behind what was drawn (a gradient
+// or a box of textures), merged scenery drawing the picture its renderers
+// drew, and the shadow map the quality preset asks for.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -56,10 +56,10 @@ protected:
         ASSERT_NE(backend, nullptr);
         render_->SetBackend(std::move(backend));
 
-        engine::SceneObject& camera = world_->CreateObject("Camera");
-        camera.transform().SetPosition({0.0f, 2.0f, -8.0f});
-        camera.transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
-        camera.AddComponent<engine::Camera>();
+        camera_ = &world_->CreateObject("Camera");
+        camera_->transform().SetPosition({0.0f, 2.0f, -8.0f});
+        camera_->transform().SetEulerAngles({10.0f, 0.0f, 0.0f});
+        camera_->AddComponent<engine::Camera>();
         engine::SceneObject& sun = world_->CreateObject("Sun");
         sun.transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
         sun.AddComponent<engine::Light>();
@@ -96,6 +96,7 @@ protected:
     std::unique_ptr<engine::World> world_;
     engine::Window* window_ = nullptr;
     engine::RenderSystem* render_ = nullptr;
+    engine::SceneObject* camera_ = nullptr;
     std::shared_ptr<const engine::MeshData> box_ =
         std::make_shared<engine::MeshData>(engine::primitives::Box());
 };
@@ -111,6 +112,51 @@ TEST_F(GlWorld, TheSkyFillsOnlyWhatNothingCovers) {
     const std::uint8_t* corner = f.At(2, 2);
     EXPECT_LT(corner[0], 60);
     EXPECT_GT(corner[2], 200);
+}
+
+std::shared_ptr<const engine::Texture> Pixels(const char* name, std::vector<std::uint8_t> rgba) {
+    const int width = static_cast<int>(rgba.size() / 4);
+    return std::make_shared<engine::Texture>(name, width, 1, 4, std::move(rgba));
+}
+
+bool Near(const std::uint8_t* pixel, int r, int g, int b) {
+    return std::abs(pixel[0] - r) <= 8 && std::abs(pixel[1] - g) <= 8 &&
+           std::abs(pixel[2] - b) <= 8;
+}
+
+// Each face of a box sky reads its own texture, the side one upright and
+// left to right, behind what was drawn; a change of sky shows the second set
+// once done and both halfway.
+TEST_F(GlWorld, ABoxSkyShowsEachFaceItsTextureAndBlendsTheTwoSets) {
+    auto sky = std::make_shared<engine::Material>("box sky");
+    sky->SetTexture("_SideTex", Pixels("side", {255, 0, 0, 255, 0, 0, 255, 255}));  // red | blue
+    sky->SetTexture("_UpTex", Pixels("up", {0, 255, 0, 255}));
+    sky->SetTexture("_DownTex", Pixels("down", {255, 255, 0, 255}));
+    const auto black = Pixels("black", {0, 0, 0, 255});
+    for (const char* second : {"_SideTex_2", "_UpTex_2", "_DownTex_2"})
+        sky->SetTexture(second, black);
+    sky->SetFloat("_Blend", 0.0f);
+    render_->settings().skybox = sky;
+    engine::Transform& view = camera_->transform();
+    const int left = kWidth / 4, right = kWidth * 3 / 4, middle = kHeight / 2;
+
+    view.SetEulerAngles({0.0f, 0.0f, 0.0f});
+    Frame f = Draw();
+    EXPECT_TRUE(Near(f.At(left, middle), 255, 0, 0));
+    EXPECT_TRUE(Near(f.At(right, middle), 0, 0, 255));
+    view.SetEulerAngles({-80.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(Near(Draw().At(kWidth / 2, middle), 0, 255, 0)) << "looking up";
+    view.SetEulerAngles({80.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(Near(Draw().At(kWidth / 2, middle), 255, 255, 0)) << "looking down";
+
+    view.SetEulerAngles({0.0f, 0.0f, 0.0f});
+    Box("Wall", {0.0f, 2.0f, -4.0f}, {1.0f, 1.0f, 1.0f}, {1, 1, 1, 1}).unlit = true;
+    sky->SetFloat("_Blend", 0.5f);
+    f = Draw();
+    EXPECT_TRUE(Near(f.At(left, middle), 128, 0, 0));
+    EXPECT_TRUE(Near(f.At(kWidth / 2, middle), 255, 255, 255)) << "the wall stays in front";
+    sky->SetFloat("_Blend", 1.0f);
+    EXPECT_TRUE(Near(Draw().At(left, middle), 0, 0, 0));
 }
 
 TEST_F(GlWorld, MergedSceneryDrawsThePictureItsRenderersDrew) {

@@ -74,6 +74,42 @@ struct SpriteVertex {
     Vector4 color;
 };
 
+struct SkyVertex {
+    Vector3 direction;
+    Vector2 uv;
+};
+
+// The box sky's vertex ranges: the four sides, the top, the bottom.
+struct SkyPart {
+    int first, count;
+};
+constexpr std::array<SkyPart, 3> kSkyParts{SkyPart{0, 24}, SkyPart{24, 6}, SkyPart{30, 6}};
+
+// Where a view direction on a face of the unit cube reads that face's
+// texture: each side shows the whole side texture, upright.
+Vector2 SkyUv(const Vector3& d, const Vector3& face) {
+    if (face.y != 0.0f) return Vector2(d.x, -d.z * face.y) * 0.5f + 0.5f;
+    if (face.x != 0.0f) return Vector2(-d.z * face.x, d.y) * 0.5f + 0.5f;
+    return Vector2(d.x * face.z, d.y) * 0.5f + 0.5f;
+}
+
+// Two triangles a face, in the order of kSkyParts.
+std::vector<SkyVertex> SkyCube() {
+    const Vector3 faces[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}, {0, -1, 0}};
+    const Vector2 corners[6] = {{-1, -1}, {1, -1}, {1, 1}, {-1, -1}, {1, 1}, {-1, 1}};
+    std::vector<SkyVertex> out;
+    for (const Vector3& face : faces) {
+        // The two axes across the face.
+        const Vector3 u = face.x != 0.0f ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
+        const Vector3 v = glm::cross(face, u);
+        for (const Vector2& c : corners) {
+            const Vector3 d = face + u * c.x + v * c.y;
+            out.push_back({d, SkyUv(d, face)});
+        }
+    }
+    return out;
+}
+
 // A mesh renderer or a static batch's merged part, as the passes need it.
 struct DrawItem {
     const GlResources::Mesh* mesh;
@@ -105,15 +141,20 @@ public:
         : lit_("lit", glsl::kLitVertex, glsl::kLitFragment),
           depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
           sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
+          skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kSkyBoxFragment),
+          skyBlend_("sky blend", glsl::kSkyBoxVertex, glsl::kSkyBoxBlendFragment),
           sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment) {
         glGenVertexArrays(1, &emptyVao_);
+        MakeSkyCube();
         MakeStream(spriteVao_, spriteVbo_, true);
         MakeStream(uiVao_, uiVbo_, false);
     }
 
     ~GlRenderer() override {
         glDeleteVertexArrays(1, &emptyVao_);
+        glDeleteVertexArrays(1, &skyCubeVao_);
+        glDeleteBuffers(1, &skyCubeVbo_);
         glDeleteVertexArrays(1, &spriteVao_);
         glDeleteBuffers(1, &spriteVbo_);
         glDeleteVertexArrays(1, &uiVao_);
@@ -121,7 +162,10 @@ public:
         FreeShadowMap();
     }
 
-    bool ok() const { return lit_.ok() && depth_.ok() && sky_.ok() && sprite_.ok() && ui_.ok(); }
+    bool ok() const {
+        return lit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
+               sprite_.ok() && ui_.ok();
+    }
 
     void Draw(World& world, RenderSystem& render) override {
         width_ = world.device().screenWidth();
@@ -192,6 +236,24 @@ private:
             glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, color)));
         }
+        glBindVertexArray(0);
+    }
+
+    void MakeSkyCube() {
+        const std::vector<SkyVertex> vertices = SkyCube();
+        glGenVertexArrays(1, &skyCubeVao_);
+        glGenBuffers(1, &skyCubeVbo_);
+        glBindVertexArray(skyCubeVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, skyCubeVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SkyVertex)),
+                     vertices.data(), GL_STATIC_DRAW);
+        const auto stride = static_cast<GLsizei>(sizeof(SkyVertex));
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(SkyVertex, direction)));
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(offsetof(SkyVertex, uv)));
         glBindVertexArray(0);
     }
 
@@ -355,41 +417,62 @@ private:
     }
 
     void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
-        sky_.Use();
-        sky_.Set("uInverseViewProj", glm::inverse(viewProj));
-        const bool box = sky.GetTexture("_SideTex") || sky.GetTexture("_SideTex_2");
-        sky_.Set("uBox", box ? 1 : 0);
-        if (box) {
-            const char* props[6] = {"_SideTex",   "_UpTex",   "_DownTex",
-                                    "_SideTex_2", "_UpTex_2", "_DownTex_2"};
-            const char* samplers[6] = {"uSide1", "uUp1", "uDown1", "uSide2", "uUp2", "uDown2"};
-            for (int i = 0; i < 6; ++i) {
-                glActiveTexture(GL_TEXTURE1 + i);
-                glBindTexture(GL_TEXTURE_2D,
-                              resources_.Get(sky.GetTexture(props[i]), render.quality()));
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-                sky_.Set(samplers[i], 1 + i);
-            }
-            glActiveTexture(GL_TEXTURE0);
-            sky_.Set("uBlend", sky.GetFloat("_Blend", 0.0f));
-        } else {
-            sky_.Set("uSkyColor", Vector3(sky.GetColor("_SkyColor", {0.28f, 0.5f, 0.85f, 1.0f})));
-            sky_.Set("uHorizonColor",
-                     Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})));
-            sky_.Set("uGroundColor",
-                     Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
-            sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
-        }
         // At the far plane, where the clear left the depth: only the pixels nothing covers.
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
-        glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        if (sky.GetTexture("_SideTex") || sky.GetTexture("_SideTex_2"))
+            DrawSkyBox(render, sky, viewProj);
+        else
+            DrawSkyGradient(render, sky, viewProj);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
+    }
+
+    void DrawSkyGradient(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
+        sky_.Use();
+        sky_.Set("uInverseViewProj", glm::inverse(viewProj));
+        sky_.Set("uSkyColor", Vector3(sky.GetColor("_SkyColor", {0.28f, 0.5f, 0.85f, 1.0f})));
+        sky_.Set("uHorizonColor",
+                 Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})));
+        sky_.Set("uGroundColor", Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
+        sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
+        glBindVertexArray(emptyVao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
         ++render.stats().drawCalls;
+    }
+
+    // The sides, the top and the bottom, each with its texture; a finished
+    // change of sky shows one set, so a pixel samples once.
+    void DrawSkyBox(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
+        constexpr std::array<const char*, 3> kFirst{"_SideTex", "_UpTex", "_DownTex"};
+        constexpr std::array<const char*, 3> kSecond{"_SideTex_2", "_UpTex_2", "_DownTex_2"};
+        const float blend = std::clamp(sky.GetFloat("_Blend", 0.0f), 0.0f, 1.0f);
+        const bool both = blend > 0.0f && blend < 1.0f;
+        GlProgram& program = both ? skyBlend_ : skyBox_;
+        program.Use();
+        program.Set("uViewProj", viewProj);
+        program.Set("uFirst", 1);
+        if (both) {
+            program.Set("uSecond", 2);
+            program.Set("uBlend", blend);
+        }
+        glBindVertexArray(skyCubeVao_);
+        for (std::size_t part = 0; part < kSkyParts.size(); ++part) {
+            BindSkyTexture(render, 1, sky.GetTexture(blend >= 1.0f ? kSecond[part] : kFirst[part]));
+            if (both) BindSkyTexture(render, 2, sky.GetTexture(kSecond[part]));
+            glDrawArrays(GL_TRIANGLES, kSkyParts[part].first, kSkyParts[part].count);
+            ++render.stats().drawCalls;
+        }
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+    void BindSkyTexture(RenderSystem& render, int unit,
+                        const std::shared_ptr<const Texture>& texture) {
+        glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, resources_.Get(texture, render.quality()));
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
 
     Matrix4 ShadowPass(RenderSystem& render, const Camera& camera, const Light& sun, float distance,
@@ -659,8 +742,9 @@ private:
     }
 
     GlResources resources_;
-    GlProgram lit_, depth_, sky_, sprite_, ui_;
+    GlProgram lit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_;
     unsigned emptyVao_ = 0;
+    unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;

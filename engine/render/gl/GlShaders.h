@@ -116,7 +116,7 @@ void main() {}
 )";
 
 // A triangle over the whole viewport at the far plane; the view ray of each
-// pixel picks the sky's colour.
+// pixel picks the gradient's colour.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProj;
 out vec3 vDirection;
@@ -131,42 +131,49 @@ void main() {
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
 in vec3 vDirection;
-uniform int uBox;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
 uniform float uExponent;
-uniform float uBlend;
-uniform sampler2D uSide1;
-uniform sampler2D uUp1;
-uniform sampler2D uDown1;
-uniform sampler2D uSide2;
-uniform sampler2D uUp2;
-uniform sampler2D uDown2;
 out vec4 fragColor;
-
-vec3 Box(vec3 d, sampler2D side, sampler2D up, sampler2D down) {
-    vec3 a = abs(d);
-    if (a.y >= a.x && a.y >= a.z) {
-        vec2 uv = vec2(d.x, -d.z * sign(d.y)) / a.y * 0.5 + 0.5;
-        return d.y > 0.0 ? texture(up, uv).rgb : texture(down, uv).rgb;
-    }
-    vec2 uv = a.x >= a.z ? vec2(-d.z * sign(d.x), d.y) / a.x : vec2(d.x * sign(d.z), d.y) / a.z;
-    return texture(side, uv * 0.5 + 0.5).rgb;
-}
-
 void main() {
     vec3 d = normalize(vDirection);
-    if (uBox != 0) {
-        vec3 first = Box(d, uSide1, uUp1, uDown1);
-        vec3 second = Box(d, uSide2, uUp2, uDown2);
-        fragColor = vec4(mix(first, second, clamp(uBlend, 0.0, 1.0)), 1.0);
-        return;
-    }
     float e = 1.0 / max(uExponent, 0.01);
     vec3 c = d.y >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(d.y, e)) : mix(uHorizonColor, uGroundColor, pow(-d.y, e));
     fragColor = vec4(c, 1.0);
 }
+)";
+
+// A box sky as a cube of directions round the eye, pushed to the far plane:
+// each face's pixels sample its own texture once. Picking the face per pixel
+// in one program would sample all three textures everywhere, which on a
+// software rasteriser costs more than the rest of a menu frame.
+inline constexpr const char* kSkyBoxVertex = R"(#version 330 core
+layout(location = 0) in vec3 aDirection;
+layout(location = 1) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = (uViewProj * vec4(aDirection, 0.0)).xyww;
+}
+)";
+
+inline constexpr const char* kSkyBoxFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uFirst;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uFirst, vUv).rgb, 1.0); }
+)";
+
+// Halfway through a change of sky, both sets.
+inline constexpr const char* kSkyBoxBlendFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uFirst;
+uniform sampler2D uSecond;
+uniform float uBlend;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(texture(uFirst, vUv).rgb, texture(uSecond, vUv).rgb, uBlend), 1.0); }
 )";
 
 // Particles and trails: world-space vertices built on the CPU.
