@@ -144,7 +144,8 @@ public:
           skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kSkyBoxFragment),
           skyBlend_("sky blend", glsl::kSkyBoxVertex, glsl::kSkyBoxBlendFragment),
           sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
-          ui_("ui", glsl::kUiVertex, glsl::kUiFragment) {
+          ui_("ui", glsl::kUiVertex, glsl::kUiFragment),
+          uiPlain_("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment) {
         glGenVertexArrays(1, &emptyVao_);
         MakeSkyCube();
         MakeStream(spriteVao_, spriteVbo_, true);
@@ -164,7 +165,7 @@ public:
 
     bool ok() const {
         return lit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
-               sprite_.ok() && ui_.ok();
+               sprite_.ok() && ui_.ok() && uiPlain_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -710,9 +711,13 @@ private:
 
     void DrawUi(World& /*world*/, RenderSystem& render, const UiDrawList& list) {
         if (list.vertices.empty()) return;
+        const Vector2 screen(static_cast<float>(width_), static_cast<float>(height_));
+        uiPlain_.Use();
+        uiPlain_.Set("uScreen", screen);
         ui_.Use();
-        ui_.Set("uScreen", Vector2(static_cast<float>(width_), static_cast<float>(height_)));
+        ui_.Set("uScreen", screen);
         ui_.Set("uTexture", 0);
+        const GlProgram* inUse = &ui_;
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         glEnable(GL_BLEND);
@@ -733,7 +738,15 @@ private:
             } else {
                 glDisable(GL_SCISSOR_TEST);
             }
-            glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
+            // Plain colour reads no texture: a software rasteriser samples
+            // even a white texel at full cost, and panels are most of the UI.
+            const GlProgram& program = b.texture ? ui_ : uiPlain_;
+            if (&program != inUse) {
+                program.Use();
+                inUse = &program;
+            }
+            if (b.texture)
+                glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
             glDrawArrays(GL_TRIANGLES, b.first, b.count);
             ++render.stats().drawCalls;
         }
@@ -742,7 +755,7 @@ private:
     }
 
     GlResources resources_;
-    GlProgram lit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_;
+    GlProgram lit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_;
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
