@@ -160,17 +160,17 @@ void CMenuCrateMain::btnReveal() {
     // Once the page closes, a second press finds it off.
     if ((state != OPEN && state != OPENING) || !menuCrate) return;
     page.PlayMenuSound(CSoundManager::BTN_ACCEPT);
-    // A front-end crate comes out of the stock; an empty stock opens nothing.
-    // A run's crate (found, earned or the day's) was never in the stock.
-    if (!runContext()) {
-        CInventoryManager* inventory = page.game ? page.game->InventoryManager.get() : nullptr;
-        if (!inventory || inventory->GetNumCratesOrPacks(menuCrate->CrateType) < 1) {
-            engine::Log::Errorf("# # # CAN'T REVEAL: no crate of type {} in stock !!!",
-                                static_cast<int>(menuCrate->CrateType));
-            return;
-        }
-        inventory->TakeCrateOrPack(menuCrate->CrateType);
+    // Every crate opened comes out of the stock: a run's crate (found, earned
+    // or the day's) joined it on its way here, so it is not kept as well. In
+    // the front end an empty stock opens nothing.
+    CInventoryManager* inventory = page.game ? page.game->InventoryManager.get() : nullptr;
+    const bool inStock = inventory && inventory->GetNumCratesOrPacks(menuCrate->CrateType) >= 1;
+    if (!inStock && !runContext()) {
+        engine::Log::Errorf("# # # CAN'T REVEAL: no crate of type {} in stock !!!",
+                            static_cast<int>(menuCrate->CrateType));
+        return;
     }
+    if (inventory) inventory->TakeCrateOrPack(menuCrate->CrateType);
     nextCrateState = CMenuCrate::REVEAL;
     SetState(CLOSING);
 }

@@ -10,17 +10,23 @@
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "economy/CInventoryManager.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CUnlock.h"
+#include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
+#include "screens/CMenuCrateReveal.h"
+#include "screens/CMenuDailyChallenge.h"
 #include "support/GameWorld.h"
+#include "ui/CMenuEnd.h"
 #include "ui/CMenuEndUnlock.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
+#include "world/level/CTriggerPickup.h"
 
 namespace {
 
@@ -189,6 +195,56 @@ TEST_F(EndUnlock, AnEarnedEpicCrateSpendsTheChecksOnlyWhenThereAreEnough) {
         Open();
         EXPECT_EQ(save().EndlessChecks, left);
         EXPECT_EQ(save().CratesEpic, epic + 1);
+        menus().SetState(CMenuManager::MENU_OFF);
+    }
+}
+
+// A crate won in a run (found, from an advert, earned, the day's) joins the
+// stock on its way to the crate pages and leaves it when they open it: its
+// cards are paid once and the player's own crates stay as they were.
+TEST_F(EndUnlock, ACrateWonInARunIsOpenedOnceAndLeavesTheStockAsItWas) {
+    using R = zandrel::CRewardManager;
+    struct Case {
+        CUnlock::eUnlockType kind;
+        R::eCrateType crate;
+        int opened;  // crates the pages reveal
+    };
+    const Case cases[] = {
+        {CUnlock::UNLOCK_FOUNDCOMMONCRATE, R::CRATE_COMMON, 1},
+        {CUnlock::UNLOCK_FOUNDRARECRATE, R::CRATE_RARE, 1},
+        {CUnlock::UNLOCK_ADCRATERARE, R::CRATE_RARE, 1},
+        {CUnlock::UNLOCK_EARNEDEPICCRATE, R::CRATE_EPIC, 1},
+        {CUnlock::UNLOCK_BEATDAILYCHALLENGE, R::CRATE_COMMON, 2},  // day 1: two common crates
+    };
+    zandrel::CInventoryManager& inventory = *game().InventoryManager;
+    R& rewards = *game().RewardManager;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        inventory.AddCratesOrPacks(c.crate, 2);  // the player's own
+        const int stock = inventory.GetNumCratesOrPacks(c.crate);
+        rewards.LetterIndex = 4;
+        rewards.GotPickup(zandrel::CTriggerPickup::LETTER_E);  // the run's fifth letter
+        rewards.TodayIndex = 0;
+        save().DailyChallengeTaken = false;
+        rewards.DailyChallengeRewards[0].Acquired = false;
+        Endless();
+        Queue(c.kind);
+        Open();
+        g.trace().Clear();
+        // A player's taps: the card's button, today's panel, the take button.
+        zandrel::CMenuCrate& crates = *menus().menuCrate;
+        for (int frame = 0; frame < 60 * 30 && !reveal().Finished(); ++frame) {
+            reveal().UnlockButton->Click();
+            if (menus().menuEnd->EndState() == CMenuEnd::END_DAILYCHALLENGE)
+                menus().menuEnd->menuDailyChallenge->btnToday(0);
+            if (crates.State() == zandrel::CMenuCrate::REVEAL)
+                crates.menuCrateReveal->btnTakeRewards();
+            g.test().Frames(1);
+        }
+        EXPECT_TRUE(reveal().Finished());
+        EXPECT_EQ(Count("CRewardManager::SetCrateRewards"), static_cast<std::size_t>(c.opened));
+        EXPECT_EQ(inventory.GetNumCratesOrPacks(c.crate), stock);
+        EXPECT_TRUE(save().CrateRewards.empty()) << "every card paid";
         menus().SetState(CMenuManager::MENU_OFF);
     }
 }
