@@ -299,7 +299,8 @@ void App::ReportEndless() {
         {"RecordTier", save ? save->RecordTier : 0},
         {"activePieces", pieces},
         {"unlocksUnlockedThisRun", unlocks(endless.UnlocksUnlockedThisRun())},
-        {"unlockQueue", unlocks(endless.SortedUnlocksUnlockedThisRun())}};
+        {"unlockQueue", unlocks(endless.SortedUnlocksUnlockedThisRun())},
+        {"unlocksRevealed", unlocks(endless.UnlocksRevealedThisRun())}};
     if (const CRewardManager* rewards = game_->RewardManager.get()) {
         nlohmann::ordered_json crates = nlohmann::ordered_json::array();
         for (const CRewardManager::eRewardType crate : rewards->CratePickups())
@@ -354,8 +355,11 @@ void App::AfterFrame() {
     if (!options_.reportPath.empty() && game_) pages_.Observe(*game_);
     // Only a run that writes a report needs its bails.
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
-        game_)
+        game_) {
         comboReport_.Observe(*game_);
+        if (game_->InventoryManager)
+            coinReport_.Observe(game_->InventoryManager->Coins(), pages_.current());
+    }
 }
 
 void App::ReportSkater() {
@@ -380,7 +384,8 @@ void App::ReportSkater() {
                                          {"runDrinks", inventory->RunDrinks()},
                                          {"gems", inventory->Gems()},
                                          {"savedCoins", save ? save->Coins : 0},
-                                         {"earnedCoins", save ? save->EarnedCoins : 0}};
+                                         {"earnedCoins", save ? save->EarnedCoins : 0},
+                                         {"coinChanges", coinReport_.ToJson()}};
     }
 }
 

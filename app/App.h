@@ -8,6 +8,7 @@
 #include "app/AppOptions.h"
 #include "app/Bot.h"
 #include "app/BotPages.h"
+#include "app/CoinReport.h"
 #include "app/ComboReport.h"
 #include "app/FrameReport.h"
 #include "engine/Ref.h"
@@ -65,6 +66,7 @@ private:
     bool testPieceStarted_ = false;
     engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
+    CoinReport coinReport_;
     // The framework's pages a reported run went through, in order.
     BotPages pages_;
     FrameReport frameReport_;

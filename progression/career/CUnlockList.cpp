@@ -21,6 +21,7 @@ CUnlockList::Unlock CUnlockList::GetNext() {
     if (sortedUnlocksUnlockedThisRun.empty()) return nullptr;
     Unlock next = std::move(sortedUnlocksUnlockedThisRun.front());
     sortedUnlocksUnlockedThisRun.pop_front();
+    revealed.push_back(next);
     return next;
 }
 

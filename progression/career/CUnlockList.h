@@ -20,11 +20,16 @@ public:
     const std::deque<Unlock>& SortedUnlocksUnlockedThisRun() const {
         return sortedUnlocksUnlockedThisRun;
     }
+    // What the reveal has taken off the queue since the last Reset, in order.
+    const std::vector<Unlock>& Revealed() const { return revealed; }
 
     void Add(Unlock unlock);
     // Takes the first unlock of that type out of the list, searching from the front.
     void RemoveFirst(CUnlock::eUnlockType type);
-    void Reset() { unlocksUnlockedThisRun.clear(); }
+    void Reset() {
+        unlocksUnlockedThisRun.clear();
+        revealed.clear();
+    }
     bool HasNext() const { return !sortedUnlocksUnlockedThisRun.empty(); }
     // The queue's head, taken off it; none when the queue is empty.
     Unlock GetNext();
@@ -37,6 +42,7 @@ public:
 private:
     std::vector<Unlock> unlocksUnlockedThisRun;
     std::deque<Unlock> sortedUnlocksUnlockedThisRun;
+    std::vector<Unlock> revealed;
 };
 
 }  // namespace zandrel

@@ -2,13 +2,21 @@
 // kit's pieces exist): --endless starts it once the front end is up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GameProcess.h"
 #include "app/AppOptions.h"
+#include "core/CSave.h"
+#include "core/CSaveFile.h"
+#include "core/CSaveManager.h"
 #include "engine/Files.h"
+#include "engine/services/GameServices.h"
+#include "progression/career/CUnlock.h"
 #include "support/EndlessFixtures.h"
 #include "support/TestWorld.h"
 
@@ -18,6 +26,7 @@ using zandrel::testing::EndlessFixtures;
 using zandrel::testing::ReadReport;
 using zandrel::testing::RunGame;
 using zandrel::testing::TempDir;
+using zandrel::testing::TestWorld;
 
 // The player agrees to the privacy policy, starts a new save and keeps riding:
 // 900 s of a headless endless run through at least three tier transitions.
@@ -75,6 +84,126 @@ TEST(EndlessRun, AHeadlessRunCrossesTierAfterTierOnFixturePieces) {
         done += goal["completed"].get<bool>() ? 1 : 0;
     }
     EXPECT_EQ(goals["completed"].size(), done);
+}
+
+// The save file and the game-services stand-in's cloud copy in `data`, each
+// read back with the game's own key and loader.
+struct SavedRecords {
+    std::unique_ptr<zandrel::CSave> local;
+    std::unique_ptr<zandrel::CSave> cloud;
+};
+
+SavedRecords ReadSavedRecords(const TempDir& data) {
+    TestWorld reader(TestWorld::Setup{.dataDir = data.path()});
+    const zandrel::CSaveFile file(
+        data.File(zandrel::CSaveManager::kSaveFileName),
+        reader->settings().GetString(zandrel::CSaveManager::kSaveKeySetting));
+    SavedRecords records;
+    std::string error;
+    if (const auto text = engine::files::ReadAll(file.path()))
+        records.local = file.Decode(*text, reader->device().Now(), &error);
+    EXPECT_NE(records.local, nullptr) << "the save file: " << error;
+    const engine::LocalGameServices services(data.File("gameservices.jsonl"));
+    const auto copies = services.Copies("zdlCloudSave");
+    if (!copies.empty() && copies.back().data)
+        records.cloud = file.Decode(*copies.back().data, reader->device().Now(), &error);
+    EXPECT_NE(records.cloud, nullptr) << "the cloud copy: " << error;
+    return records;
+}
+
+// A new player's endless run on the built pieces (tests/app/scripts/endless.txt
+// with its seed) collects the day's letters, a drink and a crate, crosses a
+// tier, ends from the pause sheet and goes through the whole reveal to the
+// shop; the report, the save and its cloud copy afterwards.
+TEST(EndlessRun, AScriptedRunCollectsItsPickupsAndTheSaveAndItsCloudCopyKeepWhatItEarned) {
+    TempDir data;
+    const std::string report = data.File("r.json");
+    ASSERT_EQ(RunGame("--headless --seed 25 --endless STREETS --seconds 100 --script " +
+                      std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/endless.txt" +
+                      " --report " + report + " --data-dir " + data.path()),
+              0);
+    zandrel::testing::ExpectEveryPressTaken(data);
+    const auto doc = ReadReport(report);
+    ASSERT_TRUE(doc.contains("rewards")) << doc.dump();
+    EXPECT_TRUE(zandrel::testing::InOrder(
+        doc["menuPages"],
+        {"HUD", "PAUSE_RUNSTATS", "END_AD", "END_UNLOCK", "END_CRATE/REVEAL", "END_DAILYCHALLENGE",
+         "END_CRATE/REVEAL", "END_CRATE/REVEAL", "END_UNLOCK", "FRONTEND_SHOP"}))
+        << doc["menuPages"];
+
+    // The run's pickups: the five letters, the drink and one common crate.
+    const auto& rewards = doc["rewards"];
+    EXPECT_EQ(rewards["LetterIndex"], 5);
+    EXPECT_EQ(rewards["gotAllLettersThisRun"], true);
+    EXPECT_EQ(rewards["gotDrinkThisRun"], true);
+    EXPECT_EQ(rewards["cratePickups"], nlohmann::json::array({3})) << "REWARD_COMMONCRATE";
+
+    // The reveal took the whole queue, in its sorted order, down to the last line.
+    const auto& endless = doc["endless"];
+    EXPECT_TRUE(endless["unlockQueue"].empty());
+    std::vector<std::pair<int, std::string>> revealed;
+    for (const auto& line : endless["unlocksRevealed"])
+        revealed.emplace_back(line["type"].get<int>(), line["text"].get<std::string>());
+    ASSERT_TRUE(std::is_sorted(revealed.begin(), revealed.end(), [](const auto& a, const auto& b) {
+        return a.first < b.first;
+    })) << endless["unlocksRevealed"];
+    using U = zandrel::CUnlock;
+    const auto line = [&](U::eUnlockType type) {
+        for (const auto& [t, text] : revealed)
+            if (t == type) return text;
+        return std::string("(none)");
+    };
+    const int score = doc["score"].get<int>();
+    ASSERT_GT(score, 0);
+    EXPECT_EQ(line(U::UNLOCK_HIGHSCORE), std::to_string(score));
+    EXPECT_EQ(line(U::UNLOCK_ENDLESSTIERREACHED), "2");
+    EXPECT_EQ(line(U::UNLOCK_DRINK), "+1!");
+    EXPECT_EQ(line(U::UNLOCK_FOUNDCOMMONCRATE), "Common!");
+    EXPECT_EQ(line(U::UNLOCK_BEATDAILYCHALLENGE), "S.K.A.T.E!");
+    const std::string coinLine = line(U::UNLOCK_COIN);  // "+N X2!"
+    ASSERT_TRUE(coinLine.starts_with("+") && coinLine.ends_with(" X2!")) << coinLine;
+    const int runCoins = std::stoi(coinLine.substr(1));
+    ASSERT_GT(runCoins, 0);
+
+    // The run's coins are banked once, doubled, as the reveal opens; the crate
+    // cards pay the rest of what the balance gained.
+    const auto& coins = doc["inventory"]["coinChanges"];
+    const int start = coins["atRunStart"].get<int>();
+    int gained = 0;
+    for (const auto& [page, change] : coins["byPage"].items()) {
+        gained += change.get<int>();
+        EXPECT_TRUE(page == "END_UNLOCK" || page == "END_CRATE/REVEAL") << coins;
+    }
+    EXPECT_EQ(coins["byPage"]["END_UNLOCK"], 2 * runCoins) << coins;
+    EXPECT_EQ(doc["progress"]["coins"], start + gained);
+
+    // The save and the cloud copy hold the same: the coins, the records, the
+    // tier the reveal recorded, the day's challenge taken, the gaps, the totals,
+    // and the crates opened gone from the stock.
+    const SavedRecords saved = ReadSavedRecords(data);
+    ASSERT_TRUE(saved.local && saved.cloud);
+    for (const zandrel::CSave* record : {saved.local.get(), saved.cloud.get()}) {
+        SCOPED_TRACE(record == saved.local.get() ? "save file" : "cloud copy");
+        EXPECT_EQ(record->Coins, start + gained);
+        EXPECT_EQ(record->EarnedCoins, gained) << "a new player spent nothing";
+        EXPECT_EQ(record->RecordScore, score);
+        EXPECT_EQ(std::to_string(record->RecordDistance), line(U::UNLOCK_HIGHDISTANCE));
+        EXPECT_EQ(record->RecordTier, 2);
+        EXPECT_EQ(record->EndlessRuns, 1);
+        EXPECT_EQ(record->DailyLetter, 5);
+        EXPECT_TRUE(record->DailyChallengeTaken);
+        EXPECT_EQ(record->EarnedCommonCrates, 3) << "the one found and the day's two";
+        EXPECT_EQ(record->CratesCommon, 0) << "each opened once, none kept";
+        EXPECT_TRUE(record->CrateRewards.empty()) << "every card paid";
+        EXPECT_EQ(record->TotalEndlessChecks, doc["goals"]["completedThisRun"].get<int>());
+        EXPECT_GT(record->EarnedDrinks, 0);
+        int gaps = 0;
+        for (const auto& combo : doc["combos"])
+            for (const auto& trick : combo["tricks"])
+                if (const int* times = record->Gaps.Find(trick["name"].get<std::string>()))
+                    gaps += *times > 0 ? 1 : 0;
+        EXPECT_GT(gaps, 0) << "the gaps the run's combos cleared";
+    }
 }
 
 TEST(EndlessRun, TheOptionNamesAStartLayerOrTakesTheStreets) {

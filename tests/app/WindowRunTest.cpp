@@ -26,8 +26,10 @@
 namespace {
 
 using zandrel::testing::Count;
+using zandrel::testing::ExpectEveryPressTaken;
 using zandrel::testing::GameWorld;
 using zandrel::testing::Image;
+using zandrel::testing::InOrder;
 using zandrel::testing::ReadReport;
 using zandrel::testing::RunGame;
 using zandrel::testing::TempDir;
@@ -63,12 +65,6 @@ nlohmann::json Relaunch(const TempDir& data) {
 }
 
 // Every press of the script found its button and it took the press.
-void ExpectEveryPressTaken(const TempDir& data) {
-    const std::string log = engine::files::ReadAll(data.File("zandrel.log")).value_or("");
-    EXPECT_EQ(log.find("to press"), std::string::npos) << log;
-    EXPECT_EQ(log.find("not pressable"), std::string::npos) << log;
-}
-
 bool Holds(const nlohmann::json& list, const std::string& value) {
     return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -128,16 +124,6 @@ TEST(WindowRun, WhatTheShopSoldIsWornAndKeptAtTheNextLaunch) {
     const auto next = Relaunch(data);
     for (const char* key : {"coins", "outfit", "outfitsOwned", "tricks", "perks"})
         EXPECT_EQ(next["progress"][key], progress[key]) << key;
-}
-
-// The pages' names in `pages` in this order, others between them allowed.
-bool InOrder(const nlohmann::json& pages, const std::vector<std::string>& names) {
-    auto at = pages.begin();
-    for (const std::string& name : names) {
-        at = std::find(at, pages.end(), name);
-        if (at == pages.end()) return false;
-    }
-    return true;
 }
 
 // The settings script: an endless run ends through the advert page's tip,

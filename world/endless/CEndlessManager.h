@@ -162,6 +162,9 @@ public:
     const std::deque<std::shared_ptr<CUnlock>>& SortedUnlocksUnlockedThisRun() const {
         return unlocks.SortedUnlocksUnlockedThisRun();
     }
+    const std::vector<std::shared_ptr<CUnlock>>& UnlocksRevealedThisRun() const {
+        return unlocks.Revealed();
+    }
 
     // --- tuning and progression ---
     int MaxTiers() const;
