@@ -216,7 +216,8 @@ void Bot::openRun() {
     wasBailed_ = false;
     Run run;
     run.mode = ModeName(game_);
-    if (game_.CareerManager) {
+    // An endless run has no spot; the career's last pick stays set through it.
+    if (game_.CareerManager && run.mode != "endless") {
         run.city = game_.CareerManager->CurrentCityIndex;
         run.spot = game_.CareerManager->CurrentSpotIndex;
     }
