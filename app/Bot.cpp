@@ -6,6 +6,7 @@
 #include "app/BotPicks.h"
 
 #include "core/CGame.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -45,6 +46,8 @@ constexpr ButtonRow kButtons[] = {
     {Task::Any,           "LAUNCH",                 "CreateNewSave",            Step::Each},
     {Task::Any,           "LOADING",                "CreateNewSave",            Step::Each},
     {Task::FirstTraining, "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
+    {Task::Any,           "PAUSE_RUNSTATS",         "ConfirmEndRun",            Step::Each},
+    {Task::Any,           "PAUSE_RUNSTATS",         "EndRun",                   Step::Each},
     {Task::CareerRun,     "FRONTEND_MAIN",          "CareerButton",             Step::Each},
     {Task::CareerRun,     "ENTRY_SPOT",             "@city",                    Step::Once},
     {Task::CareerRun,     "ENTRY_SPOT",             "@spot",                    Step::Once},
@@ -60,6 +63,7 @@ constexpr ButtonRow kButtons[] = {
     {Task::Any,           "END_AD",                 "Tips/Close",               Step::Each},
     {Task::Any,           "END_AD",                 "Review/Close",             Step::Each},
     {Task::Any,           "END_AD",                 "Skip",                     Step::Each},
+    {Task::Any,           "END_DAILYCHALLENGE",     "@today",                   Step::Each},
     {Task::Any,           "END_DAILYCHALLENGE",     "Bar/Back",                 Step::Each},
     {Task::Any,           "END_CRATE/REVEAL",       "CrateReveal (Clone)/Take", Step::Each},
     {Task::OpenCrate,     "FRONTEND_MAIN",          "CratesButton",             Step::Each},
@@ -83,6 +87,7 @@ constexpr ButtonRow kButtons[] = {
     {Task::Setting,       "FRONTEND_SETTINGS",      "Bar/Back",                 Step::Once},
     {Task::Home,          "ENTRY_RUNSTATS",         "Bar/Back",                 Step::Each},
     {Task::Home,          "ENTRY_SPOT",             "Bar/Back",                 Step::Each},
+    {Task::Home,          "FRONTEND_SHOP",          "Bar/Back",                 Step::Each},
 };
 // clang-format on
 
@@ -97,6 +102,7 @@ const char* ModeName(const CGame& game) {
     if (game.GameMode() == CGame::MODE_ENDLESS) return "endless";
     const CCareerManager* career = game.CareerManager.get();
     if (career && career->CurrentCityIndex < 0) return "practice";
+    if (career && career->InTrainingLevel()) return "training";
     return "career";
 }
 
@@ -212,6 +218,8 @@ void Bot::closeRun() {
     inRun_ = false;
     Run& run = runs_.back();
     run.ended = true;
+    // The run's task is done once the main menu is back.
+    homeward_ = true;
 }
 
 // The run's unlocks as the manager of its mode lists them; the list is kept
@@ -243,7 +251,7 @@ bool Bot::taskDone() const {
         case Task::Launch:
             return !page.empty() && page != "LAUNCH" && page != "LOADING";
         case Task::FirstTraining:
-            return inFrontEnd && !runs_.empty() && runs_.front().ended;
+            return inFrontEnd && runOfModeEnded("training");
         case Task::CareerRun:
             return inFrontEnd && runOfModeEnded("career");
         case Task::OpenCrate:
@@ -283,7 +291,26 @@ void Bot::act() {
     if (page.empty() || (page == "HUD" && !inRun_)) return;
     if (now() - pageSince_ < tuning_.settleSeconds || now() - lastPress_ < tuning_.pressSeconds)
         return;
-    if (pressOn(page)) lastPress_ = now();
+    const bool pressed = page == "HUD" ? pauseToEnd() : pressOn(page);
+    if (pressed) lastPress_ = now();
+}
+
+// A run the bot has had enough of is ended from the pause sheet, which the
+// back key opens: the first training run once ridden a while (it has no
+// clock to run out, since each free continue gives its time back), an
+// endless run once it has reached its tiers (the rider rarely bails).
+bool Bot::pauseToEnd() {
+    if (runs_.empty() || !inRun_) return false;
+    const Run& run = runs_.back();
+    const bool enough = (run.mode == "training" && run.seconds >= tuning_.trainingSeconds) ||
+                        (run.mode == "endless" && run.tier >= tuning_.endlessTiers);
+    if (!enough) return false;
+    auto* input = world_.GetSystem<engine::Input>();
+    if (!input) return false;
+    input->FeedKey("Escape", true);
+    input->FeedKey("Escape", false);
+    presses_.push_back("HUD key Escape");
+    return true;
 }
 
 // The task's next row in order when it is on this page, else the first
@@ -325,6 +352,7 @@ engine::SceneObject* Bot::resolve(const char* button) const {
     if (name == "@shirt") return BotPicks::Shirt(game_);
     if (name == "@trickList") return BotPicks::TrickList(game_);
     if (name == "@trick") return BotPicks::Trick(game_);
+    if (name == "@today") return BotPicks::DailyToday(game_);
     return world_.Find(name);
 }
 

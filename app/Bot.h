@@ -44,11 +44,12 @@ public:
         Home  // a row that leads back to the main menu
     };
     struct Tuning {
-        double settleSeconds = 0.6;   // a page shows this long before the bot presses on it
-        double pressSeconds = 0.4;    // between two presses
-        double stuckSeconds = 120.0;  // one page this long, outside a run, is a fault
-        double giveUpSeconds = 20.0;  // a task this long without a step or a new page is given up
-        int endlessTiers = 3;         // an endless run of the tour reaches this tier
+        double settleSeconds = 0.6;     // a page shows this long before the bot presses on it
+        double pressSeconds = 0.4;      // between two presses
+        double stuckSeconds = 120.0;    // one page this long, outside a run, is a fault
+        double giveUpSeconds = 20.0;    // a task this long without a step or a new page is given up
+        int endlessTiers = 3;           // an endless run of the tour reaches this tier
+        double trainingSeconds = 20.0;  // the first training run is ridden this long, then ended
     };
 
     Bot(engine::World& world, CGame& game, Plan plan, Tuning tuning);
@@ -87,6 +88,7 @@ private:
     void noteUnlocks(Run& run) const;
     void act();
     bool pressOn(const std::string& page);
+    bool pauseToEnd();
     bool press(const char* button);
     engine::SceneObject* resolve(const char* button) const;
     void giveUpIfIdle();

@@ -10,8 +10,11 @@
 #include "economy/CMenuShopOutfitsItem.h"
 #include "economy/CMenuShopTricksItem.h"
 #include "engine/SceneObject.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "progression/career/CSpot.h"
+#include "progression/rewards/CRewardManager.h"
+#include "screens/CMenuDailyChallenge.h"
 #include "screens/CMenuEntrySpot.h"
 #include "screens/CMenuEntrySpotItemButton.h"
 #include "skater/CSkaterAction.h"
@@ -103,6 +106,16 @@ engine::SceneObject* BotPicks::TrickList(const CGame& game) {
 engine::SceneObject* BotPicks::Trick(const CGame& game) {
     engine::SceneObject* row = UpgradableTrick(game).second;
     return row && row->activeInHierarchy() ? row : nullptr;
+}
+
+engine::SceneObject* BotPicks::DailyToday(const CGame& game) {
+    const CMenuManager* menus = game.MenuManager.get();
+    const CMenuDailyChallenge* daily = menus ? menus->menuDailyChallenge.get() : nullptr;
+    if (!daily || !game.RewardManager) return nullptr;
+    const int today = game.RewardManager->TodayIndex;
+    if (today < 0 || today >= static_cast<int>(daily->DayPanels.size())) return nullptr;
+    const auto& day = daily->DayPanels[static_cast<std::size_t>(today)];
+    return day ? &day->gameObject() : nullptr;
 }
 
 }  // namespace zandrel

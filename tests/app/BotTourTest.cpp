@@ -25,12 +25,12 @@ struct TaskPages {
 // clang-format off
 const TaskPages kTasks[] = {
     {"launch",           false, {"LAUNCH", "LOADING", "ENTRY_RUNSTATS"}},
-    {"first training",   true,  {"HUD", "END_RUNSTATS", "FRONTEND_MAIN"}},
+    {"first training",   true,  {"HUD", "PAUSE_RUNSTATS", "END_AD", "END_UNLOCK", "FRONTEND_MAIN"}},
     {"career run",       true,  {"ENTRY_SPOT", "ENTRY_UPSELL", "ENTRY_LOADING", "ENTRY_CAREERCAMERAS",
                                  "HUD", "END_RUNSTATS", "END_AD", "END_UNLOCK"}},
     {"open a crate",     false, {"FRONTEND_MAIN", "FRONTEND_CRATES/MAIN", "FRONTEND_CRATES/REVEAL"}},
     {"shop",             false, {"FRONTEND_SHOP"}},
-    {"endless run",      true,  {"HUD", "END_RUNSTATS"}},
+    {"endless run",      true,  {"HUD", "PAUSE_RUNSTATS", "END_UNLOCK"}},
     {"change a setting", false, {"FRONTEND_SETTINGS"}},
 };
 // clang-format on
@@ -63,11 +63,6 @@ bool GivenUp(const nlohmann::json& skipped, const std::string& task) {
 }
 
 TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsTheProgress) {
-    // The new save's get-ready sheet now passes itself and its first training run
-    // plays: the tour's rider bails through it, each free continue gives the clock
-    // its time back, and the tour never leaves it. Left out until the tour ends
-    // that run itself.
-    GTEST_SKIP() << "the tour does not end the first training run yet";
     const std::string data = Path("data");
     ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 900 --data-dir " + data +
                       " --report " + Path("tour.json")),
