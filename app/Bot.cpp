@@ -16,6 +16,7 @@
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuHud.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -162,7 +163,7 @@ void Bot::BeforeFrame() {
 
 void Bot::AfterFrame(double cpuSeconds) {
     if (inRun_ && pages_.current() == "HUD") rider_->AfterFrame();
-    meter_.Frame(cpuSeconds, world_.objectCount(), now(), inRun_ && pages_.current() == "HUD");
+    meter_.Frame(cpuSeconds, world_.objectCount(), now(), riding());
     if (pages_.Observe(game_)) pageSince_ = now();
     if (pages_.current() == "FRONTEND_MAIN") homeward_ = false;
     observeRun();
@@ -175,6 +176,15 @@ void Bot::AfterFrame(double cpuSeconds) {
     act();
     giveUpIfIdle();
     checkStuck();
+}
+
+// The run is being played: its HUD is up and not loading the next tier
+// (a tier crossing loads the next row of pieces behind the loading page).
+bool Bot::riding() const {
+    if (!inRun_ || pages_.current() != "HUD") return false;
+    const CMenuHud* hud = HudOf(&game_);
+    return hud && hud->HudState != CMenuHud::HUD_TIERLOADING_BEGINING &&
+           hud->HudState != CMenuHud::HUD_TIERLOADING_LOADING;
 }
 
 // A run opens with the HUD and closes when the game is back in its menus
@@ -206,7 +216,8 @@ void Bot::openRun() {
     wasBailed_ = false;
     Run run;
     run.mode = ModeName(game_);
-    if (game_.CareerManager) {
+    // An endless run has no spot; the career's last pick stays set through it.
+    if (game_.CareerManager && run.mode != "endless") {
         run.city = game_.CareerManager->CurrentCityIndex;
         run.spot = game_.CareerManager->CurrentSpotIndex;
     }

@@ -82,6 +82,7 @@ private:
     };
 
     double now() const;
+    bool riding() const;
     void observeRun();
     void openRun();
     void closeRun();
