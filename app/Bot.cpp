@@ -204,6 +204,7 @@ void Bot::observeRun() {
         if (run.tier >= 2) meter_.Settle(now());
     }
     noteUnlocks(run);
+    countMoves(run);
     const bool bailed = game_.skater && game_.skater->SkaterState == CSkater::SKATER_BAIL;
     if (bailed && !wasBailed_) ++run.bails;
     wasBailed_ = bailed;
@@ -223,6 +224,21 @@ void Bot::openRun() {
     }
     run.startSeconds = now();
     runs_.push_back(std::move(run));
+    seen_ = {};
+    if (const CScoreManager* scorer = game_.ScoreManager.get())
+        seen_ = {static_cast<int>(scorer->CurrentCombo().parts.size()), scorer->NumGrinds(),
+                 scorer->NumManuals()};
+}
+
+void Bot::countMoves(Run& run) {
+    const CScoreManager* scorer = game_.ScoreManager.get();
+    if (!scorer) return;
+    const Moves current{static_cast<int>(scorer->CurrentCombo().parts.size()), scorer->NumGrinds(),
+                        scorer->NumManuals()};
+    run.tricks += std::max(0, current.parts - seen_.parts);
+    run.grinds += std::max(0, current.grinds - seen_.grinds);
+    run.manuals += std::max(0, current.manuals - seen_.manuals);
+    seen_ = current;
 }
 
 void Bot::closeRun() {
@@ -409,6 +425,9 @@ nlohmann::ordered_json Bot::ToJson() const {
                         {"goalsCompleted", r.goalsCompleted},
                         {"tier", r.tier},
                         {"bails", r.bails},
+                        {"tricks", r.tricks},
+                        {"grinds", r.grinds},
+                        {"manuals", r.manuals},
                         {"seconds", r.seconds},
                         {"unlocks", r.unlocks},
                         {"ended", r.ended}});
