@@ -16,6 +16,7 @@
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuHud.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -162,7 +163,7 @@ void Bot::BeforeFrame() {
 
 void Bot::AfterFrame(double cpuSeconds) {
     if (inRun_ && pages_.current() == "HUD") rider_->AfterFrame();
-    meter_.Frame(cpuSeconds, world_.objectCount(), now(), inRun_ && pages_.current() == "HUD");
+    meter_.Frame(cpuSeconds, world_.objectCount(), now(), riding());
     if (pages_.Observe(game_)) pageSince_ = now();
     if (pages_.current() == "FRONTEND_MAIN") homeward_ = false;
     observeRun();
@@ -175,6 +176,15 @@ void Bot::AfterFrame(double cpuSeconds) {
     act();
     giveUpIfIdle();
     checkStuck();
+}
+
+// The run is being played: its HUD is up and not loading the next tier
+// (a tier crossing loads the next row of pieces behind the loading page).
+bool Bot::riding() const {
+    if (!inRun_ || pages_.current() != "HUD") return false;
+    const CMenuHud* hud = HudOf(&game_);
+    return hud && hud->HudState != CMenuHud::HUD_TIERLOADING_BEGINING &&
+           hud->HudState != CMenuHud::HUD_TIERLOADING_LOADING;
 }
 
 // A run opens with the HUD and closes when the game is back in its menus
@@ -194,6 +204,7 @@ void Bot::observeRun() {
         if (run.tier >= 2) meter_.Settle(now());
     }
     noteUnlocks(run);
+    countMoves(run);
     const bool bailed = game_.skater && game_.skater->SkaterState == CSkater::SKATER_BAIL;
     if (bailed && !wasBailed_) ++run.bails;
     wasBailed_ = bailed;
@@ -206,12 +217,28 @@ void Bot::openRun() {
     wasBailed_ = false;
     Run run;
     run.mode = ModeName(game_);
-    if (game_.CareerManager) {
+    // An endless run has no spot; the career's last pick stays set through it.
+    if (game_.CareerManager && run.mode != "endless") {
         run.city = game_.CareerManager->CurrentCityIndex;
         run.spot = game_.CareerManager->CurrentSpotIndex;
     }
     run.startSeconds = now();
     runs_.push_back(std::move(run));
+    seen_ = {};
+    if (const CScoreManager* scorer = game_.ScoreManager.get())
+        seen_ = {static_cast<int>(scorer->CurrentCombo().parts.size()), scorer->NumGrinds(),
+                 scorer->NumManuals()};
+}
+
+void Bot::countMoves(Run& run) {
+    const CScoreManager* scorer = game_.ScoreManager.get();
+    if (!scorer) return;
+    const Moves current{static_cast<int>(scorer->CurrentCombo().parts.size()), scorer->NumGrinds(),
+                        scorer->NumManuals()};
+    run.tricks += std::max(0, current.parts - seen_.parts);
+    run.grinds += std::max(0, current.grinds - seen_.grinds);
+    run.manuals += std::max(0, current.manuals - seen_.manuals);
+    seen_ = current;
 }
 
 void Bot::closeRun() {
@@ -398,6 +425,9 @@ nlohmann::ordered_json Bot::ToJson() const {
                         {"goalsCompleted", r.goalsCompleted},
                         {"tier", r.tier},
                         {"bails", r.bails},
+                        {"tricks", r.tricks},
+                        {"grinds", r.grinds},
+                        {"manuals", r.manuals},
                         {"seconds", r.seconds},
                         {"unlocks", r.unlocks},
                         {"ended", r.ended}});

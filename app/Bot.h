@@ -77,15 +77,20 @@ private:
         double startSeconds = 0.0;
         double seconds = 0.0;
         int bails = 0;
+        int tricks = 0;  // each trick or gap scored into a combo
+        int grinds = 0;
+        int manuals = 0;
         std::vector<std::string> unlocks;
         bool ended = false;
     };
 
     double now() const;
+    bool riding() const;
     void observeRun();
     void openRun();
     void closeRun();
     void noteUnlocks(Run& run) const;
+    void countMoves(Run& run);
     void act();
     bool pressOn(const std::string& page);
     bool pauseToEnd();
@@ -112,6 +117,13 @@ private:
     std::vector<Run> runs_;
     bool inRun_ = false;
     bool wasBailed_ = false;
+    // The combo in progress as last seen: its parts, grinds and manuals only grow until it ends.
+    struct Moves {
+        int parts = 0;
+        int grinds = 0;
+        int manuals = 0;
+    };
+    Moves seen_;
     std::vector<std::string> presses_;
     std::vector<std::string> warnings_;
     bool homeward_ = false;             // a task was given up: back to the main menu first

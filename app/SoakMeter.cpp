@@ -10,6 +10,17 @@ namespace {
 double Megabytes(std::size_t bytes) {
     return static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
+
+// The mean of a quarter of the samples, from the front or from the back.
+double QuarterMeanMB(const std::vector<std::size_t>& samples, bool last) {
+    const std::size_t n = samples.size() / 4;
+    if (n == 0) return 0.0;
+    const auto from = last ? samples.end() - static_cast<std::ptrdiff_t>(n) : samples.begin();
+    double sum = 0.0;
+    for (auto it = from; it != from + static_cast<std::ptrdiff_t>(n); ++it)
+        sum += Megabytes(*it);
+    return sum / static_cast<double>(n);
+}
 }  // namespace
 
 void SoakMeter::Frame(double cpuSeconds, std::size_t liveObjects, double seconds, bool riding) {
@@ -29,7 +40,9 @@ void SoakMeter::sampleMemory(double seconds) {
     nextSample_ = seconds + tuning_.sampleSeconds;
     residentNow_ = engine::process::ResidentBytes();
     if (residentStart_ == 0) residentStart_ = residentNow_;
-    if (settled_) residentMaxSettled_ = std::max(residentMaxSettled_, residentNow_);
+    if (!settled_) return;
+    residentMaxSettled_ = std::max(residentMaxSettled_, residentNow_);
+    residentSamples_.push_back(residentNow_);
 }
 
 void SoakMeter::Settle(double seconds) {
@@ -48,6 +61,9 @@ nlohmann::ordered_json SoakMeter::ToJson() const {
                               : 100.0 *
                                     (Megabytes(residentMaxSettled_) - Megabytes(residentSettled_)) /
                                     Megabytes(residentSettled_);
+    const double first = QuarterMeanMB(residentSamples_, false);
+    const double last = QuarterMeanMB(residentSamples_, true);
+    const double drift = first == 0.0 ? 0.0 : 100.0 * (last - first) / first;
     return {{"frames", frames_},
             {"settledAtSeconds", settledAt_},
             {"residentStartMB", Megabytes(residentStart_)},
@@ -55,6 +71,9 @@ nlohmann::ordered_json SoakMeter::ToJson() const {
             {"residentMaxAfterSettledMB", Megabytes(residentMaxSettled_)},
             {"residentEndMB", Megabytes(residentNow_)},
             {"residentGrowthPercent", growth},
+            {"residentFirstQuarterMB", first},
+            {"residentLastQuarterMB", last},
+            {"residentDriftPercent", drift},
             {"objectsMax", objectsMax_},
             {"objectsSettled", objectsSettled_},
             {"objectsMaxAfterSettled", objectsMaxSettled_},

@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 namespace zandrel {
 
 // What a long run does to the process: resident memory from a baseline
-// taken once the run has settled (the first tier behind it), the most live
-// scene objects, and the CPU time of the slowest frames: of all of them,
-// and of the frames ridden once settled (loading a run is not playing it).
+// taken once the run has settled (the first tier behind it), its drift (the
+// last quarter of the samples since then against the first: a run's own
+// swing, with the pieces alive, is no growth), the most live scene objects,
+// and the CPU time of the slowest frames: of all of them, and of the frames
+// ridden once settled (loading a run or a tier is not playing it).
 class SoakMeter {
 public:
     struct Tuning {
@@ -39,6 +42,7 @@ private:
     std::size_t residentSettled_ = 0;
     std::size_t residentNow_ = 0;
     std::size_t residentMaxSettled_ = 0;
+    std::vector<std::size_t> residentSamples_;  // since settling
     std::size_t objectsMax_ = 0;
     std::size_t objectsSettled_ = 0;
     std::size_t objectsMaxSettled_ = 0;

@@ -1,6 +1,7 @@
 // Menu costs: loading and binding the biggest page template (the header),
 // a frame of every page template on a canvas with a set of the UI
-// behaviours on each page, all idle, and building the main menu.
+// behaviours on each page, all idle, building the main menu and opening the
+// run statistics at a run's end.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,10 +21,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "screens/CMenuMain.h"
+#include "skater/CSkater.h"
 #include "support/GameWorld.h"
 #include "support/TestWorld.h"
 #include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuRunStats.h"
 #include "ui/CanvasSafeAreaScaler.h"
 #include "ui/UIHide.h"
 #include "ui/UIPopScale.h"
@@ -113,6 +116,43 @@ void BM_BuildTheMainMenu(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildTheMainMenu)->Unit(benchmark::kMicrosecond);
+
+// The run statistics sheet as an endless run's end opens it: the score and
+// records, what the run collected, the goal rows, the buttons of the context
+// and the header, on a booted game after a few seconds of riding.
+void BM_OpenTheRunStatistics(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    zandrel::testing::GameWorld g;
+    if (!g.Boot()) {
+        state.SkipWithError("no game");
+        return;
+    }
+    zandrel::CGame& game = g.game();
+    zandrel::CMenuManager& menus = *game.MenuManager;
+    game.SetGameMode(zandrel::CGame::MODE_ENDLESS);
+    menus.SetState(zandrel::CMenuManager::MENU_ENTRY);
+    game.OnBeginRun();
+    game.LoadLevel();
+    menus.SetState(zandrel::CMenuManager::MENU_HUD);
+    g.test().RunFor(2.0, 1.0 / 60.0);
+    zandrel::CMenuRunStats& sheet = *menus.menuRunStats;
+    sheet.EndContext = zandrel::CMenuRunStats::FINISHED;
+    game.SetContinueContext(zandrel::CGame::NONE);
+    menus.SetState(zandrel::CMenuManager::MENU_END);
+    if (!sheet.IsOpen()) {
+        state.SkipWithError("the end sheet did not open");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        sheet.SetState(zandrel::CMenuRunStats::RUNSTATS_OFF);
+        g->RunFrame(0.0);
+        state.ResumeTiming();
+        sheet.SetState(zandrel::CMenuRunStats::RUNSTATS_OPENING);
+        benchmark::DoNotOptimize(sheet.IsOpen());
+    }
+}
+BENCHMARK(BM_OpenTheRunStatistics)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

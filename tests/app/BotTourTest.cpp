@@ -96,6 +96,13 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
     if (!GivenUp(bot["skipped"], "career run")) {
         EXPECT_TRUE(ran("career", 0)) << bot["runs"];
     }
+    // The rider's lines land tricks, grinds and manuals somewhere in the tour, and bails.
+    for (const char* move : {"tricks", "grinds", "manuals", "bails"}) {
+        int total = 0;
+        for (const auto& run : bot["runs"])
+            total += run[move].get<int>();
+        EXPECT_GT(total, 0) << move << " in " << bot["runs"].dump(1);
+    }
     if (!GivenUp(bot["skipped"], "endless run")) {
         EXPECT_TRUE(ran("endless", 3)) << bot["runs"];
         EXPECT_GE(tour["progress"]["recordTier"].get<int>(), 3);

@@ -125,6 +125,9 @@ TEST(EndlessRun, AScriptedRunCollectsItsPickupsAndTheSaveAndItsCloudCopyKeepWhat
     zandrel::testing::ExpectEveryPressTaken(data);
     const auto doc = ReadReport(report);
     ASSERT_TRUE(doc.contains("rewards")) << doc.dump();
+    // Each tap is timed where the ride check's rider takes off on that piece of
+    // the seed's row; a change to the pieces or the ride moves them.
+    EXPECT_TRUE(doc["bails"].empty()) << "the taps no longer fit the row: " << doc["bails"];
     EXPECT_TRUE(zandrel::testing::InOrder(
         doc["menuPages"],
         {"HUD", "PAUSE_RUNSTATS", "END_AD", "END_UNLOCK", "END_CRATE/REVEAL", "END_DAILYCHALLENGE",
