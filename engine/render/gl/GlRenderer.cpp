@@ -209,33 +209,28 @@ public:
     }
 
 private:
+    // Attribute `index` of vertex type V: `size` floats at `offset`.
+    template <typename V>
+    static void FloatAttribute(unsigned index, int size, std::size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, size, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(V)),
+                              reinterpret_cast<void*>(offset));
+    }
+
     static void MakeStream(unsigned& vao, unsigned& vbo, bool world) {
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);
         glBindVertexArray(vao);
         glBindBuffer(GL_ARRAY_BUFFER, vbo);
         if (world) {
-            const auto stride = static_cast<GLsizei>(sizeof(SpriteVertex));
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(SpriteVertex, position)));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(SpriteVertex, uv)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(SpriteVertex, color)));
+            FloatAttribute<SpriteVertex>(0, 3, offsetof(SpriteVertex, position));
+            FloatAttribute<SpriteVertex>(1, 2, offsetof(SpriteVertex, uv));
+            FloatAttribute<SpriteVertex>(2, 4, offsetof(SpriteVertex, color));
         } else {
-            const auto stride = static_cast<GLsizei>(sizeof(UiDrawList::Vertex));
-            glEnableVertexAttribArray(0);
-            glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, position)));
-            glEnableVertexAttribArray(1);
-            glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, uv)));
-            glEnableVertexAttribArray(2);
-            glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
-                                  reinterpret_cast<void*>(offsetof(UiDrawList::Vertex, color)));
+            using V = UiDrawList::Vertex;
+            FloatAttribute<V>(0, 2, offsetof(V, position));
+            FloatAttribute<V>(1, 2, offsetof(V, uv));
+            FloatAttribute<V>(2, 4, offsetof(V, color));
         }
         glBindVertexArray(0);
     }
@@ -248,13 +243,8 @@ private:
         glBindBuffer(GL_ARRAY_BUFFER, skyCubeVbo_);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(SkyVertex)),
                      vertices.data(), GL_STATIC_DRAW);
-        const auto stride = static_cast<GLsizei>(sizeof(SkyVertex));
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(SkyVertex, direction)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<void*>(offsetof(SkyVertex, uv)));
+        FloatAttribute<SkyVertex>(0, 3, offsetof(SkyVertex, direction));
+        FloatAttribute<SkyVertex>(1, 2, offsetof(SkyVertex, uv));
         glBindVertexArray(0);
     }
 
