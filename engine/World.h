@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BuildPaths.h"
 #include "engine/Clock.h"
 #include "engine/Component.h"
 #include "engine/Device.h"
@@ -31,10 +32,10 @@ namespace engine {
 class World {
 public:
     struct Options {
-        std::string assetsDir = ZANDREL_ASSETS_DIR;
+        std::string assetsDir = build::AssetsDir();
         // What the build makes from the authored assets (the stored data
         // documents); searched before assetsDir. Empty: none.
-        std::string generatedAssetsDir = ZANDREL_GENERATED_ASSETS_DIR;
+        std::string generatedAssetsDir = build::GeneratedAssetsDir();
         std::string dataDir;                // player data folder; created if missing
         std::optional<std::uint32_t> seed;  // none: seeded from the millisecond tick count
         bool headless = true;

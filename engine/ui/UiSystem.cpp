@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/BuildPaths.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -362,7 +363,7 @@ std::shared_ptr<const Font> UiSystem::LoadFont(const Resources& resources, std::
     if (name.empty()) name = kDefaultFont;
     if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
     std::optional<std::string> file = resources.ResolveFile("Fonts/" + std::string(name), {".ttf"});
-    if (!file) file = std::string(ZANDREL_FONT_DIR) + "/" + std::string(name) + ".ttf";
+    if (!file) file = engine::build::FontDir() + "/" + std::string(name) + ".ttf";
     auto font = Font::Load(*file);
     fonts_.emplace(std::string(name), font);  // a failure is kept too, so it logs once
     return font;

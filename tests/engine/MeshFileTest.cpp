@@ -1,6 +1,7 @@
 // Authored mesh files: parts and hand-made faces, bad lines, the round trip.
 #include <gtest/gtest.h>
 
+#include "engine/BuildPaths.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/mesh/MeshFile.h"
@@ -30,7 +31,7 @@ TEST(MeshFile, PartsAndFacesBuildOneMeshWithOutwardNormals) {
     // The authored test model parses cleanly.
     engine::LogCapture log;
     const auto bench =
-        engine::files::ReadAll(std::string(ZANDREL_ASSETS_DIR) + "/Models/Test/Bench.mesh");
+        engine::files::ReadAll(engine::build::AssetsDir() + "/Models/Test/Bench.mesh");
     ASSERT_TRUE(bench);
     EXPECT_TRUE(Parse(*bench, "Bench.mesh"));
     EXPECT_TRUE(log.Lines().empty());

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 
@@ -18,9 +19,9 @@ class TestWorld {
 public:
     struct Setup {
         std::uint32_t seed = 1234;
-        std::string assetsDir = ZANDREL_ASSETS_DIR;
+        std::string assetsDir = engine::build::AssetsDir();
         // What the build generates (documents, the kit, the pieces); empty: none.
-        std::string generatedAssetsDir = ZANDREL_GENERATED_ASSETS_DIR;
+        std::string generatedAssetsDir = engine::build::GeneratedAssetsDir();
         std::string dataDir;  // empty: a new temporary folder
         // A real window that draws through OpenGL (benchmarks), of this size;
         // it needs a display or SDL's offscreen driver.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/BuildPaths.h"
 #include "engine/Files.h"
 #include "engine/audio/AudioClip.h"
 #include "presentation/audio/CSoundManager.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-const std::string kAssets = ZANDREL_ASSETS_DIR;
-const std::string kGenerated = ZANDREL_GENERATED_ASSETS_DIR;
+const std::string kAssets = engine::build::AssetsDir();
+const std::string kGenerated = engine::build::GeneratedAssetsDir();
 
 std::shared_ptr<const engine::AudioClip> Decode(const std::string& file) {
     const auto bytes = engine::files::ReadAll(file, engine::files::FileKind::Media);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/BuildPaths.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -20,7 +21,7 @@ using zandrel::testing::GameWorld;
 // a part a page needs that its template leaves unbound is an error here.
 TEST(PageTemplates, EveryPageLoadsWithEveryPartItNeedsBound) {
     GameWorld g;
-    const std::filesystem::path folder = std::string(ZANDREL_ASSETS_DIR) + "/Prefabs/Menus";
+    const std::filesystem::path folder = engine::build::AssetsDir() + "/Prefabs/Menus";
     int pages = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".tpl") continue;
