@@ -135,10 +135,6 @@ TEST(HudMenuScreenshot, TheRunTheBailAndATrainingInstruction) {
     EXPECT_GT(training.Count(190, 350, 900, 160, White), 200) << "an instruction";
 }
 
-}  // namespace
-
-namespace {
-
 bool Yellow(const std::uint8_t* p) {
     return p[0] >= 200 && p[1] >= 180 && p[2] < 90;
 }
@@ -146,10 +142,7 @@ bool Yellow(const std::uint8_t* p) {
 // An endless run that took three letters and a crate: S K A lit yellow, T E
 // still grey, and the crate's count beside its icon, top left.
 TEST(HudMenuScreenshot, AnEndlessRunShowsItsLettersAndItsCrate) {
-    GameWorld::Setup setup = GameWorld::Offscreen();
-    setup.world.windowWidth = 1280;
-    setup.world.windowHeight = 720;
-    GameWorld g(setup);
+    GameWorld g(GameWorld::Offscreen());  // 1280x720
     if (!g.test().window()) GTEST_SKIP() << "no OpenGL context from SDL's offscreen driver";
     ASSERT_TRUE(g.Boot());
     CGame& game = g.game();
