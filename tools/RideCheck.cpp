@@ -64,6 +64,7 @@ struct Row {
     std::string piece;
     RideLine line;
     float width = 0.0f;  // a career level's length
+    int layerExits = 0;  // and where its line ends
     bool level = false;
 };
 
@@ -176,7 +177,8 @@ bool ReadLevels(const std::string& path, std::vector<Row>& rows, std::vector<std
     for (std::string& problem : table.problems)
         bad.push_back(std::move(problem));
     for (zandrel::content::LevelRow& row : table.rows)
-        rows.push_back({row.piece.name, std::move(row.piece.ride), row.piece.width, true});
+        rows.push_back({row.piece.name, std::move(row.piece.ride), row.piece.width,
+                        row.piece.layerExits, true});
     return true;
 }
 
@@ -227,7 +229,7 @@ std::vector<std::string> RidePark(const ParkCourse& park, const Options& o) {
 
 std::vector<std::string> RideLevel(const Row& row, int speed, const RideWorld::Setup& setup,
                                    const Options& o) {
-    LevelRide check(setup, row.piece, row.width, row.line, speed);
+    LevelRide check(setup, {row.piece, row.width, row.line, row.layerExits}, speed);
     if (o.trace) {
         std::cerr << fmt::format("{} speed {}:\n", row.piece, speed);
         check.Trace(&std::cerr);

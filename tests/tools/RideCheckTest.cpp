@@ -332,7 +332,8 @@ protected:
     }
     static std::string Ride(const zandrel::content::LevelRow& row,
                             const std::vector<zandrel::CGoal>& goals) {
-        LevelRide ride({}, row.piece.name, row.piece.width, row.piece.ride, 0, goals);
+        LevelRide ride({}, {row.piece.name, row.piece.width, row.piece.ride, row.piece.layerExits},
+                       0, goals);
         std::string out;
         for (const auto& f : ride.Run())
             out += "x " + std::to_string(f.x) + ": " + f.what + "\n";

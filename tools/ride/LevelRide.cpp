@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/career/CLevel.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
@@ -18,6 +19,8 @@
 #include "skater/DActions.h"
 #include "tools/ride/RideWatch.h"
 #include "tools/ride/Rider.h"
+#include "world/endless/CEndlessManager.h"
+#include "world/level/CContainer.h"
 
 namespace zandrel::tools {
 
@@ -59,17 +62,14 @@ LevelRide::Need Balance(bool manual) {
 
 }  // namespace
 
-LevelRide::LevelRide(RideWorld::Setup world, std::string level, float width, RideLine line,
-                     int speedIndex, std::optional<std::vector<CGoal>> goals)
-    : LevelRide(std::move(world), std::move(level), width, std::move(line), speedIndex,
-                std::move(goals), Tuning{}) {}
+LevelRide::LevelRide(RideWorld::Setup world, Course course, int speedIndex,
+                     std::optional<std::vector<CGoal>> goals)
+    : LevelRide(std::move(world), std::move(course), speedIndex, std::move(goals), Tuning{}) {}
 
-LevelRide::LevelRide(RideWorld::Setup world, std::string level, float width, RideLine line,
-                     int speedIndex, std::optional<std::vector<CGoal>> goals, Tuning tuning)
+LevelRide::LevelRide(RideWorld::Setup world, Course course, int speedIndex,
+                     std::optional<std::vector<CGoal>> goals, Tuning tuning)
     : setup_(std::move(world)),
-      level_(std::move(level)),
-      width_(width),
-      line_(std::move(line)),
+      course_(std::move(course)),
       speedIndex_(speedIndex),
       goals_(std::move(goals)),
       tuning_(tuning) {}
@@ -127,7 +127,8 @@ float LevelRide::leastSpeed() const {
 }
 
 float LevelRide::allowedSeconds() const {
-    return width_ / leastSpeed() * tuning_.timeFactor + tuning_.startSeconds + tuning_.extraSeconds;
+    return course_.width / leastSpeed() * tuning_.timeFactor + tuning_.startSeconds +
+           tuning_.extraSeconds;
 }
 
 // The lowest ground that faces up, under rays cast down along the level.
@@ -136,7 +137,7 @@ float LevelRide::lowestSurface(RideWorld& world) const {
     float lowest = std::numeric_limits<float>::max();
     std::vector<engine::RaycastHit> hits;
     const float top = 1000.0f;
-    for (float x = tuning_.surfaceSampleMetres / 2.0f; physics && x < width_;
+    for (float x = tuning_.surfaceSampleMetres / 2.0f; physics && x < course_.width;
          x += tuning_.surfaceSampleMetres) {
         physics->RaycastAll({x, top, 0.0f}, {0.0f, -1.0f, 0.0f}, 2.0f * top,
                             CSkater::kProbeLayerMask, hits);
@@ -151,8 +152,14 @@ std::vector<LevelRide::Failure> LevelRide::Run() {
     RideWorld world(setup_);
     if (!world.booted()) return {{0.0f, "the game did not reach its front end"}};
     CGame& game = world.game();
-    if (!world.StartLevel(level_, speedIndex_))
-        return {{0.0f, "no spot plays CareerLevels/" + level_ + ", or it does not load"}};
+    CLevel* level = world.StartLevel(course_.level, speedIndex_);
+    if (!level)
+        return {{0.0f, "no spot plays CareerLevels/" + course_.level + ", or it does not load"}};
+    // Everything the training HUD shows at its steps is there to ride.
+    for (CContainer* props : {level->trainingRails.get(), level->trainingRamps.get()}) {
+        if (props) props->gameObject().SetActive(true);
+    }
+    const CEndlessManager::eLayer startLayer = level->StartLayer;
     CCareerManager& career = *game.CareerManager;
     CGoalManager& goalManager = *game.GoalManager;
     const CSpot* spot = career.CurrentSpot();
@@ -181,7 +188,7 @@ std::vector<LevelRide::Failure> LevelRide::Run() {
 
     const float lowest = lowestSurface(world);
     CSkater& skater = *game.skater;
-    Rider rider(game, line_, 0.0f);
+    Rider rider(game, course_.line, 0.0f);
     std::vector<Failure> failures;
     auto fail = [&](std::string what) { failures.push_back({rider.X(), std::move(what)}); };
     std::size_t missesSeen = 0;
@@ -224,7 +231,7 @@ std::vector<LevelRide::Failure> LevelRide::Run() {
             through = true;
             break;
         }
-        if (session && rider.X() >= width_ - tuning_.endInsetMetres) {
+        if (session && rider.X() >= course_.width - tuning_.endInsetMetres) {
             through = true;
             break;
         }
@@ -243,13 +250,26 @@ std::vector<LevelRide::Failure> LevelRide::Run() {
     }
     takeMisses();
     if (!through) return failures;
+    const CEndlessManager::eLayer endLayer = game.EndlessManager->CurrentLayer;
+    const int moved = static_cast<int>(startLayer) - static_cast<int>(endLayer);
+    if (moved != course_.layerExits) {
+        failures.push_back(
+            {course_.width,
+             fmt::format("ended in layer {}, {} the start's {}", static_cast<int>(endLayer),
+                         course_.layerExits == 0 ? "not" : "not beside",
+                         static_cast<int>(startLayer))});
+    }
     if (needsFinish && session)
-        failures.push_back({width_, "a goal asks for the finish line of a session spot"});
+        failures.push_back({course_.width, "a goal asks for the finish line of a session spot"});
     const auto& counted = goalManager.activeGoals;
     for (std::size_t i = 0; i < looked.size() && i < counted.size(); ++i) {
         if (counted[i].CurrentTimes >= looked[i].need.met) continue;
-        failures.push_back({width_, fmt::format("\"{}\" needs {}, which the line never met",
-                                                looked[i].goal, looked[i].need.what)});
+        const int got = counted[i].CurrentTimes;
+        failures.push_back(
+            {course_.width, got == 0 ? fmt::format("\"{}\" needs {}, which the line never met",
+                                                   looked[i].goal, looked[i].need.what)
+                                     : fmt::format("\"{}\" needs {}, of which the line met {}",
+                                                   looked[i].goal, looked[i].need.what, got)});
     }
     return failures;
 }

@@ -44,11 +44,18 @@ public:
         float surfaceSampleMetres = 0.5f;
     };
 
-    // The level "CareerLevels/<level>", `width` metres long; the goals looked
-    // for are its spot's own unless `goals` are given.
-    LevelRide(RideWorld::Setup world, std::string level, float width, RideLine line, int speedIndex,
+    // The level "CareerLevels/<level>" as its row in the level table gives it.
+    struct Course {
+        std::string level;
+        float width = 0.0f;  // metres
+        RideLine line;
+        int layerExits = 0;  // +1 (-1): the line ends on the layer above (below)
+    };
+
+    // The goals looked for are the spot's own unless `goals` are given.
+    LevelRide(RideWorld::Setup world, Course course, int speedIndex,
               std::optional<std::vector<CGoal>> goals = std::nullopt);
-    LevelRide(RideWorld::Setup world, std::string level, float width, RideLine line, int speedIndex,
+    LevelRide(RideWorld::Setup world, Course course, int speedIndex,
               std::optional<std::vector<CGoal>> goals, Tuning tuning);
 
     std::vector<Failure> Run();
@@ -70,9 +77,7 @@ private:
     float lowestSurface(RideWorld& world) const;
 
     RideWorld::Setup setup_;
-    std::string level_;
-    float width_ = 0.0f;
-    RideLine line_;
+    Course course_;
     int speedIndex_ = 0;
     std::optional<std::vector<CGoal>> goals_;
     Tuning tuning_;
