@@ -325,7 +325,8 @@ protected:
                     return f.kind == "rail" || f.kind == "ledge" || f.kind == "handrail" ||
                            f.kind == "clothesline" || f.kind == "highwire";
                 });
-            if (has == grindable) return row;
+            const bool props = !row.rails.empty() || !row.ledges.empty();
+            if ((has || props) == grindable) return row;
         }
         ADD_FAILURE() << "no level " << (grindable ? "with" : "without") << " a rail";
         return table.rows.front();

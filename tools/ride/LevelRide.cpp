@@ -27,6 +27,7 @@ namespace zandrel::tools {
 namespace {
 
 using K = CGoalKeywords;
+constexpr int kNeverCompleted = 1 << 20;
 using Action = CSkaterActionManager::eSkaterAction;
 
 CGoal Probe(K::eGoalType type, std::string trick, K::eTrickType trickType, int times) {
@@ -183,8 +184,11 @@ std::vector<LevelRide::Failure> LevelRide::Run() {
             looked.push_back({std::move(*need), goal.Description});
     }
     goalManager.activeGoals.clear();
-    for (const Looked& l : looked)
+    for (const Looked& l : looked) {
         goalManager.activeGoals.push_back(l.need.probe);
+        // Never all of it: a completed probe could end a session.
+        goalManager.activeGoals.back().Times = kNeverCompleted;
+    }
 
     const float lowest = lowestSurface(world);
     CSkater& skater = *game.skater;

@@ -61,9 +61,9 @@ public:
     std::vector<Failure> Run();
     void Trace(std::ostream* out) { trace_ = out; }
 
-    // What a goal needs of the level's line, as a goal the ride counts
-    // (`met` objectives of it, never all of them, so a session goes on), or
-    // none when any ride will do. `what` names it in a failure line.
+    // What a goal needs of the level's line, as a goal the ride counts (`met`
+    // objectives of it; the ride never lets it complete, so a session goes
+    // on), or none when any ride will do. `what` names it in a failure line.
     struct Need {
         CGoal probe;
         int met = 1;
