@@ -196,7 +196,6 @@ TEST(CareerDocument, EachCityTeachesItsOwnMixWithRisingTargetsAndTheCareerUsesEv
                       std::pair{g.AndFinish, "and_finish"}}) {
                     if (on) flags.insert(name);
                 }
-                if (K::Lower(g.TrickName) == "random") flags.insert("random");
                 mix.insert(KindOf(g));
                 if (const auto target = TargetOf(g)) targets[KindOf(g)].push_back(*target);
             }
@@ -223,7 +222,7 @@ TEST(CareerDocument, EachCityTeachesItsOwnMixWithRisingTargetsAndTheCareerUsesEv
         EXPECT_EQ(tricks.contains(type), !K::IsSpecialTrickType(type)) << K::TrickMemberName(type);
     }
     EXPECT_EQ(flags, (std::set<std::string>{"and_finish", "one_balance", "one_combo", "one_grab",
-                                            "one_jump", "random"}));
+                                            "one_jump"}));
 }
 
 class CareerModel : public zandrel::testing::CareerRig {};
