@@ -55,6 +55,15 @@ double SteadySeconds() {
         .count();
 }
 
+// Unlocks as the report lists them.
+template <class List>
+nlohmann::ordered_json UnlocksJson(const List& list) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const auto& u : list)
+        out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
+    return out;
+}
+
 bool HaveDisplay() {
     const char* x = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
@@ -234,25 +243,28 @@ void App::StartCareer() {
                        career.Cities[city].Spots[spot].DisplayName, city, spot);
 }
 
-// The end screens are not built yet: once the run has handed over to them,
-// the run ends as their last screen would end it.
+// The run ends through its end pages as a player who continues nothing
+// takes them. Its unlock lists are noted each at its longest: the run's end
+// sorts the list into the queue, the reveal takes the queue's cards one by
+// one (the first in the frame it opens), and the reveal's end empties them.
 void App::EndCareerRun() {
-    if (!careerStarted_ || careerEnded_ || !game_ || !game_->MenuManager) return;
-    if (game_->MenuManager->MenuState() != CMenuManager::MENU_END) return;
-    careerEnded_ = true;
-    game_->SetContinueContext(CGame::NONE);
-    game_->OnEndRun();
+    if (!careerStarted_ || !game_ || !game_->CareerManager) return;
+    careerEnd_.AfterFrame(*world_, *game_);
+    const CCareerManager& career = *game_->CareerManager;
+    const auto longest = [](nlohmann::ordered_json& kept, nlohmann::ordered_json list) {
+        if (list.size() >= kept.size()) kept = std::move(list);
+    };
+    longest(careerUnlocks_, UnlocksJson(career.UnlocksUnlockedThisRun()));
+    nlohmann::ordered_json queue = UnlocksJson(career.UnlocksRevealedThisRun());
+    for (auto& unlock : UnlocksJson(career.SortedUnlocksUnlockedThisRun()))
+        queue.push_back(std::move(unlock));
+    longest(careerUnlockQueue_, std::move(queue));
+    longest(careerRevealed_, UnlocksJson(career.UnlocksRevealedThisRun()));
 }
 
 void App::ReportCareer() {
     if (!careerStarted_ || !game_ || !game_->CareerManager) return;
     const CCareerManager& career = *game_->CareerManager;
-    auto unlocks = [](const auto& list) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& u : list)
-            out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
-        return out;
-    };
     const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;
     const CSpot* spot = career.CurrentSpot();
     nlohmann::ordered_json saved = nlohmann::ordered_json::array();
@@ -263,29 +275,24 @@ void App::ReportCareer() {
     world_->report()["career"] = {
         {"spot", spot ? spot->DisplayName : ""},
         {"levelName", spot ? spot->LevelName : ""},
-        {"levelLoaded", static_cast<bool>(career.currentCLevel) || careerEnded_},
+        {"levelLoaded", static_cast<bool>(career.currentCLevel) || careerEnd_.ended()},
         {"hitFinishLine", career.HitFinishLine()},
-        {"runEnded", careerEnded_},
+        {"runEnded", careerEnd_.ended()},
         {"goalTier", spot ? spot->GoalTier : 0},
         {"savedGoals", saved},
         {"CareerChecks", save ? save->CareerChecks : 0},
         {"TotalCareerChecks", save ? save->TotalCareerChecks : 0},
         {"EarnedEpicCrates", save ? save->EarnedEpicCrates : 0},
         {"FirstBasic", save ? save->FirstBasic : true},
-        {"unlocksUnlockedThisRun", unlocks(career.UnlocksUnlockedThisRun())},
-        {"unlockQueue", unlocks(career.SortedUnlocksUnlockedThisRun())}};
+        {"unlocksUnlockedThisRun", careerUnlocks_},
+        {"unlockQueue", careerUnlockQueue_},
+        {"unlocksRevealed", careerRevealed_}};
     if (game_->GoalManager) world_->report()["goals"] = GoalsReport(*game_->GoalManager);
 }
 
 void App::ReportEndless() {
     if (!endlessStarted_ || !game_ || !game_->EndlessManager) return;
     const CEndlessManager& endless = *game_->EndlessManager;
-    auto unlocks = [](const auto& list) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& u : list)
-            out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
-        return out;
-    };
     nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
     for (const auto& piece : endless.activePieces) {
         if (!piece) continue;
@@ -299,9 +306,9 @@ void App::ReportEndless() {
         {"CurrentLayer", CEndlessManager::LayerName(endless.CurrentLayer)},
         {"RecordTier", save ? save->RecordTier : 0},
         {"activePieces", pieces},
-        {"unlocksUnlockedThisRun", unlocks(endless.UnlocksUnlockedThisRun())},
-        {"unlockQueue", unlocks(endless.SortedUnlocksUnlockedThisRun())},
-        {"unlocksRevealed", unlocks(endless.UnlocksRevealedThisRun())}};
+        {"unlocksUnlockedThisRun", UnlocksJson(endless.UnlocksUnlockedThisRun())},
+        {"unlockQueue", UnlocksJson(endless.SortedUnlocksUnlockedThisRun())},
+        {"unlocksRevealed", UnlocksJson(endless.UnlocksRevealedThisRun())}};
     if (const CRewardManager* rewards = game_->RewardManager.get()) {
         nlohmann::ordered_json crates = nlohmann::ordered_json::array();
         for (const CRewardManager::eRewardType crate : rewards->CratePickups())

@@ -10,6 +10,7 @@
 #include "app/BotPages.h"
 #include "app/CoinReport.h"
 #include "app/ComboReport.h"
+#include "app/EndSheets.h"
 #include "app/FrameReport.h"
 #include "app/HudReport.h"
 #include "engine/Ref.h"
@@ -61,7 +62,10 @@ private:
     static nlohmann::ordered_json GoalsReport(const CGoalManager& goals);
     bool endlessStarted_ = false;
     bool careerStarted_ = false;
-    bool careerEnded_ = false;
+    EndSheets careerEnd_;
+    nlohmann::ordered_json careerUnlocks_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json careerUnlockQueue_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json careerRevealed_ = nlohmann::ordered_json::array();
     // After every frame: the test piece's start and the combos it banks.
     void AfterFrame();
     bool testPieceStarted_ = false;

@@ -598,6 +598,8 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
                                  "btnBack"})
             f.Get(name, d.buttons[name]);
     });
+#else
+    registry.LeaveOut("CMenuDev");
 #endif
     registry.Register<VantorCrossPromo>("VantorCrossPromo",
                                         [](VantorCrossPromo& v, engine::Fields& f) {
