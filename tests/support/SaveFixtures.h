@@ -26,6 +26,9 @@ inline CSave FilledSave(const engine::DateTime& now) {
             field = std::string("text of ") + name + " \"quoted\" ü";
         }
     });
+    // Within what a load keeps of them.
+    s.EndlessChecks = 42;
+    s.AdCratesMax = 1;
     s.CasEquipped = {"face_01",  "hat_02",   "",         "beard_01", "",          "torso_07",
                      "pants_03", "shoes_04", "board_09", "grip_01",  "trucks_02", "wheels_05"};
     s.DailyUnlock = now.AddHours(3.5);
