@@ -8,7 +8,6 @@
 #include <functional>
 #include <limits>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "core/CGame.h"
@@ -22,6 +21,7 @@
 #include "engine/World.h"
 #include "progression/rewards/CRewardManager.h"
 #include "support/GameWorld.h"
+#include "support/SaveFixtures.h"
 
 namespace zandrel::testing {
 namespace {
@@ -33,33 +33,6 @@ using R = CRewardManager;
 
 constexpr int kMax = std::numeric_limits<int>::max();
 constexpr int kMin = std::numeric_limits<int>::min();
-
-// A record's stored form with every int member at `value`, every long at
-// `ticks` and every flag set: the widest record play could never write.
-std::string EveryCountAt(int value, std::int64_t ticks) {
-    CSave probe{engine::DateTime()};
-    Json out = Json::object();
-    CSave::Fields(probe, [&](const char* name, const auto& field) {
-        using T = std::decay_t<decltype(field)>;
-        if constexpr (std::is_same_v<T, int>) out[name] = value;
-        if constexpr (std::is_same_v<T, std::int64_t>) out[name] = ticks;
-        if constexpr (std::is_same_v<T, bool>) out[name] = true;
-    });
-    out["perkKeys"] = {"Get Up Free"};
-    out["perkValues"] = {{{"UpgradeUnlockedIndex", value}, {"UpgradePurchasedIndex", value}}};
-    out["spotKeys"] = {"Training_Basic"};
-    out["spotValues"] = {{{"Unlocked", true}, {"GoalTier", value}, {"RecordScore", value}}};
-    out["CrateRewards"] = Json::array();
-    return out.dump();
-}
-
-// One object with `members` short keys.
-std::string Wide(std::size_t members) {
-    std::string text = "{\"Coins\":1";
-    for (std::size_t i = 0; i < members; ++i)
-        text += ",\"" + std::to_string(i) + "\":0";
-    return text + "}";
-}
 
 std::vector<std::string> Named(const std::string& dir, const std::string& prefix) {
     std::vector<std::string> out;
@@ -167,7 +140,7 @@ TEST(HostileRecords, EachBootsRidesAndKeepsWhatThePlayerOwns) {
                    "CareerChecks was -2147483648; set to 0", "SaveUps was -2147483648; set to 0"})
                  EXPECT_TRUE(logs.Contains(line)) << line;
          }},
-        {"one object of 250,000 members", Wide(250000),
+        {"one object of 250,000 members", WideRecord(250000),
          [](GameWorld& g, CSave& s, const engine::LogCapture& logs) {
              EXPECT_TRUE(logs.Contains("an object in it has more than 10000 members"));
              EXPECT_EQ(Named(g.test().dataDir(), "ini.qkv.corrupt-").size(), 1u);

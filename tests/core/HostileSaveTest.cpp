@@ -12,6 +12,7 @@
 #include "core/CSaveFile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "support/SaveFixtures.h"
 
 namespace {
 
@@ -220,10 +221,7 @@ TEST(HostileSaveFiles, HostileCloudCopiesFailAtTheirStepOrLoadRepaired) {
         ASSERT_TRUE(files::CreateDirectories(r.w->DataPath("savedgames")));
         ASSERT_TRUE(files::WriteAll(r.w->DataPath("savedgames/zdlCloudSave.json"), text));
     };
-    std::string wide = "{\"Coins\":1";
-    for (int i = 0; i < 250000; ++i)
-        wide += ",\"" + std::to_string(i) + "\":0";
-    wide += "}";
+    const std::string wide = zandrel::testing::WideRecord(250000);
     const std::vector<Row> rows = {
         {"data that is not Base64",
          [&](SaveRig& r) {
