@@ -224,7 +224,7 @@ bool App::CareerHasSpot() const {
     const auto doc = CXmlCodec::Read(bytes.value_or(""), key, "Managers/Career");
     CCareerDocument::Faults faults;
     const auto career = CCareerDocument::Read(
-        doc->document_element(), [](const pugi::xml_node&) { return CGoal{}; }, faults);
+        *doc, [](const pugi::xml_node&) { return CGoal{}; }, faults);
     const auto [city, spot] = *options_.careerSpot;
     const bool known = city < static_cast<int>(career.cities.size()) &&
                        spot < static_cast<int>(career.cities[city].spots.size());

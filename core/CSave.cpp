@@ -239,70 +239,66 @@ struct Counter {
 };
 
 // clang-format off
-// Currencies, stocks, checks and portions: what play spends never goes
-// below 0, so a negative stored value is damage.
-constexpr Counter kStocks[] = {
-    {"Coins",              &CSave::Coins},
-    {"Drinks",             &CSave::Drinks},
-    {"Gems",               &CSave::Gems},
-    {"CareerChecks",       &CSave::CareerChecks},
-    {"TotalCareerChecks",  &CSave::TotalCareerChecks},
-    {"EndlessChecks",      &CSave::EndlessChecks},
-    {"TotalEndlessChecks", &CSave::TotalEndlessChecks},
-    {"CratepacksEpic",     &CSave::CratepacksEpic},
-    {"CratepacksRare",     &CSave::CratepacksRare},
-    {"CratepacksCommon",   &CSave::CratepacksCommon},
-    {"CratesEpic",         &CSave::CratesEpic},
-    {"CratesRare",         &CSave::CratesRare},
-    {"CratesCommon",       &CSave::CratesCommon},
-    {"GemPortion",         &CSave::GemPortion},
-    {"CoinPalletPortion",  &CSave::CoinPalletPortion},
-    {"DrinkPalletPortion", &CSave::DrinkPalletPortion},
-    {"SaveUps",            &CSave::SaveUps},
-    {"AdCrates",           &CSave::AdCrates},
-};
-
-// Counts that play only ever raises from 0: a negative stored value is damage
-// (and would overflow the sums that read it); the top is their type's, where
-// every increment stops.
-constexpr Counter kCounters[] = {
-    {"BootTimes",                &CSave::BootTimes},
-    {"OpenTime",                 &CSave::OpenTime},
-    {"MoreGamesTimesOpened",     &CSave::MoreGamesTimesOpened},
-    {"EarnedCoins",              &CSave::EarnedCoins},
-    {"EarnedDrinks",             &CSave::EarnedDrinks},
-    {"EarnedCommonCrates",       &CSave::EarnedCommonCrates},
-    {"EarnedRareCrates",         &CSave::EarnedRareCrates},
-    {"EarnedEpicCrates",         &CSave::EarnedEpicCrates},
-    {"PurchasedCrates",          &CSave::PurchasedCrates},
-    {"RampsSmashed",             &CSave::RampsSmashed},
-    {"CamerasSmashed",           &CSave::CamerasSmashed},
-    {"DonutsSmashed",            &CSave::DonutsSmashed},
-    {"GratesSmashed",            &CSave::GratesSmashed},
-    {"PedestriansStoked",        &CSave::PedestriansStoked},
-    {"BirdsStartled",            &CSave::BirdsStartled},
-    {"CompletedGoals",           &CSave::CompletedGoals},
-    {"CompletedDailyChallenges", &CSave::CompletedDailyChallenges},
-    {"CompletedGaps",            &CSave::CompletedGaps},
-    {"Bails",                    &CSave::Bails},
-    {"Wallplants",               &CSave::Wallplants},
-    {"VertAirs",                 &CSave::VertAirs},
-    {"Ollies",                   &CSave::Ollies},
-    {"Transfers",                &CSave::Transfers},
-    {"Spins",                    &CSave::Spins},
-    {"Flips",                    &CSave::Flips},
-    {"Rolls",                    &CSave::Rolls},
-    {"ManualDistance",           &CSave::ManualDistance},
-    {"NoseManualDistance",       &CSave::NoseManualDistance},
-    {"GrindDistance",            &CSave::GrindDistance},
-    {"SlideDistance",            &CSave::SlideDistance},
-    {"Fliptricks",               &CSave::Fliptricks},
-    {"Manuals",                  &CSave::Manuals},
-    {"NoseManuals",              &CSave::NoseManuals},
-    {"Grinds",                   &CSave::Grinds},
-    {"Slides",                   &CSave::Slides},
-    {"Grabs",                    &CSave::Grabs},
-    {"EndlessRuns",              &CSave::EndlessRuns},
+// Members that never go below 0: what play spends (currencies, stocks,
+// checks, portions) stops at 0, and counts that play only ever raises from 0
+// would overflow the sums that read them; the top is their type's, where
+// every increment stops. A negative stored value is damage.
+constexpr Counter kNeverNegative[] = {
+    {"Coins",                     &CSave::Coins},
+    {"Drinks",                    &CSave::Drinks},
+    {"Gems",                      &CSave::Gems},
+    {"CareerChecks",              &CSave::CareerChecks},
+    {"TotalCareerChecks",         &CSave::TotalCareerChecks},
+    {"EndlessChecks",             &CSave::EndlessChecks},
+    {"TotalEndlessChecks",        &CSave::TotalEndlessChecks},
+    {"CratepacksEpic",            &CSave::CratepacksEpic},
+    {"CratepacksRare",            &CSave::CratepacksRare},
+    {"CratepacksCommon",          &CSave::CratepacksCommon},
+    {"CratesEpic",                &CSave::CratesEpic},
+    {"CratesRare",                &CSave::CratesRare},
+    {"CratesCommon",              &CSave::CratesCommon},
+    {"GemPortion",                &CSave::GemPortion},
+    {"CoinPalletPortion",         &CSave::CoinPalletPortion},
+    {"DrinkPalletPortion",        &CSave::DrinkPalletPortion},
+    {"SaveUps",                   &CSave::SaveUps},
+    {"AdCrates",                  &CSave::AdCrates},
+    {"BootTimes",                 &CSave::BootTimes},
+    {"OpenTime",                  &CSave::OpenTime},
+    {"MoreGamesTimesOpened",      &CSave::MoreGamesTimesOpened},
+    {"EarnedCoins",               &CSave::EarnedCoins},
+    {"EarnedDrinks",              &CSave::EarnedDrinks},
+    {"EarnedCommonCrates",        &CSave::EarnedCommonCrates},
+    {"EarnedRareCrates",          &CSave::EarnedRareCrates},
+    {"EarnedEpicCrates",          &CSave::EarnedEpicCrates},
+    {"PurchasedCrates",           &CSave::PurchasedCrates},
+    {"RampsSmashed",              &CSave::RampsSmashed},
+    {"CamerasSmashed",            &CSave::CamerasSmashed},
+    {"DonutsSmashed",             &CSave::DonutsSmashed},
+    {"GratesSmashed",             &CSave::GratesSmashed},
+    {"PedestriansStoked",         &CSave::PedestriansStoked},
+    {"BirdsStartled",             &CSave::BirdsStartled},
+    {"CompletedGoals",            &CSave::CompletedGoals},
+    {"CompletedDailyChallenges",  &CSave::CompletedDailyChallenges},
+    {"CompletedGaps",             &CSave::CompletedGaps},
+    {"Bails",                     &CSave::Bails},
+    {"Wallplants",                &CSave::Wallplants},
+    {"VertAirs",                  &CSave::VertAirs},
+    {"Ollies",                    &CSave::Ollies},
+    {"Transfers",                 &CSave::Transfers},
+    {"Spins",                     &CSave::Spins},
+    {"Flips",                     &CSave::Flips},
+    {"Rolls",                     &CSave::Rolls},
+    {"ManualDistance",            &CSave::ManualDistance},
+    {"NoseManualDistance",        &CSave::NoseManualDistance},
+    {"GrindDistance",             &CSave::GrindDistance},
+    {"SlideDistance",             &CSave::SlideDistance},
+    {"Fliptricks",                &CSave::Fliptricks},
+    {"Manuals",                   &CSave::Manuals},
+    {"NoseManuals",               &CSave::NoseManuals},
+    {"Grinds",                    &CSave::Grinds},
+    {"Slides",                    &CSave::Slides},
+    {"Grabs",                     &CSave::Grabs},
+    {"EndlessRuns",               &CSave::EndlessRuns},
 };
 // clang-format on
 
@@ -401,9 +397,7 @@ void CSave::PreSave() {
 }
 
 void CSave::PostLoad() {
-    for (const Counter& stock : kStocks)
-        ClampAtZero(this->*stock.field, stock.name);
-    for (const Counter& counter : kCounters)
+    for (const Counter& counter : kNeverNegative)
         ClampAtZero(this->*counter.field, counter.name);
     ClampAtMost(EndlessChecks, kMaxEndlessChecks, "EndlessChecks");
     ClampInto(AdCratesMax, 1, kMaxAdCrates, "AdCratesMax");
