@@ -11,6 +11,7 @@
 
 #include "app/LevelReport.h"
 #include "app/ProgressReport.h"
+#include "app/RecordsReport.h"
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
 #include "core/CSave.h"
@@ -380,6 +381,7 @@ void App::AfterFrame() {
     StartCareer();
     EndCareerRun();
     if ((!options_.reportPath.empty() || watch_) && game_) pages_.Observe(*game_);
+    if (!options_.reportPath.empty() && game_) hudReport_.Observe(*game_);
     if (watch_ && game_) watch_(*game_, pages_.current());
     // Only a run that writes a report needs its bails.
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
@@ -506,6 +508,8 @@ int App::Run() {
     if (game_) {
         world_->report()["menuPages"] = pages_.visited();
         world_->report()["pageFrames"] = frameReport_.ToJson();
+        world_->report()["hud"] = hudReport_.ToJson();
+        world_->report()["records"] = RecordsReport::ToJson(*game_);
     }
     if (game_ && game_->SaveManager && game_->SaveManager->Save) {
         const CSave& save = *game_->SaveManager->Save;
