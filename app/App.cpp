@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "app/LevelReport.h"
 #include "app/ProgressReport.h"
@@ -13,6 +16,8 @@
 #include "core/CResourceManager.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "core/CXmlCodec.h"
+#include "core/CXmlManager.h"
 #include "core/GameComponents.h"
 #include "economy/CInventoryManager.h"
 #include "engine/EngineComponents.h"
@@ -33,6 +38,7 @@
 #include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 #include "progression/achievements/CAchievement.h"
+#include "progression/career/CCareerDocument.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
@@ -220,6 +226,27 @@ void App::StartEndless() {
     engine::Log::Infof("--endless: an endless run on {}", *options_.endlessLayer);
 }
 
+// A spot the career does not have is a usage error, told before anything runs.
+bool App::CareerHasSpot() const {
+    if (!options_.careerSpot) return true;
+    const auto bytes = world_->resources().LoadText(std::string(CXmlManager::kFolder) + "Career");
+    const std::string key = world_->settings().GetString(CXmlManager::kKeySetting);
+    const auto doc = CXmlCodec::Read(bytes.value_or(""), key, "Managers/Career");
+    CCareerDocument::Faults faults;
+    const auto career = CCareerDocument::Read(
+        *doc, [](const pugi::xml_node&) { return CGoal{}; }, faults);
+    const auto [city, spot] = *options_.careerSpot;
+    const bool known = city < static_cast<int>(career.cities.size()) &&
+                       spot < static_cast<int>(career.cities[city].spots.size());
+    if (known) return true;
+    const std::string why =
+        fmt::format("--career: the career has no spot {} in city {} ({} cities)", spot, city,
+                    career.cities.size());
+    engine::Log::Error(why);
+    std::fprintf(stderr, "zandrel: %s\n", why.c_str());
+    return false;
+}
+
 void App::StartCareer() {
     if (!options_.careerSpot || careerStarted_) return;
     CGame* game = game_.get();
@@ -360,10 +387,9 @@ void App::AfterFrame() {
     StartEndless();
     StartCareer();
     EndCareerRun();
-    if (!options_.reportPath.empty() && game_) {
-        pages_.Observe(*game_);
-        hudReport_.Observe(*game_);
-    }
+    if ((!options_.reportPath.empty() || watch_) && game_) pages_.Observe(*game_);
+    if (!options_.reportPath.empty() && game_) hudReport_.Observe(*game_);
+    if (watch_ && game_) watch_(*game_, pages_.current());
     // Only a run that writes a report needs its bails.
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
         game_) {
@@ -420,6 +446,11 @@ void App::RunWindowed() {
     }
 }
 
+std::string App::ReportPathProblem() const {
+    return options_.reportPath.empty() ? std::string()
+                                       : engine::files::WhyNotAFile(options_.reportPath);
+}
+
 bool App::WriteReport() {
     if (options_.reportPath.empty()) return true;
     nlohmann::ordered_json report;
@@ -432,6 +463,10 @@ bool App::WriteReport() {
         auto& sounds = report["sounds"] = nlohmann::ordered_json::object();
         for (const auto& [clip, count] : audio->mixer().PlayCounts())
             sounds[clip] = count;
+    }
+    if (const std::string why = ReportPathProblem(); !why.empty()) {
+        engine::Log::Errorf("Could not write the report {}: {}", options_.reportPath, why);
+        return false;
     }
     if (!engine::files::WriteAtomic(options_.reportPath, report.dump(2) + "\n")) {
         engine::Log::Errorf("Could not write the report {}", options_.reportPath);
@@ -459,7 +494,14 @@ int App::Run() {
                    stderr);
         return 2;
     }
+    // A report replaces a file of its own, never a device, pipe or link.
+    if (const std::string why = ReportPathProblem(); !why.empty()) {
+        std::fprintf(stderr, "zandrel: --report %s: %s\n", options_.reportPath.c_str(),
+                     why.c_str());
+        return 1;
+    }
     if (!Setup()) return 1;
+    if (!CareerHasSpot()) return 2;
     if (window_) {
         RunWindowed();
     } else {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,10 @@ public:
     ~App();
     // The process exit code.
     int Run();
+    // Called after every frame of the game's scene with the menu page showing
+    // (a test's way to act at a moment of a bot's run).
+    using FrameWatch = std::function<void(CGame& game, const std::string& page)>;
+    void WatchFrames(FrameWatch watch) { watch_ = std::move(watch); }
 
 private:
     bool Setup();
@@ -47,6 +52,8 @@ private:
     bool ShouldStop() const;
     // False (logged) when the report cannot be written: the run then fails.
     bool WriteReport();
+    // Why the report may not be written where --report says; empty when it may.
+    std::string ReportPathProblem() const;
     // The start path every development run shares; `beforeLevel` runs before the level loads.
     void BeginRun(CGame& game, const std::function<void()>& beforeLevel);
     // Development: once the front end is up, a run on the --test-piece template.
@@ -56,6 +63,7 @@ private:
     // Development: once the front end is up, an endless run on the --endless layer.
     void StartEndless();
     void ReportEndless();
+    bool CareerHasSpot() const;
     void StartCareer();
     void EndCareerRun();
     void ReportCareer();
@@ -88,6 +96,7 @@ private:
     // The game root of the main scene; none for another scene.
     engine::Ref<CGame> game_;
     bool screenshotFailed_ = false;  // the run fails, so a test never checks an old file
+    FrameWatch watch_;
 };
 
 }  // namespace zandrel

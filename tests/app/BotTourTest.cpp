@@ -150,4 +150,22 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
         EXPECT_EQ(relaunch["progress"][key], progress[key]) << key;
 }
 
+// A returning player's launch opens the front end on the advert page's tip;
+// the endless loop takes it and rides on.
+TEST_F(BotTour, TheEndlessLoopGetsPastTheTipOnAReturningPlayersFolder) {
+    const std::string data = Path("data");
+    ASSERT_EQ(RunGame("--headless --bot endless --seed 7 --seconds 60 --data-dir " + data), 0);
+    ASSERT_EQ(RunGame("--headless --bot endless --seed 7 --seconds 240 --data-dir " + data +
+                      " --report " + Path("again.json")),
+              0);
+    const auto bot = ReadReport(Path("again.json"))["bot"];
+    const auto& pages = bot["pages"];
+    ASSERT_TRUE(Contains(pages, "FRONTEND_AD")) << pages.dump(1);
+    EXPECT_TRUE(zandrel::testing::InOrder(pages, {"FRONTEND_AD", "FRONTEND_MAIN", "HUD"}))
+        << pages.dump(1);
+    EXPECT_TRUE(bot["skipped"].empty()) << bot["skipped"].dump(1);
+    EXPECT_TRUE(bot["faults"].empty()) << bot["faults"].dump(1);
+    EXPECT_FALSE(bot["runs"].empty());
+}
+
 }  // namespace

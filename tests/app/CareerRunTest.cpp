@@ -3,11 +3,13 @@
 // pages, and the report shows the goals completed, the checks, the tier crate
 // and the reveal queue.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <string>
 #include <vector>
 
 #include "GameProcess.h"
+#include "engine/Files.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -76,15 +78,24 @@ TEST(CareerRun, AFirstStreetsRunEndsWithItsFirstTierDone) {
     }
 }
 
-TEST(CareerRun, ASpotTheCareerDoesNotHaveStartsNoRun) {
-    TempDir data;
-    const std::string report = data.File("r.json");
-    ASSERT_EQ(
-        RunGame(std::string("--headless --career 7 0 --seconds 20 --script ") + ZANDREL_SOURCE_DIR +
-                "/tests/app/scripts/career.txt --report " + report + " --data-dir " + data.path()),
-        0);
-    const auto doc = ReadReport(report);
-    EXPECT_FALSE(doc.contains("career") && doc["career"]["levelLoaded"].get<bool>());
+// A spot the career does not have is a usage error, said before anything
+// runs, whether or not the front end would ever come up.
+TEST(CareerRun, ASpotTheCareerDoesNotHaveExitsWithTwoAndSaysWhy) {
+    for (const char* spot : {"7 0", "999999 999999", "0 999999"}) {
+        SCOPED_TRACE(spot);
+        TempDir data;
+        const std::string report = data.File("r.json");
+        const std::string command = std::string(ZANDREL_BINARY_DIR) +
+                                    "/app/zandrel --headless --seconds 20 --career " + spot +
+                                    " --report " + report + " --data-dir " + data.path() + " 2>" +
+                                    data.File("err.txt");
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        const std::string err = engine::files::ReadAll(data.File("err.txt")).value_or("");
+        EXPECT_NE(err.find("--career: the career has no spot"), std::string::npos) << err;
+        EXPECT_FALSE(engine::files::Exists(report)) << "no run, no report";
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/input/InputMapping.h"
 #include "support/TestWorld.h"
@@ -204,4 +205,25 @@ TEST(InputMapping, AMalformedMapLeavesInputOff) {
     EXPECT_FALSE(bad.isReady());
     EXPECT_EQ(bad.GetPlayer(0), nullptr);
     w->RunFrame(0.02);  // and the loop goes on
+}
+
+// A map that reads but makes no key or button do anything says so.
+TEST(InputMapping, AnEmptyMapIsLogged) {
+    const struct {
+        const char* text;
+        const char* log;
+    } rows[] = {
+        {"", "not a JSON input map"},
+        {"{}", "the input map has no players"},
+        {R"({"actions":["Ollie"],"players":[{"name":"P"}]})", "binds no action to a key or button"},
+        {R"({"actions":[],"players":[{"bindings":[["Ollie","Keyboard","Space"]]}]})",
+         "binds no action to a key or button"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        engine::LogCapture logs;
+        engine::InputMapping map(row.text, "InputMap.json");
+        EXPECT_TRUE(logs.Contains(row.log));
+        EXPECT_TRUE(logs.Contains("InputMap.json: ")) << "naming the map";
+    }
 }
