@@ -72,11 +72,15 @@ TEST(Mixer, LevelsPitchAndLoopingInTheMix) {
     p.volume = 1.0f;
     mixer.Start(Tone("B", 0.01, 0.25f), p);
     mixer.SetMasterVolume(0.5f);
-    float out[2 * 64] = {};
-    mixer.Mix(out, 64);
-    // (0.5 x 0.5 + 0.25) x 0.5 on both channels.
-    EXPECT_NEAR(out[0], 0.25f, 1e-4);
-    EXPECT_NEAR(out[1], 0.25f, 1e-4);
+    float out[2 * 400] = {};
+    mixer.Mix(out, 400);
+    // (0.5 x 0.5 + 0.25) x 0.5 on both channels, once the master's change has
+    // slid in and the limiter's look-ahead has passed.
+    const auto f = static_cast<int>(
+        (mixer.tuning().limiter.lookAheadSeconds + mixer.tuning().rampSeconds) * 48000 + 5);
+    EXPECT_FLOAT_EQ(out[0], 0.0f);
+    EXPECT_NEAR(out[2 * f], 0.25f, 1e-4);
+    EXPECT_NEAR(out[2 * f + 1], 0.25f, 1e-4);
 
     // Pitch 2 plays twice as fast; a clip that is not looping ends.
     engine::Mixer m(48000);

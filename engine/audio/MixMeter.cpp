@@ -1,0 +1,92 @@
+#include "engine/audio/MixMeter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+MixMeter::MixMeter(int sampleRate, Tuning tuning)
+    : rate_(std::max(1, sampleRate)), tuning_(tuning), loudness_(rate_) {}
+
+double MixMeter::Db(double level) {
+    return level > 0.0 ? std::max(-120.0, 20.0 * std::log10(level)) : -120.0;
+}
+
+void MixMeter::AddSample(Channel& c, float s) {
+    const float prev = c.last;
+    c.last = s;
+    largestStep_ = std::max(largestStep_, static_cast<double>(std::abs(s - prev)));
+    if (std::abs(s) > 1.0f) ++over_;
+    const float sign = s > 0.0f ? 1.0f : s < 0.0f ? -1.0f : 0.0f;
+    if (c.sinceDrop >= 0) {
+        ++c.sinceDrop;
+        if (sign == c.dropSign && std::abs(s) > tuning_.foldLevel &&
+            std::abs(s) - std::abs(prev) > tuning_.foldDepth) {
+            ++folds_;
+            if (foldsAt_.size() < kFoldsListed)
+                foldsAt_.push_back(static_cast<double>(frames_) / rate_);
+            c.sinceDrop = -1;
+        } else if (sign != c.dropSign || c.sinceDrop > tuning_.foldFrames) {
+            c.sinceDrop = -1;
+        }
+        return;
+    }
+    const bool sameSide = sign != 0.0f && (prev > 0.0f) == (s > 0.0f);
+    if (sameSide && std::abs(prev) > tuning_.foldLevel &&
+        std::abs(prev) - std::abs(s) > tuning_.foldDepth) {
+        c.sinceDrop = 0;
+        c.dropSign = sign;
+    }
+}
+
+void MixMeter::EndSilence() {
+    const double seconds = static_cast<double>(zeroRun_) / rate_;
+    if (zeroRun_ > 0 && seconds >= tuning_.silenceSeconds) {
+        silences_.push_back({static_cast<double>(frames_ - zeroRun_) / rate_, seconds,
+                             static_cast<double>(zeroRunMusic_) / rate_});
+    }
+    zeroRun_ = 0;
+    zeroRunMusic_ = 0;
+}
+
+void MixMeter::Add(const float* stereo, int frames, bool musicExpected) {
+    loudness_.Add(stereo, frames);
+    for (int f = 0; f < frames; ++f) {
+        const float l = stereo[2 * f], r = stereo[2 * f + 1];
+        AddSample(channels_[0], l);
+        AddSample(channels_[1], r);
+        sumSquares_ += 0.5 * (static_cast<double>(l) * l + static_cast<double>(r) * r);
+        peak_ = std::max({peak_, std::abs(l), std::abs(r)});
+        if (l == 0.0f && r == 0.0f) {
+            ++zeroRun_;
+            if (musicExpected) ++zeroRunMusic_;
+        } else if (zeroRun_ > 0) {
+            EndSilence();
+        }
+        ++frames_;
+    }
+}
+
+MixMeter::Figures MixMeter::Result() const {
+    MixMeter copy = *this;  // a silence still running counts as ended here
+    copy.EndSilence();
+    Figures out;
+    out.seconds = static_cast<double>(frames_) / rate_;
+    out.peakDb = Db(peak_);
+    out.rmsDb = frames_ > 0 ? Db(std::sqrt(sumSquares_ / static_cast<double>(frames_))) : -120.0;
+    out.integratedLufs = loudness_.Integrated();
+    out.momentaryMaxLufs = loudness_.MomentaryMax();
+    out.shortTermMaxLufs = loudness_.ShortTermMax();
+    out.overFullScale = over_;
+    out.folds = folds_;
+    out.largestStep = largestStep_;
+    out.silences = copy.silences_;
+    out.foldsAt = foldsAt_;
+    for (const Silence& s : out.silences) {
+        out.silentSeconds += s.seconds;
+        out.longestSilenceWithMusic = std::max(out.longestSilenceWithMusic, s.musicSeconds);
+    }
+    return out;
+}
+
+}  // namespace engine
