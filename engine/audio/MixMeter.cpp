@@ -13,29 +13,17 @@ double MixMeter::Db(double level) {
 }
 
 void MixMeter::AddSample(Channel& c, float s) {
-    const float prev = c.last;
+    const float prev = c.last, climb = std::abs(c.last) - std::abs(c.beforeLast);
+    c.beforeLast = c.last;
     c.last = s;
     largestStep_ = std::max(largestStep_, static_cast<double>(std::abs(s - prev)));
     if (std::abs(s) > 1.0f) ++over_;
-    const float sign = s > 0.0f ? 1.0f : s < 0.0f ? -1.0f : 0.0f;
-    if (c.sinceDrop >= 0) {
-        ++c.sinceDrop;
-        if (sign == c.dropSign && std::abs(s) > tuning_.foldLevel &&
-            std::abs(s) - std::abs(prev) > tuning_.foldDepth) {
-            ++folds_;
-            if (foldsAt_.size() < kFoldsListed)
-                foldsAt_.push_back(static_cast<double>(frames_) / rate_);
-            c.sinceDrop = -1;
-        } else if (sign != c.dropSign || c.sinceDrop > tuning_.foldFrames) {
-            c.sinceDrop = -1;
-        }
-        return;
-    }
-    const bool sameSide = sign != 0.0f && (prev > 0.0f) == (s > 0.0f);
-    if (sameSide && std::abs(prev) > tuning_.foldLevel &&
+    const bool sameSide = (prev > 0.0f && s > 0.0f) || (prev < 0.0f && s < 0.0f);
+    if (sameSide && climb >= 0.0f && std::abs(prev) > tuning_.foldLevel &&
         std::abs(prev) - std::abs(s) > tuning_.foldDepth) {
-        c.sinceDrop = 0;
-        c.dropSign = sign;
+        ++folds_;
+        if (foldsAt_.size() < kFoldsListed)
+            foldsAt_.push_back(static_cast<double>(frames_) / rate_);
     }
 }
 

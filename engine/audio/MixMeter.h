@@ -15,11 +15,11 @@ namespace engine {
 // over full scale, folds, the largest step between neighbouring samples, and
 // the stretches of digital silence (every sample exactly 0).
 //
-// A fold is what a limiter that is not monotonic leaves: a sample near full
-// scale that drops back towards zero by more than `foldDepth` while the wave
-// returns to near full scale within `foldFrames` (the mirror of a notch cut
-// into a peak). A smooth limiter never makes one, and real sound at a phone
-// game's level hardly ever.
+// A fold is what a limiter that is not monotonic leaves where a wave passes
+// its threshold: the wave climbs towards full scale and, above `foldLevel`,
+// falls back towards zero by more than `foldDepth` in one sample, without
+// crossing zero (the peak is cut off and folded in). A smooth limiter never
+// makes one, and real sound at a phone game's level hardly ever.
 class MixMeter {
 public:
     struct Tuning {
@@ -60,9 +60,7 @@ public:
 
 private:
     struct Channel {
-        float last = 0;
-        int sinceDrop = -1;  // frames since a dip began near full scale, -1 none
-        float dropSign = 0;
+        float last = 0, beforeLast = 0;
     };
     void AddSample(Channel& c, float s);
     void EndSilence();
