@@ -90,16 +90,24 @@ double LoudnessMeter::Lufs(double meanSquare) {
     return meanSquare > 0.0 ? std::max(kSilent, -0.691 + 10.0 * std::log10(meanSquare)) : kSilent;
 }
 
-std::vector<double> LoudnessMeter::Momentary() const {
+std::vector<double> LoudnessMeter::WindowPowers(std::size_t span) const {
     const auto parts = PaddedParts(partSums_, framesInPart_, partSum_);
+    span = std::min(span, parts.size());
     std::vector<double> out;
     double sum = 0;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         sum += parts[i];
-        if (i >= kBlockParts) sum -= parts[i - kBlockParts];
-        if (i + 1 >= kBlockParts)
-            out.push_back(Lufs(std::max(0.0, sum) / (kBlockParts * partFrames_)));
+        if (i >= span) sum -= parts[i - span];
+        if (i + 1 >= span)
+            out.push_back(std::max(0.0, sum) / (static_cast<double>(span) * partFrames_));
     }
+    return out;
+}
+
+std::vector<double> LoudnessMeter::Momentary() const {
+    std::vector<double> out = WindowPowers(kBlockParts);
+    for (double& p : out)
+        p = Lufs(p);
     return out;
 }
 
@@ -109,27 +117,12 @@ double LoudnessMeter::MomentaryMax() const {
 }
 
 double LoudnessMeter::ShortTermMax() const {
-    const auto parts = PaddedParts(partSums_, framesInPart_, partSum_);
-    const std::size_t span = std::min(kShortTermParts, parts.size());
-    double sum = 0, best = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        sum += parts[i];
-        if (i >= span) sum -= parts[i - span];
-        if (i + 1 >= span) best = std::max(best, sum);
-    }
-    return Lufs(best / (static_cast<double>(span) * partFrames_));
+    const auto windows = WindowPowers(kShortTermParts);
+    return Lufs(*std::max_element(windows.begin(), windows.end()));
 }
 
 double LoudnessMeter::Integrated() const {
-    const auto parts = PaddedParts(partSums_, framesInPart_, partSum_);
-    std::vector<double> powers;  // mean square of each block
-    double sum = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        sum += parts[i];
-        if (i >= kBlockParts) sum -= parts[i - kBlockParts];
-        if (i + 1 >= kBlockParts)
-            powers.push_back(std::max(0.0, sum) / (kBlockParts * partFrames_));
-    }
+    const std::vector<double> powers = WindowPowers(kBlockParts);
     auto gatedMean = [&](double gate) {
         double total = 0;
         int count = 0;

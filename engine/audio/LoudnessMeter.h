@@ -38,7 +38,8 @@ private:
         double Run(double x);
     };
     void AddFrame(double left, double right);
-    double Window(std::size_t lastPart, std::size_t parts) const;
+    // The mean square of every run of `span` 100 ms parts (all of them when fewer).
+    std::vector<double> WindowPowers(std::size_t span) const;
 
     Biquad shelf_[2], highPass_[2];
     int partFrames_;  // 100 ms

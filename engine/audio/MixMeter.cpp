@@ -12,19 +12,24 @@ double MixMeter::Db(double level) {
     return level > 0.0 ? std::max(-120.0, 20.0 * std::log10(level)) : -120.0;
 }
 
+// Judges the sample before `s`, which needs the one after it.
 void MixMeter::AddSample(Channel& c, float s) {
-    const float prev = c.last, climb = std::abs(c.last) - std::abs(c.beforeLast);
-    c.beforeLast = c.last;
-    c.last = s;
-    largestStep_ = std::max(largestStep_, static_cast<double>(std::abs(s - prev)));
+    const float before = c.history[0], peak = c.history[1], dipped = c.history[2];
+    c.history[0] = peak;
+    c.history[1] = dipped;
+    c.history[2] = s;
+    largestStep_ = std::max(largestStep_, static_cast<double>(std::abs(s - dipped)));
     if (std::abs(s) > 1.0f) ++over_;
-    const bool sameSide = (prev > 0.0f && s > 0.0f) || (prev < 0.0f && s < 0.0f);
-    if (sameSide && climb >= 0.0f && std::abs(prev) > tuning_.foldLevel &&
-        std::abs(prev) - std::abs(s) > tuning_.foldDepth) {
-        ++folds_;
-        if (foldsAt_.size() < kFoldsListed)
-            foldsAt_.push_back(static_cast<double>(frames_) / rate_);
-    }
+    const bool sameSide =
+        (peak > 0.0f && dipped > 0.0f && s > 0.0f) || (peak < 0.0f && dipped < 0.0f && s < 0.0f);
+    if (!sameSide || std::abs(peak) <= tuning_.foldLevel) return;
+    const bool climbed = std::abs(peak) >= std::abs(before);
+    const bool dropped = std::abs(peak) - std::abs(dipped) > tuning_.foldDepth;
+    const bool stopped = std::abs(s) - std::abs(dipped) > -0.5f * tuning_.foldDepth;
+    if (!climbed || !dropped || !stopped) return;
+    ++folds_;
+    if (foldsAt_.size() < kFoldsListed)
+        foldsAt_.push_back(static_cast<double>(frames_ - 1) / rate_);
 }
 
 void MixMeter::EndSilence() {

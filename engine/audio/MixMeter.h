@@ -18,7 +18,8 @@ namespace engine {
 // A fold is what a limiter that is not monotonic leaves where a wave passes
 // its threshold: the wave climbs towards full scale and, above `foldLevel`,
 // falls back towards zero by more than `foldDepth` in one sample, without
-// crossing zero (the peak is cut off and folded in). A smooth limiter never
+// crossing zero, and then stops falling (the peak is cut off and folded in;
+// a steep wave that goes on falling is no fold). A smooth limiter never
 // makes one, and real sound at a phone game's level hardly ever.
 class MixMeter {
 public:
@@ -60,7 +61,7 @@ public:
 
 private:
     struct Channel {
-        float last = 0, beforeLast = 0;
+        float history[3] = {0, 0, 0};  // the last three samples, oldest first
     };
     void AddSample(Channel& c, float s);
     void EndSilence();
