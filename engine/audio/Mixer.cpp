@@ -215,25 +215,38 @@ Mixer::Gains Mixer::TargetGains(const Voice& v) const {
 }
 
 bool Mixer::Step(Voice& v, int frames, float* out) {
+    if (v.clip->samples() <= 0) return false;
+    const Gains target = TargetGains(v);
+    // The softening: a one-pole low-pass from the top of hearing down to the softest cutoff.
+    float smooth = 1.0f;
+    if (v.soften > 0.0f) {
+        const float cutoff = 20000.0f * std::pow(tuning_.softestCutoffHz / 20000.0f, v.soften);
+        smooth = 1.0f - std::exp(-6.2831853f * cutoff / static_cast<float>(sampleRate_));
+    }
+    const bool slide = v.leftGain != target.left || v.rightGain != target.right;
+    if (slide) {
+        return smooth < 1.0f ? Render<true, true>(v, target, smooth, frames, out)
+                             : Render<true, false>(v, target, smooth, frames, out);
+    }
+    return smooth < 1.0f ? Render<false, true>(v, target, smooth, frames, out)
+                         : Render<false, false>(v, target, smooth, frames, out);
+}
+
+template <bool kSlide, bool kSoft>
+bool Mixer::Render(Voice& v, const Gains& target, float smooth, int frames, float* out) {
     const AudioClip& clip = *v.clip;
     const int n = clip.samples();
-    if (n <= 0) return false;
     const double step = static_cast<double>(clip.frequency()) / sampleRate_ * v.pitch;
     const float* data = clip.data().data();
     const int channels = clip.channels();
-    const Gains target = TargetGains(v);
     const bool stopping = v.paused || v.fading;
-    // The softening: a one-pole low-pass from the top of hearing down to the softest cutoff.
-    const float cutoff = 20000.0f * std::pow(tuning_.softestCutoffHz / 20000.0f, v.soften);
-    const float smooth =
-        v.soften > 0.0f ? 1.0f - std::exp(-6.2831853f * cutoff / static_cast<float>(sampleRate_))
-                        : 1.0f;
     const float ramp = rampPerFrame_;
-    auto slide = [ramp](float& g, float to) { g += std::clamp(to - g, -ramp, ramp); };
     for (int f = 0; f < frames; ++f) {
-        slide(v.leftGain, target.left);
-        slide(v.rightGain, target.right);
-        if (stopping && v.leftGain == 0.0f && v.rightGain == 0.0f) return !v.fading;
+        if constexpr (kSlide) {
+            v.leftGain += std::clamp(target.left - v.leftGain, -ramp, ramp);
+            v.rightGain += std::clamp(target.right - v.rightGain, -ramp, ramp);
+            if (stopping && v.leftGain == 0.0f && v.rightGain == 0.0f) return !v.fading;
+        }
         if (v.position >= n) {
             if (!v.loop) return false;
             v.position = std::fmod(v.position, static_cast<double>(n));
@@ -250,14 +263,20 @@ bool Mixer::Step(Voice& v, int frames, float* out) {
         } else {
             left = right = data[i0] + (data[i1] - data[i0]) * t;
         }
-        v.lowLeft += (left - v.lowLeft) * smooth;
-        v.lowRight += (right - v.lowRight) * smooth;
-        out[2 * f] += v.lowLeft * v.leftGain;
-        out[2 * f + 1] += v.lowRight * v.rightGain;
+        if constexpr (kSoft) {
+            v.lowLeft += (left - v.lowLeft) * smooth;
+            v.lowRight += (right - v.lowRight) * smooth;
+            left = v.lowLeft;
+            right = v.lowRight;
+        } else {
+            v.lowLeft = left;
+            v.lowRight = right;
+        }
+        out[2 * f] += left * v.leftGain;
+        out[2 * f + 1] += right * v.rightGain;
         v.position += step;
     }
-    if (v.position >= n && !v.loop) return false;
-    return true;
+    return !(v.position >= n && !v.loop);
 }
 
 void Mixer::Mix(float* out, int frames) {

@@ -148,6 +148,9 @@ private:
     void Release(Voice& v);
     // Mixes `frames` device frames of one voice into `out`; false when it ended.
     bool Step(Voice& v, int frames, float* out);
+    // The same, sliding the gains to `target` (kSlide) and softening (kSoft) or not.
+    template <bool kSlide, bool kSoft>
+    bool Render(Voice& v, const Gains& target, float smooth, int frames, float* out);
 
     mutable std::mutex mutex_;
     int sampleRate_;
