@@ -119,7 +119,8 @@ bool App::Setup() {
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
     render_ = &world_->AddSystem<engine::RenderSystem>();
-    world_->AddSystem<engine::AudioSystem>(!options_.headless);
+    auto& audio = world_->AddSystem<engine::AudioSystem>(!options_.headless);
+    if (options_.captureAudio && !soundReport_.Attach(audio, options_.capturePath)) return false;
     if (window_) {
         auto backend = engine::CreateGlRenderer();
         if (!backend) return false;
@@ -390,6 +391,7 @@ void App::AfterFrame() {
     if ((!options_.reportPath.empty() || watch_) && game_) pages_.Observe(*game_);
     if (!options_.reportPath.empty() && game_) hudReport_.Observe(*game_);
     if (watch_ && game_) watch_(*game_, pages_.current());
+    if (options_.captureAudio && game_) soundReport_.Observe(*game_, BotPages::Current(*game_));
     // Only a run that writes a report needs its bails.
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
         game_) {
@@ -512,6 +514,7 @@ int App::Run() {
     ReportEndless();
     ReportCareer();
     if (bot_) world_->report()["bot"] = bot_->ToJson();
+    if (options_.captureAudio) world_->report()["audio"] = soundReport_.Finish();
     if (game_) {
         world_->report()["menuPages"] = pages_.visited();
         world_->report()["pageFrames"] = frameReport_.ToJson();

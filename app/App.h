@@ -14,6 +14,7 @@
 #include "app/EndSheets.h"
 #include "app/FrameReport.h"
 #include "app/HudReport.h"
+#include "app/SoundReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
 
@@ -84,6 +85,7 @@ private:
     BotPages pages_;
     FrameReport frameReport_;
     HudReport hudReport_;
+    SoundReport soundReport_;
     // After a frame that began at `start` (steady clock, s): its time to the page showing.
     void NoteFrameTime(double start);
     std::unique_ptr<Bot> bot_;

@@ -24,6 +24,8 @@ const char* AppOptions::Usage() {
            "  --seed N            fix the random generator\n"
            "  --script FILE       play timed input events from FILE\n"
            "  --report FILE       write a JSON summary of the run at exit\n"
+           "  --capture-audio [FILE]  headless: mix the run's sound by the simulated clock,\n"
+           "                      measure it into the report and write it to FILE (WAVE)\n"
            "  --data-dir DIR      where saves, preferences and logs live\n"
            "  --test-piece PATH   start a run on a template at once (development)\n"
            "  --endless [LAYER]   start an endless run on STREETS, SUBWAYS or ROOFTOPS once\n"
@@ -138,6 +140,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             i += 2;
             o.careerSpot = std::pair{city, spot};
+        } else if (a == "--capture-audio") {
+            o.captureAudio = true;
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.capturePath = args[++i];
         } else if (a == "--bot") {
             o.bot = "tour";
             if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
@@ -166,6 +171,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     }
     if ((o.endlessLayer ? 1 : 0) + (o.testPiece.empty() ? 0 : 1) + (o.careerSpot ? 1 : 0) > 1) {
         error = "--endless, --test-piece and --career each start a run; name one";
+        return std::nullopt;
+    }
+    if (o.captureAudio && !o.headless) {
+        error = "--capture-audio mixes by the simulated clock; add --headless";
         return std::nullopt;
     }
     if (o.headless && !o.screenshotPath.empty()) {

@@ -16,6 +16,10 @@ struct AppOptions {
     std::optional<unsigned> seed;
     std::string scriptPath;
     std::string reportPath;
+    // --capture-audio [FILE]: headless, the run's sound mixed by the simulated
+    // clock, measured into the report and written to FILE when named.
+    bool captureAudio = false;
+    std::string capturePath;
     std::string testPiece;
     // --endless: the layer an endless run starts on ("STREETS" unless named).
     std::optional<std::string> endlessLayer;

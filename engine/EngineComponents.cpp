@@ -7,6 +7,7 @@
 #include "engine/Fields.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -296,7 +297,11 @@ void RegisterAudio(ComponentRegistry& registry) {
         if (f.Get("loop", b)) a.SetLoop(b);
         if (f.Get("mute", b)) a.SetMute(b);
         f.Get("playOnAwake", a.playOnAwake);
+        if (f.Get("spatial", b)) a.SetSpatial(b);
+        f.Get("minDistance", a.minDistance);
+        f.Get("maxDistance", a.maxDistance);
     });
+    registry.Register<AudioListener>("AudioListener");
 }
 
 void LoadCollider(Collider& c, Fields& f) {

@@ -273,6 +273,10 @@ int OpenForAppend(const std::string& path, std::string& problem) {
     return OpenForWriting(path, O_CREAT | O_APPEND, problem);
 }
 
+int OpenForRewrite(const std::string& path, std::string& problem) {
+    return OpenForWriting(path, O_CREAT | O_TRUNC, problem);
+}
+
 bool Append(const std::string& path, std::string_view data) {
     std::string problem;
     const int fd = OpenForAppend(path, problem);

@@ -189,6 +189,7 @@ object Main
     component CCameraManager MoveFunction=4 GameCamera=@CameraObject/GameCamera CameraTransform=@CameraObject/GameCamera
     object GameCamera tag=MainCamera position=0,1.25,-7
       component Camera fieldOfView=55 nearClipPlane=0.3 farClipPlane=400
+      component AudioListener
   object Sky
     component RenderSettings ambientSkyColor=#7A90AE ambientEquatorColor=#646C75 ambientGroundColor=#3E3B36
       fog=true

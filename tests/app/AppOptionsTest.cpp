@@ -47,6 +47,20 @@ TEST(AppOptions, TheBotTakesAPlanAndNoOtherDriver) {
     }
 }
 
+// The capture mixes by the simulated clock, so only a headless run has one;
+// its file is optional.
+TEST(AppOptions, TheSoundCaptureIsHeadlessWithAnOptionalFile) {
+    std::string error;
+    const auto bare = AppOptions::Parse({"--capture-audio", "--headless"}, error);
+    ASSERT_TRUE(bare) << error;
+    EXPECT_TRUE(bare->captureAudio);
+    EXPECT_EQ(bare->capturePath, "");
+    EXPECT_EQ(AppOptions::Parse({"--headless", "--capture-audio", "run.wav"}, error)->capturePath,
+              "run.wav");
+    EXPECT_FALSE(AppOptions::Parse({"--capture-audio", "run.wav"}, error));
+    EXPECT_EQ(error, "--capture-audio mixes by the simulated clock; add --headless");
+}
+
 int ExitCode(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -59,6 +73,8 @@ TEST(AppRun, ABadNumberExitsWithTwoAndAnUnwritableReportFailsTheRun) {
     EXPECT_EQ(ExitCode(RunGame(run + " --report " + data.path())), 1) << "a folder";
     EXPECT_EQ(ExitCode(RunGame(run + " --report " + data.File("r.json"))), 0);
     EXPECT_TRUE(engine::files::Exists(data.File("r.json")));
+    // A capture file that cannot be made fails the run before it starts.
+    EXPECT_EQ(ExitCode(RunGame(run + " --capture-audio " + data.path())), 1) << "a folder";
 }
 
 // A report replaces a file of its own or makes a new one, never a pipe, a

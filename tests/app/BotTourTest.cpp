@@ -115,6 +115,13 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
             total += run[move].get<int>();
         EXPECT_GT(total, 0) << move << " in " << bot["runs"].dump(1);
     }
+    // The bail sheet speaks for itself while the music is paused under it.
+    if (Contains(pages, "END_RUNSTATS")) {
+        int voiceLines = 0;
+        for (const auto& [clip, count] : tour["sounds"].items())
+            voiceLines += clip.starts_with("bailPostVO") ? count.get<int>() : 0;
+        EXPECT_GT(voiceLines, 0) << tour["sounds"].dump(1);
+    }
     if (!GivenUp(bot["skipped"], "endless run")) {
         EXPECT_TRUE(ran("endless", 3)) << bot["runs"];
         EXPECT_GE(tour["progress"]["recordTier"].get<int>(), 3);
