@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "app/FigureReport.h"
 #include "app/LevelReport.h"
 #include "app/ProgressReport.h"
 #include "core/CGame.h"
@@ -37,6 +38,7 @@
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "tools/ride/RideWorld.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
@@ -185,6 +187,7 @@ void App::StartTestPiece() {
         return;
     }
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    tools::RideWorld::PlacePracticeStart(*game, *testPiece_);
     // A practice run: no clock, and the skater starts at the practice node.
     game->SetGameMode(CGame::MODE_CAREER);
     game->CareerManager->CurrentCityIndex = -1;
@@ -235,6 +238,20 @@ void App::StartCareer() {
 
 // The end screens are not built yet: once the run has handed over to them,
 // the run ends as their last screen would end it.
+void App::StartPractice() {
+    if (!options_.practice || careerStarted_) return;
+    CGame* game = game_.get();
+    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
+        !game->CareerManager)
+        return;
+    careerStarted_ = true;
+    game->SetGameMode(CGame::MODE_CAREER);
+    game->CareerManager->CurrentCityIndex = -1;
+    game->CareerManager->CurrentSpotIndex = -1;
+    BeginRun(*game, {});
+    engine::Log::Info("--practice: a practice run");
+}
+
 void App::EndCareerRun() {
     if (!careerStarted_ || careerEnded_ || !game_ || !game_->MenuManager) return;
     if (game_->MenuManager->MenuState() != CMenuManager::MENU_END) return;
@@ -339,8 +356,8 @@ nlohmann::ordered_json App::GoalsReport(const CGoalManager& goals) {
 // A development start takes the place of a new save's first training run,
 // which would otherwise start by itself once the menus open.
 void App::SkipFirstTraining() {
-    const bool devStart =
-        !options_.testPiece.empty() || options_.endlessLayer || options_.careerSpot;
+    const bool devStart = !options_.testPiece.empty() || options_.endlessLayer ||
+                          options_.careerSpot || options_.practice;
     if (!devStart || !game_ || game_->GameState() != CGame::GAME_LOAD || !game_->SaveManager)
         return;
     if (CSave* save = game_->SaveManager->Save.get()) save->FirstBasic = false;
@@ -351,12 +368,14 @@ void App::AfterFrame() {
     StartTestPiece();
     StartEndless();
     StartCareer();
+    StartPractice();
     EndCareerRun();
     if (!options_.reportPath.empty() && game_) pages_.Observe(*game_);
     // Only a run that writes a report needs its bails.
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
         game_) {
         comboReport_.Observe(*game_);
+        rideReport_.Observe(*game_);
         if (game_->InventoryManager)
             coinReport_.Observe(game_->InventoryManager->Coins(), pages_.current());
     }
@@ -375,6 +394,8 @@ void App::ReportSkater() {
         world_->report()["score"] = scorer->Score();
     world_->report()["combos"] = comboReport_.CombosJson();
     world_->report()["bails"] = comboReport_.BailsJson();
+    world_->report()["ride"] = rideReport_.ToJson();
+    world_->report()["figure"] = FigureReport::ToJson(*game_);
     if (testPiece_) world_->report()["level"] = LevelReport::ToJson(*game_, *testPiece_);
     if (const CInventoryManager* inventory = game_->InventoryManager.get()) {
         const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;

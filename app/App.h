@@ -11,6 +11,7 @@
 #include "app/CoinReport.h"
 #include "app/ComboReport.h"
 #include "app/FrameReport.h"
+#include "app/RideReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
 
@@ -55,6 +56,7 @@ private:
     void StartEndless();
     void ReportEndless();
     void StartCareer();
+    void StartPractice();
     void EndCareerRun();
     void ReportCareer();
     static nlohmann::ordered_json GoalsReport(const CGoalManager& goals);
@@ -66,6 +68,7 @@ private:
     bool testPieceStarted_ = false;
     engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
+    RideReport rideReport_;
     CoinReport coinReport_;
     // The framework's pages a reported run went through, in order.
     BotPages pages_;
