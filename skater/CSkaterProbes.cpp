@@ -175,7 +175,6 @@ bool CSkater::goesNowhere() {
         case SKATER_MENU:
         case SKATER_START:
         case SKATER_RUNSTART:
-        case SKATER_CONTINUE:
         case SKATER_TELEPORT:
         case SKATER_BAIL:
         case SKATER_FINISH:
