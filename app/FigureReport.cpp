@@ -55,16 +55,18 @@ nlohmann::json FigureReport::ToJson(const CGame& game) {
     if (!deck) return out;
     out["deck"] = {{"position", Vec(deck->position())}, {"angles", Vec(deck->eulerAngles())}};
     float gap = std::numeric_limits<float>::max(), along = 0.0f, across = 0.0f;
+    float overCentre = std::numeric_limits<float>::max();
     for (const char* foot : {"LeftFoot", "RightFoot"}) {
         engine::Transform* bone = FindUnder(*model->SkaterRoot, foot);
         if (!bone) return out;
-        const engine::Vector3 sole =
-            deck->InverseTransformPoint(bone->TransformPoint({0.0f, -kAnkleToSole, 0.0f}));
+        const engine::Vector3 world = bone->TransformPoint({0.0f, -kAnkleToSole, 0.0f});
+        const engine::Vector3 sole = deck->InverseTransformPoint(world);
+        overCentre = std::min(overCentre, world.y - deck->position().y);
         gap = std::min(gap, sole.y - kGrip);
         along = std::max(along, std::fabs(sole.x));
         across = std::max(across, std::fabs(sole.z));
     }
-    out["soles"] = {{"gap", gap}, {"along", along}, {"across", across}};
+    out["soles"] = {{"gap", gap}, {"along", along}, {"across", across}, {"overCentre", overCentre}};
     return out;
 }
 

@@ -199,6 +199,7 @@ public:
     float balanceMidSpeed = 39.0f;     // where the low and high finger terms meet
     float balanceYellowAngle = 6.0f;   // degrees of lean that turn the meter yellow
     float balanceRedAngle = 10.0f;     // degrees of lean that turn it red
+    float balanceBodyLean = 0.8f;      // the rig's lean in degrees per degree of the peg's
 
     bool IsSwitch = false;
 
