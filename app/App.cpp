@@ -9,6 +9,7 @@
 
 #include <fmt/format.h>
 
+#include "app/FigureReport.h"
 #include "app/LevelReport.h"
 #include "app/ProgressReport.h"
 #include "app/RecordsReport.h"
@@ -44,6 +45,7 @@
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "tools/ride/RideWorld.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
@@ -202,6 +204,7 @@ void App::StartTestPiece() {
         return;
     }
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    tools::RideWorld::PlacePracticeStart(*game, *testPiece_);
     // A practice run: no clock, and the skater starts at the practice node.
     game->SetGameMode(CGame::MODE_CAREER);
     game->CareerManager->CurrentCityIndex = -1;
@@ -269,6 +272,21 @@ void App::StartCareer() {
     BeginRun(*game, {});
     engine::Log::Infof("--career: a run at {} ({}, {})",
                        career.Cities[city].Spots[spot].DisplayName, city, spot);
+}
+
+// A practice run in the skateshop's practice area, as the menu's practice button starts one.
+void App::StartPractice() {
+    if (!options_.practice || careerStarted_) return;
+    CGame* game = game_.get();
+    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
+        !game->CareerManager)
+        return;
+    careerStarted_ = true;
+    game->SetGameMode(CGame::MODE_CAREER);
+    game->CareerManager->CurrentCityIndex = -1;
+    game->CareerManager->CurrentSpotIndex = -1;
+    BeginRun(*game, {});
+    engine::Log::Info("--practice: a practice run");
 }
 
 // The run ends through its end pages as a player who continues nothing
@@ -375,8 +393,8 @@ nlohmann::ordered_json App::GoalsReport(const CGoalManager& goals) {
 // A development start takes the place of a new save's first training run,
 // which would otherwise start by itself once the menus open.
 void App::SkipFirstTraining() {
-    const bool devStart =
-        !options_.testPiece.empty() || options_.endlessLayer || options_.careerSpot;
+    const bool devStart = !options_.testPiece.empty() || options_.endlessLayer ||
+                          options_.careerSpot || options_.practice;
     if (!devStart || !game_ || game_->GameState() != CGame::GAME_LOAD || !game_->SaveManager)
         return;
     if (CSave* save = game_->SaveManager->Save.get()) save->FirstBasic = false;
@@ -387,6 +405,7 @@ void App::AfterFrame() {
     StartTestPiece();
     StartEndless();
     StartCareer();
+    StartPractice();
     EndCareerRun();
     if ((!options_.reportPath.empty() || watch_) && game_) pages_.Observe(*game_);
     if (!options_.reportPath.empty() && game_) hudReport_.Observe(*game_);
@@ -396,6 +415,7 @@ void App::AfterFrame() {
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
         game_) {
         comboReport_.Observe(*game_);
+        rideReport_.Observe(*game_);
         if (game_->InventoryManager)
             coinReport_.Observe(game_->InventoryManager->Coins(), pages_.current());
     }
@@ -414,6 +434,8 @@ void App::ReportSkater() {
         world_->report()["score"] = scorer->Score();
     world_->report()["combos"] = comboReport_.CombosJson();
     world_->report()["bails"] = comboReport_.BailsJson();
+    world_->report()["ride"] = rideReport_.ToJson();
+    world_->report()["figure"] = FigureReport::ToJson(*game_);
     if (testPiece_) world_->report()["level"] = LevelReport::ToJson(*game_, *testPiece_);
     if (const CInventoryManager* inventory = game_->InventoryManager.get()) {
         const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;

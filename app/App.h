@@ -14,6 +14,7 @@
 #include "app/EndSheets.h"
 #include "app/FrameReport.h"
 #include "app/HudReport.h"
+#include "app/RideReport.h"
 #include "app/SoundReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
@@ -66,6 +67,7 @@ private:
     void ReportEndless();
     bool CareerHasSpot() const;
     void StartCareer();
+    void StartPractice();
     void EndCareerRun();
     void ReportCareer();
     static nlohmann::ordered_json GoalsReport(const CGoalManager& goals);
@@ -80,6 +82,7 @@ private:
     bool testPieceStarted_ = false;
     engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
+    RideReport rideReport_;
     CoinReport coinReport_;
     // The framework's pages a reported run went through, in order.
     BotPages pages_;

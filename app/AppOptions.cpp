@@ -34,6 +34,8 @@ const char* AppOptions::Usage() {
            "                      or endless (endless runs until --seconds)\n"
            "  --assets DIR        search DIR for resources before the game's own (development)\n"
            "  --career CITY SPOT  start a career run at that spot once the front end is up\n"
+           "  --practice          start a practice run in the shop's practice area once the\n"
+           "                      front end is up (development)\n"
            "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
            "                      data folder, then exit (development)\n"
            "  --scene PATH        start this scene instead of the game's (development)\n"
@@ -143,6 +145,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
         } else if (a == "--capture-audio") {
             o.captureAudio = true;
             if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.capturePath = args[++i];
+        } else if (a == "--practice") {
+            o.practice = true;
         } else if (a == "--bot") {
             o.bot = "tour";
             if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
@@ -164,13 +168,17 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (o.bot &&
-        (o.endlessLayer || !o.testPiece.empty() || o.careerSpot || !o.scriptPath.empty())) {
-        error = "--bot plays by itself; leave out --endless, --test-piece, --career and --script";
+    if (o.bot && (o.endlessLayer || !o.testPiece.empty() || o.careerSpot || o.practice ||
+                  !o.scriptPath.empty())) {
+        error =
+            "--bot plays by itself; leave out --endless, --test-piece, --career, --practice and "
+            "--script";
         return std::nullopt;
     }
-    if ((o.endlessLayer ? 1 : 0) + (o.testPiece.empty() ? 0 : 1) + (o.careerSpot ? 1 : 0) > 1) {
-        error = "--endless, --test-piece and --career each start a run; name one";
+    if ((o.endlessLayer ? 1 : 0) + (o.testPiece.empty() ? 0 : 1) + (o.careerSpot ? 1 : 0) +
+            (o.practice ? 1 : 0) >
+        1) {
+        error = "--endless, --test-piece, --career and --practice each start a run; name one";
         return std::nullopt;
     }
     if (o.captureAudio && !o.headless) {

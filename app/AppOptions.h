@@ -25,6 +25,7 @@ struct AppOptions {
     std::optional<std::string> endlessLayer;
     // --career CITY SPOT: a career run at that spot.
     std::optional<std::pair<int, int>> careerSpot;
+    bool practice = false;  // --practice: a practice run
     // --bot: "tour" or "endless"; none: the player plays.
     std::optional<std::string> bot;
     // Development: a folder searched for resources before the game's own.

@@ -322,6 +322,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get(kGroups[i][3], group.texts);
         }
         f.Require("CloseButton", c.CloseButton);
+        f.Get("KeysText", c.KeysText);
     });
     registry.Register<CMenuDailyChallenge>(
         "CMenuDailyChallenge", [](CMenuDailyChallenge& d, engine::Fields& f) {

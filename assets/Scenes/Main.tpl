@@ -210,6 +210,7 @@ object Main
       record CheckpointsData ObjectName=EndlessCheckpoint Path="Prefabs/Checkpoints/" Position=40,0,0 CheckpointLocation=RIGHT CheckpointTerrainSound=3 CheckpointAmbienceSound=3
     component CContainer
       record StaticData ObjectName=SkateshopStreet Path="Prefabs/Shop/" ObjectType=BUILDINGS
+      record StaticData ObjectName=SkateshopPractice Path="Prefabs/Shop/" ObjectType=BUILDINGS Position=-100,0,0
     object checkpoints
     object static
       object buildings
@@ -219,8 +220,8 @@ object Main
       object Tricks position=13.6,0,18.2 rotation=0,200,0
       object Info position=13.8,0,17.4 rotation=0,205,0
       object Records position=-922.3,0,2.4 rotation=0,195,0
-      # Practice runs start 5 m into a test piece.
-      object Practice position=85,0,0
+      # Practice rides west from the shop's door into the practice area.
+      object Practice position=36,0,0
     object SkateshopCasModel
       component CCasModel BlobShadow=@Skateshop/SkateshopCasModel/BlobShadow
       object BlobShadow

@@ -154,6 +154,9 @@ TEST(InputMapping, TheGamesMapBindsTheTouchButtonsAndKeys) {
         {"Pause", "Keyboard", "AC Back"},
         {"Pause", "Keyboard", "Escape"},
         {"Ollie", "Keyboard", "Space"},
+        {"KeyTrickWest", "Keyboard", "A"},
+        {"BalanceLeft", "Keyboard", "J"},
+        {"BalanceRight", "Keyboard", "L"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.element);
@@ -181,10 +184,13 @@ TEST(InputMapping, TheGamesMapBindsTheTouchButtonsAndKeys) {
         const auto [it, fresh] = keyAction.emplace(b.key, b.action);
         EXPECT_TRUE(fresh || it->second == b.action) << b.key << " is bound twice";
     }
+    // A swipe's trick has its key in its keyboard twin, which the touch layer
+    // plays as the swipe.
     for (const std::string& a : p.actions()) {
+        const bool swipe = a.starts_with("Trick");
         bool keyed = false;
         for (const auto& [key, action] : keyAction)
-            keyed |= action == p.ActionIndex(a);
+            keyed |= action == p.ActionIndex(swipe ? "Key" + a : a);
         EXPECT_TRUE(keyed) << a << " has no key";
     }
 

@@ -24,6 +24,7 @@ object Controls active=false
     FlipsLocks=[@Panel/Flips/Row0/Lock @Panel/Flips/Row1/Lock @Panel/Flips/Row2/Lock @Panel/Flips/Row3/Lock]
     FlipsTexts=[@Panel/Flips/Row0/Name @Panel/Flips/Row1/Name @Panel/Flips/Row2/Name @Panel/Flips/Row3/Name]
     CloseButton=@Panel/Close
+    KeysText=@Panel/Keys
   object Panel
     component RectTransform anchorMin=0.08,0.05 anchorMax=0.92,0.95 sizeDelta=0,0
     component UiImage color=#1B2430F5
@@ -617,6 +618,9 @@ object Controls active=false
           object Mark
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="X" fontSize=26 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
+    object Keys
+      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,92 sizeDelta=-40,28
+      component UiText text="" fontSize=20 color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
     object Close
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=240,72
       component UiImage color=#3FB8FFFF
