@@ -31,6 +31,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
@@ -111,6 +112,7 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("wrap", t.wrap);
         f.Get("richText", t.richText);
         f.Get("lineSpacing", t.lineSpacing);
+        f.Get("fitFloor", t.fitFloor);
         f.Get("outlineColor", t.outlineColor);
         f.Get("outlineWidth", t.outlineWidth);
         f.Get("font", t.font);
@@ -127,8 +129,14 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("fillAmount", i.fillAmount);
         f.Get("fillOrigin", i.fillOrigin);
         f.Get("fillClockwise", i.fillClockwise);
+        Word(f, "plain", i.plain,
+             {{"fill", UiImage::Plain::Fill},
+              {"bar", UiImage::Plain::Bar},
+              {"backdrop", UiImage::Plain::Backdrop}});
+        f.Get("sliceScale", i.sliceScale);
         f.Get("raycastTarget", i.raycastTarget);
     });
+    registry.Register<UiOverlay>("UiOverlay", [](UiOverlay&, Fields&) {});
     registry.Register<UiToggle>("UiToggle", [](UiToggle& t, Fields& f) {
         bool on = false;
         if (f.Get("isOn", on)) t.SetIsOn(on, false);

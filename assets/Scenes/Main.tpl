@@ -8,6 +8,7 @@
 object Main
   object Root
     component CGame
+      SponsorSprites=[UI/sponsor_bolt UI/sponsor_flame UI/sponsor_wheel UI/sponsor_star]
       SkateshopObject=@Skateshop
       SkateshopMainNode=@Skateshop/Nodes/Main
       SkateshopOutfitsNode=@Skateshop/Nodes/Outfits

@@ -27,8 +27,9 @@ public:
 
     static constexpr float kBakedEm = 48.0f;
 
-    // Logs and returns none when the file cannot be read or baked.
-    static std::shared_ptr<const Font> Load(const std::string& file);
+    // Logs and returns none when the file cannot be read or baked. With
+    // `tabularFigures` every digit advances as far as the widest one.
+    static std::shared_ptr<const Font> Load(const std::string& file, bool tabularFigures = false);
 
     const std::string& name() const { return name_; }
     // The glyph of a character, or of '?' when the font has none.

@@ -126,9 +126,12 @@ std::string Strip(std::string_view s) {
     return out;
 }
 
-Layout Arrange(const Font& font, std::string_view utf8, const Style& style, const Vector4& rect) {
+namespace {
+
+Layout ArrangeAt(const Font& font, const std::vector<Character>& chars, const Style& style,
+                 const Vector4& rect) {
     Layout out;
-    const std::vector<Character> chars = Parse(utf8, style.color, style.richText);
+    out.fontSize = style.fontSize;
     const float scale = style.fontSize / Font::kBakedEm;
     const float lineHeight =
         (font.ascent() - font.descent() + font.lineGap()) * scale * style.lineSpacing;
@@ -169,6 +172,7 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
                 } else {
                     lines.push_back(
                         {begin, i, pen});  // a word longer than the line breaks anywhere
+                    out.brokeWord = true;
                     begin = i;
                 }
                 broke = true;
@@ -227,6 +231,29 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
             }
             pen += adv;
         }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Layout::FitsIn(const Vector2& box) const {
+    constexpr float kSlack = 0.5f;  // canvas units of rounding
+    if (brokeWord) return false;
+    return (box.x <= 0 || size.x <= box.x + kSlack) && (box.y <= 0 || size.y <= box.y + kSlack);
+}
+
+Layout Arrange(const Font& font, std::string_view utf8, const Style& style, const Vector4& rect) {
+    const std::vector<Character> chars = Parse(utf8, style.color, style.richText);
+    Layout out = ArrangeAt(font, chars, style, rect);
+    const float floor = style.fontSize * std::clamp(style.fitFloor, 0.0f, 1.0f);
+    if (floor >= style.fontSize || out.FitsIn({rect.z, rect.w})) return out;
+    // A few steps down, each a little smaller, until it fits or reaches the floor.
+    Style smaller = style;
+    while (smaller.fontSize > floor) {
+        smaller.fontSize = std::max(floor, smaller.fontSize * 0.92f);
+        out = ArrangeAt(font, chars, smaller, rect);
+        if (out.FitsIn({rect.z, rect.w})) break;
     }
     return out;
 }

@@ -12,7 +12,8 @@ namespace engine {
 // "<#RRGGBBAA>" (colour until the next tag; "</color>" goes back to the
 // label's colour; a tag's alpha is multiplied by the label's). "\n" breaks
 // a line, "\t" moves to the next tab stop (four spaces). Long lines wrap at
-// spaces when `wrap` is on; text that does not fit runs over the rectangle.
+// spaces when `wrap` is on; text that does not fit is set smaller, down to
+// `fitFloor` of its size, and past that runs over the rectangle.
 class UiText : public Component {
 public:
     enum class Alignment { Left, Center, Right };
@@ -27,7 +28,8 @@ public:
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.0f;
-    std::string font;  // a font file name ("DejaVuSans-Bold"); empty: the default
+    float fitFloor = 0.6f;  // the smallest fraction of fontSize it shrinks to; 1: never
+    std::string font;       // a font file name ("DejaVuSans-Bold"); empty: the default
     // An outline around every glyph, drawn under it in eight directions.
     Vector4 outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
     float outlineWidth = 0.0f;  // canvas units; 0: no outline

@@ -104,39 +104,39 @@ object Hud active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,0 anchoredPosition=0,4 sizeDelta=0,10
       object RedLeft
         component RectTransform anchorMin=0,0 anchorMax=0.2,1 sizeDelta=0,0
-        component UiImage color=#E61F1AFF
+        component UiImage color=#E61F1AFF plain=bar
       object YellowLeft
         component RectTransform anchorMin=0.2,0 anchorMax=0.35,1 sizeDelta=0,0
-        component UiImage color=#FFD600FF
+        component UiImage color=#FFD600FF plain=bar
       object Green
         component RectTransform anchorMin=0.35,0 anchorMax=0.65,1 sizeDelta=0,0
-        component UiImage color=#2ECC40FF
+        component UiImage color=#2ECC40FF plain=bar
       object YellowRight
         component RectTransform anchorMin=0.65,0 anchorMax=0.8,1 sizeDelta=0,0
-        component UiImage color=#FFD600FF
+        component UiImage color=#FFD600FF plain=bar
       object RedRight
         component RectTransform anchorMin=0.8,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#E61F1AFF
+        component UiImage color=#E61F1AFF plain=bar
     object Left
       component RectTransform anchorMin=0,0 anchorMax=0.5,1 sizeDelta=0,0 pivot=1,0.5
-      component UiImage color=#FFFFFFFF
+      component UiImage color=#FFFFFFFF plain=bar
     object Right
       component RectTransform anchorMin=0.5,0 anchorMax=1,1 sizeDelta=0,0 pivot=0,0.5
-      component UiImage color=#FFFFFFFF
+      component UiImage color=#FFFFFFFF plain=bar
     object PegRoot
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=0,0
       object Peg
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=8,72
-        component UiImage color=#FFFFFFFF
+        component UiImage color=#FFFFFFFF plain=bar
     object InitialTouch
       component RectTransform sizeDelta=24,24
-      component UiImage color=#FFFFFF80
+      component UiImage sprite=UI/ring color=#FFFFFF80
     object CurrentTouch active=false
       component RectTransform sizeDelta=32,32
-      component UiImage color=#FFFFFFC0
+      component UiImage sprite=UI/ring color=#FFFFFFC0
   object OllieBar active=false
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 sizeDelta=0,12
-    component UiImage color=#3FB8FFFF
+    component UiImage color=#3FB8FFFF plain=bar
     object Fx
       component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=20 startLifetime=0.3,0.5 startSpeed=40,100 startSize=3,7 shape=sphere shapeRadius=20 startColor=#3FB8FF
   # The in-run panel: the career clock and the floating trick texts (spin,
@@ -168,10 +168,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 sizeDelta=40,44
         object FinishLine active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-12,-12
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/goal_finish color=#FFFFFFFF raycastTarget=false
         object Session active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-12,-12
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/timer color=#FFFFFFFF raycastTarget=false
       object Label
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=1,1 sizeDelta=-48,44
         component UiText fontSize=34 alignment=right outlineWidth=2 outlineColor=#000000B0
@@ -282,7 +282,7 @@ object Hud active=false
       component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,24 sizeDelta=360,260
       object Transfer active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         component UIPopScale
         object TransferFace active=false
@@ -298,7 +298,7 @@ object Hud active=false
           component UiText text="" fontSize=30 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Spin active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-130,0 sizeDelta=110,110
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         component UIPopScale
         object Label
@@ -306,7 +306,7 @@ object Hud active=false
           component UiText text="Spin" fontSize=24 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Grab active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-260,0 sizeDelta=110,110
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         component UIPopScale
         object Label
@@ -317,7 +317,7 @@ object Hud active=false
       component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=24,-200 sizeDelta=460,132
       object Goal0 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,40
-        component UiImage color=#10141880 raycastTarget=false
+        component UiImage sprite=UI/panel color=#10141880 raycastTarget=false
         component UIPopScale
         component CMenuGoalsItem
           CareerCheckMark=@Gameplay/Goals/Goal0/Check
@@ -326,10 +326,10 @@ object Hud active=false
           Progress=@Gameplay/Goals/Goal0/Progress
         object Check active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Token active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
         object Description
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=40,0 sizeDelta=-120,0
           component UiText text="" fontSize=20 alignment=left color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0 wrap=false
@@ -338,7 +338,7 @@ object Hud active=false
           component UiText text="" fontSize=20 alignment=right color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Goal1 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-44 sizeDelta=0,40
-        component UiImage color=#10141880 raycastTarget=false
+        component UiImage sprite=UI/panel color=#10141880 raycastTarget=false
         component UIPopScale
         component CMenuGoalsItem
           CareerCheckMark=@Gameplay/Goals/Goal1/Check
@@ -347,10 +347,10 @@ object Hud active=false
           Progress=@Gameplay/Goals/Goal1/Progress
         object Check active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Token active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
         object Description
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=40,0 sizeDelta=-120,0
           component UiText text="" fontSize=20 alignment=left color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0 wrap=false
@@ -359,7 +359,7 @@ object Hud active=false
           component UiText text="" fontSize=20 alignment=right color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Goal2 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-88 sizeDelta=0,40
-        component UiImage color=#10141880 raycastTarget=false
+        component UiImage sprite=UI/panel color=#10141880 raycastTarget=false
         component UIPopScale
         component CMenuGoalsItem
           CareerCheckMark=@Gameplay/Goals/Goal2/Check
@@ -368,10 +368,10 @@ object Hud active=false
           Progress=@Gameplay/Goals/Goal2/Progress
         object Check active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Token active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
         object Description
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=40,0 sizeDelta=-120,0
           component UiText text="" fontSize=20 alignment=left color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0 wrap=false
@@ -415,33 +415,33 @@ object Hud active=false
         component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=200,0
         object Off0
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=36,36
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFF50 raycastTarget=false
         object On0 active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=36,36
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Off1
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=44,0 sizeDelta=36,36
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFF50 raycastTarget=false
         object On1 active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=44,0 sizeDelta=36,36
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Off2
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=88,0 sizeDelta=36,36
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFF50 raycastTarget=false
         object On2 active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=88,0 sizeDelta=36,36
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
           component UIPopScale
       object Drink
         component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=210,0 sizeDelta=110,0
         object Off
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFF50 raycastTarget=false
         object On active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Amount
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=38,0 sizeDelta=-38,0
@@ -450,18 +450,18 @@ object Hud active=false
         component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=330,0 sizeDelta=130,0
         object Off
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/crate_common color=#FFFFFF50 raycastTarget=false
         object Common active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#B0B0B0FF raycastTarget=false
+          component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Rare active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#3F7FFFFF raycastTarget=false
+          component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Epic active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#B05CFFFF raycastTarget=false
+          component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Amount
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=38,0 sizeDelta=-38,0
@@ -469,27 +469,27 @@ object Hud active=false
     # The endless run's early rewards: the crate on offer, sparkling when it is worth it.
     object GetRewards active=false
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-24,40 sizeDelta=150,150
-      component UiImage color=#2A3440C0
+      component UiImage sprite=UI/button color=#2A3440C0
       component UiButton
       object Common active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,12 sizeDelta=90,90
-        component UiImage color=#B0B0B0FF raycastTarget=false
+        component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
       object Rare active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,12 sizeDelta=90,90
-        component UiImage color=#3F7FFFFF raycastTarget=false
+        component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
       object Epic active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,12 sizeDelta=90,90
-        component UiImage color=#B05CFFFF raycastTarget=false
+        component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
       object Sparkles active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-        component UiImage color=#FFFFFF30 raycastTarget=false
+        component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,4 sizeDelta=0,30
         component UiText text="Rewards" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     # The message box: a goal done, or a letter found.
     object Message active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,150 sizeDelta=520,80
-      component UiImage color=#101418C0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418C0 raycastTarget=false
       component UIPopScale
       object Goal active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
@@ -530,26 +530,26 @@ object Hud active=false
       component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=24,24 sizeDelta=220,64
       object Perk0 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=64,64
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Level
           component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=28,28
           component UiText text="" fontSize=20 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Perk1 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=72,0 sizeDelta=64,64
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Level
           component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=28,28
           component UiText text="" fontSize=20 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Perk2 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=144,0 sizeDelta=64,64
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Level
           component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=28,28
           component UiText text="" fontSize=20 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
   # The swipe arrow, where the finger last swiped, fading out.
   object SwipeArrow
     component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=96,32
-    component UiImage color=#FFFFFF00 raycastTarget=false
+    component UiImage sprite=UI/arrow color=#FFFFFF00 raycastTarget=false
   # The finish banner: the line reached, or the time up.
   object Finish active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,120 sizeDelta=640,100
@@ -570,7 +570,7 @@ object Hud active=false
   # The bail panel: why, the combo lost, and the continue on offer.
   object Bail active=false
     component RectTransform sizeDelta=820,460
-    component UiImage color=#101418D0
+    component UiImage sprite=UI/panel color=#101418D0
     object Reason
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-70 sizeDelta=-40,70
       component UiText text="" fontSize=40 outlineWidth=2 outlineColor=#000000B0
@@ -599,7 +599,7 @@ object Hud active=false
         component UiText text="+ time" fontSize=22 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
       object Button
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=340,96
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 sizeDelta=0,0
@@ -615,7 +615,7 @@ object Hud active=false
       component RectTransform anchorMin=0.5,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,96 sizeDelta=0,160
       object Button
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,0 sizeDelta=340,96
-        component UiImage color=#F39C12FF
+        component UiImage sprite=UI/button color=#F39C12FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.7,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
@@ -624,73 +624,73 @@ object Hud active=false
         component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=96,80
         object R0 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Coins S" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R1 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Coins M" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R2 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Coins L" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R3 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Coins XL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R4 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Coins XXL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R5 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Coins XXXL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R6 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Drink 1" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R7 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Drinks S" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R8 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Drinks M" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R9 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#B0B0B0FF raycastTarget=false
+          component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Common" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R10 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#3F7FFFFF raycastTarget=false
+          component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Rare" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R11 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#B05CFFFF raycastTarget=false
+          component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Epic" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
@@ -699,7 +699,7 @@ object Hud active=false
         component UiText text="No video available" fontSize=20 alignment=center color=#FF8080FF outlineWidth=2 outlineColor=#000000B0
     object Skip
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=200,64
-      component UiImage color=#2A3440FF
+      component UiImage sprite=UI/button color=#2A3440FF
       component UiButton
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
@@ -711,13 +711,13 @@ object Hud active=false
     component CMenuHudTraining
     object Header
       component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-16 sizeDelta=700,64
-      component UiImage color=#101418C0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418C0 raycastTarget=false
       object HeaderText
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
         component UiText text="" fontSize=40 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     object PauseButton
       component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=16,-16 sizeDelta=80,64
-      component UiImage color=#2A3440C0
+      component UiImage sprite=UI/button color=#2A3440C0
       component UiButton
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
@@ -728,10 +728,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,38
         object OlliesGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object OlliesGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object OlliesGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -741,10 +741,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-42 sizeDelta=0,38
         object KickflipsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object KickflipsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object KickflipsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -754,10 +754,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-84 sizeDelta=0,38
         object MaxOlliesGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object MaxOlliesGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object MaxOlliesGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -767,10 +767,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-126 sizeDelta=0,38
         object GrindsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object GrindsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object GrindsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -780,10 +780,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-168 sizeDelta=0,38
         object TransfersGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object TransfersGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object TransfersGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -795,10 +795,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,38
         object TurnaroundGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object TurnaroundGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object TurnaroundGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -808,10 +808,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-42 sizeDelta=0,38
         object ManualsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object ManualsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object ManualsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -821,10 +821,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-84 sizeDelta=0,38
         object NosegrindsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object NosegrindsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object NosegrindsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -834,10 +834,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-126 sizeDelta=0,38
         object SpinsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object SpinsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object SpinsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -847,10 +847,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-168 sizeDelta=0,38
         object BoardslidesGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object BoardslidesGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object BoardslidesGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -862,10 +862,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,38
         object BoostsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object BoostsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object BoostsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -875,10 +875,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-42 sizeDelta=0,38
         object GrabsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object GrabsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object GrabsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -888,10 +888,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-84 sizeDelta=0,38
         object FlipsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object FlipsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object FlipsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -1018,37 +1018,37 @@ object Hud active=false
         component UiText text="" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
       object OllieInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object FliptrickInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object MaxOllieInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object GrindInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object ManualInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object NosegrindInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object FlipInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
     object TrainingButtons
       component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,24 sizeDelta=360,260
       object TransferButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Transfer" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         component UIPopScale
         object Label
@@ -1056,14 +1056,14 @@ object Hud active=false
           component UiText text="Turn" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object SpinButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-130,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Spin" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-260,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
@@ -1075,7 +1075,7 @@ object Hud active=false
           component UiText text="" fontSize=30 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     object GotObjectivePanel active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,170 sizeDelta=520,70
-      component UiImage color=#101418C0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418C0 raycastTarget=false
       object GotObjectiveText
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
         component UiText text="" fontSize=36 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
@@ -1087,41 +1087,41 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,0 anchoredPosition=0,4 sizeDelta=0,10
         object RedLeft
           component RectTransform anchorMin=0,0 anchorMax=0.2,1 sizeDelta=0,0
-          component UiImage color=#E61F1AFF
+          component UiImage color=#E61F1AFF plain=bar
         object YellowLeft
           component RectTransform anchorMin=0.2,0 anchorMax=0.35,1 sizeDelta=0,0
-          component UiImage color=#FFD600FF
+          component UiImage color=#FFD600FF plain=bar
         object Green
           component RectTransform anchorMin=0.35,0 anchorMax=0.65,1 sizeDelta=0,0
-          component UiImage color=#2ECC40FF
+          component UiImage color=#2ECC40FF plain=bar
         object YellowRight
           component RectTransform anchorMin=0.65,0 anchorMax=0.8,1 sizeDelta=0,0
-          component UiImage color=#FFD600FF
+          component UiImage color=#FFD600FF plain=bar
         object RedRight
           component RectTransform anchorMin=0.8,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#E61F1AFF
+          component UiImage color=#E61F1AFF plain=bar
       object BalanceMeterLeftImage
         component RectTransform anchorMin=0,0 anchorMax=0.5,1 sizeDelta=0,0 pivot=1,0.5
-        component UiImage color=#FFFFFFFF
+        component UiImage color=#FFFFFFFF plain=bar
       object BalanceMeterRightImage
         component RectTransform anchorMin=0.5,0 anchorMax=1,1 sizeDelta=0,0 pivot=0,0.5
-        component UiImage color=#FFFFFFFF
+        component UiImage color=#FFFFFFFF plain=bar
       object BalanceMeterPegRoot
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=0,0
         object BalanceMeterPegImage
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=8,72
-          component UiImage color=#FFFFFFFF
+          component UiImage color=#FFFFFFFF plain=bar
       object BalanceInitialTouch
         component RectTransform sizeDelta=24,24
-        component UiImage color=#FFFFFF80
+        component UiImage sprite=UI/ring color=#FFFFFF80
       object BalanceCurrentTouch active=false
         component RectTransform sizeDelta=32,32
-        component UiImage color=#FFFFFFC0
+        component UiImage sprite=UI/ring color=#FFFFFFC0
     object OllieBar active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 sizeDelta=0,12
-      component UiImage color=#3FB8FFFF
+      component UiImage color=#3FB8FFFF plain=bar
       object OllieBarFx
         component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=20 startLifetime=0.3,0.5 startSpeed=40,100 startSize=3,7 shape=sphere shapeRadius=20 startColor=#3FB8FF
     object SwipeArrowXform
       component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=96,32
-      component UiImage color=#FFFFFF00 raycastTarget=false
+      component UiImage sprite=UI/arrow color=#FFFFFF00 raycastTarget=false

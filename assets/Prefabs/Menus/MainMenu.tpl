@@ -71,7 +71,7 @@ object MainMenu active=false
     component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=24,-40 sizeDelta=330,-200
     object CareerButton
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,150
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
@@ -86,13 +86,13 @@ object MainMenu active=false
           component UiText text="0/0" fontSize=26 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object TrainingPrompt active=false
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-8 sizeDelta=150,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Training!" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object EndlessButton
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-170 sizeDelta=0,150
-      component UiImage color=#4DE64DFF
+      component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
@@ -105,7 +105,7 @@ object MainMenu active=false
         component UiText text="0/5" fontSize=26 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object PracticeButton
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-340 sizeDelta=0,90
-      component UiImage color=#FFD933FF
+      component UiImage sprite=UI/button color=#FFD933FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -120,27 +120,27 @@ object MainMenu active=false
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 anchoredPosition=378,96 sizeDelta=-760,110
     object ShopButton
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=0,0 sizeDelta=112,0
-      component UiImage color=#D94DF2FF
+      component UiImage sprite=UI/button color=#D94DF2FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
         component UiText text="Shop" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Badge
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-8 sizeDelta=52,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="!.." fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object SkaterButton
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=122,0 sizeDelta=112,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
         component UiText text="Skater" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object CratesButton active=false
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=244,0 sizeDelta=112,0
-      component UiImage color=#E07B4FFF
+      component UiImage sprite=UI/button color=#E07B4FFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
@@ -149,45 +149,45 @@ object MainMenu active=false
         component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=10,-10 sizeDelta=36,36
         object PackEpic active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#D94DF2FF raycastTarget=false
+          component UiImage sprite=UI/shipment_epic color=#FFFFFFFF raycastTarget=false
         object PackRare active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/shipment_rare color=#FFFFFFFF raycastTarget=false
         object PackCommon active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#9AA3AEFF raycastTarget=false
+          component UiImage sprite=UI/shipment_common color=#FFFFFFFF raycastTarget=false
         object Epic active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#D94DF2FF raycastTarget=false
+          component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
         object Rare active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
         object Common active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#9AA3AEFF raycastTarget=false
+          component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
       object Badge
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-8 sizeDelta=52,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="0" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object AdCrateButton active=false
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=244,0 sizeDelta=112,0
-      component UiImage color=#4DE64DFF
+      component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
         component UiText text="Free Crate" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object RecordsButton
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=366,0 sizeDelta=112,0
-      component UiImage color=#FFD933FF
+      component UiImage sprite=UI/button color=#FFD933FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
         component UiText text="Records" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Daily
     component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-24,-112 sizeDelta=360,110
-    component UiImage color=#1B2430CC
+    component UiImage sprite=UI/button color=#1B2430CC
     component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,30
@@ -199,7 +199,7 @@ object MainMenu active=false
       component UiText text="00:00:00" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object DCDayPanel active=false
     component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-24,-232 sizeDelta=360,46
-    component UiImage color=#FFD933E0 raycastTarget=false
+    component UiImage color=#FFD933E0 raycastTarget=false plain=backdrop
     object Soon active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="Double coins soon!" fontSize=24 color=#101418FF font=DejaVuSans-Bold wrap=false
@@ -208,7 +208,7 @@ object MainMenu active=false
       component UiText text="Double coins today!" fontSize=24 color=#101418FF font=DejaVuSans-Bold wrap=false
   object Leaderboard
     component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,96 sizeDelta=360,330
-    component UiImage color=#1B2430CC raycastTarget=false
+    component UiImage sprite=UI/panel color=#1B2430CC raycastTarget=false
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-6 sizeDelta=0,34
       component UiText text="Weekly Top Combos" fontSize=24 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -216,7 +216,7 @@ object MainMenu active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-46 sizeDelta=-20,38
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -227,7 +227,7 @@ object MainMenu active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-86 sizeDelta=-20,38
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -238,7 +238,7 @@ object MainMenu active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-126 sizeDelta=-20,38
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -249,7 +249,7 @@ object MainMenu active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-166 sizeDelta=-20,38
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -260,7 +260,7 @@ object MainMenu active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-206 sizeDelta=-20,38
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -277,7 +277,7 @@ object MainMenu active=false
         component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
     object Open
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,8 sizeDelta=-20,40
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -286,90 +286,90 @@ object MainMenu active=false
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 anchoredPosition=24,16 sizeDelta=-48,64
     object YouTube
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=0,0 sizeDelta=100,0
-      component UiImage color=#F24033FF
+      component UiImage sprite=UI/button color=#F24033FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="YouTube" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Facebook
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=106,0 sizeDelta=100,0
-      component UiImage color=#3B5CC4FF
+      component UiImage sprite=UI/button color=#3B5CC4FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Facebook" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Twitter
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=212,0 sizeDelta=100,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Twitter" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Discord
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=318,0 sizeDelta=100,0
-      component UiImage color=#6A6AF2FF
+      component UiImage sprite=UI/button color=#6A6AF2FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Discord" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Instagram
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=424,0 sizeDelta=100,0
-      component UiImage color=#D94D9AFF
+      component UiImage sprite=UI/button color=#D94D9AFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Instagram" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Zandrel
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=530,0 sizeDelta=100,0
-      component UiImage color=#E07B4FFF
+      component UiImage sprite=UI/button color=#E07B4FFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Zandrel 2" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Feedback
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=636,0 sizeDelta=100,0
-      component UiImage color=#4D5866FF
+      component UiImage sprite=UI/button color=#4D5866FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Feedback" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object News
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=742,0 sizeDelta=100,0
-      component UiImage color=#4D5866FF
+      component UiImage sprite=UI/button color=#4D5866FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="News" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Controls
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=848,0 sizeDelta=100,0
-      component UiImage color=#4D5866FF
+      component UiImage sprite=UI/button color=#4D5866FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Controls" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Offerwall
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=954,0 sizeDelta=100,0
-      component UiImage color=#FFD933FF
+      component UiImage sprite=UI/button color=#FFD933FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Free Coins" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object MoreGames
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=1060,0 sizeDelta=100,0
-      component UiImage color=#4DE64DFF
+      component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="More Games" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Dot active=false
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-6 sizeDelta=18,18
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
   object BuildVersion
     component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,20 sizeDelta=80,24
     component UiText text="" fontSize=16 color=#FFFFFF99 alignment=right wrap=false
   object RewardPanel active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=520,300
-    component UiImage color=#101418F0
+    component UiImage sprite=UI/panel color=#101418F0
     object ReturnCaption
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-20 sizeDelta=-40,50
       component UiText text="Welcome back! Free crates:" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -378,26 +378,26 @@ object MainMenu active=false
       component UiText text="Thanks for updating! Free crates:" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object CratesCommon active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,10 sizeDelta=110,110
-      component UiImage color=#9AA3AEFF raycastTarget=false
+      component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
     object CratesRare active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,10 sizeDelta=110,110
-      component UiImage color=#3FB8FFFF raycastTarget=false
+      component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
     object CratesEpic active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,10 sizeDelta=110,110
-      component UiImage color=#D94DF2FF raycastTarget=false
+      component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
     object Item
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,80 sizeDelta=-40,40
       component UiText text="" fontSize=30 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object RewardClose
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=200,56
-      component UiImage color=#4DE64DFF
+      component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="OK" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Motd active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=760,440
-    component UiImage color=#101418F0
+    component UiImage sprite=UI/panel color=#101418F0
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-24 sizeDelta=-40,50
       component UiText text="News" fontSize=36 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -406,7 +406,7 @@ object MainMenu active=false
       component UiText text="New in Zandrel 2: the skateshop front end, records and leaderboards. Collect S.K.A.T.E. every day for prizes!" fontSize=26 color=#FFFFFFFF wrap=true
     object Close
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=220,64
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0

@@ -134,28 +134,28 @@ object Records active=false
     component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-108 sizeDelta=-48,60
     object OverallTab
       component RectTransform anchorMin=0.0,0 anchorMax=0.25,1 sizeDelta=-12,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Overall" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object AchievementsTab
       component RectTransform anchorMin=0.25,0 anchorMax=0.5,1 sizeDelta=-12,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Achievements" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object LeaderboardsTab
       component RectTransform anchorMin=0.5,0 anchorMax=0.75,1 sizeDelta=-12,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Leaderboards" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object GapsTab
       component RectTransform anchorMin=0.75,0 anchorMax=1.0,1 sizeDelta=-12,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -164,7 +164,7 @@ object Records active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-48,-220 anchoredPosition=0,-70
     object Overall
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#101418D0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418D0 raycastTarget=false
       object Career
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-16 sizeDelta=-32,64
         object Title
@@ -174,34 +174,34 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object GoalsCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
           component UiText text="Goals" fontSize=18 color=#9AA3AEFF wrap=false
@@ -229,34 +229,34 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object GoalsCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
           component UiText text="Goals" fontSize=18 color=#9AA3AEFF wrap=false
@@ -290,34 +290,34 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
           component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
@@ -333,34 +333,34 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
           component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
@@ -376,34 +376,34 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
           component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
@@ -419,34 +419,34 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
           component UiText text="Found" fontSize=18 color=#9AA3AEFF wrap=false
@@ -455,7 +455,7 @@ object Records active=false
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Achievements active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#101418D0
+      component UiImage sprite=UI/panel color=#101418D0
       object View
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-16,-16
         component UiScrollRect content=@Panels/Achievements/View/Content viewport=@Panels/Achievements/View
@@ -470,34 +470,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -537,34 +537,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -604,34 +604,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -671,34 +671,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -738,34 +738,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -805,34 +805,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -872,34 +872,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -939,34 +939,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1006,34 +1006,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1073,34 +1073,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1140,34 +1140,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1207,34 +1207,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1274,34 +1274,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1341,34 +1341,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1408,34 +1408,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1475,34 +1475,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1542,34 +1542,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1609,34 +1609,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1676,34 +1676,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1743,34 +1743,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1810,34 +1810,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1877,34 +1877,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1944,34 +1944,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2011,34 +2011,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2078,34 +2078,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2145,34 +2145,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2212,34 +2212,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2279,34 +2279,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2346,34 +2346,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2413,34 +2413,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2480,34 +2480,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2547,34 +2547,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2607,33 +2607,33 @@ object Records active=false
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
     object Leaderboards active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#101418D0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418D0 raycastTarget=false
       object Boards
         component RectTransform anchorMin=0,1 anchorMax=0.3,1 pivot=0,1 anchoredPosition=16,-16 sizeDelta=0,260
         object Board0
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="Combo" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board1
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-64 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="Goals" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board2
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-128 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="Daily Challenges" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board3
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-192 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -2642,21 +2642,21 @@ object Records active=false
         component RectTransform anchorMin=0,0 anchorMax=0.3,0 pivot=0,0 anchoredPosition=16,16 sizeDelta=0,184
         object Span0
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="Today" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Span1
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-64 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="This Week" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Span2
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-128 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -2675,7 +2675,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.9 anchorMax=1,1.0 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2686,7 +2686,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.8 anchorMax=1,0.9 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2697,7 +2697,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.7 anchorMax=1,0.8 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2708,7 +2708,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.6 anchorMax=1,0.7 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2719,7 +2719,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.5 anchorMax=1,0.6 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2730,7 +2730,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.4 anchorMax=1,0.5 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2741,7 +2741,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.3 anchorMax=1,0.4 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2752,7 +2752,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.2 anchorMax=1,0.3 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2763,7 +2763,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.1 anchorMax=1,0.2 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2774,7 +2774,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.0 anchorMax=1,0.1 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2783,31 +2783,31 @@ object Records active=false
             component UiText text="0" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
       object ServiceBoards
         component RectTransform anchorMin=0.33,0 anchorMax=0.66,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-20,52
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="All Leaderboards" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object ServiceAchievements
         component RectTransform anchorMin=0.67,0 anchorMax=1.00,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-20,52
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="All Achievements" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Gaps active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#101418D0
+      component UiImage sprite=UI/panel color=#101418D0
       object MostFirst
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-16,-16 sizeDelta=220,56
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Most First" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object FewestFirst
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-16,-80 sizeDelta=220,56
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0

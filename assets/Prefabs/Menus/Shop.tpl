@@ -5,6 +5,11 @@
 object Shop active=false
   component RectTransform anchorMin=0,0 anchorMax=1,1
   component CMenuShop IncludeBackdrop=false
+    tabSelected=UI/tab
+    tabUnselected=UI/tab
+    buttonSelected=UI/button
+    buttonUnselected=UI/button
+    PerksSprites=[UI/perk_score UI/perk_multiplier UI/perk_ollie UI/perk_rotation UI/perk_coin UI/perk_drink UI/perk_crate UI/perk_continue]
     ConsumablesButton=@Tabs/Consumables
     ConsumablesPanel=@ConsumablesPanel
     PerksButton=@Tabs/Perks
@@ -198,7 +203,7 @@ object Shop active=false
     TricksUpgradesUpgradeFx=@TricksPanel/Detail/Upgrades/Fx
   object Drag active=false
     component RectTransform anchorMin=0,0.12 anchorMax=0.45,0.88 sizeDelta=0,0
-    component UiImage color=#00000001
+    component UiImage color=#00000001 plain=backdrop
     component UiScrollRect content=@Drag/Content horizontal=true vertical=false
     object Content
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=4000,10
@@ -206,66 +211,66 @@ object Shop active=false
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-40,84
     object Consumables
       component RectTransform anchorMin=0.00,0 anchorMax=0.20,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Shipments" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Perks
       component RectTransform anchorMin=0.20,0 anchorMax=0.40,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Perks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Outfits
       component RectTransform anchorMin=0.40,0 anchorMax=0.60,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Outfits" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Tricks
       component RectTransform anchorMin=0.60,0 anchorMax=0.80,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Tricks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Info
       component RectTransform anchorMin=0.80,0 anchorMax=1.00,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Info" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object ConsumablesPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Epic
       component RectTransform anchorMin=0,0.667 anchorMax=1,1.000 sizeDelta=-24,-16
-      component UiImage color=#0E141CC0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#0E141CC0 raycastTarget=false
       object Picture
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=110,110
-        component UiImage color=#B05CFFFF raycastTarget=false
+        component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -274,11 +279,11 @@ object Shop active=false
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
         component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
-        component UiImage color=#4DE64DFF
+        component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=14,0 sizeDelta=36,36
-          component UiImage color=#4DF2E6FF raycastTarget=false
+          component UiImage sprite=UI/gem color=#FFFFFFFF raycastTarget=false
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
           component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -287,10 +292,10 @@ object Shop active=false
         component ParticleSystem duration=0.6 looping=false playOnAwake=false
     object Rare
       component RectTransform anchorMin=0,0.333 anchorMax=1,0.667 sizeDelta=-24,-16
-      component UiImage color=#0E141CC0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#0E141CC0 raycastTarget=false
       object Picture
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=110,110
-        component UiImage color=#3FB8FFFF raycastTarget=false
+        component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -299,11 +304,11 @@ object Shop active=false
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
         component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
-        component UiImage color=#4DE64DFF
+        component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=14,0 sizeDelta=36,36
-          component UiImage color=#4DF2E6FF raycastTarget=false
+          component UiImage sprite=UI/gem color=#FFFFFFFF raycastTarget=false
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
           component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -312,10 +317,10 @@ object Shop active=false
         component ParticleSystem duration=0.6 looping=false playOnAwake=false
     object Common
       component RectTransform anchorMin=0,0.000 anchorMax=1,0.333 sizeDelta=-24,-16
-      component UiImage color=#0E141CC0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#0E141CC0 raycastTarget=false
       object Picture
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=110,110
-        component UiImage color=#8FA3B3FF raycastTarget=false
+        component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -324,11 +329,11 @@ object Shop active=false
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
         component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
-        component UiImage color=#4DE64DFF
+        component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=14,0 sizeDelta=36,36
-          component UiImage color=#4DF2E6FF raycastTarget=false
+          component UiImage sprite=UI/gem color=#FFFFFFFF raycastTarget=false
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
           component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -337,16 +342,16 @@ object Shop active=false
         component ParticleSystem duration=0.6 looping=false playOnAwake=false
   object PerksPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Rows
       component RectTransform anchorMin=0,0 anchorMax=0.42,1 sizeDelta=-16,-16
       object Score
         component RectTransform anchorMin=0,0.8750 anchorMax=1,1.0000 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#FFD933FF raycastTarget=false
+          component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
           component UiText text="Score Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -355,20 +360,20 @@ object Shop active=false
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object StartMult
         component RectTransform anchorMin=0,0.7500 anchorMax=1,0.8750 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#FF8C33FF raycastTarget=false
+          component UiImage sprite=UI/perk_multiplier color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
           component UiText text="Start Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -377,20 +382,20 @@ object Shop active=false
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Ollie
         component RectTransform anchorMin=0,0.6250 anchorMax=1,0.7500 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/perk_ollie color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
           component UiText text="Faster Ollie" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -399,20 +404,20 @@ object Shop active=false
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Rotation
         component RectTransform anchorMin=0,0.5000 anchorMax=1,0.6250 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/perk_rotation color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
           component UiText text="Faster Rotation" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -421,20 +426,20 @@ object Shop active=false
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Coin
         component RectTransform anchorMin=0,0.3750 anchorMax=1,0.5000 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/coin color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#FFE066FF raycastTarget=false
+          component UiImage sprite=UI/perk_coin color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
           component UiText text="Coin Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -443,20 +448,20 @@ object Shop active=false
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Drink
         component RectTransform anchorMin=0,0.2500 anchorMax=1,0.3750 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/drink color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#66E0FFFF raycastTarget=false
+          component UiImage sprite=UI/perk_drink color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
           component UiText text="Drink Chance" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -465,20 +470,20 @@ object Shop active=false
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Crate
         component RectTransform anchorMin=0,0.1250 anchorMax=1,0.2500 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#C8955AFF raycastTarget=false
+          component UiImage sprite=UI/perk_crate color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
           component UiText text="More Crates Coins" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -487,20 +492,20 @@ object Shop active=false
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object GetUp
         component RectTransform anchorMin=0,0.0000 anchorMax=1,0.1250 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/perk_continue color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
           component UiText text="Get Up Free" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -509,10 +514,10 @@ object Shop active=false
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -520,7 +525,7 @@ object Shop active=false
       component RectTransform anchorMin=0.42,0 anchorMax=1,1 sizeDelta=-16,-16
       object Icon
         component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=12,-12 sizeDelta=90,90
-        component UiImage color=#FFD933FF raycastTarget=false
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
       object Name
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=116,-12 sizeDelta=-128,48
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -531,70 +536,70 @@ object Shop active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=12,-124 sizeDelta=-24,28
         object Pip0
           component RectTransform anchorMin=0.00,0 anchorMax=0.10,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip1
           component RectTransform anchorMin=0.10,0 anchorMax=0.20,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip2
           component RectTransform anchorMin=0.20,0 anchorMax=0.30,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip3
           component RectTransform anchorMin=0.30,0 anchorMax=0.40,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip4
           component RectTransform anchorMin=0.40,0 anchorMax=0.50,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip5
           component RectTransform anchorMin=0.50,0 anchorMax=0.60,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip6
           component RectTransform anchorMin=0.60,0 anchorMax=0.70,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip7
           component RectTransform anchorMin=0.70,0 anchorMax=0.80,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip8
           component RectTransform anchorMin=0.80,0 anchorMax=0.90,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip9
           component RectTransform anchorMin=0.90,0 anchorMax=1.00,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
@@ -618,17 +623,17 @@ object Shop active=false
           component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=300,80
-          component UiImage color=#4DE64DFF
+          component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
             component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Cost
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -637,17 +642,17 @@ object Shop active=false
         component UiText text="MAX" fontSize=60 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
   object InfoPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Regular
       component RectTransform anchorMin=0.10,0.4 anchorMax=0.45,0.6 sizeDelta=0,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Regular" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
     object Goofy
       component RectTransform anchorMin=0.55,0.4 anchorMax=0.90,0.6 sizeDelta=0,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -657,12 +662,12 @@ object Shop active=false
       component UiText text="Stance" fontSize=40 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object OutfitsPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Categories
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-16,56
       object Face
         component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -675,13 +680,13 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage color=#F24033FF raycastTarget=false plain=bar
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Hat
         component RectTransform anchorMin=0.143,0 anchorMax=0.286,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -694,13 +699,13 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Hair
         component RectTransform anchorMin=0.286,0 anchorMax=0.429,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -713,13 +718,13 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object FacialHair active=false
         component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -732,13 +737,13 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object FacialAcc active=false
         component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -751,13 +756,13 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Torso
         component RectTransform anchorMin=0.429,0 anchorMax=0.571,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -770,13 +775,13 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Pants
         component RectTransform anchorMin=0.571,0 anchorMax=0.714,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -789,13 +794,13 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Shoes
         component RectTransform anchorMin=0.714,0 anchorMax=0.857,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -808,13 +813,13 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Board
         component RectTransform anchorMin=0.857,0 anchorMax=1.000,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
@@ -827,7 +832,7 @@ object Shop active=false
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -837,7 +842,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Faces
           component RectTransform anchorMin=0.000,0 anchorMax=0.333,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage color=#24303EFF plain=bar
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -850,13 +855,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Beards
           component RectTransform anchorMin=0.333,0 anchorMax=0.667,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage color=#24303EFF plain=bar
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -869,13 +874,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Glasses
           component RectTransform anchorMin=0.667,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage color=#24303EFF plain=bar
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -888,7 +893,7 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -896,7 +901,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Forward
           component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -909,13 +914,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Back
           component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -928,13 +933,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Crooked
           component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -947,13 +952,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Fun
           component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -966,7 +971,7 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -974,7 +979,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Long
           component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -987,13 +992,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Layered
           component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1006,13 +1011,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Short
           component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1025,13 +1030,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Tank
           component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1044,7 +1049,7 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1052,7 +1057,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Long
           component RectTransform anchorMin=0.000,0 anchorMax=0.333,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1065,13 +1070,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Medium
           component RectTransform anchorMin=0.333,0 anchorMax=0.667,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1084,13 +1089,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Short
           component RectTransform anchorMin=0.667,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1103,7 +1108,7 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1111,7 +1116,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Decks
           component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1124,13 +1129,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Grips
           component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1143,13 +1148,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Trucks
           component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1162,13 +1167,13 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Wheels
           component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -1181,7 +1186,7 @@ object Shop active=false
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1189,73 +1194,73 @@ object Shop active=false
       component RectTransform anchorMin=0,0 anchorMax=0.55,1 pivot=0,1 anchoredPosition=8,-126 sizeDelta=-16,-134
       object Faces active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Faces/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Hats active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Hats/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Hair active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Hair/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object FacialHair active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/FacialHair/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object FacialAccessories active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/FacialAccessories/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Torsos active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Torsos/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Pants active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Pants/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Shoes active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Shoes/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Boards active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Boards/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Grips active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Grips/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Trucks active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Trucks/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Wheels active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Wheels/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
@@ -1265,7 +1270,7 @@ object Shop active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,90
         object Image
           component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=-8,-8
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/sponsor_bolt color=#FFFFFFFF raycastTarget=false
         object Text
           component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1273,17 +1278,17 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,110 sizeDelta=0,90
         object Buy
           component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=260,80
-          component UiImage color=#4DE64DFF
+          component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
             component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Cost
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
       object Randomize
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=260,80
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
@@ -1296,84 +1301,84 @@ object Shop active=false
           component ParticleSystem duration=0.6 looping=false playOnAwake=false
   object TricksPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Categories
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-16,56
       object Manuals
         component RectTransform anchorMin=0.000,0 anchorMax=0.167,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Manuals" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Fliptricks
         component RectTransform anchorMin=0.167,0 anchorMax=0.333,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Flip tricks" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Grinds
         component RectTransform anchorMin=0.333,0 anchorMax=0.500,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Grinds" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Slides
         component RectTransform anchorMin=0.500,0 anchorMax=0.667,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Slides" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Grabs
         component RectTransform anchorMin=0.667,0 anchorMax=0.833,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Grabs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Flips
         component RectTransform anchorMin=0.833,0 anchorMax=1.000,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Airs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1381,37 +1386,37 @@ object Shop active=false
       component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,1 sizeDelta=-16,-80 anchoredPosition=8,-72
       object Manuals active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Manuals/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Fliptricks active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Fliptricks/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Grinds active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Grinds/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Slides active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Slides/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Grabs active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Grabs/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Flips active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Flips/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
@@ -1421,11 +1426,11 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=0,96
         object Buy
           component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=280,80
-          component UiImage color=#4DE64DFF
+          component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
             component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Cost
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -1479,17 +1484,17 @@ object Shop active=false
           component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=280,80
-          component UiImage color=#4DE64DFF
+          component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
             component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Cost
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1500,18 +1505,18 @@ object Shop active=false
       component RectTransform anchorMin=0.45,0.35 anchorMax=1,0.62 sizeDelta=-16,0
       object Arrow active=false
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=80,20
-        component UiImage color=#FFD933FF raycastTarget=false
+        component UiImage sprite=UI/arrow color=#FFD933FF raycastTarget=false
       object OneFinger active=false
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=30,30
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/finger_one color=#FFFFFFFF raycastTarget=false
       object TwoFingers active=false
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=60,30
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/finger_two color=#FFFFFFFF raycastTarget=false
       object Grab active=false
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=90,90
         object Arrow
           component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=80,20
-          component UiImage color=#FF8C33FF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FF8C33FF raycastTarget=false
         object Hold
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 sizeDelta=0,30
           component UiText text="Hold Grab" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1535,26 +1540,26 @@ object Shop active=false
         component UiText text="sideways to slide" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
   object UnpurchasedItems active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-    component UiImage color=#000000C0
+    component UiImage color=#000000C0 plain=backdrop
     object Panel
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=760,660
-      component UiImage color=#1B2430F8
+      component UiImage sprite=UI/panel color=#1B2430F8
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=-20,50
         component UiText text="You are wearing unpaid items!" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Row0 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1563,31 +1568,31 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row1 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-108 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Icons
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
           object Icon0 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/hat color=#FFFFFFFF raycastTarget=false
           object Icon1 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FFFF raycastTarget=false
+            component UiImage sprite=UI/hat color=#FFFFFFFF raycastTarget=false
           object Icon2 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FF8C33FF raycastTarget=false
+            component UiImage sprite=UI/hat color=#FFFFFFFF raycastTarget=false
           object Icon3 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#B05CFFFF raycastTarget=false
+            component UiImage sprite=UI/hat color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1596,17 +1601,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row2 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-150 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1615,17 +1620,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row3 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-192 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1634,17 +1639,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row4 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-234 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1653,31 +1658,31 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row5 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-276 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Icons
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
           object Icon0 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/top color=#FFFFFFFF raycastTarget=false
           object Icon1 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FFFF raycastTarget=false
+            component UiImage sprite=UI/top color=#FFFFFFFF raycastTarget=false
           object Icon2 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FF8C33FF raycastTarget=false
+            component UiImage sprite=UI/top color=#FFFFFFFF raycastTarget=false
           object Icon3 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#B05CFFFF raycastTarget=false
+            component UiImage sprite=UI/top color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1686,28 +1691,28 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row6 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-318 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Icons
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
           object Icon0 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/pants color=#FFFFFFFF raycastTarget=false
           object Icon1 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FFFF raycastTarget=false
+            component UiImage sprite=UI/pants color=#FFFFFFFF raycastTarget=false
           object Icon2 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FF8C33FF raycastTarget=false
+            component UiImage sprite=UI/pants color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1716,17 +1721,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row7 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-360 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1735,17 +1740,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row8 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-402 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1754,17 +1759,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row9 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-444 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1773,17 +1778,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row10 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-486 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1792,17 +1797,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row11 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-528 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1814,14 +1819,14 @@ object Shop active=false
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Buy
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=1,0 anchoredPosition=-10,16 sizeDelta=300,76
-        component UiImage color=#4DE64DFF
+        component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Buy" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
       object Discard
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0,0 anchoredPosition=10,16 sizeDelta=300,76
-        component UiImage color=#F24033FF
+        component UiImage sprite=UI/button color=#F24033FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
