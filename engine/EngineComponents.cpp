@@ -90,6 +90,9 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("scaleFactor", s.scaleFactor);
         f.Get("referenceResolution", s.referenceResolution);
         f.Get("matchWidthOrHeight", s.matchWidthOrHeight);
+        Word(f, "screenMatchMode", s.screenMatchMode,
+             {{"matchWidthOrHeight", UiCanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+              {"expand", UiCanvasScaler::ScreenMatchMode::Expand}});
     });
     registry.Register<UiButton>("UiButton", [](UiButton& b, Fields& f) {
         f.Get("interactable", b.interactable);

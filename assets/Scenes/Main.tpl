@@ -46,7 +46,7 @@ object Main
   object CanvasObject active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1
     component Canvas sortingOrder=0
-    component UiCanvasScaler referenceResolution=1280,720 matchWidthOrHeight=0
+    component UiCanvasScaler referenceResolution=1280,720 screenMatchMode=expand
     component CanvasSafeAreaScaler canvas=@CanvasObject subMenuTransforms=[@CanvasObject/SafeArea]
     component CMenuManager
       xFormColorProfiles=@CanvasObject/ColorProfiles

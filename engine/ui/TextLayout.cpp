@@ -237,6 +237,19 @@ Layout ArrangeAt(const Font& font, const std::vector<Character>& chars, const St
 
 }  // namespace
 
+Style StyleOf(const UiText& label) {
+    Style style;
+    style.fontSize = label.fontSize;
+    style.color = label.color;
+    style.alignment = label.alignment;
+    style.verticalAlignment = label.verticalAlignment;
+    style.wrap = label.wrap;
+    style.richText = label.richText;
+    style.lineSpacing = label.lineSpacing;
+    style.fitFloor = label.fitFloor;
+    return style;
+}
+
 bool Layout::FitsIn(const Vector2& box) const {
     constexpr float kSlack = 0.5f;  // canvas units of rounding
     if (brokeWord) return false;

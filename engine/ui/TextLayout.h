@@ -29,6 +29,9 @@ struct Style {
     float fitFloor = 1.0f;
 };
 
+// A label's own style: its size, colour, alignment, wrapping and floor.
+Style StyleOf(const UiText& label);
+
 struct Character {
     char32_t code;
     Vector4 color;

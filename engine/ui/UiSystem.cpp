@@ -650,15 +650,7 @@ void UiSystem::DrawText(World& world, const Node& node) {
     if (!label || !label->enabled() || label->text().empty() || label->color.a <= 0.0f) return;
     const auto font = LoadFont(world.resources(), label->font);
     if (!font) return;
-    text::Style style;
-    style.fontSize = label->fontSize;
-    style.color = label->color;
-    style.alignment = label->alignment;
-    style.verticalAlignment = label->verticalAlignment;
-    style.wrap = label->wrap;
-    style.richText = label->richText;
-    style.lineSpacing = label->lineSpacing;
-    style.fitFloor = label->fitFloor;
+    const text::Style style = text::StyleOf(*label);
     const text::Layout layout = text::Arrange(*font, label->text(), style, node.rect);
     if (layout.quads.empty()) return;
     drawList_.Use(font->atlas(), node.clipped, node.clip);
@@ -676,7 +668,10 @@ void UiSystem::DrawText(World& world, const Node& node) {
                            v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
         }
     };
-    if (label->outlineWidth > 0.0f && label->outlineColor.a > 0.0f) {
+    // A dark outline round dark text only thickens it into a blob: it is left out.
+    auto lightness = [](const Vector4& c) { return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f; };
+    const bool blob = lightness(label->color) < 0.3f && lightness(label->outlineColor) < 0.3f;
+    if (label->outlineWidth > 0.0f && label->outlineColor.a > 0.0f && !blob) {
         const float d = label->outlineWidth * layout.fontSize / std::max(label->fontSize, 1.0f);
         const float e = d * 0.7071f;
         for (const Vector2 offset :

@@ -35,7 +35,7 @@ struct Item {
     Kind kind = Kind::None;
     Vector4 rect{0.0f};  // on the screen, clipped
     std::string name;
-    bool overlay = false;
+    const engine::SceneObject* overlay = nullptr;  // the UiOverlay it lies under, if any
     bool hidden = false;
 };
 
@@ -75,10 +75,10 @@ Vector2 Apply(const glm::mat3& m, const Vector2& p) {
     return {r.x, r.y};
 }
 
-bool UnderOverlay(const engine::SceneObject& o) {
+const engine::SceneObject* OverlayOf(const engine::SceneObject& o) {
     for (const engine::SceneObject* p = &o; p; p = p->parent())
-        if (p->GetComponent<engine::UiOverlay>()) return true;
-    return false;
+        if (p->GetComponent<engine::UiOverlay>()) return p;
+    return nullptr;
 }
 
 bool InteractableControl(const engine::SceneObject& o) {
@@ -117,18 +117,29 @@ std::vector<std::string> PageLayoutCheck::Check(GameWorld& g, const std::string&
         Item item;
         item.element = &e;
         item.name = NameOf(*e.object, e.canvas->gameObject());
-        item.overlay = UnderOverlay(*e.object);
+        item.overlay = OverlayOf(*e.object);
         item.rect = e.clipped ? Intersect(e.screenRect, e.clip) : e.screenRect;
         if (item.rect.z <= 0.5f || item.rect.w <= 0.5f) continue;  // scrolled out or empty
         const float scale = e.canvas->scaleFactor();
         const auto* image = e.object->GetComponent<engine::UiImage>();
         const auto* label = e.object->GetComponent<engine::UiText>();
+        const bool control =
+            image && image->enabled() && image->raycastTarget && InteractableControl(*e.object);
+        if (control) {
+            const float shortest = std::min(e.screenRect.z, e.screenRect.w) / scale;
+            if (shortest < kTouchSize - 0.5f)
+                report(item.name,
+                       fmt::format("a touch target {:.0f} x {:.0f}, under {:.0f}",
+                                   e.screenRect.z / scale, e.screenRect.w / scale, kTouchSize));
+            if (!e.clipped && !Contains(safeRect, e.screenRect))
+                report(item.name, "a control outside the safe area");
+        }
         if (image && image->enabled() && image->color.a > 0.05f && !HiddenMark(*image)) {
             const std::string_view sprite = engine::SpriteAtlas::NameOf(image->sprite);
             const engine::SpriteAtlas* atlas = ui.Atlas(g->resources(), scale);
             const engine::SpriteAtlas::Sprite* s =
                 atlas && !sprite.empty() ? atlas->Find(sprite) : nullptr;
-            if (InteractableControl(*e.object) && image->raycastTarget)
+            if (control)
                 item.kind = Kind::Control;
             else if (s && !s->sliced())
                 item.kind = Kind::Icon;
@@ -147,30 +158,13 @@ std::vector<std::string> PageLayoutCheck::Check(GameWorld& g, const std::string&
                 }
                 item.rect = e.clipped ? Intersect(r, e.clip) : r;
             }
-            if (item.kind == Kind::Control) {
-                const float shortest = std::min(e.screenRect.z, e.screenRect.w) / scale;
-                if (shortest < kTouchSize - 0.5f)
-                    report(item.name,
-                           fmt::format("a touch target {:.0f} x {:.0f}, under {:.0f}",
-                                       e.screenRect.z / scale, e.screenRect.w / scale, kTouchSize));
-                if (!e.clipped && !Contains(safeRect, e.screenRect))
-                    report(item.name, "a control outside the safe area");
-            }
             if (item.kind != Kind::None) items.push_back(item);
         }
         if (label && label->enabled() && !label->text().empty() && label->color.a > 0.05f) {
             const auto font = ui.LoadFont(g->resources(), label->font);
             if (!font) continue;
-            engine::text::Style style;
-            style.fontSize = label->fontSize;
-            style.alignment = label->alignment;
-            style.verticalAlignment = label->verticalAlignment;
-            style.wrap = label->wrap;
-            style.richText = label->richText;
-            style.lineSpacing = label->lineSpacing;
-            style.fitFloor = label->fitFloor;
             const engine::text::Layout layout =
-                engine::text::Arrange(*font, label->text(), style, e.rect);
+                engine::text::Arrange(*font, label->text(), engine::text::StyleOf(*label), e.rect);
             if (layout.quads.empty()) continue;
             if (!layout.FitsIn({e.rect.z, e.rect.w}))
                 report(item.name,
@@ -193,32 +187,33 @@ std::vector<std::string> PageLayoutCheck::Check(GameWorld& g, const std::string&
         }
     }
 
+    // An overlay (a badge, a popup) is meant to lie over what is not part of
+    // it; inside it, and outside every overlay, nothing may lie on anything.
+    auto related = [](const Item& a, const Item& b) {
+        const engine::SceneObject* oa = a.element->object;
+        const engine::SceneObject* ob = b.element->object;
+        return oa == ob || IsAncestor(oa, ob) || IsAncestor(ob, oa) || a.overlay != b.overlay;
+    };
     // What a panel drawn later covers whole is out of sight; what it covers
     // in part is a fault.
     for (std::size_t b = 0; b < items.size(); ++b) {
-        if (items[b].kind != Kind::Panel || items[b].overlay) continue;
+        if (items[b].kind != Kind::Panel) continue;
         for (std::size_t a = 0; a < b; ++a) {
             Item& under = items[a];
-            if (under.hidden || under.kind == Kind::Panel) continue;
-            const engine::SceneObject* ob = items[b].element->object;
-            const engine::SceneObject* oa = under.element->object;
-            if (ob == oa || IsAncestor(ob, oa) || IsAncestor(oa, ob)) continue;
+            if (under.hidden || under.kind == Kind::Panel || related(under, items[b])) continue;
             if (!Overlap(under.rect, items[b].rect)) continue;
             if (Contains(items[b].rect, under.rect))
                 under.hidden = true;
-            else if (!under.overlay)
+            else
                 report(under.name, "partly under " + items[b].name);
         }
     }
     for (std::size_t a = 0; a < items.size(); ++a) {
         const Item& x = items[a];
-        if (x.hidden || x.overlay || x.kind == Kind::Panel) continue;
+        if (x.hidden || x.kind == Kind::Panel) continue;
         for (std::size_t b = a + 1; b < items.size(); ++b) {
             const Item& y = items[b];
-            if (y.hidden || y.overlay || y.kind == Kind::Panel) continue;
-            const engine::SceneObject* ox = x.element->object;
-            const engine::SceneObject* oy = y.element->object;
-            if (ox == oy || IsAncestor(ox, oy) || IsAncestor(oy, ox)) continue;
+            if (y.hidden || y.kind == Kind::Panel || related(x, y)) continue;
             if (Overlap(x.rect, y.rect)) report(x.name, "overlaps " + y.name);
         }
     }

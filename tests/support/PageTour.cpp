@@ -21,12 +21,13 @@
 namespace zandrel::testing {
 
 const std::vector<std::string>& PageTour::Pages() {
+    // clang-format off
     static const std::vector<std::string> pages = {
-        "main-menu",  "daily",        "settings",       "records",   "shop-shipments",
-        "shop-perks", "shop-outfits", "shop-tricks",    "shop-info", "crates",
-        "reveal",     "cards",        "spot-selection", "upsell",    "loading",
-        "intro",      "hud",          "pause",          "bail",      "run-statistics",
-        "advert"};
+        "main-menu", "daily-challenge", "settings", "records", "shop-consumables", "shop-perks",
+        "shop-outfits", "shop-tricks", "shop-info", "crates", "reveal", "crate-opening",
+        "spot-selection", "get-ready", "upsell", "loading", "intro", "hud", "pause", "bail",
+        "run-statistics", "advert"};
+    // clang-format on
     return pages;
 }
 
@@ -89,17 +90,17 @@ bool PageTour::Crates(std::vector<std::string>& problems,
     Settle(1.5);
     at("reveal");
     Settle(3.0);
-    at("cards");
+    at("crate-opening");
     crate.menuCrateReveal->btnTakeRewards();
     g_.RunUntil([&] { return crate.State() != CMenuCrate::REVEAL; }, 10.0);
     return true;
 }
 
-bool PageTour::Entry(int state) {
+bool PageTour::Entry(int state, double seconds) {
     CMenuManager& menus = *g_.game().MenuManager;
     menus.NextEntryState = static_cast<CMenuEntry::eEntryState>(state);
     menus.SetState(CMenuManager::MENU_ENTRY);
-    Settle();
+    Settle(seconds);
     return menus.MenuState() == CMenuManager::MENU_ENTRY;
 }
 
@@ -126,10 +127,10 @@ void PageTour::Visit(const std::function<void(const std::string& page)>& at,
             problems.push_back(page + ": not reached");
     };
     stop(FrontEnd(CMenuFrontEnd::FRONTEND_MAIN), "main-menu");
-    stop(FrontEnd(CMenuFrontEnd::FRONTEND_DAILY), "daily");
+    stop(FrontEnd(CMenuFrontEnd::FRONTEND_DAILY), "daily-challenge");
     stop(FrontEnd(CMenuFrontEnd::FRONTEND_SETTINGS), "settings");
     stop(FrontEnd(CMenuFrontEnd::FRONTEND_RECORDS), "records");
-    stop(Shop(CMenuShop::CAT_CONSUMABLES), "shop-shipments");
+    stop(Shop(CMenuShop::CAT_CONSUMABLES), "shop-consumables");
     stop(Shop(CMenuShop::CAT_PERKS), "shop-perks");
     stop(Shop(CMenuShop::CAT_OUTFITS), "shop-outfits");
     stop(Shop(CMenuShop::CAT_TRICKS), "shop-tricks");
@@ -140,9 +141,11 @@ void PageTour::Visit(const std::function<void(const std::string& page)>& at,
     game.CareerManager->CurrentCityIndex = 0;
     game.CareerManager->CurrentSpotIndex = 0;
     stop(Entry(CMenuEntry::ENTRY_SPOT), "spot-selection");
-    stop(Entry(CMenuEntry::ENTRY_UPSELL), "upsell");
-    // The first streets spot: its loading page hands over to its first intro shot.
+    // The first streets spot: its Get Ready sheet, its perk offer, then its
+    // loading page, which hands over to its first intro shot.
     game.CareerManager->CurrentCityIndex = 1;
+    stop(Entry(CMenuEntry::ENTRY_RUNSTATS), "get-ready");
+    stop(Entry(CMenuEntry::ENTRY_UPSELL, 1.6), "upsell");  // its three perks shown one by one
     stop(Entry(CMenuEntry::ENTRY_LOADING), "loading");
     CMenuEntryCareerCameras& intro = *menus.menuEntry->menuEntryCareerCameras;
     const bool shot = g_.RunUntil(

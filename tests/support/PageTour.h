@@ -30,7 +30,7 @@ private:
     bool Shop(int tab);
     bool Crates(std::vector<std::string>& problems,
                 const std::function<void(const std::string&)>& at);
-    bool Entry(int state);
+    bool Entry(int state, double seconds = 0.6);
     bool Run();
 
     GameWorld& g_;

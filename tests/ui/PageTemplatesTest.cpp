@@ -48,7 +48,9 @@ TEST(PageTemplates, EveryImageIsASpriteOrAMarkedFillBarOrBackdrop) {
     const engine::SpriteAtlas* atlas = ui.Atlas(g->resources(), 1.0f);
     ASSERT_NE(atlas, nullptr) << "the build's UI atlas";
     std::vector<std::string> plain, missing;
-    for (const std::string& path : g->resources().ListTemplates("Prefabs/Menus")) {
+    std::vector<std::string> paths = g->resources().ListTemplates("Prefabs/Menus");
+    paths.push_back("Prefabs/Crates/CrateReward");
+    for (const std::string& path : paths) {
         engine::SceneObject* page = g->resources().Instantiate(path);
         ASSERT_NE(page, nullptr) << path;
         for (const engine::UiImage* image : page->GetComponentsInChildren<engine::UiImage>(true)) {

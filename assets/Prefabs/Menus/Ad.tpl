@@ -123,7 +123,7 @@ object Ad active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,20 sizeDelta=-80,-200
       component UiText text="" fontSize=34 outlineColor=#000000B0 outlineWidth=2
     object Close
-      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=240,76
+      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=240,88
       component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label

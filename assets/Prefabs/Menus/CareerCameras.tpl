@@ -20,14 +20,14 @@ object CareerCameras active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-30,-20
       component UiText text="" fontSize=36
   object Skip
-    component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-40,-40 sizeDelta=200,80
+    component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-40,-40 sizeDelta=200,88
     component UiImage sprite=UI/button color=#3FB8FFFF
     component UiButton
     object Label
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="Skip" fontSize=32
   object Next active=false
-    component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-40,200 sizeDelta=200,80
+    component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-40,200 sizeDelta=200,88
     component UiImage sprite=UI/button color=#3FB8FFFF
     component UiButton
     object Label

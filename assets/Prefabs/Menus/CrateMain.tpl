@@ -18,7 +18,7 @@ object CrateMain active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="Open" fontSize=40 font=DejaVuSans-Bold color=#101418FF alignment=center
   object Rewards
-    component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-40,120 sizeDelta=220,80
+    component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-40,120 sizeDelta=220,88
     component UiImage sprite=UI/button color=#3FB8FFFF
     component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
     object Label

@@ -172,7 +172,7 @@ object DailyChallenge active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Done" fontSize=28 font=DejaVuSans-Bold color=#101418FF
   object Timer
-    component RectTransform anchorMin=0.2,0.03 anchorMax=0.8,0.19 sizeDelta=0,0
+    component RectTransform anchorMin=0.2,0 anchorMax=0.8,0 sizeDelta=0,112 pivot=0.5,0 anchoredPosition=0,16
     component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
     object Wait active=false
       component RectTransform anchorMin=0,0.55 anchorMax=0.7,1 sizeDelta=0,0
@@ -187,7 +187,7 @@ object DailyChallenge active=false
       component RectTransform anchorMin=0.3,0 anchorMax=0.7,0.55 sizeDelta=0,0
       component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
     object Shop
-      component RectTransform anchorMin=0.72,0.15 anchorMax=0.98,0.85 sizeDelta=0,0
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 sizeDelta=200,88 pivot=1,0.5 anchoredPosition=-12,0
       component UiImage sprite=UI/button color=#FFD933FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label

@@ -13,7 +13,7 @@ object Footer active=false
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 sizeDelta=0,112
     component UiImage color=#1B2430E6 raycastTarget=false plain=backdrop
     object Ok
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-24,0 sizeDelta=260,84
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-24,0 sizeDelta=260,88
       component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object OkText active=false
@@ -23,7 +23,7 @@ object Footer active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="GO" fontSize=40 font=DejaVuSans-Bold color=#101418FF
     object Respin active=false
-      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=24,0 sizeDelta=300,84
+      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=24,0 sizeDelta=300,88
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label

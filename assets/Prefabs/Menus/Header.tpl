@@ -37,7 +37,7 @@ object Header active=false
     component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,96
     component UiImage color=#1B243099 raycastTarget=false plain=backdrop
     object Back active=false
-      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=80,80
+      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=88,88
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Icon
@@ -47,7 +47,7 @@ object Header active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="<" fontSize=44 font=DejaVuSans-Bold color=#101418FF
     object BackPlay active=false
-      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=80,80
+      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=88,88
       component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Icon
@@ -57,7 +57,7 @@ object Header active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text=">" fontSize=44 font=DejaVuSans-Bold color=#101418FF
     object Pause active=false
-      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=80,80
+      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=88,88
       component UiImage sprite=UI/button color=#FFD933FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Icon
@@ -81,10 +81,10 @@ object Header active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiImage sprite=UI/rooftops color=#FFFFFFFF raycastTarget=false
     object Title
-      component RectTransform anchorMin=0,0 anchorMax=0.4,1 pivot=0,0.5 anchoredPosition=180,0 sizeDelta=-180,0
+      component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=180,0 sizeDelta=-1012,0
       component UiText text="" fontSize=38 font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
     object Coins
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-640,0 sizeDelta=170,72
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-558,0 sizeDelta=150,72
       object Icon
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 sizeDelta=40,40
         component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
@@ -98,7 +98,7 @@ object Header active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiImage color=#FFD933FF fillMethod=horizontal fillAmount=0 raycastTarget=false plain=fill
     object Drinks
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-455,0 sizeDelta=170,72
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-412,0 sizeDelta=140,72
       object Icon
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 sizeDelta=40,40
         component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
@@ -112,7 +112,7 @@ object Header active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiImage color=#4DE6E6FF fillMethod=horizontal fillAmount=0 raycastTarget=false plain=fill
     object Gems
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-290,0 sizeDelta=150,72
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-266,0 sizeDelta=140,72
       object Icon
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 sizeDelta=40,40
         component UiImage sprite=UI/gem color=#FFFFFFFF raycastTarget=false
@@ -126,16 +126,16 @@ object Header active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiImage color=#D94DF2FF fillMethod=horizontal fillAmount=0 raycastTarget=false plain=fill
     object EndlessChecks active=false
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-820,0 sizeDelta=120,64
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-714,0 sizeDelta=110,64
       component UiImage sprite=UI/pill color=#00000060 raycastTarget=false
       object Tokens
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0/5" fontSize=28 font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Level
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-180,0 sizeDelta=100,64
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-170,0 sizeDelta=90,64
       component UiText text="0%" fontSize=26 font=DejaVuSans-Bold wrap=false color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
     object Settings active=false
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-84,0 sizeDelta=80,80
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-76,0 sizeDelta=88,88
       component UiImage sprite=UI/button color=#5A6B80FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Icon

@@ -569,7 +569,7 @@ object Hud active=false
       component UiText text="" fontSize=18 alignment=left color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
   # The bail panel: why, the combo lost, and the continue on offer.
   object Bail active=false
-    component RectTransform sizeDelta=820,460
+    component RectTransform sizeDelta=820,480
     component UiImage sprite=UI/panel color=#101418D0
     object Reason
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-70 sizeDelta=-40,70
@@ -593,12 +593,12 @@ object Hud active=false
           component RectTransform anchorMin=0.8,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="" fontSize=34 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
     object Drink active=false
-      component RectTransform anchorMin=0,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,96 sizeDelta=0,160
+      component RectTransform anchorMin=0,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,116 sizeDelta=0,160
       object PlusTime active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,32
         component UiText text="+ time" fontSize=22 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
       object Button
-        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=340,96
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=340,88
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton
         object Label
@@ -612,16 +612,16 @@ object Hud active=false
         component UiText text="" fontSize=30 outlineWidth=2 outlineColor=#000000B0
     # The advert continue and the roulette of what it pays on top.
     object Advert active=false
-      component RectTransform anchorMin=0.5,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,96 sizeDelta=0,160
+      component RectTransform anchorMin=0.5,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,116 sizeDelta=0,160
       object Button
-        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,0 sizeDelta=340,96
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,0 sizeDelta=340,88
         component UiImage sprite=UI/button color=#F39C12FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.7,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Watch" fontSize=34 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Rewards
-        component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=96,80
+        component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=96,66
         object R0 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
@@ -698,7 +698,7 @@ object Hud active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,32
         component UiText text="No video available" fontSize=20 alignment=center color=#FF8080FF outlineWidth=2 outlineColor=#000000B0
     object Skip
-      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=200,64
+      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=200,88
       component UiImage sprite=UI/button color=#2A3440FF
       component UiButton
       object Label

@@ -53,11 +53,20 @@ object Loading active=false
     object Score
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-20 sizeDelta=-40,56
       component UiText text="" fontSize=36
+      object Icon
+        component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=24,0 sizeDelta=44,44
+        component UiImage sprite=UI/goal_score raycastTarget=false
     object Combo
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-80 sizeDelta=-40,56
       component UiText text="" fontSize=36
+      object Icon
+        component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=24,0 sizeDelta=44,44
+        component UiImage sprite=UI/goal_combo raycastTarget=false
     object DistancePanel active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-140 sizeDelta=-40,56
+      object Icon
+        component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=24,0 sizeDelta=44,44
+        component UiImage sprite=UI/goal_finish raycastTarget=false
       object Distance
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=36

@@ -85,6 +85,7 @@ object MainMenu active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="0/0" fontSize=26 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object TrainingPrompt active=false
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-8 sizeDelta=150,40
         component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Label
@@ -117,7 +118,7 @@ object MainMenu active=false
         component RectTransform anchorMin=0.7,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Free" fontSize=26 color=#101418FF font=DejaVuSans-Bold wrap=false
   object Shop
-    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 anchoredPosition=378,96 sizeDelta=-760,110
+    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 anchoredPosition=378,112 sizeDelta=-760,110
     object ShopButton
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=0,0 sizeDelta=112,0
       component UiImage sprite=UI/button color=#D94DF2FF
@@ -126,6 +127,7 @@ object MainMenu active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
         component UiText text="Shop" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Badge
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-8 sizeDelta=52,40
         component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
@@ -146,6 +148,7 @@ object MainMenu active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
         component UiText text="Crates" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Notice
+        component UiOverlay
         component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=10,-10 sizeDelta=36,36
         object PackEpic active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -166,6 +169,7 @@ object MainMenu active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
       object Badge
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-8 sizeDelta=52,40
         component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
@@ -207,7 +211,7 @@ object MainMenu active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="Double coins today!" fontSize=24 color=#101418FF font=DejaVuSans-Bold wrap=false
   object Leaderboard
-    component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,96 sizeDelta=360,330
+    component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,112 sizeDelta=360,330
     component UiImage sprite=UI/panel color=#1B2430CC raycastTarget=false
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-6 sizeDelta=0,34
@@ -276,99 +280,137 @@ object MainMenu active=false
         component RectTransform anchorMin=0.6,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
     object Open
-      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,8 sizeDelta=-20,40
-      component UiImage sprite=UI/button color=#3FB8FFFF
+      component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
+      component UiImage color=#FFFFFF01 plain=backdrop
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+      object Look
+        component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,8 sizeDelta=-20,44
+        component UiImage sprite=UI/pill color=#3FB8FFFF raycastTarget=false
       object Label
-        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component RectTransform anchorMin=0,0 anchorMax=1,0 sizeDelta=-24,40 pivot=0.5,0 anchoredPosition=0,10
         component UiText text="Leaderboards" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Social
-    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 anchoredPosition=24,16 sizeDelta=-48,64
+    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 anchoredPosition=24,16 sizeDelta=-48,88
     object YouTube
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=0,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=0,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#F24033FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/video raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="YouTube" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Facebook
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=106,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=94,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#3B5CC4FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/friends raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Facebook" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Twitter
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=212,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=188,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/bird raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Twitter" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Discord
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=318,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=282,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#6A6AF2FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/chat raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Discord" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Instagram
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=424,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=376,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#D94D9AFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/camera raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Instagram" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Zandrel
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=530,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=470,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#E07B4FFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/game raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Zandrel 2" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Feedback
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=636,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=564,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#4D5866FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/mail raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Feedback" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object News
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=742,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=658,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#4D5866FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/news raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="News" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Controls
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=848,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=752,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#4D5866FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/gamepad raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Controls" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Offerwall
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=954,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=846,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#FFD933FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/gift raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="Free Coins" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object MoreGames
-      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=1060,0 sizeDelta=100,0
+      component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=940,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+        component UiImage sprite=UI/grid raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
         component UiText text="More Games" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Dot active=false
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-6 sizeDelta=18,18
         component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
   object BuildVersion
     component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,20 sizeDelta=80,24
     component UiText text="" fontSize=16 color=#FFFFFF99 alignment=right wrap=false
   object RewardPanel active=false
-    component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=520,300
+    component UiOverlay
+    component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=520,380
     component UiImage sprite=UI/panel color=#101418F0
     object ReturnCaption
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-20 sizeDelta=-40,50
@@ -377,35 +419,36 @@ object MainMenu active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-20 sizeDelta=-40,50
       component UiText text="Thanks for updating! Free crates:" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object CratesCommon active=false
-      component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,10 sizeDelta=110,110
+      component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
       component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
     object CratesRare active=false
-      component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,10 sizeDelta=110,110
+      component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
       component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
     object CratesEpic active=false
-      component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,10 sizeDelta=110,110
+      component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
       component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
     object Item
-      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,80 sizeDelta=-40,40
+      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,124 sizeDelta=-40,40
       component UiText text="" fontSize=30 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object RewardClose
-      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=200,56
+      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=200,88
       component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="OK" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Motd active=false
+    component UiOverlay
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=760,440
     component UiImage sprite=UI/panel color=#101418F0
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-24 sizeDelta=-40,50
       component UiText text="News" fontSize=36 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Body
-      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-200
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-220 anchoredPosition=0,10
       component UiText text="New in Zandrel 2: the skateshop front end, records and leaderboards. Collect S.K.A.T.E. every day for prizes!" fontSize=26 color=#FFFFFFFF wrap=true
     object Close
-      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=220,64
+      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=220,88
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label

@@ -26,10 +26,10 @@ object PerksUpsellItem
       component RectTransform anchorMin=0.6,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="" fontSize=24 font=DejaVuSans-Bold color=#FFD933FF wrap=false
   object Text
-    component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,-42 sizeDelta=-20,-276
+    component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,-30 sizeDelta=-20,-290
     component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF
   object Purchase
-    component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=200,70
+    component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=200,88
     component UiImage sprite=UI/button color=#4DE64DFF
     component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
     object Cost

@@ -131,7 +131,7 @@ object Records active=false
     btnLeaderboardTimeSpan1=@Panels/Leaderboards/Spans/Span1
     btnLeaderboardTimeSpan2=@Panels/Leaderboards/Spans/Span2
   object Tabs
-    component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-108 sizeDelta=-48,60
+    component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-108 sizeDelta=-48,88
     object OverallTab
       component RectTransform anchorMin=0.0,0 anchorMax=0.25,1 sizeDelta=-12,0
       component UiImage sprite=UI/button color=#3FB8FFFF
@@ -161,7 +161,7 @@ object Records active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Gaps" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Panels
-    component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-48,-220 anchoredPosition=0,-70
+    component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-48,-248 anchoredPosition=0,-84
     object Overall
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiImage sprite=UI/panel color=#101418D0 raycastTarget=false

@@ -93,14 +93,14 @@ object RunStats active=false
         component RectTransform anchorMin=0.65,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiText text="" fontSize=28 alignment=left color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Goals
-      component RectTransform anchorMin=0,0 anchorMax=0.55,1 pivot=0,0.5 anchoredPosition=20,0 sizeDelta=-30,-260
+      component RectTransform anchorMin=0,0 anchorMax=0.55,0 pivot=0,0 anchoredPosition=20,108 sizeDelta=-30,312
       object Tier
         component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-20 sizeDelta=0,36
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="" fontSize=24 alignment=left color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Goal0 active=false
-        component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-64 sizeDelta=0,46
+        component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-86 sizeDelta=0,88
         component UiImage sprite=UI/panel color=#1B2430F0 raycastTarget=false
         component CMenuGoalsItem
           CareerCheckMark=@Sheet/Goals/Goal0/Check
@@ -122,7 +122,7 @@ object RunStats active=false
           component RectTransform anchorMin=1,0 anchorMax=1,1 anchoredPosition=-140,0 sizeDelta=70,0
           component UiText text="" fontSize=20 alignment=right color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Buy active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 anchoredPosition=-50,0 sizeDelta=90,38
+          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 anchoredPosition=-50,0 sizeDelta=90,88
           component UiImage sprite=UI/button color=#3FB8FFFF
           component UiButton
           object Cost
@@ -131,7 +131,7 @@ object RunStats active=false
         object Fx
           component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=16 startLifetime=0.3,0.5 startSpeed=40,100 startSize=3,7 shape=sphere shapeRadius=20 startColor=#3FB8FF
       object Goal1 active=false
-        component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-116 sizeDelta=0,46
+        component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-176 sizeDelta=0,88
         component UiImage sprite=UI/panel color=#1B2430F0 raycastTarget=false
         component CMenuGoalsItem
           CareerCheckMark=@Sheet/Goals/Goal1/Check
@@ -153,7 +153,7 @@ object RunStats active=false
           component RectTransform anchorMin=1,0 anchorMax=1,1 anchoredPosition=-140,0 sizeDelta=70,0
           component UiText text="" fontSize=20 alignment=right color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Buy active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 anchoredPosition=-50,0 sizeDelta=90,38
+          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 anchoredPosition=-50,0 sizeDelta=90,88
           component UiImage sprite=UI/button color=#3FB8FFFF
           component UiButton
           object Cost
@@ -162,7 +162,7 @@ object RunStats active=false
         object Fx
           component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=16 startLifetime=0.3,0.5 startSpeed=40,100 startSize=3,7 shape=sphere shapeRadius=20 startColor=#3FB8FF
       object Goal2 active=false
-        component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-168 sizeDelta=0,46
+        component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-266 sizeDelta=0,88
         component UiImage sprite=UI/panel color=#1B2430F0 raycastTarget=false
         component CMenuGoalsItem
           CareerCheckMark=@Sheet/Goals/Goal2/Check
@@ -184,7 +184,7 @@ object RunStats active=false
           component RectTransform anchorMin=1,0 anchorMax=1,1 anchoredPosition=-140,0 sizeDelta=70,0
           component UiText text="" fontSize=20 alignment=right color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Buy active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 anchoredPosition=-50,0 sizeDelta=90,38
+          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 anchoredPosition=-50,0 sizeDelta=90,88
           component UiImage sprite=UI/button color=#3FB8FFFF
           component UiButton
           object Cost
@@ -281,7 +281,7 @@ object RunStats active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Session" fontSize=22 color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Records
-      component RectTransform anchorMin=0.55,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,130 sizeDelta=-30,150
+      component RectTransform anchorMin=0.55,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,112 sizeDelta=-30,150
       object Best
         component RectTransform anchorMin=0,1 anchorMax=0.5,1 anchoredPosition=0,-14 sizeDelta=0,28
         component UiText text="Best" fontSize=20 color=#A0A8B0FF outlineColor=#000000B0 outlineWidth=2
@@ -309,15 +309,15 @@ object RunStats active=false
           component RectTransform anchorMin=0.5,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="0 m" fontSize=24 color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Entry active=false
-      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,60 sizeDelta=-40,96
-      object GetReadyBack
+      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
+      object GetReadyBack active=false
         component RectTransform anchorMin=0,0 anchorMax=0.3,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#A0A8B0FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Back" fontSize=28 font=DejaVuSans-Bold color=#101418FF
-      object GetReadyOk
+      object GetReadyOk active=false
         component RectTransform anchorMin=0.7,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton
@@ -325,7 +325,7 @@ object RunStats active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="OK" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object Pause active=false
-      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,60 sizeDelta=-40,96
+      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
       object Resume
         component RectTransform anchorMin=0,0 anchorMax=0.24,1 anchoredPosition=0,0 sizeDelta=-10,0
         component UiImage sprite=UI/button color=#4DE64DFF
@@ -364,27 +364,28 @@ object RunStats active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
             component UiText text="Retry" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object ConfirmQuit active=false
+      component UiOverlay
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,0 sizeDelta=560,220
       component UiImage sprite=UI/panel color=#1B2430FF
       object Question
         component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-40 sizeDelta=0,60
         component UiText text="End this run?" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object CancelEndRun
-        component RectTransform anchorMin=0,0 anchorMax=0.5,0 anchoredPosition=0,60 sizeDelta=-40,80
+        component RectTransform anchorMin=0,0 anchorMax=0.5,0 anchoredPosition=0,64 sizeDelta=-40,88
         component UiImage sprite=UI/button color=#A0A8B0FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="No" fontSize=28 font=DejaVuSans-Bold color=#101418FF
       object ConfirmEndRun
-        component RectTransform anchorMin=0.5,0 anchorMax=1,0 anchoredPosition=0,60 sizeDelta=-40,80
+        component RectTransform anchorMin=0.5,0 anchorMax=1,0 anchoredPosition=0,64 sizeDelta=-40,88
         component UiImage sprite=UI/button color=#FF6A4DFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Yes" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object Bail active=false
-      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,60 sizeDelta=-40,96
+      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
       object Continue
         component RectTransform anchorMin=0,0 anchorMax=0.32,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#3FB8FFFF
@@ -407,7 +408,7 @@ object RunStats active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Next" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object Finish active=false
-      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,60 sizeDelta=-40,96
+      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
       object Retry
         component RectTransform anchorMin=0,0 anchorMax=0.3,1 anchoredPosition=0,0 sizeDelta=0,0
         object FinishRetry
@@ -425,7 +426,7 @@ object RunStats active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Next" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object FinishTraining active=false
-      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,60 sizeDelta=-40,96
+      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
       object TrainingNext
         component RectTransform anchorMin=0.35,0 anchorMax=0.65,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#4DE64DFF
@@ -434,7 +435,7 @@ object RunStats active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
           component UiText text="Next" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object Regen active=false
-      component RectTransform anchorMin=0,0 anchorMax=0.55,0 pivot=0,0 anchoredPosition=20,170 sizeDelta=-30,64
+      component RectTransform anchorMin=0,0 anchorMax=0.55,0 pivot=0,0 anchoredPosition=0,16 sizeDelta=-40,88
       object BuyRegenGoals
         component RectTransform anchorMin=0,0 anchorMax=0.45,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#FFD933FF

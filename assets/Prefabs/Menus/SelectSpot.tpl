@@ -16,7 +16,7 @@ object SelectSpot active=false
     CityMenus=[@City0 @City1 @City2 @City3]
     CityContentPanels=[@City0/Content @City1/Content @City2/Content @City3/Content]
   object CityTab0
-    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=-450,-130 sizeDelta=280,80
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=-450,-130 sizeDelta=280,88
     component UiImage sprite=UI/button color=#2A3440FF
     component UiButton
     object Name
@@ -32,7 +32,7 @@ object SelectSpot active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=24
   object CityTab1
-    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=-150,-130 sizeDelta=280,80
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=-150,-130 sizeDelta=280,88
     component UiImage sprite=UI/button color=#2A3440FF
     component UiButton
     object Name
@@ -48,7 +48,7 @@ object SelectSpot active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=24
   object CityTab2
-    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=150,-130 sizeDelta=280,80
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=150,-130 sizeDelta=280,88
     component UiImage sprite=UI/button color=#2A3440FF
     component UiButton
     object Name
@@ -64,7 +64,7 @@ object SelectSpot active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=24
   object CityTab3
-    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=450,-130 sizeDelta=280,80
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=450,-130 sizeDelta=280,88
     component UiImage sprite=UI/button color=#2A3440FF
     component UiButton
     object Name
@@ -80,18 +80,22 @@ object SelectSpot active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=24
   object City0 active=false
+    component UiScrollRect content=@City0/Content horizontal=true vertical=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-270 anchoredPosition=0,-95
     object Content
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
   object City1 active=false
+    component UiScrollRect content=@City1/Content horizontal=true vertical=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-270 anchoredPosition=0,-95
     object Content
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
   object City2 active=false
+    component UiScrollRect content=@City2/Content horizontal=true vertical=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-270 anchoredPosition=0,-95
     object Content
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
   object City3 active=false
+    component UiScrollRect content=@City3/Content horizontal=true vertical=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-270 anchoredPosition=0,-95
     object Content
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0

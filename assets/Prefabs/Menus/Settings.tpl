@@ -28,13 +28,13 @@ object Settings active=false
   object Content
     component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,-48 sizeDelta=-48,-128
     object Sound
-      component RectTransform anchorMin=0,0.16 anchorMax=0.3,1 sizeDelta=0,0
+      component RectTransform anchorMin=0,0 anchorMax=0.3,1 sizeDelta=0,-100 anchoredPosition=0,50
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
         component UiText text="Sound" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       object Music
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-70 sizeDelta=-40,64
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Sound/Music/Box graphic=@Content/Sound/Music/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -44,10 +44,10 @@ object Settings active=false
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
           component UiText text="Music" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Effects
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-146 sizeDelta=-40,64
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Sound/Effects/Box graphic=@Content/Sound/Effects/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -57,10 +57,10 @@ object Settings active=false
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
           component UiText text="Sound effects" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Ambience
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-222 sizeDelta=-40,64
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Sound/Ambience/Box graphic=@Content/Sound/Ambience/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -70,10 +70,10 @@ object Settings active=false
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
           component UiText text="Ambience" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object DevHud
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-298 sizeDelta=-40,64
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-354 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Sound/DevHud/Box graphic=@Content/Sound/DevHud/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -83,16 +83,16 @@ object Settings active=false
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
           component UiText text="Developer display" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
     object Graphics
-      component RectTransform anchorMin=0.32,0.16 anchorMax=0.68,1 sizeDelta=0,0
+      component RectTransform anchorMin=0.32,0 anchorMax=0.68,1 sizeDelta=0,-100 anchoredPosition=0,50
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
         component UiText text="Graphics" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       object Quality
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-40,64
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-32,88
         object Quality0
           component RectTransform anchorMin=0.0,0 anchorMax=0.25,1 sizeDelta=-8,0
           component UiImage sprite=UI/button color=#5A6B80FF
@@ -122,144 +122,144 @@ object Settings active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="Best" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Shadows
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-146 sizeDelta=-40,64
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Graphics/Shadows/Box graphic=@Content/Graphics/Shadows/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Shadows" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Pedestrians
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-218 sizeDelta=-40,64
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Graphics/Pedestrians/Box graphic=@Content/Graphics/Pedestrians/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Pedestrians" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Props
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-290 sizeDelta=-40,64
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Graphics/Props/Box graphic=@Content/Graphics/Props/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Props" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Vehicles
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-362 sizeDelta=-40,64
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Graphics/Vehicles/Box graphic=@Content/Graphics/Vehicles/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Vehicles" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
     object Language
-      component RectTransform anchorMin=0.7,0.16 anchorMax=1,1 sizeDelta=0,0
+      component RectTransform anchorMin=0.7,0 anchorMax=1,1 sizeDelta=0,-100 anchoredPosition=0,50
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
         component UiText text="Language" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       component UiToggleGroup allowSwitchOff=false
       object Toggle_english
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-40,64
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_english/Box graphic=@Content/Language/Toggle_english/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="English" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_french
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-132 sizeDelta=-40,64
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_french/Box graphic=@Content/Language/Toggle_french/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Français" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_italian
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-198 sizeDelta=-40,64
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_italian/Box graphic=@Content/Language/Toggle_italian/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Italiano" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_german
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-264 sizeDelta=-40,64
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_german/Box graphic=@Content/Language/Toggle_german/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Deutsch" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_spanish
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-330 sizeDelta=-40,64
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_spanish/Box graphic=@Content/Language/Toggle_spanish/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Español" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_portuguese
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-396 sizeDelta=-40,64
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_portuguese/Box graphic=@Content/Language/Toggle_portuguese/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=52,52
+          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=44,44
           component UiImage sprite=UI/panel color=#2C3A4CFF raycastTarget=false sliceScale=0.5
           object Check
             component RectTransform anchorMin=0.18,0.18 anchorMax=0.82,0.82 sizeDelta=0,0
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
+          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Português" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
     object Links
-      component RectTransform anchorMin=0,0 anchorMax=1,0.13 sizeDelta=0,0
+      component RectTransform anchorMin=0,0 anchorMax=1,0 sizeDelta=0,88 pivot=0.5,0 anchoredPosition=0,0
       object Credits
         component RectTransform anchorMin=0.0,0 anchorMax=0.2,1 sizeDelta=-12,0
         component UiImage sprite=UI/button color=#3FB8FFFF
@@ -344,7 +344,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Become a sponsor" fontSize=28 font=DejaVuSans-Bold color=#101418FF
     object Close
-      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=260,72
+      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=260,88
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label

@@ -208,7 +208,7 @@ object Shop active=false
     object Content
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=4000,10
   object Tabs
-    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-40,84
+    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-40,88
     object Consumables
       component RectTransform anchorMin=0.00,0 anchorMax=0.20,1 sizeDelta=-12,0
       component UiImage sprite=UI/button color=#1B2430F0
@@ -224,6 +224,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Perks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
         component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
@@ -237,6 +238,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Outfits" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
         component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
@@ -250,6 +252,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Tricks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
         component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
@@ -263,7 +266,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Info" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object ConsumablesPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
     component UiImage sprite=UI/panel color=#1B2430E0
     object Epic
       component RectTransform anchorMin=0,0.667 anchorMax=1,1.000 sizeDelta=-24,-16
@@ -275,10 +278,10 @@ object Shop active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
-        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-10 sizeDelta=-380,0
+        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-26 sizeDelta=-380,-60
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
-        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
+        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,88
         component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
@@ -300,10 +303,10 @@ object Shop active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
-        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-10 sizeDelta=-380,0
+        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-26 sizeDelta=-380,-60
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
-        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
+        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,88
         component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
@@ -325,10 +328,10 @@ object Shop active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
-        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-10 sizeDelta=-380,0
+        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-26 sizeDelta=-380,-60
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
-        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
+        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,88
         component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
@@ -341,188 +344,196 @@ object Shop active=false
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 anchoredPosition=70,0
         component ParticleSystem duration=0.6 looping=false playOnAwake=false
   object PerksPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
     component UiImage sprite=UI/panel color=#1B2430E0
     object Rows
-      component RectTransform anchorMin=0,0 anchorMax=0.42,1 sizeDelta=-16,-16
+      component RectTransform anchorMin=0,0 anchorMax=0.46,1 sizeDelta=-16,-16
       object Score
-        component RectTransform anchorMin=0,0.8750 anchorMax=1,1.0000 sizeDelta=0,-8
+        component RectTransform anchorMin=0,0.75 anchorMax=0.5,1 sizeDelta=-8,-8
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
           component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
           component UiText text="Score Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
           component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object StartMult
-        component RectTransform anchorMin=0,0.7500 anchorMax=1,0.8750 sizeDelta=0,-8
+        component RectTransform anchorMin=0.5,0.75 anchorMax=1,1 sizeDelta=-8,-8
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
           component UiImage sprite=UI/perk_multiplier color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
           component UiText text="Start Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
           component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Ollie
-        component RectTransform anchorMin=0,0.6250 anchorMax=1,0.7500 sizeDelta=0,-8
+        component RectTransform anchorMin=0,0.5 anchorMax=0.5,0.75 sizeDelta=-8,-8
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
           component UiImage sprite=UI/perk_ollie color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
           component UiText text="Faster Ollie" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
           component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Rotation
-        component RectTransform anchorMin=0,0.5000 anchorMax=1,0.6250 sizeDelta=0,-8
+        component RectTransform anchorMin=0.5,0.5 anchorMax=1,0.75 sizeDelta=-8,-8
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
           component UiImage sprite=UI/perk_rotation color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
           component UiText text="Faster Rotation" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
           component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Coin
-        component RectTransform anchorMin=0,0.3750 anchorMax=1,0.5000 sizeDelta=0,-8
+        component RectTransform anchorMin=0,0.25 anchorMax=0.5,0.5 sizeDelta=-8,-8
         component UiImage sprite=UI/coin color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
           component UiImage sprite=UI/perk_coin color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
           component UiText text="Coin Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
           component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Drink
-        component RectTransform anchorMin=0,0.2500 anchorMax=1,0.3750 sizeDelta=0,-8
+        component RectTransform anchorMin=0.5,0.25 anchorMax=1,0.5 sizeDelta=-8,-8
         component UiImage sprite=UI/drink color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
           component UiImage sprite=UI/perk_drink color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
           component UiText text="Drink Chance" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
           component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Crate
-        component RectTransform anchorMin=0,0.1250 anchorMax=1,0.2500 sizeDelta=0,-8
+        component RectTransform anchorMin=0,0 anchorMax=0.5,0.25 sizeDelta=-8,-8
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
           component UiImage sprite=UI/perk_crate color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
           component UiText text="More Crates Coins" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
           component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object GetUp
-        component RectTransform anchorMin=0,0.0000 anchorMax=1,0.1250 sizeDelta=0,-8
+        component RectTransform anchorMin=0.5,0 anchorMax=1,0.25 sizeDelta=-8,-8
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
           component UiImage sprite=UI/perk_continue color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
           component UiText text="Get Up Free" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
           component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Detail
-      component RectTransform anchorMin=0.42,0 anchorMax=1,1 sizeDelta=-16,-16
+      component RectTransform anchorMin=0.46,0 anchorMax=1,1 sizeDelta=-16,-16
       object Icon
         component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=12,-12 sizeDelta=90,90
         component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
@@ -632,6 +643,7 @@ object Shop active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -641,7 +653,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0.58 sizeDelta=0,0
         component UiText text="MAX" fontSize=60 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
   object InfoPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
     component UiImage sprite=UI/panel color=#1B2430E0
     object Regular
       component RectTransform anchorMin=0.10,0.4 anchorMax=0.45,0.6 sizeDelta=0,0
@@ -661,188 +673,224 @@ object Shop active=false
       component RectTransform anchorMin=0,0.7 anchorMax=1,0.85 sizeDelta=0,0
       component UiText text="Stance" fontSize=40 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object OutfitsPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
     component UiImage sprite=UI/panel color=#1B2430E0
     object Categories
-      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-16,56
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-6 sizeDelta=-12,88
       object Face
-        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/face raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="Face" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false plain=bar
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Hat
-        component RectTransform anchorMin=0.143,0 anchorMax=0.286,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.143,0 anchorMax=0.286,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/hat raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="Hats" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Hair
-        component RectTransform anchorMin=0.286,0 anchorMax=0.429,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.286,0 anchorMax=0.429,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/hair raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="Hair" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object FacialHair active=false
-        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/beard raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object FacialAcc active=false
-        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/glasses raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Torso
-        component RectTransform anchorMin=0.429,0 anchorMax=0.571,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.429,0 anchorMax=0.571,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/top raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="Tops" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Pants
-        component RectTransform anchorMin=0.571,0 anchorMax=0.714,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.571,0 anchorMax=0.714,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/pants raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="Pants" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Shoes
-        component RectTransform anchorMin=0.714,0 anchorMax=0.857,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.714,0 anchorMax=0.857,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/shoes raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="Shoes" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Board
-        component RectTransform anchorMin=0.857,0 anchorMax=1.000,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.857,0 anchorMax=1.000,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/board raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="Board" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object SubCategories
-      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-70 sizeDelta=-16,48
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-100 sizeDelta=-12,88
       object Face active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Faces
           component RectTransform anchorMin=0.000,0 anchorMax=0.333,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF plain=bar
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -854,6 +902,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -861,7 +910,7 @@ object Shop active=false
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Beards
           component RectTransform anchorMin=0.333,0 anchorMax=0.667,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF plain=bar
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -873,6 +922,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -880,7 +930,7 @@ object Shop active=false
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Glasses
           component RectTransform anchorMin=0.667,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF plain=bar
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
@@ -892,6 +942,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -913,6 +964,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -932,6 +984,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -951,6 +1004,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -970,6 +1024,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -991,6 +1046,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1010,6 +1066,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1029,6 +1086,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1048,6 +1106,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1069,6 +1128,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1088,6 +1148,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1107,6 +1168,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1128,6 +1190,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1147,6 +1210,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1166,6 +1230,7 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1185,13 +1250,14 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Menus
-      component RectTransform anchorMin=0,0 anchorMax=0.55,1 pivot=0,1 anchoredPosition=8,-126 sizeDelta=-16,-134
+      component RectTransform anchorMin=0,0 anchorMax=0.55,1 pivot=0,1 anchoredPosition=8,-196 sizeDelta=-16,-204
       object Faces active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiImage sprite=UI/panel color=#0E141C80
@@ -1265,7 +1331,7 @@ object Shop active=false
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
     object Side
-      component RectTransform anchorMin=0.55,0 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-126 sizeDelta=-16,-134
+      component RectTransform anchorMin=0.55,0 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-196 sizeDelta=-16,-204
       object Sponsor active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,90
         object Image
@@ -1287,7 +1353,7 @@ object Shop active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
       object Randomize
-        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=260,80
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=260,88
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
@@ -1300,90 +1366,114 @@ object Shop active=false
           component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
           component ParticleSystem duration=0.6 looping=false playOnAwake=false
   object TricksPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
     component UiImage sprite=UI/panel color=#1B2430E0
     object Categories
-      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-16,56
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-12,88
       object Manuals
-        component RectTransform anchorMin=0.000,0 anchorMax=0.167,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.000,0 anchorMax=0.167,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_manual raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="Manuals" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Fliptricks
-        component RectTransform anchorMin=0.167,0 anchorMax=0.333,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.167,0 anchorMax=0.333,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_flip raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="Flip tricks" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Grinds
-        component RectTransform anchorMin=0.333,0 anchorMax=0.500,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.333,0 anchorMax=0.500,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_grind raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="Grinds" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Slides
-        component RectTransform anchorMin=0.500,0 anchorMax=0.667,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.500,0 anchorMax=0.667,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_transfer raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="Slides" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Grabs
-        component RectTransform anchorMin=0.667,0 anchorMax=0.833,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.667,0 anchorMax=0.833,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_grab raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="Grabs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Flips
-        component RectTransform anchorMin=0.833,0 anchorMax=1.000,1 sizeDelta=-6,0
+        component RectTransform anchorMin=0.833,0 anchorMax=1.000,1 sizeDelta=-4,0
         component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_spin raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="Airs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Lists
-      component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,1 sizeDelta=-16,-80 anchoredPosition=8,-72
+      component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,1 sizeDelta=-16,-110 anchoredPosition=8,-102
       object Manuals active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiImage sprite=UI/panel color=#0E141C80
@@ -1421,11 +1511,11 @@ object Shop active=false
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
     object Detail
-      component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,1 sizeDelta=-16,-80 anchoredPosition=8,-72
+      component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,1 sizeDelta=-16,-110 anchoredPosition=8,-102
       object Purchase active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=0,96
         object Buy
-          component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=280,80
+          component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=280,88
           component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
@@ -1483,7 +1573,7 @@ object Shop active=false
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,104 sizeDelta=-16,36
           component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
-          component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=280,80
+          component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=280,88
           component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
@@ -1493,6 +1583,7 @@ object Shop active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-4 sizeDelta=40,40
             component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
@@ -1504,6 +1595,7 @@ object Shop active=false
     object Control active=false
       component RectTransform anchorMin=0.45,0.35 anchorMax=1,0.62 sizeDelta=-16,0
       object Arrow active=false
+        component UiOverlay
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=80,20
         component UiImage sprite=UI/arrow color=#FFD933FF raycastTarget=false
       object OneFinger active=false
@@ -1515,6 +1607,7 @@ object Shop active=false
       object Grab active=false
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=90,90
         object Arrow
+          component UiOverlay
           component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=80,20
           component UiImage sprite=UI/arrow color=#FF8C33FF raycastTarget=false
         object Hold

@@ -56,6 +56,7 @@ object ShopTrick
     component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-12,0 sizeDelta=30,30
     component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
   object Badge active=false
+    component UiOverlay
     component RectTransform anchorMin=1,1 anchorMax=1,1 anchoredPosition=-4,-4 sizeDelta=34,34
     component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
     object Text

@@ -2,7 +2,7 @@
 # tiers and reward, or beaten with its records.
 object SpotButton
   component RectTransform anchorMin=0,0 anchorMax=1,1
-  component UiImage color=#1A2028E0 plain=backdrop
+  component UiImage sprite=UI/panel color=#1A2028E0
   component CMenuEntrySpotItemButton
     SelectedPanel=@Selected
     TrainingSelectedPanel=@TrainingSelected
@@ -160,7 +160,7 @@ object SpotButton
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-60 sizeDelta=-20,44
       component UiText text="" fontSize=30
   object Select active=false
-    component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=220,80
+    component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=220,88
     component UiImage sprite=UI/button color=#3FB8FFFF
     component UiButton
     object Label
