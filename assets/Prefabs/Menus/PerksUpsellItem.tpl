@@ -2,7 +2,7 @@
 # buff, and the purchase button with its price (or the bought mark).
 object PerksUpsellItem
   component RectTransform anchorMin=0,0 anchorMax=1,1
-  component UiImage color=#1B2430E6 raycastTarget=false plain=backdrop
+  component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
   component UIPopScale
   component CMenuEntryUpsellItemButton
     PerkIcon=@Icon
