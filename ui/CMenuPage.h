@@ -24,7 +24,7 @@ class CGame;
 class CMenuFooter;
 class CMenuHeader;
 
-// The steps every page shares (README, "Writing a page"). A page holds one
+// The steps every page shares (docs/architecture.md, "Writing a page"). A page holds one
 // and calls it from its own SetState, one call per state of its own enum:
 //
 //   OPENING  Open(title, showPause, showBack), fill the page, then SetState(OPEN)
@@ -74,6 +74,10 @@ public:
 
     // Shows or hides a part; a part the template left out is skipped.
     static void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown);
+    // Whether a part is switched on; a part the template left out is not.
+    static bool Shown(const engine::Ref<engine::SceneObject>& part) {
+        return part && part->activeSelf();
+    }
     // Writes a label; a label the template left out is skipped.
     static void SetText(const engine::Ref<engine::UiText>& label, std::string text);
     // Lays a list row made by CreateMenu into column `column` of `columns`
