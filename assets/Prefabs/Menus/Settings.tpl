@@ -19,13 +19,13 @@ object Settings active=false
     MusicLicenseButton=@Content/Links/MusicLicense
     PrivacyPolicyButton=@Content/Links/PrivacyPolicy
     TermsOfServiceButton=@Content/Links/TermsOfService
-    YouTubeButton=@Content/Sound/Social/YouTube
-    FacebookButton=@Content/Sound/Social/Facebook
-    TwitterButton=@Content/Sound/Social/Twitter
-    DiscordButton=@Content/Sound/Social/Discord
-    InstagramButton=@Content/Sound/Social/Instagram
-    ZandrelButton=@Content/Sound/Social/Zandrel
-    MoreGamesButton=@Content/Sound/Social/MoreGames
+    YouTubeButton=@Content/Social/YouTube
+    FacebookButton=@Content/Social/Facebook
+    TwitterButton=@Content/Social/Twitter
+    DiscordButton=@Content/Social/Discord
+    InstagramButton=@Content/Social/Instagram
+    ZandrelButton=@Content/Social/Zandrel
+    MoreGamesButton=@Content/Social/MoreGames
     SponsorsCreditsPanel=@SponsorsCredits
     CreditsPanel=@SponsorsCredits/Credits
     SponsorsPanel=@SponsorsCredits/Sponsors
@@ -35,13 +35,13 @@ object Settings active=false
   object Content
     component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,-48 sizeDelta=-48,-128
     object Sound
-      component RectTransform anchorMin=0,0 anchorMax=0.3,1 sizeDelta=0,-100 anchoredPosition=0,50
+      component RectTransform anchorMin=0,0 anchorMax=0.3,1 sizeDelta=0,-196 anchoredPosition=0,98
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
         component UiText text="Sound" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       object Music
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-16,88
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-62 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Sound/Music/Box graphic=@Content/Sound/Music/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -54,7 +54,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
           component UiText text="Music" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Effects
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-154 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Sound/Effects/Box graphic=@Content/Sound/Effects/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -67,7 +67,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
           component UiText text="Sound effects" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Ambience
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-246 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Sound/Ambience/Box graphic=@Content/Sound/Ambience/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -80,7 +80,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
           component UiText text="Ambience" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object DevHud
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-354 sizeDelta=-16,88
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-338 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Sound/DevHud/Box graphic=@Content/Sound/DevHud/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -94,65 +94,14 @@ object Settings active=false
           component UiText text="Developer display" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       # The outside pages the main menu also links to, under the switches
       # (over the developer display's row, which shows only while loading).
-      object Social
-        component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,8 sizeDelta=-24,192
-        object YouTube
-          component RectTransform anchorMin=0,0.667 anchorMax=0.333,1 sizeDelta=-6,-6
-          component UiImage color=#F24033FF
-          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-          object Label
-            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-            component UiText text="YouTube" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
-        object Facebook
-          component RectTransform anchorMin=0.333,0.667 anchorMax=0.667,1 sizeDelta=-6,-6
-          component UiImage color=#3B5B99FF
-          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-          object Label
-            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-            component UiText text="Facebook" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
-        object Twitter
-          component RectTransform anchorMin=0.667,0.667 anchorMax=1,1 sizeDelta=-6,-6
-          component UiImage color=#3FB8FFFF
-          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-          object Label
-            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-            component UiText text="Twitter" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
-        object Discord
-          component RectTransform anchorMin=0,0.333 anchorMax=0.333,0.667 sizeDelta=-6,-6
-          component UiImage color=#6B74D9FF
-          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-          object Label
-            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-            component UiText text="Discord" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
-        object Instagram
-          component RectTransform anchorMin=0.333,0.333 anchorMax=0.667,0.667 sizeDelta=-6,-6
-          component UiImage color=#C2408AFF
-          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-          object Label
-            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-            component UiText text="Instagram" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
-        object Zandrel
-          component RectTransform anchorMin=0.667,0.333 anchorMax=1,0.667 sizeDelta=-6,-6
-          component UiImage color=#F2A533FF
-          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-          object Label
-            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-            component UiText text="Zandrel 2" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
-        object MoreGames
-          component RectTransform anchorMin=0,0 anchorMax=0.667,0.333 sizeDelta=-6,-6
-          component UiImage color=#4DE64DFF
-          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-          object Label
-            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-            component UiText text="More Games" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Graphics
-      component RectTransform anchorMin=0.32,0 anchorMax=0.68,1 sizeDelta=0,-100 anchoredPosition=0,50
+      component RectTransform anchorMin=0.32,0 anchorMax=0.68,1 sizeDelta=0,-196 anchoredPosition=0,98
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
         component UiText text="Graphics" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       object Quality
-        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-32,88
+        component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-62 sizeDelta=-32,88
         object Quality0
           component RectTransform anchorMin=0.0,0 anchorMax=0.25,1 sizeDelta=-8,0
           component UiImage sprite=UI/button color=#5A6B80FF
@@ -182,7 +131,7 @@ object Settings active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="Best" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Shadows
-        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-154 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Graphics/Shadows/Box graphic=@Content/Graphics/Shadows/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -195,7 +144,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Shadows" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Pedestrians
-        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-154 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Graphics/Pedestrians/Box graphic=@Content/Graphics/Pedestrians/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -208,7 +157,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Pedestrians" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Props
-        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-246 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Graphics/Props/Box graphic=@Content/Graphics/Props/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -221,7 +170,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Props" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Vehicles
-        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-246 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Graphics/Vehicles/Box graphic=@Content/Graphics/Vehicles/Box/Check normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -234,14 +183,14 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Vehicles" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
     object Language
-      component RectTransform anchorMin=0.7,0 anchorMax=1,1 sizeDelta=0,-100 anchoredPosition=0,50
+      component RectTransform anchorMin=0.7,0 anchorMax=1,1 sizeDelta=0,-196 anchoredPosition=0,98
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
         component UiText text="Language" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       component UiToggleGroup allowSwitchOff=false
       object Toggle_english
-        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-16,88
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-62 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_english/Box graphic=@Content/Language/Toggle_english/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -254,7 +203,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="English" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_french
-        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-16,88
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-62 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_french/Box graphic=@Content/Language/Toggle_french/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -267,7 +216,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Français" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_italian
-        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-154 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_italian/Box graphic=@Content/Language/Toggle_italian/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -280,7 +229,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Italiano" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_german
-        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-162 sizeDelta=-16,88
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-154 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_german/Box graphic=@Content/Language/Toggle_german/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -293,7 +242,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Deutsch" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_spanish
-        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
+        component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-246 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_spanish/Box graphic=@Content/Language/Toggle_spanish/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -306,7 +255,7 @@ object Settings active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Español" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Toggle_portuguese
-        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-258 sizeDelta=-16,88
+        component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-246 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
         component UiToggle targetGraphic=@Content/Language/Toggle_portuguese/Box graphic=@Content/Language/Toggle_portuguese/Box/Check group=@Content/Language normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
@@ -318,6 +267,78 @@ object Settings active=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
           component UiText text="Português" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
+    object Social
+      component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,96 sizeDelta=0,88
+      object YouTube
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,1 sizeDelta=88,0 pivot=0.5,0.5 anchoredPosition=-282,0
+        component UiImage sprite=UI/button color=#F24033FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+          component UiImage sprite=UI/video raycastTarget=false
+        object Label active=false
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+          component UiText text="YouTube" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      object Facebook
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,1 sizeDelta=88,0 pivot=0.5,0.5 anchoredPosition=-188,0
+        component UiImage sprite=UI/button color=#3B5B99FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+          component UiImage sprite=UI/friends raycastTarget=false
+        object Label active=false
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+          component UiText text="Facebook" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      object Twitter
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,1 sizeDelta=88,0 pivot=0.5,0.5 anchoredPosition=-94,0
+        component UiImage sprite=UI/button color=#3FB8FFFF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+          component UiImage sprite=UI/bird raycastTarget=false
+        object Label active=false
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+          component UiText text="Twitter" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      object Discord
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,1 sizeDelta=88,0 pivot=0.5,0.5 anchoredPosition=0,0
+        component UiImage sprite=UI/button color=#6B74D9FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+          component UiImage sprite=UI/chat raycastTarget=false
+        object Label active=false
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+          component UiText text="Discord" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      object Instagram
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,1 sizeDelta=88,0 pivot=0.5,0.5 anchoredPosition=94,0
+        component UiImage sprite=UI/button color=#C2408AFF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+          component UiImage sprite=UI/camera raycastTarget=false
+        object Label active=false
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+          component UiText text="Instagram" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      object Zandrel
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,1 sizeDelta=88,0 pivot=0.5,0.5 anchoredPosition=188,0
+        component UiImage sprite=UI/button color=#F2A533FF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+          component UiImage sprite=UI/game raycastTarget=false
+        object Label active=false
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+          component UiText text="Zandrel 2" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      object MoreGames
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,1 sizeDelta=88,0 pivot=0.5,0.5 anchoredPosition=282,0
+        component UiImage sprite=UI/button color=#4DE64DFF
+        component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-24,-24 anchoredPosition=0,2
+          component UiImage sprite=UI/grid raycastTarget=false
+        object Label active=false
+          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+          component UiText text="More Games" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Links
       component RectTransform anchorMin=0,0 anchorMax=1,0 sizeDelta=0,88 pivot=0.5,0 anchoredPosition=0,0
       object Credits
