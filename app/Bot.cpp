@@ -17,6 +17,9 @@
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuHud.h"
+#include "ui/CMenuHudTraining.h"
+#include "ui/CMenuManager.h"
+#include "ui/CMenuRunStats.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -49,6 +52,10 @@ constexpr ButtonRow kButtons[] = {
     {Task::FirstTraining, "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::Any,           "PAUSE_RUNSTATS",         "ConfirmEndRun",            Step::Each},
     {Task::Any,           "PAUSE_RUNSTATS",         "EndRun",                   Step::Each},
+    {Task::Training,      "FRONTEND_MAIN",          "CareerButton",             Step::Each},
+    {Task::Training,      "ENTRY_SPOT",             "@trainingCity",            Step::Once},
+    {Task::Training,      "ENTRY_SPOT",             "@trainingSpot",            Step::Once},
+    {Task::Training,      "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::CareerRun,     "FRONTEND_MAIN",          "CareerButton",             Step::Each},
     {Task::CareerRun,     "ENTRY_SPOT",             "@city",                    Step::Once},
     {Task::CareerRun,     "ENTRY_SPOT",             "@spot",                    Step::Once},
@@ -96,8 +103,24 @@ bool InOrder(const ButtonRow& row) {
     return row.step != Step::Each;
 }
 
-constexpr Task kTour[] = {Task::Launch, Task::FirstTraining, Task::CareerRun, Task::OpenCrate,
-                          Task::Shop,   Task::EndlessRun,    Task::Setting,   Task::Quit};
+// The first training run is the basics; the street and the airs follow.
+constexpr Task kTour[] = {Task::Launch,    Task::FirstTraining, Task::Training, Task::Training,
+                          Task::CareerRun, Task::OpenCrate,     Task::Shop,     Task::EndlessRun,
+                          Task::Setting,   Task::Quit};
+
+const char* EndName(CMenuRunStats::eEndContext context) {
+    switch (context) {
+        case CMenuRunStats::BAILED:
+            return "bailed";
+        case CMenuRunStats::FINISHED:
+            return "finished";
+        case CMenuRunStats::TIMEENDED:
+            return "out of time";
+        case CMenuRunStats::QUIT:
+            return "quit";
+    }
+    return "?";
+}
 
 const char* ModeName(const CGame& game) {
     if (game.GameMode() == CGame::MODE_ENDLESS) return "endless";
@@ -115,6 +138,8 @@ const char* Bot::TaskName(Task task) {
             return "launch";
         case Task::FirstTraining:
             return "first training";
+        case Task::Training:
+            return "training";
         case Task::CareerRun:
             return "career run";
         case Task::OpenCrate:
@@ -204,6 +229,11 @@ void Bot::observeRun() {
         if (run.tier >= 2) meter_.Settle(now());
     }
     noteUnlocks(run);
+    noteGoals(run);
+    noteEnd(run);
+    const CMenuHudTraining* training = HudTrainingOf(&game_);
+    if (run.mode == "training" && training && training->state != CMenuHudTraining::DEFAULT)
+        run.trainingStep = training->state;
     countMoves(run);
     const bool bailed = game_.skater && game_.skater->SkaterState == CSkater::SKATER_BAIL;
     if (bailed && !wasBailed_) ++run.bails;
@@ -264,6 +294,27 @@ void Bot::noteUnlocks(Run& run) const {
     if (!texts.empty()) run.unlocks = std::move(texts);
 }
 
+void Bot::noteGoals(Run& run) const {
+    if (!game_.GoalManager) return;
+    for (const CGoal& goal : game_.GoalManager->activeGoals) {
+        if (!goal.Completed) continue;
+        if (std::find(run.goals.begin(), run.goals.end(), goal.Description) == run.goals.end())
+            run.goals.push_back(goal.Description);
+    }
+}
+
+// The end sheet's reading of the run, the first time it shows.
+void Bot::noteEnd(Run& run) const {
+    if (!run.end.empty() || pages_.current() != "END_RUNSTATS") return;
+    const CMenuManager* menus = game_.MenuManager.get();
+    if (menus && menus->menuRunStats) run.end = EndName(menus->menuRunStats->EndContext);
+}
+
+int Bot::endedRuns(const char* mode) const {
+    return static_cast<int>(std::count_if(runs_.begin(), runs_.end(),
+                                          [&](const Run& r) { return r.ended && r.mode == mode; }));
+}
+
 bool Bot::runOfModeEnded(const char* mode) const {
     return std::any_of(runs_.begin(), runs_.end(), [&](const Run& r) {
         if (!r.ended || r.mode != mode) return false;
@@ -279,6 +330,8 @@ bool Bot::taskDone() const {
             return !page.empty() && page != "LAUNCH" && page != "LOADING";
         case Task::FirstTraining:
             return inFrontEnd && runOfModeEnded("training");
+        case Task::Training:
+            return inFrontEnd && endedRuns("training") > trainingRunsBefore_;
         case Task::CareerRun:
             return inFrontEnd && runOfModeEnded("career");
         case Task::OpenCrate:
@@ -308,8 +361,11 @@ void Bot::advanceTask() {
         task_ = Task::EndlessRun;
         return;
     }
-    const auto at = std::find(std::begin(kTour), std::end(kTour), task_);
-    task_ = at + 1 < std::end(kTour) ? *(at + 1) : Task::Quit;
+    tourStep_ = std::min(tourStep_ + 1, std::size(kTour) - 1);
+    task_ = kTour[tourStep_];
+    // A task met again starts its own steps again.
+    cursor_.erase(task_);
+    trainingRunsBefore_ = endedRuns("training");
     engine::Log::Infof("bot: now {}", TaskName(task_));
 }
 
@@ -323,9 +379,8 @@ void Bot::act() {
 }
 
 // A run the bot has had enough of is ended from the pause sheet, which the
-// back key opens: the first training run once ridden a while (it has no
-// clock to run out, since each free continue gives its time back), an
-// endless run once it has reached its tiers (the rider rarely bails).
+// back key opens: a training run its tutorial has not ended in a long while,
+// an endless run once it has reached its tiers (the rider rarely bails).
 bool Bot::pauseToEnd() {
     if (runs_.empty() || !inRun_) return false;
     const Run& run = runs_.back();
@@ -376,6 +431,8 @@ engine::SceneObject* Bot::resolve(const char* button) const {
     const std::string_view name = button;
     if (name == "@city") return BotPicks::CareerCity(game_);
     if (name == "@spot") return BotPicks::CareerSpot(game_);
+    if (name == "@trainingCity") return BotPicks::TrainingCity(game_);
+    if (name == "@trainingSpot") return BotPicks::TrainingSpot(game_);
     if (name == "@shirt") return BotPicks::Shirt(game_);
     if (name == "@trickList") return BotPicks::TrickList(game_);
     if (name == "@trick") return BotPicks::Trick(game_);
@@ -430,6 +487,9 @@ nlohmann::ordered_json Bot::ToJson() const {
                         {"manuals", r.manuals},
                         {"seconds", r.seconds},
                         {"unlocks", r.unlocks},
+                        {"goals", r.goals},
+                        {"end", r.end},
+                        {"trainingStep", r.trainingStep},
                         {"ended", r.ended}});
     }
     return {{"plan", plan_ == Plan::Tour ? "tour" : "endless"},

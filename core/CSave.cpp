@@ -383,6 +383,7 @@ std::string CSave::ToJsonText() const {
 bool CSave::FromJson(const nlohmann::ordered_json& object) {
     if (!object.is_object()) return false;
     ReadMembers(object, *this, "");
+    DailyChallengeTakenRead = object.contains("DailyChallengeTaken");
     return true;
 }
 

@@ -165,6 +165,8 @@ public:
     // today's daily-challenge reward was taken (older records hold neither).
     std::vector<CSaveReward> CrateRewards;
     bool DailyChallengeTaken = false;
+    // Not stored: false after reading a record that held no taken flag.
+    bool DailyChallengeTakenRead = true;
 
     // Fills the stored form from the working form, just before writing.
     void PreSave();

@@ -1,6 +1,7 @@
 // The daily challenge's streak and crates, and the return rewards with their
 // local notifications; "now" is the news manager's cached local date.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/CGame.h"
@@ -52,9 +53,13 @@ void CRewardManager::UpdateDailyChallenge() {
     if (game->GameState() == CGame::GAME_LOAD) {
         TodayIndex = std::clamp(s->DailyToday, 0, kDailyDays - 1);
         LetterIndex = std::clamp(s->DailyLetter, 0, kLetters);
-        // Only taking a reward puts the next day's unlock in the future, so a
-        // record from before the taken flag, waiting for its next day, was taken.
-        if (GotAllLetterPickups() && now() < s->DailyUnlock) s->DailyChallengeTaken = true;
+        // Only taking a reward puts the next day's unlock in the future, and
+        // its expiry a day past that: a record from before the taken flag with
+        // its letters done and either was taken, whether its next day has come
+        // or not (a day lost is better than a day paid twice).
+        const bool older = !s->DailyChallengeTakenRead;
+        if (older && GotAllLetterPickups() && (now() < s->DailyUnlock || unlockSetByTaking(*s)))
+            s->DailyChallengeTaken = true;
         // The day's reward stays takeable across a restart until it is taken.
         DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)].Acquired =
             s->DailyChallengeTaken;
@@ -82,6 +87,12 @@ void CRewardManager::UpdateDailyChallenge() {
     s->DailyLetter = LetterIndex;
     s->DailyChallengeTaken = false;
     if (TodayIndex == kDailyDays - 1) DailyChallengeRewards[kDailyDays - 1].Acquired = false;
+}
+
+bool CRewardManager::unlockSetByTaking(const CSave& s) const {
+    const double hours = (s.DailyExpire - s.DailyUnlock).TotalHours();
+    const double taking = data.DailyChallengeExpireDelay() - data.DailyChallengeUnlockDelay();
+    return std::abs(hours - taking) < 1.0 / 60.0;
 }
 
 void CRewardManager::OpenDailyChallengeReward() {

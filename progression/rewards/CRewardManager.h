@@ -245,6 +245,8 @@ private:
     // daily challenge and return rewards
     engine::DateTime now() const;
     void refreshDate();
+    // The save's next-day unlock and expiry are those taking a reward writes.
+    bool unlockSetByTaking(const CSave& save) const;
     std::string nextDayCratesText() const;
     void scheduleNotification(int id, const engine::DateTime& when, const std::string& title,
                               const std::string& text) const;

@@ -25,7 +25,8 @@ struct TaskPages {
 // clang-format off
 const TaskPages kTasks[] = {
     {"launch",           false, {"LAUNCH", "LOADING", "ENTRY_RUNSTATS"}},
-    {"first training",   true,  {"HUD", "PAUSE_RUNSTATS", "END_AD", "END_UNLOCK", "FRONTEND_MAIN"}},
+    {"first training",   true,  {"HUD", "END_RUNSTATS", "END_AD", "END_UNLOCK", "FRONTEND_MAIN"}},
+    {"training",         true,  {"ENTRY_SPOT", "ENTRY_RUNSTATS", "ENTRY_LOADING", "HUD", "END_RUNSTATS"}},
     {"career run",       true,  {"ENTRY_SPOT", "ENTRY_UPSELL", "ENTRY_LOADING", "ENTRY_CAREERCAMERAS",
                                  "HUD", "END_RUNSTATS", "END_AD", "END_UNLOCK"}},
     {"open a crate",     false, {"FRONTEND_MAIN", "FRONTEND_CRATES/MAIN", "FRONTEND_CRATES/REVEAL"}},
@@ -64,7 +65,7 @@ bool GivenUp(const nlohmann::json& skipped, const std::string& task) {
 
 TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsTheProgress) {
     const std::string data = Path("data");
-    ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 900 --data-dir " + data +
+    ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 1200 --data-dir " + data +
                       " --report " + Path("tour.json")),
               0);
     const auto tour = ReadReport(Path("tour.json"));
@@ -96,6 +97,17 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
     if (!GivenUp(bot["skipped"], "career run")) {
         EXPECT_TRUE(ran("career", 0)) << bot["runs"];
     }
+    // Each training spot ends as its tutorial means to, not by the clock, with
+    // the goals its end completes listed.
+    std::vector<int> trained;
+    for (const auto& run : bot["runs"]) {
+        if (run["mode"] != "training") continue;
+        trained.push_back(run["spot"].get<int>());
+        EXPECT_EQ(run["end"], "finished") << run.dump(1);
+        EXPECT_EQ(run["goals"].size(), 3u) << run.dump(1);
+        EXPECT_EQ(run["goalsCompleted"].get<int>(), static_cast<int>(run["goals"].size()));
+    }
+    EXPECT_EQ(trained, (std::vector<int>{0, 1, 2})) << bot["runs"].dump(1);
     // The rider's lines land tricks, grinds and manuals somewhere in the tour, and bails.
     for (const char* move : {"tricks", "grinds", "manuals", "bails"}) {
         int total = 0;

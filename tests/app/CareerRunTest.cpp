@@ -19,12 +19,15 @@ constexpr int kBeatCareerGoals = 22;     // CUnlock::UNLOCK_BEATCAREERGOALS
 constexpr int kBeatCareerGoalTier = 23;  // CUnlock::UNLOCK_BEATCAREERGOALTIER
 constexpr int kCareerSpot = 24;          // CUnlock::UNLOCK_CAREERSPOT
 
-TEST(CareerRun, AFirstStreetsTrainingAndSessionRunEachEndWithTheirFirstTierDone) {
+// The first spot of the streets asks, in its first tier, for what rolling
+// through gives: the run-in's coins, its career pickups and the finish line.
+// (The training spots end as their tutorials do: the bot's tour rides them.)
+TEST(CareerRun, AFirstStreetsRunEndsWithItsFirstTierDone) {
     struct Case {
         const char* spot;
         bool finishLine;
     };
-    for (const Case c : {Case{"1 0", true}, Case{"0 0", true}, Case{"1 3", false}}) {
+    for (const Case c : {Case{"1 0", true}}) {
         SCOPED_TRACE(c.spot);
         TempDir data;
         const std::string report = data.File("r.json");

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiButton.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/career/CLevel.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
@@ -136,6 +137,27 @@ bool RideWorld::StartEndless(const std::string& layer) {
         g.EndlessManager->StartLayer = static_cast<CEndlessManager::eLayer>(found - names.begin());
     });
     return true;
+}
+
+CLevel* RideWorld::StartLevel(const std::string& name, int speedIndex) {
+    if (!game_ || !game_->MenuManager || !game_->CareerManager || !game_->skater) return nullptr;
+    CGame& g = *game_;
+    CCareerManager& career = *g.CareerManager;
+    for (int c = 0; c < static_cast<int>(career.Cities.size()); ++c) {
+        const auto& spots = career.Cities[static_cast<std::size_t>(c)].Spots;
+        for (int s = 0; s < static_cast<int>(spots.size()); ++s) {
+            if (spots[static_cast<std::size_t>(s)].LevelName != name) continue;
+            if (g.SkateshopObject) g.SkateshopObject->SetActive(false);
+            g.SetGameMode(CGame::MODE_CAREER);
+            career.CurrentCityIndex = c;
+            career.CurrentSpotIndex = s;
+            g.skater->SetStartSpeedIndex(speedIndex);
+            g.BeginRunNow({});
+            g.SetTimeRemaining(std::numeric_limits<float>::max());
+            return career.currentCLevel.get();
+        }
+    }
+    return nullptr;
 }
 
 engine::SceneObject* RideWorld::StartTestPiece(const std::string& path) {
