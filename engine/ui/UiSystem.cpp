@@ -369,15 +369,80 @@ std::shared_ptr<const Font> UiSystem::LoadFont(const Resources& resources, std::
     return font;
 }
 
-Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth) {
-    const auto font = LoadFont(label.world().resources(), label.font);
-    if (!font) return Vector2(0.0f);
+namespace {
+
+constexpr float kFitSlack = 0.5f;  // canvas units a text may pass its box by (rounding)
+
+bool Fits(const Vector2& size, const Vector2& box, bool wrapped) {
+    return size.x <= box.x + kFitSlack && (!wrapped || size.y <= box.y + kFitSlack);
+}
+
+Vector2 Measure(const Font& font, const UiText& label, std::string_view text, float maxWidth,
+                float fontSize) {
     text::Style style;
-    style.fontSize = label.fontSize;
+    style.fontSize = fontSize;
     style.wrap = label.wrap && maxWidth > 0;
     style.richText = label.richText;
     style.lineSpacing = label.lineSpacing;
-    return text::Arrange(*font, label.text(), style, {0.0f, 0.0f, maxWidth, 0.0f}).size;
+    return text::Arrange(font, text, style, {0.0f, 0.0f, maxWidth, 0.0f}).size;
+}
+
+// Whether the label's text fits the box at `fontSize`: one line no wider
+// than it; wrapped, a block no taller and no word wider than a line (which
+// would break anywhere).
+bool FitsAt(const Font& font, const UiText& label, const Vector2& box, float fontSize) {
+    const std::string& text = label.text();
+    if (!label.wrap) return Fits(Measure(font, label, text, 0.0f, fontSize), box, false);
+    if (!Fits(Measure(font, label, text, box.x, fontSize), box, true)) return false;
+    const std::string plain = label.PlainText();
+    for (std::size_t start = 0; start < plain.size();) {
+        std::size_t end = plain.find_first_of(" \n", start);
+        if (end == std::string::npos) end = plain.size();
+        const std::string_view word(plain.data() + start, end - start);
+        if (!word.empty() && Measure(font, label, word, 0.0f, fontSize).x > box.x + kFitSlack)
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth) {
+    return MeasureText(label, maxWidth, label.fontSize);
+}
+
+Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth, float fontSize) {
+    const auto font = LoadFont(label.world().resources(), label.font);
+    return font ? Measure(*font, label, label.text(), maxWidth, fontSize) : Vector2(0.0f);
+}
+
+float UiSystem::FitFontSize(const UiText& label, const Vector2& boxSize) {
+    const float floor = label.minFontSize;
+    if (floor <= 0.0f || floor >= label.fontSize || label.text().empty()) return label.fontSize;
+    UiText::FitMemo& memo = label.fitMemo;
+    if (memo.text == label.text() && memo.box == boxSize && memo.fontSize == label.fontSize &&
+        memo.minFontSize == floor && memo.font == label.font && memo.wrap == label.wrap)
+        return memo.fitted;
+    const auto font = LoadFont(label.world().resources(), label.font);
+    if (!font) return label.fontSize;
+    float size = label.fontSize;
+    if (!FitsAt(*font, label, boxSize, size)) {
+        // A line's width scales with the size, so one step fits a single line;
+        // wrapped text breaks anew at each size, so it steps down until it fits.
+        const float width = Measure(*font, label, label.text(), 0.0f, size).x;
+        if (!label.wrap && width > 0.0f) size = std::max(floor, size * boxSize.x / width);
+        while (label.wrap && size > floor && !FitsAt(*font, label, boxSize, size))
+            size = std::max(floor, size * 0.92f);
+    }
+    memo = {label.text(), label.font, boxSize, label.fontSize, floor, size, label.wrap};
+    return size;
+}
+
+bool UiSystem::Overflows(const UiText& label, const Vector2& boxSize) {
+    const auto font = LoadFont(label.world().resources(), label.font);
+    if (!font || label.text().empty()) return false;
+    return !FitsAt(*font, label, boxSize, FitFontSize(label, boxSize));
 }
 
 std::shared_ptr<const Texture> UiSystem::Sprite(World& world, const std::string& path) {
@@ -495,7 +560,7 @@ void UiSystem::DrawText(World& world, const Node& node) {
     const auto font = LoadFont(world.resources(), label->font);
     if (!font) return;
     text::Style style;
-    style.fontSize = label->fontSize;
+    style.fontSize = FitFontSize(*label, {node.rect.z, node.rect.w});
     style.color = label->color;
     style.alignment = label->alignment;
     style.verticalAlignment = label->verticalAlignment;
