@@ -210,14 +210,14 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Shipments" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Shipments" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Perks
       component RectTransform anchorMin=0.20,0 anchorMax=0.40,1 sizeDelta=-12,0
       component UiImage color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Perks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Perks" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
         component UiImage color=#F24033FF raycastTarget=false
@@ -230,7 +230,7 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Outfits" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Outfits" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
         component UiImage color=#F24033FF raycastTarget=false
@@ -243,7 +243,7 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Tricks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Tricks" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
         component UiImage color=#F24033FF raycastTarget=false
@@ -256,7 +256,7 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Info" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Info" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object ConsumablesPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
     component UiImage color=#1B2430E0
@@ -349,7 +349,7 @@ object Shop active=false
           component UiImage color=#FFD933FF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Score Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Score Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -371,7 +371,7 @@ object Shop active=false
           component UiImage color=#FF8C33FF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Start Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Start Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -393,7 +393,7 @@ object Shop active=false
           component UiImage color=#4DE64DFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Faster Ollie" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Faster Ollie" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -415,7 +415,7 @@ object Shop active=false
           component UiImage color=#3FB8FFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Faster Rotation" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Faster Rotation" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -437,7 +437,7 @@ object Shop active=false
           component UiImage color=#FFE066FF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Coin Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Coin Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -459,7 +459,7 @@ object Shop active=false
           component UiImage color=#66E0FFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Drink Chance" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Drink Chance" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -481,7 +481,7 @@ object Shop active=false
           component UiImage color=#C8955AFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="More Crates Coins" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/More Crates Coins" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -503,7 +503,7 @@ object Shop active=false
           component UiImage color=#F24033FF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Get Up Free" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Get Up Free" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -523,10 +523,10 @@ object Shop active=false
         component UiImage color=#FFD933FF raycastTarget=false
       object Name
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=116,-12 sizeDelta=-128,48
-        component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="" fontSize=32 minFontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=116,-60 sizeDelta=-128,48
-        component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Pips
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=12,-124 sizeDelta=-24,28
         object Pip0
@@ -606,7 +606,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0.58 sizeDelta=0,0
         object LevelTitle
           component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=0,1 anchoredPosition=12,-8 sizeDelta=0,40
-          component UiText text="Next level" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Next level" fontSize=24 minFontSize=16 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=0.5,1 anchorMax=1,1 pivot=0,1 anchoredPosition=0,-8 sizeDelta=-12,40
           component UiText text="" fontSize=28 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -615,7 +615,7 @@ object Shop active=false
           component UiText text="" fontSize=30 font=DejaVuSans-Bold color=#4DE64DFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Locked active=false
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,110 sizeDelta=-24,40
-          component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Unlock levels in crates" fontSize=22 minFontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=300,80
           component UiImage color=#4DE64DFF
@@ -634,7 +634,7 @@ object Shop active=false
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Max active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0.58 sizeDelta=0,0
-        component UiText text="MAX" fontSize=60 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/MAX" fontSize=60 minFontSize=39 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
   object InfoPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
     component UiImage color=#1B2430E0
@@ -644,17 +644,17 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Regular" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Regular" fontSize=34 minFontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
     object Goofy
       component RectTransform anchorMin=0.55,0.4 anchorMax=0.90,0.6 sizeDelta=0,0
       component UiImage color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Goofy" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Goofy" fontSize=34 minFontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
     object Title
       component RectTransform anchorMin=0,0.7 anchorMax=1,0.85 sizeDelta=0,0
-      component UiText text="Stance" fontSize=40 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Shop/Stance" fontSize=40 minFontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object OutfitsPanel active=false
     component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
     component UiImage color=#1B2430E0
@@ -666,7 +666,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Face" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Face" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -685,7 +685,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Hats" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Hats" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -704,7 +704,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Hair" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Hair" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -761,7 +761,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Tops" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Tops" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -780,7 +780,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Pants" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Pants" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -799,7 +799,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Shoes" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Shoes" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -818,7 +818,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Board" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Board" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -841,7 +841,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Faces" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Faces" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -860,7 +860,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Beards" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Beards" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -879,7 +879,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Glasses" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Glasses" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -900,7 +900,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Forward" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Forward" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -919,7 +919,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Back" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Back" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -938,7 +938,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Crooked" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Crooked" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -957,7 +957,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Fun" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Fun" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -978,7 +978,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Long" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Long" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -997,7 +997,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Layered" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Layered" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1016,7 +1016,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Short" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Short" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1035,7 +1035,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Tank" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Tank" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1056,7 +1056,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Long" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Long" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1075,7 +1075,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Medium" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Medium" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1094,7 +1094,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Short" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Short" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1115,7 +1115,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Decks" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Decks" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1134,7 +1134,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Grips" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Grips" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1153,7 +1153,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Trucks" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Trucks" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1172,7 +1172,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Wheels" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Wheels" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1287,7 +1287,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Random outfit" fontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Random outfit" fontSize=22 minFontSize=14 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -1305,7 +1305,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Manuals" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Manuals" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage color=#F24033FF raycastTarget=false
@@ -1318,7 +1318,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Flip tricks" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Flip tricks" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage color=#F24033FF raycastTarget=false
@@ -1331,7 +1331,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Grinds" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Grinds" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage color=#F24033FF raycastTarget=false
@@ -1344,7 +1344,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Slides" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Slides" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage color=#F24033FF raycastTarget=false
@@ -1357,7 +1357,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Grabs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Grabs" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage color=#F24033FF raycastTarget=false
@@ -1370,7 +1370,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Airs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Airs" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
           component UiImage color=#F24033FF raycastTarget=false
@@ -1433,7 +1433,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object LevelTitle
           component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=0,1 anchoredPosition=8,-8 sizeDelta=0,40
-          component UiText text="Level" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Level" fontSize=24 minFontSize=16 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=0.5,1 anchorMax=1,1 pivot=0,1 anchoredPosition=0,-8 sizeDelta=0,40
           component UiText text="" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1441,7 +1441,7 @@ object Shop active=false
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-56 sizeDelta=-16,40
           object Title
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Points" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Points" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object Now
             component RectTransform anchorMin=0.4,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1452,10 +1452,10 @@ object Shop active=false
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-100 sizeDelta=-16,40
           object TimeTitle active=false
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Air time" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Air time" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object SpeedTitle active=false
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Speed" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Speed" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object Now
             component RectTransform anchorMin=0.4,0 anchorMax=0.6,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1464,7 +1464,7 @@ object Shop active=false
             component UiText text="s" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object NowRpm active=false
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="rpm" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/rpm" fontSize=20 minFontSize=11 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Next
             component RectTransform anchorMin=0.7,0 anchorMax=0.9,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#4DE64DFF outlineColor=#000000B0 outlineWidth=2
@@ -1473,10 +1473,10 @@ object Shop active=false
             component UiText text="s" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object NextRpm active=false
             component RectTransform anchorMin=0.9,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="rpm" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/rpm" fontSize=20 minFontSize=11 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Locked active=false
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,104 sizeDelta=-16,36
-          component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Unlock levels in crates" fontSize=22 minFontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=280,80
           component UiImage color=#4DE64DFF
@@ -1514,25 +1514,25 @@ object Shop active=false
           component UiImage color=#FF8C33FF raycastTarget=false
         object Hold
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 sizeDelta=0,30
-          component UiText text="Hold Grab" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Hold Grab" fontSize=20 minFontSize=13 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Transfer active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Tap Transfer near a ramp" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Tap Transfer near a ramp" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Wallplant active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Ollie into a wall" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Ollie into a wall" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Wallpush active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Swipe along a wall" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Swipe along a wall" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Balance active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Keep your balance" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Keep your balance" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Slide01 active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Swipe on a rail" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Swipe on a rail" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Slide02 active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="sideways to slide" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/sideways to slide" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
   object UnpurchasedItems active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     component UiImage color=#000000C0
@@ -1541,7 +1541,7 @@ object Shop active=false
       component UiImage color=#1B2430F8
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=-20,50
-        component UiText text="You are wearing unpaid items!" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/You are wearing unpaid items!" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Row0 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-20,40
         component UiImage color=#1C2430FF
@@ -1818,11 +1818,11 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Buy" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Buy" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
       object Discard
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0,0 anchoredPosition=10,16 sizeDelta=300,76
         component UiImage color=#F24033FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Take off" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Take off" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
