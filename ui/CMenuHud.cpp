@@ -9,6 +9,7 @@
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "core/CSaveSpot.h"
+#include "core/ScriptLocalization.h"
 #include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
 #include "engine/Format.h"
@@ -304,11 +305,12 @@ std::string CMenuHud::setTitleAndPanels(int previous) {
         CSpot* spot = careers ? careers->CurrentSpot() : nullptr;
         const bool practice = inPractice();
         if (practice)
-            title = "Practice";
+            title = ScriptLocalization::Practice();
         else if (careers && careers->CurrentCityIndex != 0)
             title = spot ? spot->DisplayName : std::string();
         else
-            title = std::string("Training") + ": " + (spot ? spot->DisplayName : std::string());
+            title =
+                ScriptLocalization::Training() + ": " + (spot ? spot->DisplayName : std::string());
         const bool session = practice || (careers && careers->currentCLevel && spot &&
                                           spot->LevelType == CSpot::SESSION);
         Show(LevelTypeFinishLine.get(), !session);
