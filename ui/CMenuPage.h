@@ -24,7 +24,7 @@ class CGame;
 class CMenuFooter;
 class CMenuHeader;
 
-// The steps every page shares (README, "Writing a page"). A page holds one
+// The steps every page shares (docs/architecture.md, "Writing a page"). A page holds one
 // and calls it from its own SetState, one call per state of its own enum:
 //
 //   OPENING  Open(title, showPause, showBack), fill the page, then SetState(OPEN)

@@ -13,7 +13,7 @@ namespace {
 using zandrel::testing::RunGame;
 using zandrel::testing::TempDir;
 
-// The records script, as the README runs it: a new player's way from the
+// The records script, as docs/scripting.md runs it: a new player's way from the
 // first training run to the main menu, into the records and back.
 TEST(FrontEndRun, TheScriptReachesTheMainMenuTheRecordsAndBack) {
     TempDir data;

@@ -67,7 +67,7 @@ TEST(TemplateRun, StartsThroughTheRunStartAndCanTurnAround) {
 
 // The report of a headless run of `seconds` on the test park playing the
 // script of that name from tests/app/scripts.
-// A scripted run on a fresh data folder, as the README's examples are run:
+// A scripted run on a fresh data folder, as the docs' examples are run:
 // the script agrees to the privacy policy and makes the new save itself.
 nlohmann::json ScriptedRun(const std::string& script, double seconds) {
     TempDir data;

@@ -1,6 +1,6 @@
 // The skateshop's five tabs drawn through OpenGL in SDL's offscreen window at
 // 1280 x 720, each once its camera has arrived; the pictures land in
-// build/<preset>/screenshots/shop-<tab>.png (the README shows them).
+// build/<preset>/screenshots/shop-<tab>.png (docs/architecture.md shows them).
 #include <gtest/gtest.h>
 
 #include <cstdlib>

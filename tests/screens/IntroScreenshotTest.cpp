@@ -1,7 +1,7 @@
 // The first streets spot's intro drawn through OpenGL in SDL's offscreen
 // window at 1280 x 720: the loading page hands over to the spot's first
 // shot, which holds over the level with its caption; the picture lands in
-// build/<preset>/screenshots/intro-shot.png (the README shows it).
+// build/<preset>/screenshots/intro-shot.png (docs/architecture.md shows it).
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The settings and the daily challenge pages drawn through OpenGL in SDL's
 // offscreen window at 1280 x 720; the pictures land in
-// build/<preset>/screenshots/ (the README's are these).
+// build/<preset>/screenshots/ (docs/architecture.md shows these).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
