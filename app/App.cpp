@@ -8,6 +8,7 @@
 
 #include "app/LevelReport.h"
 #include "app/ProgressReport.h"
+#include "app/RecordsReport.h"
 #include "core/CGame.h"
 #include "core/CResourceManager.h"
 #include "core/CSave.h"
@@ -352,7 +353,10 @@ void App::AfterFrame() {
     StartEndless();
     StartCareer();
     EndCareerRun();
-    if (!options_.reportPath.empty() && game_) pages_.Observe(*game_);
+    if (!options_.reportPath.empty() && game_) {
+        pages_.Observe(*game_);
+        hudReport_.Observe(*game_);
+    }
     // Only a run that writes a report needs its bails.
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
         game_) {
@@ -462,6 +466,8 @@ int App::Run() {
     if (game_) {
         world_->report()["menuPages"] = pages_.visited();
         world_->report()["pageFrames"] = frameReport_.ToJson();
+        world_->report()["hud"] = hudReport_.ToJson();
+        world_->report()["records"] = RecordsReport::ToJson(*game_);
     }
     if (game_ && game_->SaveManager && game_->SaveManager->Save) {
         const CSave& save = *game_->SaveManager->Save;

@@ -11,6 +11,7 @@
 #include "app/CoinReport.h"
 #include "app/ComboReport.h"
 #include "app/FrameReport.h"
+#include "app/HudReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
 
@@ -70,6 +71,7 @@ private:
     // The framework's pages a reported run went through, in order.
     BotPages pages_;
     FrameReport frameReport_;
+    HudReport hudReport_;
     // After a frame that began at `start` (steady clock, s): its time to the page showing.
     void NoteFrameTime(double start);
     std::unique_ptr<Bot> bot_;

@@ -9,6 +9,7 @@
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "economy/CInventoryManager.h"
+#include "economy/CMenuShop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/services/AdMediation.h"
@@ -28,14 +29,17 @@
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateObject.h"
+#include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
 #include "screens/VantorCrossPromo.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/CTouchController.h"
+#include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuRunStats.h"
 #include "ui/CMenuSplash.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
@@ -134,6 +138,19 @@ CMenuHeader* HeaderOf(const CGame* game) {
 CMenuHudTraining* HudTrainingOf(const CGame* game) {
     CMenuHud* page = HudOf(game);
     return page ? page->menuHudTraining.get() : nullptr;
+}
+
+CMenuRecords* RecordsOf(const CGame* game) {
+    const CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
+    return menus && menus->menuFrontEnd ? menus->menuFrontEnd->menuRecords.get() : nullptr;
+}
+
+CMenuShop* ShopOf(const CGame* game) {
+    return game && game->MenuManager ? game->MenuManager->menuShop.get() : nullptr;
+}
+
+CMenuRunStats* RunStatsOf(const CGame* game) {
+    return game && game->MenuManager ? game->MenuManager->menuRunStats.get() : nullptr;
 }
 
 CMenuHud* CGame::hud() const {

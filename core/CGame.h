@@ -56,7 +56,10 @@ class CMenuCrateObject;
 class CMenuHeader;
 class CMenuHud;
 class CMenuHudTraining;
+class CMenuRecords;
+class CMenuRunStats;
 class CMenuSettings;
+class CMenuShop;
 class CMenuSplash;
 class CSpecialPickup;
 class CTriggerBail;
@@ -449,5 +452,8 @@ private:
 CMenuHud* HudOf(const CGame* game);
 CMenuHeader* HeaderOf(const CGame* game);
 CMenuHudTraining* HudTrainingOf(const CGame* game);
+CMenuRecords* RecordsOf(const CGame* game);
+CMenuShop* ShopOf(const CGame* game);
+CMenuRunStats* RunStatsOf(const CGame* game);
 
 }  // namespace zandrel

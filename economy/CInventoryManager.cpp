@@ -24,6 +24,7 @@
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuPage.h"
+#include "ui/CMenuRunStats.h"
 #include "ui/UIPopScale.h"
 #include "world/endless/CEndlessManager.h"
 
@@ -417,10 +418,12 @@ void CInventoryManager::updateDrinkHud() {
     if (header)
         CMenuPage::SetText(header->txtDrinks,
                            engine::FormatCount(std::int64_t{drinks} + runDrinks));
-    if (!hud) return;
-    CMenuPage::SetShown(hud->DrinkPickupOff, runDrinks == 0);
-    CMenuPage::SetShown(hud->DrinkPickupOn, runDrinks != 0);
-    CMenuPage::SetText(hud->DrinkPickupAmount, std::to_string(runDrinks) + drinkPickupSuffix());
+    if (hud) {
+        CMenuPage::SetShown(hud->DrinkPickupOff, runDrinks == 0);
+        CMenuPage::SetShown(hud->DrinkPickupOn, runDrinks != 0);
+        CMenuPage::SetText(hud->DrinkPickupAmount, std::to_string(runDrinks) + drinkPickupSuffix());
+    }
+    if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->UpdateDrinkItems();
 }
 
 // Out of how many: one a run, or in career the drinks the level placed.

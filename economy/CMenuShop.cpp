@@ -304,7 +304,10 @@ void CMenuShop::setTab(eShopCategory category) {
                     button->UpdateItem();
     }
     engine::Transform* node = game && row.node ? (game->*row.node).get() : nullptr;
-    pose(node, row.action, row.camera, cameraTransitionTime(), row.stance);
+    // The outfits tab reopens on the board menu with the board held up.
+    const bool board = category == CAT_OUTFITS && outfitsPartsMenuIndex == CCasManager::CAS_BOARD;
+    pose(node, board ? A::ACTION_SHOPBOARD : row.action, row.camera, cameraTransitionTime(),
+         row.stance);
 }
 
 float CMenuShop::cameraTransitionTime() const {

@@ -58,6 +58,7 @@ void CMenuDev::wireButtons() {
         {"btnDevClearTokens",                [](CMenuDev& d) { d.btnDevClearTokens(); }},
         {"btnDevDisplayOn",                  [](CMenuDev& d) { d.btnDevDisplay(true); }},
         {"btnDevDisplayOff",                 [](CMenuDev& d) { d.btnDevDisplay(false); }},
+        {"btnToggleDebugMemoryDisplay",      [](CMenuDev& d) { d.btnToggleDebugMemoryDisplay(); }},
         {"btnDevResetPlayerPrefs",           [](CMenuDev& d) { d.btnDevResetPlayerPrefs(); }},
         {"btnEndlessUnlockCas",              [](CMenuDev& d) { d.btnEndlessUnlockCas(true); }},
         {"btnEndlessPurchaseCas",            [](CMenuDev& d) { d.btnEndlessPurchaseCas(true); }},
@@ -167,6 +168,13 @@ void CMenuDev::btnDevClearTokens() {
 void CMenuDev::btnDevDisplay(bool on) {
     sound(on);
     if (menuManager && menuManager->menuHud) menuManager->menuHud->DevDisplay = on;
+}
+
+void CMenuDev::btnToggleDebugMemoryDisplay() {
+    if (!menuManager || !menuManager->DebugPanel) return;
+    const bool shown = !menuManager->DebugPanel->activeSelf();
+    sound(shown);
+    menuManager->DebugPanel->SetActive(shown);
 }
 
 void CMenuDev::btnDevResetPlayerPrefs() {

@@ -47,6 +47,8 @@ public:
     void btnDevAddTokens();
     void btnDevClearTokens();
     void btnDevDisplay(bool on);
+    // The menu manager's memory read-out, on or off.
+    void btnToggleDebugMemoryDisplay();
     void btnDevResetPlayerPrefs();
     void btnEndlessUnlockCas(bool updateProgression);
     void btnEndlessPurchaseCas(bool updateProgression);

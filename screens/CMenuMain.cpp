@@ -24,11 +24,15 @@
 #include "engine/services/Analytics.h"
 #include "engine/services/Offerwall.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CMusicManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "screens/CMenuControls.h"
+#include "screens/CMenuCrate.h"
+#include "screens/CMenuCrateMain.h"
+#include "screens/CMenuCrateReveal.h"
 #include "screens/CMenuRecords.h"
 #include "screens/VantorCrossPromo.h"
 #include "screens/WebLinks.h"
@@ -290,7 +294,9 @@ void CMenuMain::UpdateCrateNotification() {
     int first = -1;
     for (int type = 0; type < CRewardManager::TOTAL; ++type) {
         const int count = inventory ? inventory->GetNumCratesOrPacks(type) : 0;
-        if (count <= 0) continue;
+        const bool owned = count > 0;
+        showCrateType(type, count, owned && first < 0);
+        if (!owned) continue;
         total += count;
         if (first < 0) first = type;
     }
@@ -299,6 +305,37 @@ void CMenuMain::UpdateCrateNotification() {
     if (total >= 1) SetText(CrateNotificationText, std::to_string(total));
     SetShown(CrateButton, total >= 1);
     SetShown(CrateAdButton, false);
+}
+
+// A type's icon and count on both crate pages: shown while owned, the
+// first owned type in its own colours and the others as silhouettes.
+void CMenuMain::showCrateType(int type, int count, bool first) {
+    const CMenuManager* menus = page.manager();
+    const CMenuCrate* crates = menus ? menus->menuCrate.get() : nullptr;
+    if (!crates) return;
+    const CMenuCrateMain* main = crates->menuCrateMain.get();
+    const CMenuCrateReveal* reveal = crates->menuCrateReveal.get();
+    const std::array<const CrateIcons*, 2> pages = {main ? &main->CrateTypeIcons : nullptr,
+                                                    reveal ? &reveal->CrateTypeIcons : nullptr};
+    const std::array<const CrateAmounts*, 2> amounts = {
+        main ? &main->CrateTypeAmountTexts : nullptr,
+        reveal ? &reveal->CrateTypeAmountTexts : nullptr};
+    for (std::size_t k = 0; k < pages.size(); ++k) {
+        if (!pages[k] || static_cast<std::size_t>(type) >= pages[k]->size()) continue;
+        engine::SceneObject* icon = (*pages[k])[type].get();
+        if (!icon) continue;
+        if (auto* image = icon->GetComponent<engine::UiImage>()) {
+            std::vector<engine::Vector4>& colours = crateIconColours[k];
+            if (colours.size() <= static_cast<std::size_t>(type)) colours.resize(type + 1, {});
+            // The icon's own colour is its white; first seen before any tint.
+            if (colours[type].w == 0.0f) colours[type] = image->color;
+            const engine::Vector4& own = colours[type];
+            image->color = first ? own : engine::Vector4{0.0f, 0.0f, 0.0f, own.w};
+        }
+        if (amounts[k] && static_cast<std::size_t>(type) < amounts[k]->size())
+            SetText((*amounts[k])[type], std::to_string(count));
+        icon->SetActive(count > 0);
+    }
 }
 
 void CMenuMain::checkFreeAdCrates() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "progression/rewards/CRewardManager.h"
 #include "ui/CMenuPage.h"
@@ -151,6 +153,7 @@ private:
     void startRun(CGame::eGameMode mode);
     void showRewardPanel();
     void checkFreeAdCrates();
+    void showCrateType(int type, int count, bool first);
     void updateDailyChallengeTimer();
     void updateCountdown();
     void updateShopNotification();
@@ -170,6 +173,10 @@ private:
     int tMinutes = -1;
     int tSeconds = -1;
     CRewardManager::eCrateType returnRewardCrateType = CRewardManager::TOTAL;
+    using CrateIcons = std::vector<engine::Ref<engine::SceneObject>>;
+    using CrateAmounts = std::vector<Label>;
+    // Per crate page (main, reveal), each type icon's own colour.
+    std::array<std::vector<engine::Vector4>, 2> crateIconColours;
 };
 
 }  // namespace zandrel

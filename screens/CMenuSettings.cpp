@@ -26,8 +26,10 @@
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateMain.h"
+#include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
 #include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
 
 namespace zandrel {
 
@@ -60,6 +62,7 @@ void CMenuSettings::Initialize(CGame& g, CMenuManager& manager, CMenuHeader* men
     wireToggle(propsToggle, &CMenuSettings::btnToggleProps);
     wireToggle(vehiclesToggle, &CMenuSettings::btnToggleVehicles);
     wireToggle(shadowsToggle, &CMenuSettings::btnToggleShadows);
+    wireToggle(devToggle, &CMenuSettings::btnToggleDevHudDisplay);
     for (const auto& toggle : LanguageToggles)
         wireToggle(toggle, &CMenuSettings::ChangeLanguage);
     wireButtons();
@@ -84,6 +87,13 @@ void CMenuSettings::wireButtons() {
     CMenuPage::Wire(MusicLicenseButton, *this, &CMenuSettings::btnMusicLicense);
     CMenuPage::Wire(PrivacyPolicyButton, *this, &CMenuSettings::btnPrivacyPolicy);
     CMenuPage::Wire(TermsOfServiceButton, *this, &CMenuSettings::btnTermsOfService);
+    CMenuPage::Wire(YouTubeButton, *this, &CMenuSettings::btnYouTube);
+    CMenuPage::Wire(FacebookButton, *this, &CMenuSettings::btnFacebook);
+    CMenuPage::Wire(TwitterButton, *this, &CMenuSettings::btnTwitter);
+    CMenuPage::Wire(DiscordButton, *this, &CMenuSettings::btnDiscord);
+    CMenuPage::Wire(InstagramButton, *this, &CMenuSettings::btnInstagram);
+    CMenuPage::Wire(ZandrelButton, *this, &CMenuSettings::btnZandrel);
+    CMenuPage::Wire(MoreGamesButton, *this, &CMenuSettings::btnMoreGames);
     for (std::size_t i = 0; i < SponsorButtons.size(); ++i) {
         engine::UiButton* button =
             SponsorButtons[i] ? SponsorButtons[i]->GetComponent<engine::UiButton>() : nullptr;
@@ -259,9 +269,7 @@ void CMenuSettings::RebuildTexts() {
     if (game->RewardManager)
         game->RewardManager->data.UpdateAchievementNames(world().localization());
     CMenuManager* menus = game->MenuManager.get();
-    CMenuRecords* records =
-        menus && menus->menuFrontEnd ? menus->menuFrontEnd->menuRecords.get() : nullptr;
-    if (records) records->UpdateAchievements();
+    if (CMenuRecords* records = RecordsOf(game)) records->UpdateAchievements();
     if (game->GoalManager) game->GoalManager->UpdateGoalDescriptions();
     // The shipments first: the crate page copies their names.
     if (game->ShopManager) game->ShopManager->UpdateInventoryNamesAndDescriptions();
@@ -331,6 +339,39 @@ void CMenuSettings::btnPrivacyPolicy() {
 void CMenuSettings::btnTermsOfService() {
     page.PlayMenuSound(CSoundManager::BTN_ACCEPT);
     openLink(termsOfServiceLink);
+}
+
+CMenuMain* CMenuSettings::mainMenu() const {
+    return menuManager ? menuManager->menuMain.get() : nullptr;
+}
+
+// The main menu's handlers play their sound, open the page and send their event.
+void CMenuSettings::btnYouTube() {
+    if (CMenuMain* menu = mainMenu()) menu->btnYouTube();
+}
+void CMenuSettings::btnFacebook() {
+    if (CMenuMain* menu = mainMenu()) menu->btnFacebook();
+}
+void CMenuSettings::btnTwitter() {
+    if (CMenuMain* menu = mainMenu()) menu->btnTwitter();
+}
+void CMenuSettings::btnDiscord() {
+    if (CMenuMain* menu = mainMenu()) menu->btnDiscord();
+}
+void CMenuSettings::btnInstagram() {
+    if (CMenuMain* menu = mainMenu()) menu->btnInstagram();
+}
+void CMenuSettings::btnZandrel() {
+    if (CMenuMain* menu = mainMenu()) menu->btnZandrel();
+}
+void CMenuSettings::btnMoreGames() {
+    if (CMenuMain* menu = mainMenu()) menu->btnMoreGames(false);
+}
+
+void CMenuSettings::btnToggleDevHudDisplay(engine::UiToggle& toggle) {
+    if (!acting()) return;
+    if (CMenuHud* hud = HudOf(game)) hud->DevDisplay = toggle.isOn();
+    soundByState(toggle.isOn());
 }
 
 void CMenuSettings::btnDev() {

@@ -17,6 +17,7 @@ class UiToggle;
 namespace zandrel {
 
 class CGame;
+class CMenuMain;
 class CSave;
 
 // The settings page: sound, language, quality, world detail, credits,
@@ -60,6 +61,9 @@ public:
     engine::Ref<engine::SceneObject> MusicLicenseButton;
     engine::Ref<engine::SceneObject> PrivacyPolicyButton;
     engine::Ref<engine::SceneObject> TermsOfServiceButton;
+    // The outside pages and the more-games list, as the main menu's buttons open them.
+    engine::Ref<engine::SceneObject> YouTubeButton, FacebookButton, TwitterButton, DiscordButton,
+        InstagramButton, ZandrelButton, MoreGamesButton;
     // The outside pages, configuration values.
     std::string musicLicenseLink;
     std::string privacyPolicyLink;
@@ -98,6 +102,14 @@ public:
     void btnPrivacyPolicy();
     void btnTermsOfService();
     void btnDev();
+    void btnYouTube();
+    void btnFacebook();
+    void btnTwitter();
+    void btnDiscord();
+    void btnInstagram();
+    void btnZandrel();
+    void btnMoreGames();
+    void btnToggleDevHudDisplay(engine::UiToggle& toggle);
 
     // The language a toggle's object name asks for (the first of the six
     // found in it, in their fixed order); empty when it names none.
@@ -116,6 +128,7 @@ private:
     void setWorldElement(int element, bool on, bool CSave::*field);
     void showPanel(bool credits);
     void openLink(const std::string& address) const;
+    CMenuMain* mainMenu() const;
     void wireToggle(const engine::Ref<engine::UiToggle>& toggle,
                     void (CMenuSettings::*handler)(engine::UiToggle&));
     void wireButtons();

@@ -33,9 +33,45 @@
 #include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
 #include "screens/VantorCrossPromo.h"
+#include "screens/VantorCrossPromo_FullScreenPromo.h"
+#include "screens/VantorCrossPromo_Main.h"
+#include "screens/VantorCrossPromo_MoreGames.h"
+#include "screens/VantorCrossPromo_Single.h"
 #include "ui/UIPopScale.h"
 
 namespace zandrel {
+
+static void RegisterCrossPromoScreens(engine::ComponentRegistry& registry) {
+    registry.Register<VantorCrossPromo_FullScreenPromo>(
+        "VantorCrossPromo_FullScreenPromo",
+        [](VantorCrossPromo_FullScreenPromo& s, engine::Fields& f) {
+            f.Get("largeImage", s.largeImage);
+            f.Get("iconImage", s.iconImage);
+            f.Get("appName", s.appName);
+            f.Get("playButton", s.playButton);
+            f.Get("closeButton", s.closeButton);
+        });
+    registry.Register<VantorCrossPromo_MoreGames>(
+        "VantorCrossPromo_MoreGames", [](VantorCrossPromo_MoreGames& s, engine::Fields& f) {
+            f.Get("rowTemplate", s.rowTemplate);
+            f.Require("content", s.content);
+            f.Get("closeButton", s.closeButton);
+            f.Get("rowHeight", s.rowHeight);
+        });
+    registry.Register<VantorCrossPromo_Single>("VantorCrossPromo_Single",
+                                               [](VantorCrossPromo_Single& s, engine::Fields& f) {
+                                                   f.Require("card", s.card);
+                                                   f.Get("closeButton", s.closeButton);
+                                               });
+    registry.Register<VantorCrossPromo_Main>("VantorCrossPromo_Main",
+                                             [](VantorCrossPromo_Main& s, engine::Fields& f) {
+                                                 f.Get("tileTemplate", s.tileTemplate);
+                                                 f.Require("content", s.content);
+                                                 f.Get("moreGamesButton", s.moreGamesButton);
+                                                 f.Get("closeButton", s.closeButton);
+                                                 f.Get("maxTiles", s.maxTiles);
+                                             });
+}
 
 static void RegisterCrateCard(engine::ComponentRegistry& registry) {
     registry.Register<CMenuCrateReward>(
@@ -185,6 +221,13 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
         f.Get("MusicLicenseButton", s.MusicLicenseButton);
         f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
         f.Get("TermsOfServiceButton", s.TermsOfServiceButton);
+        f.Get("YouTubeButton", s.YouTubeButton);
+        f.Get("FacebookButton", s.FacebookButton);
+        f.Get("TwitterButton", s.TwitterButton);
+        f.Get("DiscordButton", s.DiscordButton);
+        f.Get("InstagramButton", s.InstagramButton);
+        f.Get("ZandrelButton", s.ZandrelButton);
+        f.Get("MoreGamesButton", s.MoreGamesButton);
     });
     registry.Register<CMenuMain>("CMenuMain", [](CMenuMain& p, engine::Fields& f) {
         f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
@@ -526,6 +569,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
                                  "btnDevClearTokens",
                                  "btnDevDisplayOn",
                                  "btnDevDisplayOff",
+                                 "btnToggleDebugMemoryDisplay",
                                  "btnDevResetPlayerPrefs",
                                  "btnEndlessUnlockCas",
                                  "btnEndlessPurchaseCas",
@@ -567,6 +611,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
                                             f.Get("singleScreen", v.singleScreen);
                                             f.Get("moreGamesScreen", v.moreGamesScreen);
                                             f.Get("fullscreenPromo", v.fullscreenPromo);
+                                            f.Get("pfbScreens", v.pfbScreens);
                                             f.Get("primary", v.primaryColor);
                                             f.Get("secondary", v.secondaryColor);
                                             f.Get("logo", v.logoColor);
@@ -578,6 +623,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get("image", c.image);
             f.Get("label", c.label);
         });
+    RegisterCrossPromoScreens(registry);
 }
 
 }  // namespace zandrel

@@ -8,9 +8,15 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
+#include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "screens/VantorCrossPromo_FullScreenPromo.h"
+#include "screens/VantorCrossPromo_Main.h"
+#include "screens/VantorCrossPromo_MoreGames.h"
+#include "screens/VantorCrossPromo_Single.h"
 #include "screens/WebLinks.h"
 
 namespace zandrel {
@@ -39,14 +45,34 @@ std::string AsGameId(const std::string& folderName) {
 void SetShown(const engine::Ref<engine::SceneObject>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
+
+template <class T>
+engine::SceneObject* ScreenIn(engine::SceneObject& screens) {
+    T* screen = screens.GetComponentInChildren<T>(true);
+    return screen ? &screen->gameObject() : nullptr;
+}
 }  // namespace
 
 void VantorCrossPromo::Awake() {
     instance = this;
     serverUrl = world().settings().GetString("crosspromo.serverUrl");
-    SetShown(fullscreenPromo, false);
-    SetShown(moreGamesScreen, false);
+    makeScreens();
+    for (const auto* screen : {&mainScreen, &singleScreen, &moreGamesScreen, &fullscreenPromo})
+        SetShown(*screen, false);
     LoadPromotions();
+}
+
+void VantorCrossPromo::makeScreens() {
+    if (!pfbScreens || mainScreen || singleScreen || moreGamesScreen || fullscreenPromo) return;
+    engine::SceneObject* screens = world().resources().Instantiate(*pfbScreens, &transform());
+    if (!screens) {
+        engine::Log::Error("VCP: the screens template made nothing; no screens to show");
+        return;
+    }
+    mainScreen = ScreenIn<VantorCrossPromo_Main>(*screens);
+    singleScreen = ScreenIn<VantorCrossPromo_Single>(*screens);
+    moreGamesScreen = ScreenIn<VantorCrossPromo_MoreGames>(*screens);
+    fullscreenPromo = ScreenIn<VantorCrossPromo_FullScreenPromo>(*screens);
 }
 
 void VantorCrossPromo::OnDestroy() {
@@ -64,6 +90,30 @@ void VantorCrossPromo::raise(const F& callback, const char* name, A&&... args) c
         return;
     }
     callback(std::forward<A>(args)...);
+}
+
+std::string VantorCrossPromo::picturePath(const std::string& picture) const {
+    if (picture.empty()) return std::string();
+    const std::string path = std::string(kFolder) + picture;
+    const auto file = world().resources().ResolveFile(path, {".png", ".jpg", ".jpeg"});
+    return file ? path : std::string();
+}
+
+void VantorCrossPromo::ShowPicture(engine::UiImage* image, const std::string& picture,
+                                   AssetType type) const {
+    if (!image) return;
+    std::string path = picturePath(picture);
+    if (path.empty()) path = picturePath(type == iconImage ? kDefaultIcon : kDefaultBanner);
+    image->sprite = path;
+}
+
+void VantorCrossPromo::ShowGameTile(engine::SceneObject& tile, const PromoGameData& game) const {
+    if (engine::SceneObject* name = tile.FindDescendant("Name")) {
+        if (auto* label = name->GetComponent<engine::UiText>())
+            label->SetText(game.appName.empty() ? game.folderName : game.appName);
+    }
+    if (engine::SceneObject* icon = tile.FindDescendant("Icon"))
+        ShowPicture(icon->GetComponent<engine::UiImage>(), game.iconImage, iconImage);
 }
 
 bool VantorCrossPromo::picturesAvailable(const std::string& resource) const {
@@ -132,6 +182,10 @@ void VantorCrossPromo::ShowFullscreenPromo() {
     game.shownToPlayer = true;
     world().prefs().SetString(kLastShownPref, game.folderName);
     world().prefs().Save();
+    if (auto* screen = fullscreenPromo
+                           ? fullscreenPromo->GetComponent<VantorCrossPromo_FullScreenPromo>()
+                           : nullptr)
+        screen->Show(*this, game);
     SetShown(fullscreenPromo, true);
     raise(crosspromo_interstitial_shown, "CrossPromo_Interstitial_Shown", game.androidBundleId);
     log("VCP: showing the featured game " + game.folderName);
@@ -140,6 +194,9 @@ void VantorCrossPromo::ShowFullscreenPromo() {
 void VantorCrossPromo::ShowMoreGames(float transitionDuration) {
     if (pluginDisabled) return;
     raise(crosspromo_moregames_requested, "CrossPromo_MoreGames_Requested");
+    if (auto* list =
+            moreGamesScreen ? moreGamesScreen->GetComponent<VantorCrossPromo_MoreGames>() : nullptr)
+        list->Show(*this);
     SetShown(moreGamesScreen, true);
     raise(crosspromo_moregames_shown, "CrossPromo_MoreGames_Shown");
     log("VCP: more games in " + std::to_string(transitionDuration) + " s");
@@ -160,9 +217,71 @@ void VantorCrossPromo::OnClickedFullscreenPromo() {
     raise(crosspromo_interstitial_clicked, "CrossPromo_Interstitial_Clicked",
           globalPromoGame->androidBundleId);
     WebLinks::OpenListed(world(), globalPromoGame->androidUrl, "crosspromo.");
+    CloseFullscreenPromo();
+}
+
+void VantorCrossPromo::CloseFullscreenPromo() {
+    if (!FullscreenShowing()) return;
     SetShown(fullscreenPromo, false);
     raise(crosspromo_interstitial_closed, "CrossPromo_Interstitial_Closed",
-          globalPromoGame->androidBundleId);
+          globalPromoGame ? globalPromoGame->androidBundleId : std::string());
+}
+
+void VantorCrossPromo::CloseMoreGames() {
+    if (!MoreGamesShowing()) return;
+    SetShown(moreGamesScreen, false);
+    raise(crosspromo_moregames_closed, "CrossPromo_MoreGames_Closed");
+}
+
+void VantorCrossPromo::ShowSingleGame(float transitionTime,
+                                      const engine::Vector2& offsetFromScreenCenter,
+                                      float rotation) {
+    if (pluginDisabled || promoGames.empty()) return;
+    raise(crosspromo_single_requested, "CrossPromo_Single_Requested");
+    singleGameIndex = (singleGameIndex + 1) % static_cast<int>(promoGames.size());
+    if (auto* card = singleScreen ? singleScreen->GetComponent<VantorCrossPromo_Single>() : nullptr)
+        card->Show(*this, singleGameIndex, offsetFromScreenCenter, rotation);
+    SetShown(singleScreen, true);
+    raise(crosspromo_single_shown, "CrossPromo_Single_Shown",
+          promoGames[singleGameIndex].gameData.androidBundleId);
+    log("VCP: a single game in " + std::to_string(transitionTime) + " s");
+}
+
+void VantorCrossPromo::HideSingleGame(float /*transitionTime*/) {
+    if (!SingleShowing()) return;
+    SetShown(singleScreen, false);
+    raise(crosspromo_single_closed, "CrossPromo_Single_Closed");
+}
+
+void VantorCrossPromo::OnClickedSingleGame(int index) {
+    if (index < 0 || index >= static_cast<int>(promoGames.size())) return;
+    const PromoGameData& game = promoGames[index].gameData;
+    raise(crosspromo_single_clicked, "CrossPromo_Single_Clicked", game.androidBundleId);
+    WebLinks::OpenListed(world(), game.androidUrl, "crosspromo.");
+}
+
+void VantorCrossPromo::ShowDrawer(float transitionTime) {
+    if (pluginDisabled) return;
+    raise(crosspromo_drawer_requested, "CrossPromo_Drawer_Requested");
+    int tiles = 0;
+    if (auto* drawer = mainScreen ? mainScreen->GetComponent<VantorCrossPromo_Main>() : nullptr)
+        tiles = drawer->Show(*this);
+    SetShown(mainScreen, true);
+    raise(crosspromo_drawer_shown, "CrossPromo_Drawer_Shown", tiles);
+    log("VCP: the drawer in " + std::to_string(transitionTime) + " s");
+}
+
+void VantorCrossPromo::HideDrawer(float /*transitionTime*/) {
+    if (!DrawerShowing()) return;
+    SetShown(mainScreen, false);
+    raise(crosspromo_drawer_closed, "CrossPromo_Drawer_Closed");
+}
+
+void VantorCrossPromo::OnClickedDrawerGame(int index) {
+    if (index < 0 || index >= static_cast<int>(promoGames.size())) return;
+    const PromoGameData& game = promoGames[index].gameData;
+    raise(crosspromo_drawer_clicked, "CrossPromo_Drawer_Clicked", game.androidBundleId);
+    WebLinks::OpenListed(world(), game.androidUrl, "crosspromo.");
 }
 
 bool VantorCrossPromo::FullscreenShowing() const {
@@ -171,6 +290,14 @@ bool VantorCrossPromo::FullscreenShowing() const {
 
 bool VantorCrossPromo::MoreGamesShowing() const {
     return moreGamesScreen && moreGamesScreen->activeSelf();
+}
+
+bool VantorCrossPromo::SingleShowing() const {
+    return singleScreen && singleScreen->activeSelf();
+}
+
+bool VantorCrossPromo::DrawerShowing() const {
+    return mainScreen && mainScreen->activeSelf();
 }
 
 void VantorCrossPromo::SetColorConfiguration(const engine::Vector4& primaryValue,

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 
 namespace engine {
 class SceneObject;
+class Template;
 class UiImage;
 class UiText;
 }  // namespace engine
@@ -63,6 +65,9 @@ public:
     };
 
     static constexpr const char* kLastShownPref = "vcp_lastShownGlobalPromo";
+    // What a picture shows when the game's own is not there.
+    static constexpr const char* kDefaultBanner = "vcp_default_banner";
+    static constexpr const char* kDefaultIcon = "vcp_default_icon";
 
     // The scene's one package; none before it is made or after it is gone.
     static VantorCrossPromo* Instance() { return instance; }
@@ -82,6 +87,9 @@ public:
     engine::Ref<engine::SceneObject> singleScreen;
     engine::Ref<engine::SceneObject> moreGamesScreen;
     engine::Ref<engine::SceneObject> fullscreenPromo;
+    // The package's own screens, made under its object at start when the
+    // scene binds none of the four.
+    std::shared_ptr<const engine::Template> pfbScreens;
 
     TextCallback crosspromo_interstitial_available;
     TextCallback crosspromo_interstitial_shown;
@@ -117,6 +125,22 @@ public:
     void OnClickedGame(const PromoGameData& gameData);
     void OnClickedMoreGames();
     void OnClickedFullscreenPromo();
+    void CloseFullscreenPromo();
+    void CloseMoreGames();
+    // The single-game card on the next promoted game in turn.
+    void ShowSingleGame(float transitionTime, const engine::Vector2& offsetFromScreenCenter,
+                        float rotation);
+    void HideSingleGame(float transitionTime);
+    void OnClickedSingleGame(int index);
+    void ShowDrawer(float transitionTime);
+    void HideDrawer(float transitionTime);
+    void OnClickedDrawerGame(int index);
+
+    // A game's picture into `image`: its own when the resource is there, else
+    // the default for its kind, else the image's plain colour.
+    void ShowPicture(engine::UiImage* image, const std::string& picture, AssetType type) const;
+    // A list row, drawer tile or card: the "Name" label and the "Icon" image.
+    void ShowGameTile(engine::SceneObject& tile, const PromoGameData& game) const;
 
     void SetColorConfiguration(const engine::Vector4& primaryColor,
                                const engine::Vector4& secondaryColor,
@@ -134,6 +158,8 @@ public:
     // --- for tests ---
     bool FullscreenShowing() const;
     bool MoreGamesShowing() const;
+    bool SingleShowing() const;
+    bool DrawerShowing() const;
 
 private:
     static VantorCrossPromo* instance;
@@ -142,6 +168,10 @@ private:
     template <class F, class... A>
     void raise(const F& callback, const char* name, A&&... args) const;
     bool picturesAvailable(const std::string& resource) const;
+    // The resource path of a picture under the folder; empty when there is none.
+    std::string picturePath(const std::string& picture) const;
+    void makeScreens();
+    int singleGameIndex = -1;
 
     bool pluginDisabled = false;
     std::map<int, Callback> colorsChanged;

@@ -21,7 +21,6 @@
 #include "ui/CMenuHud.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
-#include "ui/CMenuRunStats.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerSpeedTransition.h"
 
@@ -50,12 +49,10 @@ void QueueTurn(CSkater& s, Action row, std::deque<int>& turns, float& headSpeed,
 // --- input action handlers ---
 
 void CSkater::OnPauseButtonDown() {
-    // Desktop: the back key (Escape) pauses an open HUD in play, and on the
-    // pause sheet goes back, into the run, as the phone's back key does.
-    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
-    CMenuRunStats* sheet = menus ? menus->menuRunStats.get() : nullptr;
-    if (menus && menus->MenuState() == CMenuManager::MENU_PAUSE && sheet && sheet->IsOpen()) {
-        sheet->Back();
+    // The back key (Escape) goes back on the pages as the phone's does, by
+    // its rules and nothing where none holds; in a run it pauses an open HUD.
+    if (game && game->GameState() == CGame::GAME_MENU) {
+        if (game->MenuManager) game->MenuManager->BackKey();
         return;
     }
     if (CMenuHud* hud = HudOf(game)) hud->Pause();

@@ -2,10 +2,8 @@
 
 #include "core/CGame.h"
 #include "engine/SceneObject.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "ui/CMenuManager.h"
@@ -44,17 +42,10 @@ void CMenuGoalsItem::Initialize(CGame& g, CGoalManager& goals, int index) {
     gameObject().SetActive(true);
 }
 
+// The goal manager sounds the purchase, plays its effect and redraws the rows.
 void CMenuGoalsItem::btnBuy() {
     if (!game || !goalManager || !goalManager->TryBuyGoal(goalIndex, cost)) return;
-    CMenuRunStats* sheet = game->MenuManager ? game->MenuManager->menuRunStats.get() : nullptr;
-    if (!sheet) return;
-    sheet->SetSaveOnExit();
-    if (game->SoundManager) game->SoundManager->PlayMenuSound(CSoundManager::BTN_ACCEPT);
-    const auto& effects = sheet->BuyGoalItemsFx;
-    if (goalIndex < static_cast<int>(effects.size()) && effects[goalIndex])
-        effects[goalIndex]->Play();
-    // The bought goal shows completed, and its row loses the button.
-    sheet->UpdateGoalItems();
+    if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->SetSaveOnExit();
 }
 
 }  // namespace zandrel

@@ -9,10 +9,10 @@
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "core/CSaveSpot.h"
-#include "core/ScriptLocalization.h"
 #include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
 #include "engine/Format.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -304,13 +304,14 @@ std::string CMenuHud::setTitleAndPanels(int previous) {
         CCareerManager* careers = game->CareerManager.get();
         CSpot* spot = careers ? careers->CurrentSpot() : nullptr;
         const bool practice = inPractice();
+        engine::Localization& terms = world().localization();
         if (practice)
-            title = ScriptLocalization::Practice();
+            title = terms.GetTranslation("Practice");
         else if (careers && careers->CurrentCityIndex != 0)
             title = spot ? spot->DisplayName : std::string();
         else
-            title =
-                ScriptLocalization::Training() + ": " + (spot ? spot->DisplayName : std::string());
+            title = terms.GetTranslation("Training") + ": " +
+                    (spot ? spot->DisplayName : std::string());
         const bool session = practice || (careers && careers->currentCLevel && spot &&
                                           spot->LevelType == CSpot::SESSION);
         Show(LevelTypeFinishLine.get(), !session);

@@ -189,6 +189,10 @@ public:
     engine::Ref<engine::UiText> CratePickupAmount;
 
     void GotLetter();
+    // The objectives panel's S K A T E labels, in order.
+    const std::vector<engine::Ref<engine::UiText>>& DailyChallengeLetters() const {
+        return dailyChallengeLetters;
+    }
     // A crate picked up, as a reward type (common, rare or epic crate).
     void GotCrate(int crateType);
     void ClearCrate();

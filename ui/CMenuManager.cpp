@@ -1,5 +1,7 @@
 #include "ui/CMenuManager.h"
 
+#include <fmt/format.h>
+
 #include "core/CGame.h"
 #include "core/CNewsManager.h"
 #include "core/CSaveManager.h"
@@ -9,6 +11,7 @@
 #include "engine/CallTrace.h"
 #include "engine/Localization.h"
 #include "engine/World.h"
+#include "engine/platform/ProcessStats.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiToggle.h"
 #include "presentation/audio/CMusicManager.h"
@@ -310,6 +313,84 @@ void CMenuManager::checkReturnReward() {
         if (game->InventoryManager) game->InventoryManager->AddCratesOrPacks(type, 2);
     }
     if (game->RewardManager) game->RewardManager->UpdateReturnRewards();
+}
+
+void CMenuManager::Update() {
+    if (!CMenuPage::Shown(DebugPanel)) return;
+    const double now = world().clock().preciseUnscaledTime();
+    if (now < debugPanelRefreshTime) return;
+    debugPanelRefreshTime = now + debugPanelRefreshSeconds;
+    memoryAmount = static_cast<std::int64_t>(engine::process::ResidentBytes());
+    heapAmount = static_cast<std::int64_t>(engine::process::HeapBytes());
+    constexpr double kMiB = 1024.0 * 1024.0;
+    CMenuPage::SetText(memoryAmountText,
+                       fmt::format("Memory: {:.1f} MB", static_cast<double>(memoryAmount) / kMiB));
+    CMenuPage::SetText(heapAmountText,
+                       fmt::format("Heap: {:.1f} MB", static_cast<double>(heapAmount) / kMiB));
+}
+
+namespace {
+
+using M = CMenuManager;
+
+bool InFrontEnd(const M& m, CMenuFrontEnd::eFrontEndState state) {
+    return m.MenuState() == M::MENU_FRONTEND && m.menuFrontEnd &&
+           m.menuFrontEnd->FrontEndState() == state;
+}
+
+bool InEntry(const M& m, CMenuEntry::eEntryState state) {
+    return m.MenuState() == M::MENU_ENTRY && m.menuEntry && m.menuEntry->EntryState() == state;
+}
+
+CMenuCrate::eState CrateState(const M& m) {
+    return m.menuCrate ? m.menuCrate->State() : CMenuCrate::OFF;
+}
+
+struct BackKeyRule {
+    bool (*holds)(const M&);
+    void (*call)(M&);
+};
+
+// In the order the rules are tried; each condition also makes sure its page is there.
+// clang-format off
+const BackKeyRule kBackKeyRules[] = {
+    {[](const M& m) { return m.menuIapDetail && m.menuIapDetail->Showing(); },
+     [](M& m) { m.menuIapDetail->btnHide(); }},
+    {[](const M& m) { return m.menuControls && m.menuControls->ControlsState() == CMenuControls::CONTROLS_OPEN; },
+     [](M& m) { m.menuControls->btnCloseControls(); }},
+    // The settings page's own key: its credits and sponsors first, else Back.
+    {[](const M& m) { return m.menuSettings && m.menuSettings->SettingsState() == CMenuSettings::SETTINGS_OPEN; },
+     [](M& m) { m.menuSettings->BackKey(); }},
+    {[](const M& m) { return CrateState(m) == CMenuCrate::REWARDS && m.menuCrate->menuCrateRewards; },
+     [](M& m) { m.menuCrate->menuCrateRewards->Back(); }},
+    {[](const M& m) { return InFrontEnd(m, CMenuFrontEnd::FRONTEND_MAIN) && m.menuMain && CMenuPage::Shown(m.menuMain->MotdPanel); },
+     [](M& m) { m.menuMain->btnCloseMotd(); }},
+    {[](const M& m) { return InFrontEnd(m, CMenuFrontEnd::FRONTEND_CRATES) && CrateState(m) == CMenuCrate::MAIN && m.menuCrate->menuCrateMain; },
+     [](M& m) { m.menuCrate->menuCrateMain->Back(); }},
+    {[](const M& m) { return InFrontEnd(m, CMenuFrontEnd::FRONTEND_DAILY) && m.menuDailyChallenge; },
+     [](M& m) { m.menuDailyChallenge->Back(); }},
+    {[](const M& m) { return InFrontEnd(m, CMenuFrontEnd::FRONTEND_RECORDS) && m.menuFrontEnd->menuRecords; },
+     [](M& m) { m.menuFrontEnd->menuRecords->Back(); }},
+    {[](const M& m) { return InFrontEnd(m, CMenuFrontEnd::FRONTEND_SHOP) && m.menuShop; },
+     [](M& m) { m.menuShop->BackFrontEnd(); }},
+    {[](const M& m) { return InEntry(m, CMenuEntry::ENTRY_SPOT) && m.menuEntry->menuEntrySpot; },
+     [](M& m) { m.menuEntry->menuEntrySpot->Back(); }},
+    {[](const M& m) { return InEntry(m, CMenuEntry::ENTRY_RUNSTATS) && m.menuRunStats; },
+     [](M& m) { m.menuRunStats->Back(); }},
+    {[](const M& m) { return m.MenuState() == M::MENU_PAUSE && m.menuPause && m.menuPause->PauseState() == CMenuPause::PAUSE_RUNSTATS && m.menuRunStats; },
+     [](M& m) { m.menuRunStats->Back(); }},
+};
+// clang-format on
+
+}  // namespace
+
+bool CMenuManager::BackKey() {
+    for (const BackKeyRule& rule : kBackKeyRules) {
+        if (!rule.holds(*this)) continue;
+        rule.call(*this);
+        return true;
+    }
+    return false;
 }
 
 void CMenuManager::BackFromHeader() {

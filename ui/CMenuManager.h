@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 namespace engine {
 class Template;
 class Transform;
+class UiText;
 class World;
 }  // namespace engine
 
@@ -118,6 +120,13 @@ public:
     engine::Ref<CMenuMain> menuMain;
     engine::Ref<engine::SceneObject> splash;
     engine::Ref<engine::SceneObject> backdrop;
+    // A memory read-out only the developer menu switches on; refreshed while shown.
+    engine::Ref<engine::SceneObject> DebugPanel;
+    engine::Ref<engine::UiText> memoryAmountText;
+    engine::Ref<engine::UiText> heapAmountText;
+    std::int64_t memoryAmount = 0;          // bytes resident
+    std::int64_t heapAmount = 0;            // bytes allocated
+    float debugPanelRefreshSeconds = 0.5f;  // s between two read-outs
     CGame* game = nullptr;
     bool Initialized = false;
 
@@ -145,6 +154,10 @@ public:
     // The header's back button: the showing page's Back, by menu, switcher
     // and crate state; nothing elsewhere.
     void BackFromHeader();
+    void Update() override;
+    // The device back key on the pages: the first of its rules that holds
+    // acts, in their fixed order; false when none does.
+    bool BackKey();
 
     // Instantiates a page template so that it fills `parent` exactly.
     static engine::SceneObject* CreateMenu(engine::World& world, const engine::Template& page,
@@ -175,6 +188,7 @@ private:
     eMenuState menuState = MENU_OFF;
     eMenuState menuStatePrevious = MENU_OFF;
     bool prePauseTimeSlowed = false;
+    double debugPanelRefreshTime = 0.0;  // unscaled s of the next memory read-out
 };
 
 }  // namespace zandrel

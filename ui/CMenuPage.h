@@ -74,6 +74,10 @@ public:
 
     // Shows or hides a part; a part the template left out is skipped.
     static void SetShown(const engine::Ref<engine::SceneObject>& part, bool shown);
+    // Whether a part is switched on; a part the template left out is not.
+    static bool Shown(const engine::Ref<engine::SceneObject>& part) {
+        return part && part->activeSelf();
+    }
     // Writes a label; a label the template left out is skipped.
     static void SetText(const engine::Ref<engine::UiText>& label, std::string text);
     // Lays a list row made by CreateMenu into column `column` of `columns`

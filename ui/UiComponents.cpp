@@ -131,6 +131,9 @@ void RegisterMenus(engine::ComponentRegistry& registry) {
         f.Require("menuEntry", m.menuEntry);
         f.Require("menuPause", m.menuPause);
         f.Require("menuEnd", m.menuEnd);
+        f.Get("DebugPanel", m.DebugPanel);
+        f.Get("memoryAmountText", m.memoryAmountText);
+        f.Get("heapAmountText", m.heapAmountText);
     });
     registry.Register<CMenuFrontEnd>("CMenuFrontEnd", [](CMenuFrontEnd& s, engine::Fields& f) {
         f.Require("xFormMainMenu", s.xFormMainMenu);

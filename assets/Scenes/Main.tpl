@@ -82,6 +82,9 @@ object Main
       menuEntry=@CanvasObject/SafeArea/Entry
       menuPause=@CanvasObject/SafeArea/Pause
       menuEnd=@CanvasObject/SafeArea/End
+      DebugPanel=@CanvasObject/SafeArea/DebugPanel
+      memoryAmountText=@CanvasObject/SafeArea/DebugPanel/Memory
+      heapAmountText=@CanvasObject/SafeArea/DebugPanel/Heap
     # Drawn in this order: the backdrop, the HUD, the pages, the bars, the
     # popups, the splash. All but the backdrop and the HUD keep to the
     # screen's safe area.
@@ -166,10 +169,20 @@ object Main
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object IapDetail
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      object DebugPanel active=false
+        component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-16,96 sizeDelta=260,64
+        component UiImage color=#101418C0 raycastTarget=false
+        object Memory
+          component RectTransform anchorMin=0,0.5 anchorMax=1,1 sizeDelta=-12,0
+          component UiText text="" fontSize=20 alignment=left
+        object Heap
+          component RectTransform anchorMin=0,0 anchorMax=1,0.5 sizeDelta=-12,0
+          component UiText text="" fontSize=20 alignment=left
       object Splash
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     object CrossPromo
-      component VantorCrossPromo
+      component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+      component VantorCrossPromo pfbScreens=Prefabs/CrossPromo/Screens
   # The camera rig follows the skater; the camera hangs under it at a follow
   # view's offset, or leaves it for a fixed view.
   object CameraObject

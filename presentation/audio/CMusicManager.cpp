@@ -305,7 +305,6 @@ void CMusicManager::ToggleMusic(bool on) {
 void CMusicManager::Stop() {
     engine::TraceCall(*this, "CMusicManager::Stop");
     StopRoutine(fade_);
-    mixToLoop = false;
     for (const auto& ref : audioSources) {
         engine::AudioSource* s = ref.get();
         if (!s || !s->clip()) continue;

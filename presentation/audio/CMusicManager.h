@@ -71,6 +71,8 @@ public:
     void Transition(bool newSong);
     void PauseGameMusic(bool pause);
     void ToggleMusic(bool on);
+    // Silences and empties both sources; the schedule stays, so the song
+    // comes back with a hard switch to its next loop when that is due.
     void Stop();
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
+#include "ui/CMenuHud.h"
 #include "world/ambient/CPedSlots.h"
 #include "world/level/CContainer.h"
 
@@ -80,35 +81,41 @@ bool CLevel::IsFinalCheckpoint(const CCheckpoint& checkpoint) const {
 }
 
 // The run's drink, then its crates; a run allowed several crates that drew
-// too few gets common ones (two when five are allowed, else one).
+// too few gets common ones (two when five are allowed, else one). The counts
+// start afresh for every level and the displays follow them, spots or none.
 void CLevel::OnLevelLoad() {
     CRewardManager* rewards = game ? game->RewardManager.get() : nullptr;
     if (!rewards) return;
-    // Counted afresh for every level, with free spots or without.
     rewards->NumDrinksSpawned = 0;
     rewards->NumCratesSpawned = 0;
     std::erase_if(specialPickups, [](const engine::Ref<CSpecialPickup>& s) { return !s; });
-    if (specialPickups.empty()) return;
-    if (rewards->TryGetCareerSpecialPickup(CTriggerPickup::DRINK) == CTriggerPickup::DRINK) {
+    const bool spots = !specialPickups.empty();
+    if (spots &&
+        rewards->TryGetCareerSpecialPickup(CTriggerPickup::DRINK) == CTriggerPickup::DRINK) {
         placePickup(CTriggerPickup::DRINK);
         ++rewards->NumDrinksSpawned;
     }
     if (game->InventoryManager) game->InventoryManager->updateDrinkHud();
-    const int most = rewards->MaxCratePickupsThisRun();
+    if (spots) placeCrates(*rewards);
+    if (CMenuHud* hud = HudOf(game)) hud->UpdateCrateAmount();
+}
+
+void CLevel::placeCrates(CRewardManager& rewards) {
+    const int most = rewards.MaxCratePickupsThisRun();
     for (int i = 0; i < most && !specialPickups.empty(); ++i) {
-        const auto type = rewards->TryGetCareerSpecialPickup(CTriggerPickup::CRATE_COMMON);
+        const auto type = rewards.TryGetCareerSpecialPickup(CTriggerPickup::CRATE_COMMON);
         if (type == CTriggerPickup::COIN) continue;
         placePickup(type);
-        ++rewards->NumCratesSpawned;
+        ++rewards.NumCratesSpawned;
     }
     if (most == 5) {
-        while (rewards->NumCratesSpawned < 2 && !specialPickups.empty()) {
+        while (rewards.NumCratesSpawned < 2 && !specialPickups.empty()) {
             placePickup(CTriggerPickup::CRATE_COMMON);
-            ++rewards->NumCratesSpawned;
+            ++rewards.NumCratesSpawned;
         }
-    } else if (most >= 3 && rewards->NumCratesSpawned == 0 && !specialPickups.empty()) {
+    } else if (most >= 3 && rewards.NumCratesSpawned == 0 && !specialPickups.empty()) {
         placePickup(CTriggerPickup::CRATE_COMMON);
-        ++rewards->NumCratesSpawned;
+        ++rewards.NumCratesSpawned;
     }
 }
 

@@ -18,6 +18,7 @@ namespace zandrel {
 
 class CContainer;
 class CGame;
+class CRewardManager;
 
 // A career level: its checkpoints in course order (the first the spawn
 // point, the last the finish), its pedestrians by checkpoint segment, and
@@ -56,6 +57,7 @@ public:
 
 private:
     void placePickup(CTriggerPickup::ePickupType type);
+    void placeCrates(CRewardManager& rewards);
 };
 
 }  // namespace zandrel

@@ -14,12 +14,15 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "engine/render/ParticleSystem.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalDocument.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuRunStats.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -456,6 +459,7 @@ bool CGoalManager::TryBuyGoal(int goalIndex, int cost) {
     CGoal& goal = activeGoals[goalIndex];
     if (goal.Completed) {
         engine::TraceCall(*this, "CGoalManager: deny");
+        if (game && game->SoundManager) game->SoundManager->PlayMenuSound(CSoundManager::BTN_DENY);
         return false;
     }
     if (!game || !game->InventoryManager || !game->InventoryManager->TryBuyWithDrinks(cost))
@@ -474,6 +478,12 @@ bool CGoalManager::TryBuyGoal(int goalIndex, int cost) {
     forceCompleteGoal(goal, goalIndex);
     OnBuyGoal();
     engine::TraceCall(*this, "CGoalManager: bought goal {}", goalIndex);
+    if (game->SoundManager) game->SoundManager->PlayMenuSound(CSoundManager::BUY_WITHDRINKS);
+    if (const CMenuRunStats* sheet = RunStatsOf(game)) {
+        const auto& effects = sheet->BuyGoalItemsFx;
+        if (static_cast<std::size_t>(goalIndex) < effects.size() && effects[goalIndex])
+            effects[goalIndex]->Play();
+    }
     return true;
 }
 
@@ -484,6 +494,7 @@ void CGoalManager::forceCompleteGoal(CGoal& goal, int activeGoalIndex) {
     }
     goal.CurrentTimes = goal.Times;
     onCompletedGoal(goal, activeGoalIndex, true);
+    if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->UpdateGoalItems();
 }
 
 void CGoalManager::Dev100EndlessGoal(int goalIndex) {
@@ -494,7 +505,9 @@ void CGoalManager::Dev100EndlessGoal(int goalIndex) {
 void CGoalManager::Dev99EndlessGoal(int goalIndex) {
     if (goalIndex < 0 || goalIndex >= static_cast<int>(activeGoals.size())) return;
     CGoal& goal = activeGoals[goalIndex];
-    if (!goal.Completed) goal.CurrentTimes = goal.Times - 1;
+    if (goal.Completed) return;
+    goal.CurrentTimes = goal.Times - 1;
+    if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->UpdateGoalItems();
 }
 
 }  // namespace zandrel

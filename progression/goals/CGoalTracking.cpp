@@ -17,6 +17,7 @@
 #include "skater/CSkaterActionManager.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuHudTraining.h"
+#include "ui/CMenuRunStats.h"
 #include "world/level/CTriggerGap.h"
 
 namespace zandrel {
@@ -72,6 +73,9 @@ void CGoalManager::onCompletedGoal(CGoal& goal, int activeGoalIndex, bool wasFor
     if (!(wasForced && endless)) ++goalsCompletedThisEntireRun;
     if (!game) return;
     if (CMenuHud* hud = HudOf(game)) hud->GotGoal(goal, activeGoalIndex);
+    if (game->GameState() == CGame::GAME_MENU) {
+        if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->UpdateGoalItems();
+    }
     if (!wasForced && game->RewardManager)
         game->RewardManager->IncrementAchievement(CAchievement::GOALS);
     if (!inCareer() || !game->CareerManager) return;

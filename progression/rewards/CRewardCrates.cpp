@@ -9,6 +9,7 @@
 #include "economy/CCasItem.h"
 #include "economy/CConsumableItem.h"
 #include "economy/CInventoryManager.h"
+#include "economy/CMenuShop.h"
 #include "economy/CPerk.h"
 #include "economy/CShopManager.h"
 #include "engine/CallTrace.h"
@@ -408,22 +409,30 @@ void CRewardManager::paySpecial(const CReward& reward) {
         return;
     }
     const CCrateUnlock& unlock = *reward.Unlock;
+    // The shop opens next on what the crate gave.
+    CMenuShop* shop = ShopOf(game);
     switch (unlock.Type) {
         case CCrateUnlock::CAS:
-            if (unlock.Item) unlock.Item->SetUnlocked(true);
+            if (!unlock.Item) return;
+            unlock.Item->SetUnlocked(true);
+            if (shop) shop->OutfitsItemUnlocked(*unlock.Item);
             return;
         case CCrateUnlock::PERKUPGRADE:
-            if (unlock.Perk)
-                unlock.Perk->SetUpgradeUnlockedIndex(
-                    std::min(kMaxLevel, unlock.Perk->UpgradeUnlockedIndex() + 1));
+            if (!unlock.Perk) return;
+            unlock.Perk->SetUpgradeUnlockedIndex(
+                std::min(kMaxLevel, unlock.Perk->UpgradeUnlockedIndex() + 1));
+            if (shop) shop->PerksUnlockedPerk(*unlock.Perk);
             return;
         case CCrateUnlock::TRICK:
-            if (unlock.Action) unlock.Action->SetUnlocked(true);
+            if (!unlock.Action) return;
+            unlock.Action->SetUnlocked(true);
+            if (shop) shop->TricksUnlockedTrick(unlock.Action->SkaterActionEnum);
             return;
         case CCrateUnlock::TRICKUPGRADE:
-            if (unlock.Action)
-                unlock.Action->SetUpgradeUnlockedIndex(
-                    std::min(kMaxLevel, unlock.Action->UpgradeUnlockedIndex() + 1));
+            if (!unlock.Action) return;
+            unlock.Action->SetUpgradeUnlockedIndex(
+                std::min(kMaxLevel, unlock.Action->UpgradeUnlockedIndex() + 1));
+            if (shop) shop->TricksUnlockedTrick(unlock.Action->SkaterActionEnum);
             return;
     }
 }

@@ -129,10 +129,9 @@ CRewardManager::eRewardType CRewardManager::GetNextDailyChallengeCrateReward() {
 }
 
 void CRewardManager::UpdateDailyChallengeProgressUI(const Labels& letters) const {
-    const engine::Vector4 yellow{1.0f, 0.92f, 0.016f, 1.0f};
-    const engine::Vector4 gray{0.5f, 0.5f, 0.5f, 1.0f};
     for (std::size_t i = 0; i < letters.size(); ++i) {
-        if (letters[i]) letters[i]->color = LetterIndex >= static_cast<int>(i) + 1 ? yellow : gray;
+        if (letters[i])
+            letters[i]->color = LetterIndex >= static_cast<int>(i) + 1 ? kLetterLit : kLetterUnlit;
     }
 }
 

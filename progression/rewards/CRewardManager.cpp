@@ -9,6 +9,7 @@
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "economy/CMenuShop.h"
 #include "economy/CPerksManager.h"
 #include "economy/DPerks.h"
 #include "engine/CallTrace.h"
@@ -21,11 +22,15 @@
 #include "progression/achievements/DAchievements.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
+#include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
+#include "ui/CMenuPage.h"
+#include "ui/CMenuRunStats.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -104,6 +109,7 @@ void CRewardManager::OnBeginRun() {
     bestCratePickup = REWARD_NONE;
     maxCratePickupsThisRun = data.MaxCratePickups();
     crateCoinMultiplierThisRun = data.CrateCoinMultiplier();
+    if (CMenuHud* hud = HudOf(game)) hud->ClearCrate();
     gapsThisRun.clear();
 }
 
@@ -119,6 +125,9 @@ void CRewardManager::addRunUnlock(CUnlock::eUnlockType type, const std::string& 
 void CRewardManager::OnEndRun() {
     engine::TraceCall(*this, "CRewardManager::OnEndRun");
     if (!game) return;
+    if (game->GameMode() == CGame::MODE_CAREER) {
+        if (CMenuShop* shop = ShopOf(game)) shop->ShopCategory = CMenuShop::CAT_CONSUMABLES;
+    }
     CSave* s = save();
     for (const eRewardType crate : cratePickups) {
         addRunUnlock(foundCrateUnlock(crate), crateText(crate));
@@ -132,8 +141,17 @@ void CRewardManager::OnEndRun() {
     }
     if (gotAllLettersThisRun) addRunUnlock(CUnlock::UNLOCK_BEATDAILYCHALLENGE, "S.K.A.T.E!");
     if (!s) return;
-    for (const auto& [name, times] : gapsThisRun)
-        s->Gaps[name] += times;
+    CMenuRecords* records = RecordsOf(game);
+    for (const auto& [name, times] : gapsThisRun) {
+        const bool known = s->Gaps.Contains(name);
+        const int total = s->Gaps[name] += times;
+        if (!records) continue;
+        if (known)
+            records->UpdateGapItem(name, total);
+        else
+            records->MakeGapItem(name, total);
+    }
+    if (records) records->SortGaps(true);
 }
 
 CTriggerPickup::ePickupType CRewardManager::GetNextSpecialPickupType() {
@@ -184,6 +202,7 @@ void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
                 gotAllLettersThisRun = true;
                 if (game && game->GoalManager) game->GoalManager->OnCompleteDailyChallenge();
             }
+            if (CMenuHud* hud = HudOf(game)) hud->GotLetter();
             return;
         case CTriggerPickup::CRATE_COMMON:
         case CTriggerPickup::CRATE_RARE:
@@ -193,6 +212,7 @@ void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
                                                                            : REWARD_COMMONCRATE;
             cratePickups.push_back(crate);
             bestCratePickup = std::max(bestCratePickup, crate);
+            if (CMenuHud* hud = HudOf(game)) hud->GotCrate(bestCratePickup);
             return;
         }
         default:
@@ -209,6 +229,7 @@ void CRewardManager::ResetCratesPickedUp() {
     engine::TraceCall(*this, "CRewardManager::ResetCratesPickedUp");
     cratePickups.clear();
     bestCratePickup = REWARD_NONE;
+    if (CMenuHud* hud = HudOf(game)) hud->ClearCrate();
 }
 
 void CRewardManager::BuffChanceOfDrink(float amount) {
@@ -218,6 +239,7 @@ void CRewardManager::BuffChanceOfDrink(float amount) {
 void CRewardManager::BuffMaxCratesAndCrateCoins(float amount, int upgradePurchaseIndex) {
     crateCoinMultiplierThisRun = amount;
     maxCratePickupsThisRun = static_cast<int>(amount);
+    if (CMenuHud* hud = HudOf(game)) hud->UpdateCrateAmount();
     const CPerksManager* perks = game ? game->PerksManager.get() : nullptr;
     const int increment = perks && perks->data ? perks->data->BuffCrateChanceIncrement() : 0;
     chanceOfCratePickupThisRun += static_cast<float>(increment * (upgradePurchaseIndex + 1));
@@ -281,8 +303,14 @@ void CRewardManager::UpdateTokensToNextEpicCrate(int numTokens) {
     hudTokensToNextCrate = numTokens == -1 ? hudTokensToNextCrate + 1 : numTokens;
     TokensToNExtEpicCrateString =
         std::to_string(hudTokensToNextCrate) + "/" + std::to_string(TokensToNextEpicCrate);
-    if (CMenuHeader* header = HeaderOf(game); header && header->txtTokens)
-        header->txtTokens->SetText(TokensToNExtEpicCrateString);
+    const std::string& text = TokensToNExtEpicCrateString;
+    if (CMenuHeader* header = HeaderOf(game)) CMenuPage::SetText(header->txtTokens, text);
+    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
+    if (menus && menus->menuMain)
+        CMenuPage::SetText(menus->menuMain->EndlessButtonProgressText, text);
+    if (menus && menus->menuRunStats)
+        CMenuPage::SetText(menus->menuRunStats->TokensToNextEpicCrateText, text);
+    if (CMenuHud* hud = HudOf(game)) CMenuPage::SetText(hud->GotGoalText, text + " >");
     engine::TraceCall(*this, "CRewardManager::UpdateTokensToNextEpicCrate({})", numTokens);
 }
 
@@ -325,6 +353,7 @@ void CRewardManager::UpdateAchievements() {
     engine::TraceCall(*this, "CRewardManager::UpdateAchievements");
     for (CAchievement& achievement : data.Achievements)
         achievement.Update();
+    if (CMenuRecords* records = RecordsOf(game)) records->UpdateAchievements();
 }
 
 void CRewardManager::SaveAchievementCount(int index, int count) {

@@ -9,6 +9,7 @@
 
 #include "economy/CCasManager.h"
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/services/GameServices.h"
 #include "progression/achievements/CAchievement.h"
@@ -71,6 +72,9 @@ public:
     static constexpr int TokensToNextEpicCrate = 5;
     static constexpr int kLetters = 5;
     static constexpr int kDailyDays = 5;
+    // A daily letter's colour once collected today, and before.
+    static inline const engine::Vector4 kLetterLit{1.0f, 0.92f, 0.016f, 1.0f};
+    static inline const engine::Vector4 kLetterUnlit{0.5f, 0.5f, 0.5f, 1.0f};
 
     std::array<CReward, kDailyDays> DailyChallengeRewards;
     std::vector<CReward> CrateRewards;

@@ -107,6 +107,15 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
     if (!GivenUp(bot["skipped"], "endless run")) {
         EXPECT_TRUE(ran("endless", 3)) << bot["runs"];
         EXPECT_GE(tour["progress"]["recordTier"].get<int>(), 3);
+        // The HUD lit the day's letters the run took, in order; all five when
+        // the run beat the daily challenge.
+        const std::string letters = tour["hud"]["letters"];
+        const std::size_t lit = letters.find('-') == std::string::npos ? 5 : letters.find('-');
+        EXPECT_GE(lit, 1u) << letters;
+        EXPECT_EQ(letters, std::string("SKATE").substr(0, lit) + std::string(5 - lit, '-'));
+        if (Contains(pages, "END_DAILYCHALLENGE")) {
+            EXPECT_EQ(letters, "SKATE");
+        }
     }
 
     // What the tour bought and changed is in the save.

@@ -140,6 +140,16 @@ TEST(EndlessRun, AScriptedRunCollectsItsPickupsAndTheSaveAndItsCloudCopyKeepWhat
     EXPECT_EQ(rewards["gotAllLettersThisRun"], true);
     EXPECT_EQ(rewards["gotDrinkThisRun"], true);
     EXPECT_EQ(rewards["cratePickups"], nlohmann::json::array({3})) << "REWARD_COMMONCRATE";
+    // The HUD as it last showed them, and the run's gaps on the records screen.
+    const auto& hud = doc["hud"];
+    EXPECT_EQ(hud["letters"], "SKATE");
+    EXPECT_EQ(hud["crates"], "1/1");
+    EXPECT_EQ(hud["crateIcon"], "common");
+    EXPECT_EQ(hud["drinks"], "1/1");
+    EXPECT_EQ(hud["title"], "2") << "the tier reached";
+    ASSERT_EQ(hud["goals"].size(), 3u) << hud.dump();
+    const auto& gapRows = doc["records"]["gaps"];
+    ASSERT_FALSE(gapRows.empty()) << doc["records"].dump();
 
     // The reveal took the whole queue, in its sorted order, down to the last line.
     const auto& endless = doc["endless"];
@@ -206,6 +216,11 @@ TEST(EndlessRun, AScriptedRunCollectsItsPickupsAndTheSaveAndItsCloudCopyKeepWhat
                 if (const int* times = record->Gaps.Find(trick["name"].get<std::string>()))
                     gaps += *times > 0 ? 1 : 0;
         EXPECT_GT(gaps, 0) << "the gaps the run's combos cleared";
+        for (const auto& row : gapRows) {
+            const int* times = record->Gaps.Find(row["name"].get<std::string>());
+            ASSERT_NE(times, nullptr) << row;
+            EXPECT_EQ(row["times"], std::to_string(*times)) << "the row shows the total";
+        }
     }
 }
 

@@ -17,7 +17,9 @@
 #include "economy/CShopManager.h"
 #include "engine/Localization.h"
 #include "engine/World.h"
+#include "engine/services/Analytics.h"
 #include "engine/services/Browser.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
@@ -30,6 +32,7 @@
 #include "screens/CMenuSettings.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuHeader.h"
+#include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 
 namespace {
@@ -255,6 +258,59 @@ TEST_F(Settings, CreditsAndSponsorsHideTheHeaderUntilClosedAndOpenTheirPages) {
     page().Back();
     OpenFrom(CMenuManager::MENU_FRONTEND);
     EXPECT_FALSE(page().SponsorsCreditsPanel->activeSelf());
+}
+
+// The outside pages open as the main menu's buttons open them, with the same
+// events; the more-games list says it came from the settings.
+TEST_F(Settings, TheOutsidePagesAndMoreGamesGoThroughTheMainMenusHandlers) {
+    OpenFrom(CMenuManager::MENU_FRONTEND);
+    auto& browser = dynamic_cast<engine::DesktopBrowser&>(g.Service<engine::Browser>());
+    auto& analytics = g.Service<engine::LocalAnalytics>();
+    using Button = engine::Ref<engine::SceneObject> CMenuSettings::*;
+    auto press = [this](Button button) {
+        engine::SceneObject* object = (page().*button).get();
+        auto* click = object ? object->GetComponent<engine::UiButton>() : nullptr;
+        return click && click->Click();
+    };
+    const struct {
+        Button button;
+        const char* setting;
+        const char* event;  // none: no event
+    } rows[] = {
+        {&CMenuSettings::YouTubeButton, "web.youtube", "social_youtube"},
+        {&CMenuSettings::FacebookButton, "web.facebook", "social_facebook"},
+        {&CMenuSettings::TwitterButton, "web.twitter", "social_twitter"},
+        {&CMenuSettings::DiscordButton, "web.discord", nullptr},
+        {&CMenuSettings::InstagramButton, "web.instagram", nullptr},
+        {&CMenuSettings::ZandrelButton, "web.zandrel", nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.setting);
+        const std::size_t accepts = Sounds(CSoundManager::BTN_ACCEPT);
+        ASSERT_TRUE(press(row.button));
+        ASSERT_FALSE(browser.opened().empty());
+        EXPECT_EQ(browser.opened().back(), g->settings().GetString(row.setting));
+        if (row.event) {
+            EXPECT_EQ(analytics.Count(row.event), 1);
+        }
+        EXPECT_EQ(Sounds(CSoundManager::BTN_ACCEPT), accepts + 1);
+    }
+    ASSERT_TRUE(press(&CMenuSettings::MoreGamesButton));
+    const auto* open = analytics.Last("more_games_open");
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->params.value("navigation_source", ""), "Settings Menu");
+    EXPECT_TRUE(save().MoreGamesClicked);
+}
+
+TEST_F(Settings, TheDeveloperToggleSwitchesTheHudsDeveloperDisplay) {
+    zandrel::CMenuHud& hud = *menus().menuHud;
+    ASSERT_FALSE(hud.DevDisplay);
+    page().devToggle->SetIsOn(true);
+    EXPECT_TRUE(hud.DevDisplay);
+    EXPECT_EQ(Sounds(CSoundManager::BTN_ACCEPT), 1u);
+    page().devToggle->SetIsOn(false);
+    EXPECT_FALSE(hud.DevDisplay);
+    EXPECT_EQ(Sounds(CSoundManager::BTN_BACK), 1u);
 }
 
 TEST_F(Settings, BackReturnsWhereThePageWasOpenedFrom) {

@@ -10,9 +10,15 @@
 #include "engine/World.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Browser.h"
+#include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "screens/CMenuMain.h"
 #include "screens/VantorCrossPromo.h"
+#include "screens/VantorCrossPromo_FullScreenPromo.h"
+#include "screens/VantorCrossPromo_Main.h"
+#include "screens/VantorCrossPromo_MoreGames.h"
+#include "screens/VantorCrossPromo_Single.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuManager.h"
 
@@ -128,6 +134,80 @@ TEST_F(CrossPromo, AClickOpensOnlyAnHttpsAddressTheSettingsFileLists) {
     const auto* click = g.Service<engine::LocalAnalytics>().Last("crosspromo_moregames_clicked");
     ASSERT_NE(click, nullptr);
     EXPECT_EQ(click->params.value("game_id", ""), "com.example.kite");
+}
+
+// The package's own screens, drawn from the promotion documents under
+// "CrossPromo/": the more-games list, the drawer, the single card and the
+// full-screen promotion, each pressed through and closed.
+TEST_F(CrossPromo, TheFourScreensDrawTheGamesAndAnswerTheirButtons) {
+    auto screen = [this]<class T>(T*) -> T& {
+        T* found = promo().gameObject().GetComponentInChildren<T>(true);
+        EXPECT_NE(found, nullptr);
+        return *found;
+    };
+    auto click = [](const engine::Ref<engine::SceneObject>& part) {
+        auto* button = part ? part->GetComponent<engine::UiButton>() : nullptr;
+        return button && button->Click();
+    };
+    auto name = [](engine::SceneObject& tile) {
+        engine::SceneObject* label = tile.FindDescendant("Name");
+        return label ? label->GetComponent<engine::UiText>()->text() : std::string();
+    };
+    auto& analytics = g.Service<engine::LocalAnalytics>();
+    auto& browser = g.Service<engine::DesktopBrowser>();
+    ASSERT_EQ(promo().promoGames.size(), 3u) << "the stand-in's games.json";
+
+    auto& list = screen(static_cast<zandrel::VantorCrossPromo_MoreGames*>(nullptr));
+    promo().moreGamesScreen = &list.gameObject();
+    menus().menuMain->btnMoreGames(true);
+    ASSERT_TRUE(promo().MoreGamesShowing());
+    ASSERT_EQ(list.RowCount(), 3);
+    ASSERT_EQ(list.content->childCount(), 3);
+    engine::SceneObject* row = &list.content->GetChild(0).gameObject();
+    EXPECT_EQ(name(*row), "Harbour Hop");
+    const std::size_t opened = browser.opened().size();
+    ASSERT_TRUE(click(engine::Ref<engine::SceneObject>(*row)));
+    EXPECT_EQ(browser.opened().size(), opened + 1) << "a listed store address";
+    EXPECT_EQ(analytics.Last("crosspromo_moregames_clicked")->params.value("game_id", ""),
+              "com.example.harbourhop");
+    ASSERT_TRUE(click(list.closeButton));
+    EXPECT_FALSE(promo().MoreGamesShowing());
+    EXPECT_EQ(analytics.Count("crosspromo_moregames_closed"), 1);
+
+    auto& drawer = screen(static_cast<zandrel::VantorCrossPromo_Main*>(nullptr));
+    promo().ShowDrawer(0.1f);
+    ASSERT_TRUE(promo().DrawerShowing());
+    EXPECT_EQ(analytics.Count("crosspromo_drawer_shown"), 1);
+    ASSERT_TRUE(click(drawer.moreGamesButton));
+    EXPECT_TRUE(promo().MoreGamesShowing()) << "the drawer's way to the list";
+    EXPECT_EQ(analytics.Count("crosspromo_drawer_moregamesclicked"), 1);
+    ASSERT_TRUE(click(drawer.closeButton));
+    EXPECT_FALSE(promo().DrawerShowing());
+    EXPECT_EQ(analytics.Count("crosspromo_drawer_closed"), 1);
+
+    auto& single = screen(static_cast<zandrel::VantorCrossPromo_Single*>(nullptr));
+    promo().ShowSingleGame(0.1f, {0.0f, 120.0f}, 10.0f);
+    ASSERT_TRUE(promo().SingleShowing());
+    EXPECT_EQ(name(*single.card), "Harbour Hop");
+    const std::size_t before = browser.opened().size();
+    ASSERT_TRUE(click(single.card));
+    EXPECT_EQ(analytics.Count("crosspromo_single_clicked"), 1);
+    EXPECT_EQ(browser.opened().size(), before + 1) << "its listed store address";
+    ASSERT_TRUE(click(single.closeButton));
+    EXPECT_FALSE(promo().SingleShowing());
+    promo().ShowSingleGame(0.1f, {0.0f, 0.0f}, 0.0f);
+    EXPECT_EQ(name(*single.card), "Tidepool Tales") << "the next game in turn";
+
+    auto& full = screen(static_cast<zandrel::VantorCrossPromo_FullScreenPromo*>(nullptr));
+    promo().fullscreenPromo = &full.gameObject();
+    promo().SetGlobalPromoGame(Featured("Kite Runner"));
+    promo().globalPromoGame->appName = "Kite Runner";
+    ASSERT_TRUE(OpenMainMenu());
+    EXPECT_EQ(full.appName->text(), "Kite Runner");
+    ASSERT_TRUE(click(full.closeButton));
+    EXPECT_FALSE(promo().FullscreenShowing());
+    EXPECT_EQ(Interstitials(), 1);
+    EXPECT_EQ(analytics.Count("crosspromo_interstitial_closed"), 1);
 }
 
 TEST_F(CrossPromo, TintsFollowTheColoursAndAnElementWithoutPartsDoesNothing) {

@@ -82,6 +82,26 @@ TEST(DevMenu, CommandsSetCurrenciesTokensAndCareerProgress) {
     EXPECT_FALSE(dev.Showing());
 }
 
+// The memory read-out over every page: on and off by the command, filled
+// while it shows.
+TEST(DevMenu, TheMemoryPanelTogglesAndReadsTheProcess) {
+    GameWorld g;
+    g->settings().Set("developer", "true");
+    ASSERT_TRUE(g.Boot());
+    zandrel::CMenuManager& menus = *g.game().MenuManager;
+    ASSERT_TRUE(menus.DebugPanel);
+    EXPECT_FALSE(menus.DebugPanel->activeSelf());
+    menus.menuDev->btnToggleDebugMemoryDisplay();
+    ASSERT_TRUE(menus.DebugPanel->activeSelf());
+    g.test().Frames(2);
+    EXPECT_GT(menus.memoryAmount, 0);
+    EXPECT_TRUE(menus.memoryAmountText->text().starts_with("Memory: "))
+        << menus.memoryAmountText->text();
+    EXPECT_TRUE(menus.heapAmountText->text().starts_with("Heap: "));
+    menus.menuDev->btnToggleDebugMemoryDisplay();
+    EXPECT_FALSE(menus.DebugPanel->activeSelf());
+}
+
 #else
 
 // A build without the developer menu has neither its page nor its commands.

@@ -9,9 +9,13 @@
 #include "engine/EngineComponents.h"
 #include "engine/World.h"
 #include "engine/WorldSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiToggle.h"
+#include "skater/CSkater.h"
+#include "skater/CSkaterColliderPickups.h"
+#include "world/level/CTriggerPickup.h"
 
 namespace zandrel::testing {
 namespace {
@@ -87,6 +91,22 @@ bool GameWorld::Press(const std::string& name) {
     if (auto* button = object->GetComponent<engine::UiButton>()) return button->Click();
     if (auto* toggle = object->GetComponent<engine::UiToggle>()) return toggle->Click();
     return false;
+}
+
+void GameWorld::PickUp(int pickupType) {
+    engine::SceneObject& volume = world().CreateObject("Pickup");
+    volume.SetTag("pickup");
+    auto& box = volume.AddComponent<engine::BoxCollider>();
+    box.isTrigger = true;
+    box.size = {3.0f, 3.0f, 3.0f};
+    box.Rebuild();
+    auto& pickup = volume.AddComponent<CTriggerPickup>();
+    pickup.Type = static_cast<CTriggerPickup::ePickupType>(pickupType);
+    pickup.initialized = true;  // a bare volume: no looks to build
+    const CSkater* skater = game_->skater.get();
+    if (skater && skater->pickupCollider)
+        volume.transform().SetPosition(skater->pickupCollider->transform().position());
+    w_.RunFor(0.1, 0.02);
 }
 
 }  // namespace zandrel::testing

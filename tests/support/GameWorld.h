@@ -69,6 +69,9 @@ public:
     // deep, its top at `top`, centred on x.
     engine::SceneObject& AddFloor(const std::string& name, float x, float top,
                                   const engine::Vector3& size);
+    // A pickup of that type (CTriggerPickup::ePickupType) where the skater's
+    // pickup collider is, then 0.1 s of steps for the physics to hand it over.
+    void PickUp(int pickupType);
 
     template <class T>
     T& Service() {

@@ -1,6 +1,7 @@
 // The HUD drawn through OpenGL in SDL's offscreen window: a career run
 // mid-combo with a landing's grade, the clock and three goals; the bail
-// panel with its offers; a training instruction. The pictures land in
+// panel with its offers; a training instruction; an endless run's letters
+// and crate. The pictures land in
 // build/<preset>/screenshots/ to be looked at.
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@
 #include "ui/CMenuHudAction.h"
 #include "ui/CMenuHudTraining.h"
 #include "ui/CMenuManager.h"
+#include "world/level/CTriggerPickup.h"
 
 namespace {
 
@@ -131,6 +133,34 @@ TEST(HudMenuScreenshot, TheRunTheBailAndATrainingInstruction) {
     const Picture training = Take(g, "hud-training");
     EXPECT_GT(training.Count(290, 620, 700, 84, White), 200) << "the step's header";
     EXPECT_GT(training.Count(190, 350, 900, 160, White), 200) << "an instruction";
+}
+
+bool Yellow(const std::uint8_t* p) {
+    return p[0] >= 200 && p[1] >= 180 && p[2] < 90;
+}
+
+// An endless run that took three letters and a crate: S K A lit yellow, T E
+// still grey, and the crate's count beside its icon, top left.
+TEST(HudMenuScreenshot, AnEndlessRunShowsItsLettersAndItsCrate) {
+    GameWorld g(GameWorld::Offscreen());  // 1280x720
+    if (!g.test().window()) GTEST_SKIP() << "no OpenGL context from SDL's offscreen driver";
+    ASSERT_TRUE(g.Boot());
+    CGame& game = g.game();
+    game.SetGameMode(CGame::MODE_ENDLESS);
+    game.BeginRunNow({});
+    using Pickup = zandrel::CTriggerPickup;
+    for (const int type :
+         {Pickup::LETTER_S, Pickup::LETTER_K, Pickup::LETTER_A, Pickup::CRATE_COMMON})
+        g.PickUp(type);
+    zandrel::CMenuHud& hud = *zandrel::HudOf(&game);
+    hud.gameObject().SetActive(true);  // as the first checkpoint brings it up
+    ASSERT_EQ(hud.CratePickupAmount->text(), "1/1");
+    g.test().RunFor(1.5);  // the letter message and the pops are over
+    const Picture shot = Take(g, "hud-letters");
+    // The letters' row, 38 px a letter, under the objectives' top at 340 px down.
+    EXPECT_GT(shot.Count(24, 334, 112, 44, Yellow), 150) << "S K A lit";
+    EXPECT_LT(shot.Count(138, 334, 76, 44, Yellow), 10) << "T E not yet";
+    EXPECT_GT(shot.Count(390, 334, 90, 44, White), 40) << "the crate count";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ object Dev
     btnDevClearTokens=@Panel/DevClearTokens
     btnDevDisplayOn=@Panel/DevDisplayOn
     btnDevDisplayOff=@Panel/DevDisplayOff
+    btnToggleDebugMemoryDisplay=@Panel/ToggleDebugMemoryDisplay
     btnEndlessUnlockCas=@Panel/EndlessUnlockCas
     btnEndlessPurchaseCas=@Panel/EndlessPurchaseCas
     btnEndlessResetCas=@Panel/EndlessResetCas
@@ -280,6 +281,13 @@ object Dev
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="Delete Save" fontSize=18 font=DejaVuSans-Bold
+    object ToggleDebugMemoryDisplay
+      component RectTransform anchorMin=0.667,1 anchorMax=0.833,1 pivot=0.5,1 anchoredPosition=0,-342 sizeDelta=-12,58
+      component UiImage color=#3FB8FFFF
+      component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+      object Label
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
+        component UiText text="Memory" fontSize=18 font=DejaVuSans-Bold
     object Back
       component RectTransform anchorMin=0.500,1 anchorMax=0.667,1 pivot=0.5,1 anchoredPosition=0,-342 sizeDelta=-12,58
       component UiImage color=#3FB8FFFF

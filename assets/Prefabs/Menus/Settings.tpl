@@ -19,6 +19,13 @@ object Settings active=false
     MusicLicenseButton=@Content/Links/MusicLicense
     PrivacyPolicyButton=@Content/Links/PrivacyPolicy
     TermsOfServiceButton=@Content/Links/TermsOfService
+    YouTubeButton=@Content/Sound/Social/YouTube
+    FacebookButton=@Content/Sound/Social/Facebook
+    TwitterButton=@Content/Sound/Social/Twitter
+    DiscordButton=@Content/Sound/Social/Discord
+    InstagramButton=@Content/Sound/Social/Instagram
+    ZandrelButton=@Content/Sound/Social/Zandrel
+    MoreGamesButton=@Content/Sound/Social/MoreGames
     SponsorsCreditsPanel=@SponsorsCredits
     CreditsPanel=@SponsorsCredits/Credits
     SponsorsPanel=@SponsorsCredits/Sponsors
@@ -85,6 +92,59 @@ object Settings active=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=76,0 sizeDelta=-84,0
           component UiText text="@Menus/Developer display" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
+      # The outside pages the main menu also links to, under the switches
+      # (over the developer display's row, which shows only while loading).
+      object Social
+        component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,8 sizeDelta=-24,192
+        object YouTube
+          component RectTransform anchorMin=0,0.667 anchorMax=0.333,1 sizeDelta=-6,-6
+          component UiImage color=#F24033FF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+            component UiText text="YouTube" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        object Facebook
+          component RectTransform anchorMin=0.333,0.667 anchorMax=0.667,1 sizeDelta=-6,-6
+          component UiImage color=#3B5B99FF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+            component UiText text="Facebook" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        object Twitter
+          component RectTransform anchorMin=0.667,0.667 anchorMax=1,1 sizeDelta=-6,-6
+          component UiImage color=#3FB8FFFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+            component UiText text="Twitter" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        object Discord
+          component RectTransform anchorMin=0,0.333 anchorMax=0.333,0.667 sizeDelta=-6,-6
+          component UiImage color=#6B74D9FF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+            component UiText text="Discord" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        object Instagram
+          component RectTransform anchorMin=0.333,0.333 anchorMax=0.667,0.667 sizeDelta=-6,-6
+          component UiImage color=#C2408AFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+            component UiText text="Instagram" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        object Zandrel
+          component RectTransform anchorMin=0.667,0.333 anchorMax=1,0.667 sizeDelta=-6,-6
+          component UiImage color=#F2A533FF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+            component UiText text="Zandrel 2" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        object MoreGames
+          component RectTransform anchorMin=0,0 anchorMax=0.667,0.333 sizeDelta=-6,-6
+          component UiImage color=#4DE64DFF
+          component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+          object Label
+            component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
+            component UiText text="@Menus/More Games" fontSize=18 minFontSize=12 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Graphics
       component RectTransform anchorMin=0.32,0.16 anchorMax=0.68,1 sizeDelta=0,0
       component UiImage color=#1B2430E6 raycastTarget=false

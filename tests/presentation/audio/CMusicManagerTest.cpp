@@ -85,13 +85,18 @@ TEST(MusicPlayer, ACrossfadeStartsOnTheSameBeatOfTheLastBar) {
     EXPECT_EQ(r.Next().timeSamples(), 11800 + 2 * 88200 - 88200);
 }
 
-TEST(MusicPlayer, StoppedMusicStaysStopped) {
+TEST(MusicPlayer, StoppedMusicIsSilentUntilItsNextLoopIsDue) {
     MusicRig r("song s tempo=90 beats=4 loops=A,B");
     r.music->Play("s");
+    r.w.RunFor(0.5);
     r.music->Stop();
-    EXPECT_FALSE(r.music->mixToLoop);
-    r.w.RunFor(3 * kBarSeconds);
+    EXPECT_TRUE(r.music->mixToLoop) << "the schedule stays";
     EXPECT_EQ(r.Heard(), "");
+    r.w.RunFor(kBarSeconds - 1.0);
+    EXPECT_EQ(r.Heard(), "") << "silent until the change is due";
+    r.w.RunFor(1.0);
+    EXPECT_EQ(r.Heard(), "A") << "a hard switch to the song's next loop";
+    EXPECT_FLOAT_EQ(r.Current().volume(), 1.0f);
 }
 
 TEST(MusicPlayer, ScheduleAndFadeRunOnRealTime) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "economy/CInventoryManager.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/goals/GoalRig.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterActionManager.h"
@@ -317,10 +318,20 @@ TEST_F(GoalSelection, BuyingAGoal) {
     EXPECT_FALSE(goals().TryBuyGoal(-1, 1));
     EXPECT_FALSE(goals().TryBuyGoal(3, 1));
     EXPECT_TRUE(Logged("Goals: no active goal 3 to buy"));
+    auto sounds = [this](int menuSound) {
+        return g.trace()
+            .Matching("CSoundManager::PlayMenuSound(" + std::to_string(menuSound) + ")")
+            .size();
+    };
+    g.trace().Clear();
     EXPECT_FALSE(goals().TryBuyGoal(1, 1)) << "a completed goal";
+    EXPECT_EQ(sounds(zandrel::CSoundManager::BTN_DENY), 1u) << "refused with the deny sound";
     EXPECT_FALSE(goals().TryBuyGoal(0, 6)) << "too few drinks";
     EXPECT_EQ(save().Drinks, 5);
+    EXPECT_EQ(sounds(zandrel::CSoundManager::BUY_WITHDRINKS), 0u);
     ASSERT_TRUE(goals().TryBuyGoal(0, 4));
+    EXPECT_EQ(sounds(zandrel::CSoundManager::BUY_WITHDRINKS), 1u);
+    EXPECT_EQ(sounds(zandrel::CSoundManager::BTN_ACCEPT), 0u);
     EXPECT_EQ(save().Drinks, 1);
     EXPECT_TRUE(active(0).Purchased);
     EXPECT_TRUE(active(0).Completed);
