@@ -101,9 +101,16 @@ void RegisterUi(ComponentRegistry& registry) {
     });
     registry.Register<UiText>("UiText", [](UiText& t, Fields& f) {
         std::string text;
-        if (f.Get("text", text)) t.SetText(text);
+        if (f.Get("text", text)) {
+            // "@Key" names a localisation term.
+            if (text.size() > 1 && text.front() == '@')
+                t.SetTerm(text.substr(1));
+            else
+                t.SetText(text);
+        }
         f.Get("color", t.color);
         f.Get("fontSize", t.fontSize);
+        f.Get("minFontSize", t.minFontSize);
         Word(f, "alignment", t.alignment,
              {{"left", UiText::Alignment::Left},
               {"center", UiText::Alignment::Center},

@@ -34,6 +34,8 @@ public:
     const std::string& name() const { return name_; }
     // The glyph of a character, or of '?' when the font has none.
     const Glyph& Find(char32_t c) const;
+    // Whether the atlas holds the character's own glyph (else it draws as '?').
+    bool Has(char32_t c) const { return glyphs_.count(c) != 0; }
     float ascent() const { return ascent_; }
     float descent() const { return descent_; }  // negative
     float lineGap() const { return lineGap_; }

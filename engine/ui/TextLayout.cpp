@@ -246,7 +246,7 @@ Style StyleOf(const UiText& label) {
     style.wrap = label.wrap;
     style.richText = label.richText;
     style.lineSpacing = label.lineSpacing;
-    style.fitFloor = label.fitFloor;
+    style.fitFloor = label.fontSize > 0.0f ? label.FloorFontSize() / label.fontSize : 1.0f;
     return style;
 }
 
@@ -261,8 +261,14 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
     Layout out = ArrangeAt(font, chars, style, rect);
     const float floor = style.fontSize * std::clamp(style.fitFloor, 0.0f, 1.0f);
     if (floor >= style.fontSize || out.FitsIn({rect.z, rect.w})) return out;
-    // A few steps down, each a little smaller, until it fits or reaches the floor.
     Style smaller = style;
+    // A line's width scales with the size, so one step fits a single line;
+    // wrapped text breaks anew at each size, so it steps down until it fits.
+    if (!style.wrap && rect.z > 0 && out.size.x > rect.z) {
+        smaller.fontSize = std::max(floor, style.fontSize * rect.z / out.size.x);
+        out = ArrangeAt(font, chars, smaller, rect);
+        if (out.FitsIn({rect.z, rect.w})) return out;
+    }
     while (smaller.fontSize > floor) {
         smaller.fontSize = std::max(floor, smaller.fontSize * 0.92f);
         out = ArrangeAt(font, chars, smaller, rect);

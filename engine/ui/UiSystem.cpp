@@ -419,15 +419,53 @@ std::shared_ptr<const Font> UiSystem::LoadFont(const Resources& resources, std::
     return font;
 }
 
-Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth) {
-    const auto font = LoadFont(label.world().resources(), label.font);
-    if (!font) return Vector2(0.0f);
+namespace {
+
+Vector2 Measure(const Font& font, const UiText& label, std::string_view text, float maxWidth,
+                float fontSize) {
     text::Style style;
-    style.fontSize = label.fontSize;
+    style.fontSize = fontSize;
     style.wrap = label.wrap && maxWidth > 0;
     style.richText = label.richText;
     style.lineSpacing = label.lineSpacing;
-    return text::Arrange(*font, label.text(), style, {0.0f, 0.0f, maxWidth, 0.0f}).size;
+    return text::Arrange(font, text, style, {0.0f, 0.0f, maxWidth, 0.0f}).size;
+}
+
+}  // namespace
+
+Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth) {
+    return MeasureText(label, maxWidth, label.fontSize);
+}
+
+Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth, float fontSize) {
+    const auto font = LoadFont(label.world().resources(), label.font);
+    return font ? Measure(*font, label, label.text(), maxWidth, fontSize) : Vector2(0.0f);
+}
+
+float UiSystem::FitFontSize(const UiText& label, const Vector2& boxSize) {
+    const float floor = label.FloorFontSize();
+    if (floor >= label.fontSize || label.text().empty()) return label.fontSize;
+    UiText::FitMemo& memo = label.fitMemo;
+    if (memo.text == label.text() && memo.box == boxSize && memo.fontSize == label.fontSize &&
+        memo.floor == floor && memo.font == label.font && memo.wrap == label.wrap)
+        return memo.fitted;
+    const auto font = LoadFont(label.world().resources(), label.font);
+    if (!font) return label.fontSize;
+    const float size =
+        text::Arrange(*font, label.text(), text::StyleOf(label), {0.0f, 0.0f, boxSize.x, boxSize.y})
+            .fontSize;
+    memo = {label.text(), label.font, boxSize, label.fontSize, floor, size, label.wrap};
+    return size;
+}
+
+bool UiSystem::Overflows(const UiText& label, const Vector2& boxSize) {
+    const auto font = LoadFont(label.world().resources(), label.font);
+    if (!font || label.text().empty()) return false;
+    text::Style style = text::StyleOf(label);
+    style.fontSize = FitFontSize(label, boxSize);
+    style.fitFloor = 1.0f;
+    return !text::Arrange(*font, label.text(), style, {0.0f, 0.0f, boxSize.x, boxSize.y})
+                .FitsIn(boxSize);
 }
 
 std::shared_ptr<const Texture> UiSystem::Sprite(World& world, const std::string& path) {
@@ -650,7 +688,10 @@ void UiSystem::DrawText(World& world, const Node& node) {
     if (!label || !label->enabled() || label->text().empty() || label->color.a <= 0.0f) return;
     const auto font = LoadFont(world.resources(), label->font);
     if (!font) return;
-    const text::Style style = text::StyleOf(*label);
+    // Fitted once for the label's box (memoised), then set at that size.
+    text::Style style = text::StyleOf(*label);
+    style.fontSize = FitFontSize(*label, {node.rect.z, node.rect.w});
+    style.fitFloor = 1.0f;
     const text::Layout layout = text::Arrange(*font, label->text(), style, node.rect);
     if (layout.quads.empty()) return;
     drawList_.Use(font->atlas(), node.clipped, node.clip);

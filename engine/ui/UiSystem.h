@@ -61,6 +61,15 @@ public:
     // The size a label's text needs, in canvas units, wrapped at `maxWidth`
     // (0: no wrapping). Zero when its font cannot be loaded.
     Vector2 MeasureText(const UiText& label, float maxWidth);
+    // The same at another font size (canvas units per em).
+    Vector2 MeasureText(const UiText& label, float maxWidth, float fontSize);
+    // The size a label draws at in a box of `boxSize` canvas units: its own,
+    // or, when its text does not fit, as much smaller as it needs down to its
+    // floor (`UiText::FloorFontSize`).
+    float FitFontSize(const UiText& label, const Vector2& boxSize);
+    // Whether the text, at the size it draws at, runs out of the box: wider
+    // or taller than it, or (wrapped) with a word wider than a line.
+    bool Overflows(const UiText& label, const Vector2& boxSize);
     // A font by face ("Display", from UI/Typography.txt) or file name
     // ("DejaVuSans"), from Fonts/ under the assets or the packaged fonts;
     // empty names the default. Cached; none when missing.

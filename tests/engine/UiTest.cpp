@@ -2,7 +2,12 @@
 // toggles driven by touches, clipped scroll areas, rich text and drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/EngineComponents.h"
+#include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -25,6 +30,7 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector4;
+using zandrel::testing::TempDir;
 using zandrel::testing::TestWorld;
 
 // A 640 x 360 screen with a canvas laid out for 1280 x 720: half a pixel per unit.
@@ -383,6 +389,79 @@ TEST(UiText, TheDisplayFaceSetsItsFiguresToOneWidth) {
     for (char32_t c = U'0'; c <= U'9'; ++c)
         EXPECT_FLOAT_EQ(display->Find(c).advance, display->Find(U'0').advance) << char(c);
     EXPECT_EQ(ui.LoadFont(w->resources(), "Body")->name(), "DejaVuSans");
+}
+
+TEST(UiText, ALabelNamingATermReadsItInTheCurrentLanguageUntilItIsGivenATextOfItsOwn) {
+    TempDir assets;
+    engine::files::CreateDirectories(assets.File("Localization"));
+    engine::files::CreateDirectories(assets.File("Prefabs"));
+    engine::files::WriteAll(assets.File("Localization/Terms.tsv"),
+                            "Key\tEnglish\tGerman\n"
+                            "Menus/Play\tPlay\tSpielen\n"
+                            "Menus/Credits\tMade by\\nus\tVon\\nuns\n");
+    engine::files::WriteAll(assets.File("Prefabs/Label.tpl"),
+                            "object Label\n"
+                            "  component UiText text=\"@Menus/Play\" minFontSize=20\n");
+    TestWorld::Setup setup;
+    setup.assetsDir = assets.path();
+    TestWorld w(setup);
+    engine::RegisterEngineComponents(w->resources().registry());
+    engine::SceneObject* made = w->resources().Instantiate("Prefabs/Label");
+    ASSERT_NE(made, nullptr);
+    engine::UiText& label = *made->GetComponent<engine::UiText>();
+    EXPECT_EQ(label.term(), "Menus/Play");
+    EXPECT_EQ(label.text(), "Play");
+    EXPECT_EQ(label.minFontSize, 20.0f);
+    w->localization().SetCurrentLanguage("German");
+    EXPECT_EQ(label.text(), "Spielen") << "a language change needs no rewrite";
+    label.SetTerm("Menus/Credits");
+    EXPECT_EQ(label.text(), "Von\nuns") << "a backslash and n in the table break the line";
+    label.SetText("12,000");
+    EXPECT_TRUE(label.term().empty());
+    w->localization().SetCurrentLanguage("English");
+    EXPECT_EQ(label.text(), "12,000") << "a text of the label's own stays";
+}
+
+TEST(UiText, ATooLongTextShrinksToItsBoxDownToItsFloorAndWhatStillRunsOverIsSeen) {
+    Ui u;
+    engine::SceneObject& box = u.Image("Box", {0, 0}, {200, 60});
+    engine::SceneObject& o = u.w->CreateObject("Label", &box.transform());
+    o.AddComponent<engine::RectTransform>().Stretch();
+    auto& label = o.AddComponent<engine::UiText>();
+    label.fontSize = 32.0f;
+    label.wrap = false;
+    label.SetText("Einstellungen und Steuerung");
+    label.fitFloor = 1.0f;
+    const Vector2 boxSize{200, 60};
+    EXPECT_TRUE(u.ui().Overflows(label, boxSize))
+        << "no floor below its size: the size stays and the text runs over";
+    EXPECT_EQ(u.ui().FitFontSize(label, boxSize), 32.0f);
+
+    label.minFontSize = 8.0f;  // a label's own floor goes before the share
+    const float fitted = u.ui().FitFontSize(label, boxSize);
+    EXPECT_LT(fitted, 32.0f);
+    EXPECT_GT(fitted, 8.0f);
+    EXPECT_LE(u.ui().MeasureText(label, 0.0f, fitted).x, 200.5f);
+    EXPECT_FALSE(u.ui().Overflows(label, boxSize));
+    for (const auto& v : u.ui().BuildDrawList(u.w.world()).vertices)  // drawn inside the box
+        EXPECT_LE(std::abs(v.position.x - 320.0f), 50.5f);
+
+    label.minFontSize = 30.0f;
+    EXPECT_EQ(u.ui().FitFontSize(label, boxSize), 30.0f) << "never below the floor";
+    EXPECT_TRUE(u.ui().Overflows(label, boxSize));
+
+    label.SetText("Play");
+    EXPECT_EQ(u.ui().FitFontSize(label, boxSize), 32.0f) << "a text that fits keeps its size";
+
+    // Wrapped: a block taller than the box, or one word wider than a line, runs over.
+    label.wrap = true;
+    label.minFontSize = 0.0f;
+    label.SetText("Nutzungsbedingungen");
+    EXPECT_TRUE(u.ui().Overflows(label, {120, 200}));
+    label.SetText("Terms of service and privacy policy of the game");
+    EXPECT_TRUE(u.ui().Overflows(label, {200, 40}));
+    label.minFontSize = 10.0f;
+    EXPECT_FALSE(u.ui().Overflows(label, {200, 40})) << "it shrinks until the lines fit";
 }
 
 }  // namespace

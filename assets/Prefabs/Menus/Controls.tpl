@@ -29,7 +29,7 @@ object Controls active=false
     component UiImage sprite=UI/panel color=#1B2430F5
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=0,56
-      component UiText text="Controls" fontSize=40 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/Controls" fontSize=40 minFontSize=26 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
     object Tabs
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-72 sizeDelta=-40,64
       object Kicktricks
@@ -38,35 +38,35 @@ object Controls active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Kicktricks" fontSize=26 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Kicktricks" fontSize=26 minFontSize=17 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
       object Grabs
         component RectTransform anchorMin=0.2,0 anchorMax=0.4,1 sizeDelta=-10,0
         component UiImage sprite=UI/button color=#5A6B80FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Grabs" fontSize=26 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Grabs" fontSize=26 minFontSize=17 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
       object Grinds
         component RectTransform anchorMin=0.4,0 anchorMax=0.6000000000000001,1 sizeDelta=-10,0
         component UiImage sprite=UI/button color=#5A6B80FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Grinds" fontSize=26 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Grinds" fontSize=26 minFontSize=17 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
       object Slides
         component RectTransform anchorMin=0.6000000000000001,0 anchorMax=0.8,1 sizeDelta=-10,0
         component UiImage sprite=UI/button color=#5A6B80FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Slides" fontSize=26 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Slides" fontSize=26 minFontSize=17 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
       object Flips
         component RectTransform anchorMin=0.8,0 anchorMax=1.0,1 sizeDelta=-10,0
         component UiImage sprite=UI/button color=#5A6B80FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Flips" fontSize=26 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Flips" fontSize=26 minFontSize=17 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
     object Kicktricks active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,-10 sizeDelta=-40,-260
       object Row0
@@ -74,7 +74,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -89,7 +89,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up-right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up-right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -104,7 +104,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -119,7 +119,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down-right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down-right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -134,7 +134,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -149,7 +149,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down-left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down-left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -164,7 +164,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -179,7 +179,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up-left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up-left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -196,7 +196,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -211,7 +211,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up-right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up-right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -226,7 +226,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -241,7 +241,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down-right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down-right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -256,7 +256,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -271,7 +271,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down-left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down-left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -286,7 +286,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -301,7 +301,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up-left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up-left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -318,7 +318,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -333,7 +333,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up-right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up-right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -348,7 +348,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -363,7 +363,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down-right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down-right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -378,7 +378,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -393,7 +393,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down-left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down-left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -408,7 +408,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -423,7 +423,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up-left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up-left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -440,7 +440,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -455,7 +455,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up-right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up-right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -470,7 +470,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -485,7 +485,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down-right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down-right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -500,7 +500,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -515,7 +515,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe down-left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe down-left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -530,7 +530,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -545,7 +545,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Swipe up-left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Swipe up-left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -562,7 +562,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Two fingers left" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Two fingers left" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -577,7 +577,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Two fingers right" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Two fingers right" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -592,7 +592,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Two fingers up" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Two fingers up" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -607,7 +607,7 @@ object Controls active=false
         component UiImage color=#FFFFFF14 raycastTarget=false plain=backdrop
         object Slot
           component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=-12,0
-          component UiText text="Two fingers down" fontSize=22 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Two fingers down" fontSize=22 minFontSize=14 alignment=left color=#A8B8C8FF outlineColor=#000000B0 outlineWidth=2
         object Name
           component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=-60,0
           component UiText text="" fontSize=26 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -623,4 +623,4 @@ object Controls active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Close" fontSize=30 font=DejaVuSans-Bold color=#101418FF
+        component UiText text="@Menus/Close" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#101418FF

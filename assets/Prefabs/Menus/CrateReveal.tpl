@@ -37,7 +37,7 @@ object CrateReveal active=false
     component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
     object Label
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Take" fontSize=40 font=DejaVuSans-Bold color=#101418FF alignment=center
+      component UiText text="@Menus/Take" fontSize=40 minFontSize=26 font=DejaVuSans-Bold color=#101418FF alignment=center
   object CrateTypePanel
     component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=40,20 sizeDelta=440,80
     component UiImage sprite=UI/panel color=#10141880

@@ -10,7 +10,7 @@ object CrateRewards active=false
       component UiImage sprite=UI/crate_common color=#FFFFFFFF
     object Holds
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=130,0 sizeDelta=-320,-40
-      component UiText text="coins, drinks, a crate or a piece of common gear, a trick or a perk level" fontSize=34 font=DejaVuSans alignment=left
+      component UiText text="@Menus/Common crate holds" fontSize=34 minFontSize=22 font=DejaVuSans alignment=left
   object Rare active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=900,360
     component UiImage sprite=UI/panel color=#101418D0
@@ -19,7 +19,7 @@ object CrateRewards active=false
       component UiImage sprite=UI/crate_rare color=#FFFFFFFF
     object Holds
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=130,0 sizeDelta=-320,-40
-      component UiText text="two rewards: larger amounts, rare gear, tricks and perk levels" fontSize=34 font=DejaVuSans alignment=left
+      component UiText text="@Menus/Rare crate holds" fontSize=34 minFontSize=22 font=DejaVuSans alignment=left
   object Epic active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=900,360
     component UiImage sprite=UI/panel color=#101418D0
@@ -28,4 +28,4 @@ object CrateRewards active=false
       component UiImage sprite=UI/crate_epic color=#FFFFFFFF
     object Holds
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=130,0 sizeDelta=-320,-40
-      component UiText text="three rewards, one of them always epic gear, a trick or a perk level" fontSize=34 font=DejaVuSans alignment=left
+      component UiText text="@Menus/Epic crate holds" fontSize=34 minFontSize=22 font=DejaVuSans alignment=left

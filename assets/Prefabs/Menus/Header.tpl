@@ -80,9 +80,10 @@ object Header active=false
       object Rooftops active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiImage sprite=UI/rooftops color=#FFFFFFFF raycastTarget=false
+    # The title ends where the coins begin: a long title shrinks rather than run under them.
     object Title
       component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=180,0 sizeDelta=-1012,0
-      component UiText text="" fontSize=38 font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
+      component UiText text="" fontSize=38 minFontSize=24 font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
     object Coins
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-558,0 sizeDelta=150,72
       object Icon

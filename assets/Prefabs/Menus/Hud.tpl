@@ -287,10 +287,10 @@ object Hud active=false
         component UIPopScale
         object TransferFace active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Transfer" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Transfer" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object TurnaroundFace active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Turn" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Turn" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Cooldown active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,130 sizeDelta=120,44
         object Seconds
@@ -303,7 +303,7 @@ object Hud active=false
         component UIPopScale
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Spin" fontSize=24 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Spin" fontSize=24 minFontSize=16 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Grab active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-260,0 sizeDelta=110,110
         component UiImage sprite=UI/button color=#2A3440C0
@@ -311,7 +311,7 @@ object Hud active=false
         component UIPopScale
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Grab" fontSize=24 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Grab" fontSize=24 minFontSize=16 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     # The run's three goals, under the header's score.
     object Goals
       component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=24,-200 sizeDelta=460,132
@@ -485,7 +485,7 @@ object Hud active=false
         component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,4 sizeDelta=0,30
-        component UiText text="Rewards" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@ScriptMisc/Rewards" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     # The message box: a goal done, or a letter found.
     object Message active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,150 sizeDelta=520,80
@@ -555,10 +555,10 @@ object Hud active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,120 sizeDelta=640,100
     object Line active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-      component UiText text="Finish!" fontSize=64 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
+      component UiText text="@Hud/Finish!" fontSize=64 minFontSize=42 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
     object Time active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-      component UiText text="Time Up!" fontSize=64 alignment=center color=#FF5040FF outlineWidth=2 outlineColor=#000000B0
+      component UiText text="@Hud/Time Up!" fontSize=64 minFontSize=42 alignment=center color=#FF5040FF outlineWidth=2 outlineColor=#000000B0
   object Dev active=false
     component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=24,100 sizeDelta=400,80
     object Piece
@@ -583,12 +583,12 @@ object Hud active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,140 sizeDelta=-40,80
       object Training active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Get up and try again!" fontSize=34 outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Get up and try again!" fontSize=34 minFontSize=22 outlineWidth=2 outlineColor=#000000B0
       object Perk active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.8,1 sizeDelta=0,0
-          component UiText text="Get Up Free!" fontSize=34 outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Get Up Free!" fontSize=34 minFontSize=22 outlineWidth=2 outlineColor=#000000B0
         object Amount
           component RectTransform anchorMin=0.8,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="" fontSize=34 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
@@ -596,14 +596,14 @@ object Hud active=false
       component RectTransform anchorMin=0,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,116 sizeDelta=0,160
       object PlusTime active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,32
-        component UiText text="+ time" fontSize=22 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/+ time" fontSize=22 minFontSize=14 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
       object Button
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=340,88
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 sizeDelta=0,0
-          component UiText text="Continue" fontSize=34 outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Menus/Continue" fontSize=34 minFontSize=22 outlineWidth=2 outlineColor=#000000B0
         object Cost
           component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="1" fontSize=34 outlineWidth=2 outlineColor=#000000B0
@@ -619,7 +619,7 @@ object Hud active=false
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.7,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Watch" fontSize=34 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Watch" fontSize=34 minFontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Rewards
         component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=96,66
         object R0 active=false
@@ -627,83 +627,83 @@ object Hud active=false
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins S" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins S" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R1 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins M" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins M" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R2 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins L" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins L" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R3 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins XL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R4 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins XXL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XXL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R5 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins XXXL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XXXL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R6 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Drink 1" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drink 1" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R7 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Drinks S" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drinks S" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R8 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Drinks M" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drinks M" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R9 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Common" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Common" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R10 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Rare" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Rare" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R11 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Epic" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Epic" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
       object NoInternet active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,32
-        component UiText text="No video available" fontSize=20 alignment=center color=#FF8080FF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/No video available" fontSize=20 minFontSize=13 alignment=center color=#FF8080FF outlineWidth=2 outlineColor=#000000B0
     object Skip
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=200,88
       component UiImage sprite=UI/button color=#2A3440FF
       component UiButton
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-        component UiText text="Skip" fontSize=28 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Menus/Skip" fontSize=28 minFontSize=18 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
   # The training HUD: the steps of the spot's type, what to do next, and the
   # skater's meters and buttons of its own.
   object Training active=false
@@ -901,106 +901,106 @@ object Hud active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=900,300
       object OllieInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Touch and hold the screen to crouch" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Touch and hold the screen to crouch" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object OllieInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Let go to ollie!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Let go to ollie!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FliptrickInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie, then swipe in the air to flip the board" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie, then swipe in the air to flip the board" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FliptrickInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe another way for a new flip trick" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe another way for a new flip trick" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object MaxOllieInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Hold until the ollie bar is full" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Hold until the ollie bar is full" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object MaxOllieInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Full! Let go for a max ollie" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Full! Let go for a max ollie" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrindInstructionText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie onto the rail to grind" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie onto the rail to grind" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TransferInstructionText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Tap Transfer to fly to the other ramp" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Tap Transfer to fly to the other ramp" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Tap Turn to turn around" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Tap Turn to turn around" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Wait for the turn to cool down" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Wait for the turn to cool down" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object ManualInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe on the ground to manual" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe on the ground to manual" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object ManualInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe and hold to land in a manual" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe and hold to land in a manual" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object NosegrindInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie towards the rail" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie towards the rail" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object NosegrindInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe up now for a nose grind" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe up now for a nose grind" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object NosegrindInstructionText03 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Nose grind!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Nose grind!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object SpinInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie, then spin in the air" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie, then spin in the air" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object SpinInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Tap Spin now!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Tap Spin now!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoardslideInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie towards the rail" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie towards the rail" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoardslideInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Tap Spin to turn the board sideways" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Tap Spin to turn the board sideways" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoardslideInstructionText03 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Boardslide!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Boardslide!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoostInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Roll onto the boost ramp" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Roll onto the boost ramp" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoostInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie now to boost!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie now to boost!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Boost off the ramp" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Boost off the ramp" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Hold Grab and swipe" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Hold Grab and swipe" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText03 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe while you hold Grab" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe while you hold Grab" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText04 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Hold the grab!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Hold the grab!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText05 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Great grabs!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Great grabs!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FlipInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Boost off the ramp" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Boost off the ramp" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FlipInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe with two fingers to flip" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe with two fingers to flip" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FlipInstructionText03 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Great flips!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Great flips!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BalanceInstructionText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-60 sizeDelta=0,56
-        component UiText text="Keep the meter balanced" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Keep the meter balanced" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object MaxOllieInfoText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,90 sizeDelta=0,56
-        component UiText text="The fuller the bar, the higher the ollie" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/The fuller the bar, the higher the ollie" fontSize=32 minFontSize=21 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
       object ManualInfoText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,90 sizeDelta=0,56
-        component UiText text="Manuals keep a combo going" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Manuals keep a combo going" fontSize=32 minFontSize=21 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
       object SpinInfoText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,90 sizeDelta=0,56
-        component UiText text="Spins add to any trick" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Spins add to any trick" fontSize=32 minFontSize=21 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
       object FliptrickInfoText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,90 sizeDelta=0,56
         component UiText text="" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
@@ -1045,7 +1045,7 @@ object Hud active=false
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Transfer" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Transfer" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=120,120
         component UiImage sprite=UI/button color=#2A3440C0
@@ -1053,21 +1053,21 @@ object Hud active=false
         component UIPopScale
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Turn" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Turn" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object SpinButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-130,0 sizeDelta=120,120
         component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Spin" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Spin" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-260,0 sizeDelta=120,120
         component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Grab" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Grab" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundCooldownPanel active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,130 sizeDelta=120,44
         object TurnaroundCooldownTimer

@@ -37,16 +37,16 @@ object Loading active=false
     component UiImage sprite=UI/panel color=#101418C0
     object Tip
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-30,-20
-      component UiText text="Session: complete the goals before the clock runs out" fontSize=28
+      component UiText text="@Menus/Session: complete the goals before the clock runs out" fontSize=28 minFontSize=18
   object DCDayPanel active=false
     component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=40,-150 sizeDelta=380,70
     component UiImage color=#F2C230E0 plain=backdrop
     object Soon active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double coins soon!" fontSize=28
+      component UiText text="@Menus/Double coins soon!" fontSize=28 minFontSize=18
     object Today active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double coins today!" fontSize=28
+      component UiText text="@Menus/Double coins today!" fontSize=28 minFontSize=18
   object Records active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=520,220
     component UiImage sprite=UI/panel color=#101418C0
@@ -75,7 +75,7 @@ object Loading active=false
     component UiImage sprite=UI/panel color=#101418C0 raycastTarget=false
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,26
-      component UiText text="Today's Top Combos" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF wrap=false
+      component UiText text="@Menus/Today's Top Combos" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF wrap=false
     object Row0
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-32 sizeDelta=-12,22
       object Me active=false

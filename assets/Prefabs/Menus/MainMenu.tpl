@@ -75,7 +75,7 @@ object MainMenu active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Career" fontSize=44 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Career" fontSize=44 minFontSize=29 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Progression
         component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
         component UiText text="0%" fontSize=28 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -90,14 +90,14 @@ object MainMenu active=false
         component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Training!" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Training!" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object EndlessButton
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-170 sizeDelta=0,150
       component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Endless" fontSize=44 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Endless" fontSize=44 minFontSize=29 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Progression
         component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
         component UiText text="0%" fontSize=28 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -110,13 +110,13 @@ object MainMenu active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-        component UiText text="Practice" fontSize=36 color=#101418FF font=DejaVuSans-Bold wrap=false
+        component UiText text="@Practice" fontSize=36 minFontSize=23 color=#101418FF font=DejaVuSans-Bold wrap=false
       object Cost active=false
         component RectTransform anchorMin=0.7,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="$" fontSize=28 color=#101418FF font=DejaVuSans-Bold wrap=false
       object Free
         component RectTransform anchorMin=0.7,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Free" fontSize=26 color=#101418FF font=DejaVuSans-Bold wrap=false
+        component UiText text="@Menus/Free" fontSize=26 minFontSize=17 color=#101418FF font=DejaVuSans-Bold wrap=false
   object Shop
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 anchoredPosition=378,112 sizeDelta=-760,110
     object ShopButton
@@ -125,7 +125,7 @@ object MainMenu active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
-        component UiText text="Shop" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Shop" fontSize=21 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Badge
         component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-8 sizeDelta=52,40
@@ -139,14 +139,14 @@ object MainMenu active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
-        component UiText text="Skater" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Skater" fontSize=21 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object CratesButton active=false
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=244,0 sizeDelta=112,0
       component UiImage sprite=UI/button color=#E07B4FFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
-        component UiText text="Crates" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Crates" fontSize=21 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object Notice
         component UiOverlay
         component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=10,-10 sizeDelta=36,36
@@ -181,21 +181,21 @@ object MainMenu active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
-        component UiText text="Free Crate" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Free Crate" fontSize=21 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=true outlineColor=#000000B0 outlineWidth=2
     object RecordsButton
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=366,0 sizeDelta=112,0
       component UiImage sprite=UI/button color=#FFD933FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
-        component UiText text="Records" fontSize=21 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Records" fontSize=21 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Daily
     component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-24,-112 sizeDelta=360,110
     component UiImage sprite=UI/button color=#1B2430CC
     component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,30
-      component UiText text="Daily Challenge" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Goals/Daily Challenge" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Letters
       component RectTransform anchorMin=0,0.5 anchorMax=0.62,0.5 pivot=0,0.5 anchoredPosition=10,-12 sizeDelta=0,50
     object Timer
@@ -206,16 +206,16 @@ object MainMenu active=false
     component UiImage color=#FFD933E0 raycastTarget=false plain=backdrop
     object Soon active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double coins soon!" fontSize=24 color=#101418FF font=DejaVuSans-Bold wrap=false
+      component UiText text="@Menus/Double coins soon!" fontSize=24 minFontSize=16 color=#101418FF font=DejaVuSans-Bold wrap=false
     object Today active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double coins today!" fontSize=24 color=#101418FF font=DejaVuSans-Bold wrap=false
+      component UiText text="@Menus/Double coins today!" fontSize=24 minFontSize=16 color=#101418FF font=DejaVuSans-Bold wrap=false
   object Leaderboard
     component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,112 sizeDelta=360,330
     component UiImage sprite=UI/panel color=#1B2430CC raycastTarget=false
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-6 sizeDelta=0,34
-      component UiText text="Weekly Top Combos" fontSize=24 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/Weekly Top Combos" fontSize=24 minFontSize=16 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Row0
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-46 sizeDelta=-20,38
       object Me active=false
@@ -275,7 +275,7 @@ object MainMenu active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,52 sizeDelta=-20,34
       object Label
         component RectTransform anchorMin=0,0 anchorMax=0.6,1 sizeDelta=0,0
-        component UiText text="Best Combo" fontSize=22 color=#FFE066FF font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Best Combo" fontSize=22 minFontSize=14 color=#FFE066FF font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
       object Value
         component RectTransform anchorMin=0.6,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -288,7 +288,7 @@ object MainMenu active=false
         component UiImage sprite=UI/pill color=#3FB8FFFF raycastTarget=false
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,0 sizeDelta=-24,40 pivot=0.5,0 anchoredPosition=0,10
-        component UiText text="Leaderboards" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Leaderboards" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Social
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 anchoredPosition=24,16 sizeDelta=-48,88
     object YouTube
@@ -360,7 +360,7 @@ object MainMenu active=false
         component UiImage sprite=UI/mail raycastTarget=false
       object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-        component UiText text="Feedback" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Feedback" fontSize=15 minFontSize=10 color=#FFFFFFFF font=DejaVuSans-Bold wrap=true outlineColor=#000000B0 outlineWidth=2
     object News
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=658,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#4D5866FF
@@ -370,7 +370,7 @@ object MainMenu active=false
         component UiImage sprite=UI/news raycastTarget=false
       object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-        component UiText text="News" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/News" fontSize=15 minFontSize=10 color=#FFFFFFFF font=DejaVuSans-Bold wrap=true outlineColor=#000000B0 outlineWidth=2
     object Controls
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=752,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#4D5866FF
@@ -380,7 +380,7 @@ object MainMenu active=false
         component UiImage sprite=UI/gamepad raycastTarget=false
       object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-        component UiText text="Controls" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Controls" fontSize=15 minFontSize=10 color=#FFFFFFFF font=DejaVuSans-Bold wrap=true outlineColor=#000000B0 outlineWidth=2
     object Offerwall
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=846,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#FFD933FF
@@ -390,7 +390,7 @@ object MainMenu active=false
         component UiImage sprite=UI/gift raycastTarget=false
       object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-        component UiText text="Free Coins" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Free Coins" fontSize=15 minFontSize=10 color=#FFFFFFFF font=DejaVuSans-Bold wrap=true outlineColor=#000000B0 outlineWidth=2
     object MoreGames
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0 anchoredPosition=940,0 sizeDelta=88,0
       component UiImage sprite=UI/button color=#4DE64DFF
@@ -400,7 +400,7 @@ object MainMenu active=false
         component UiImage sprite=UI/grid raycastTarget=false
       object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-        component UiText text="More Games" fontSize=15 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/More Games" fontSize=15 minFontSize=10 color=#FFFFFFFF font=DejaVuSans-Bold wrap=true outlineColor=#000000B0 outlineWidth=2
       object Dot active=false
         component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-6 sizeDelta=18,18
@@ -414,10 +414,10 @@ object MainMenu active=false
     component UiImage sprite=UI/panel color=#101418F0
     object ReturnCaption
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-20 sizeDelta=-40,50
-      component UiText text="Welcome back! Free crates:" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/Welcome back! Free crates:" fontSize=30 minFontSize=20 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object UpdateCaption active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-20 sizeDelta=-40,50
-      component UiText text="Thanks for updating! Free crates:" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/Thanks for updating! Free crates:" fontSize=30 minFontSize=20 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object CratesCommon active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
       component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
@@ -436,21 +436,21 @@ object MainMenu active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="OK" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/OK" fontSize=30 minFontSize=20 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Motd active=false
     component UiOverlay
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=760,440
     component UiImage sprite=UI/panel color=#101418F0
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-24 sizeDelta=-40,50
-      component UiText text="News" fontSize=36 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/News" fontSize=36 minFontSize=23 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Body
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-220 anchoredPosition=0,10
-      component UiText text="New in Zandrel 2: the skateshop front end, records and leaderboards. Collect S.K.A.T.E. every day for prizes!" fontSize=26 color=#FFFFFFFF wrap=true
+      component UiText text="@Menus/News text" fontSize=26 minFontSize=17 color=#FFFFFFFF wrap=true
     object Close
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=220,88
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Close" fontSize=30 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Close" fontSize=30 minFontSize=20 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2

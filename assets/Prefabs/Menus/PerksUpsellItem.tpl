@@ -21,7 +21,7 @@ object PerksUpsellItem
     component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-136 sizeDelta=200,34
     object Label
       component RectTransform anchorMin=0,0 anchorMax=0.6,1 sizeDelta=0,0
-      component UiText text="Level" fontSize=24 color=#A0A8B0FF wrap=false
+      component UiText text="@Menus/Level" fontSize=24 minFontSize=16 color=#A0A8B0FF wrap=false
     object Value
       component RectTransform anchorMin=0.6,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="" fontSize=24 font=DejaVuSans-Bold color=#FFD933FF wrap=false
@@ -42,7 +42,7 @@ object PerksUpsellItem
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#101418FF wrap=false
     object Bought active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Bought" fontSize=30 font=DejaVuSans-Bold color=#101418FF wrap=false
+      component UiText text="@Menus/Bought" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#101418FF wrap=false
   object AppearFx
     component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=20 startLifetime=0.3,0.5 startSpeed=40,100 startSize=3,7 shape=sphere shapeRadius=40 startColor=#FFD933
   object BuyFx

@@ -140,28 +140,28 @@ object Records active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Overall" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Overall" fontSize=26 minFontSize=17 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object AchievementsTab
       component RectTransform anchorMin=0.25,0 anchorMax=0.5,1 sizeDelta=-12,0
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Achievements" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Achievements" fontSize=26 minFontSize=17 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object LeaderboardsTab
       component RectTransform anchorMin=0.5,0 anchorMax=0.75,1 sizeDelta=-12,0
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Leaderboards" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Leaderboards" fontSize=26 minFontSize=17 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object GapsTab
       component RectTransform anchorMin=0.75,0 anchorMax=1.0,1 sizeDelta=-12,0
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Gaps" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Gaps" fontSize=26 minFontSize=17 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Panels
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-48,-248 anchoredPosition=0,-84
     object Overall
@@ -206,19 +206,19 @@ object Records active=false
             component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object GoalsCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Goals" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Goals" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Goals
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object ScoreCaption
           component RectTransform anchorMin=0.50,0.5 anchorMax=0.66,1 sizeDelta=0,0
-          component UiText text="Best Score" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Score" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Score
           component RectTransform anchorMin=0.50,0 anchorMax=0.66,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object ComboCaption
           component RectTransform anchorMin=0.67,0.5 anchorMax=0.83,1 sizeDelta=0,0
-          component UiText text="Best Combo" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Combo" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Combo
           component RectTransform anchorMin=0.67,0 anchorMax=0.83,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -261,25 +261,25 @@ object Records active=false
             component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object GoalsCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Goals" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Goals" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Goals
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object ScoreCaption
           component RectTransform anchorMin=0.50,0.5 anchorMax=0.66,1 sizeDelta=0,0
-          component UiText text="Best Score" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Score" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Score
           component RectTransform anchorMin=0.50,0 anchorMax=0.66,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object ComboCaption
           component RectTransform anchorMin=0.67,0.5 anchorMax=0.83,1 sizeDelta=0,0
-          component UiText text="Best Combo" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Combo" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Combo
           component RectTransform anchorMin=0.67,0 anchorMax=0.83,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object DistanceCaption
           component RectTransform anchorMin=0.84,0.5 anchorMax=1.00,1 sizeDelta=0,0
-          component UiText text="Best Distance" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Distance" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Distance
           component RectTransform anchorMin=0.84,0 anchorMax=1.00,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -322,7 +322,7 @@ object Records active=false
             component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Owned" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Progress
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -365,7 +365,7 @@ object Records active=false
             component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Owned" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Progress
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -408,7 +408,7 @@ object Records active=false
             component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Owned" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Progress
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -451,7 +451,7 @@ object Records active=false
             component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Found" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Found" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Progress
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2618,28 +2618,28 @@ object Records active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Combo" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Combo" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board1
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-64 sizeDelta=0,56
           component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Goals" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Goals" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board2
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-128 sizeDelta=0,56
           component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Daily Challenges" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Daily Challenges" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board3
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-192 sizeDelta=0,56
           component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Crates" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Crates" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
       object Spans
         component RectTransform anchorMin=0,0 anchorMax=0.3,0 pivot=0,0 anchoredPosition=16,16 sizeDelta=0,184
         object Span0
@@ -2648,21 +2648,21 @@ object Records active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Today" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Today" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Span1
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-64 sizeDelta=0,56
           component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="This Week" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/This Week" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Span2
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-128 sizeDelta=0,56
           component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="All Time" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/All Time" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
       object Me
         component RectTransform anchorMin=0.33,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-12 sizeDelta=-20,40
         object Name
@@ -2789,14 +2789,14 @@ object Records active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="All Leaderboards" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/All Leaderboards" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object ServiceAchievements
         component RectTransform anchorMin=0.67,0 anchorMax=1.00,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-20,52
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="All Achievements" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/All Achievements" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Gaps active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiImage sprite=UI/panel color=#101418D0
@@ -2806,14 +2806,14 @@ object Records active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Most First" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Most First" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object FewestFirst
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-16,-80 sizeDelta=220,56
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Fewest First" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Fewest First" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object View
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=-280,-32
         component UiScrollRect content=@Panels/Gaps/View/Content viewport=@Panels/Gaps/View

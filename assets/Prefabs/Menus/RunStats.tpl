@@ -200,13 +200,13 @@ object RunStats active=false
         component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=16 startLifetime=0.3,0.5 startSpeed=40,100 startSize=3,7 shape=sphere shapeRadius=20 startColor=#FFD600
     object GoalsComplete active=false
       component RectTransform anchorMin=0,0.5 anchorMax=0.55,0.5 anchoredPosition=20,-110 sizeDelta=-30,40
-      component UiText text="All goals complete!" fontSize=26 font=DejaVuSans-Bold color=#4DE64DFF outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/All goals complete!" fontSize=26 minFontSize=17 font=DejaVuSans-Bold color=#4DE64DFF outlineColor=#000000B0 outlineWidth=2
     object GoalsHidden active=false
       component RectTransform anchorMin=0,0.5 anchorMax=0.55,0.5 anchoredPosition=20,0 sizeDelta=-30,40
-      component UiText text="No goals in practice" fontSize=26 color=#A0A8B0FF outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/No goals in practice" fontSize=26 minFontSize=17 color=#A0A8B0FF outlineColor=#000000B0 outlineWidth=2
     object Training active=false
       component RectTransform anchorMin=0,0.5 anchorMax=0.55,0.5 anchoredPosition=20,0 sizeDelta=-30,60
-      component UiText text="Training" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Training" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Collects
       component RectTransform anchorMin=0.55,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-150 sizeDelta=-30,44
       object Coins
@@ -276,18 +276,18 @@ object RunStats active=false
         component RectTransform anchorMin=0.6,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
         object FinishLine active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Finish line" fontSize=22 color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Finish line" fontSize=22 minFontSize=14 color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Session active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Session" fontSize=22 color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Session" fontSize=22 minFontSize=14 color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Records
       component RectTransform anchorMin=0.55,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,112 sizeDelta=-30,150
       object Best
         component RectTransform anchorMin=0,1 anchorMax=0.5,1 anchoredPosition=0,-14 sizeDelta=0,28
-        component UiText text="Best" fontSize=20 color=#A0A8B0FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Best" fontSize=20 minFontSize=13 color=#A0A8B0FF outlineColor=#000000B0 outlineWidth=2
       object Run
         component RectTransform anchorMin=0.5,1 anchorMax=1,1 anchoredPosition=0,-14 sizeDelta=0,28
-        component UiText text="This run" fontSize=20 color=#A0A8B0FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/This run" fontSize=20 minFontSize=13 color=#A0A8B0FF outlineColor=#000000B0 outlineWidth=2
       object HighScore
         component RectTransform anchorMin=0,0.55 anchorMax=0.5,0.8 anchoredPosition=0,0 sizeDelta=0,0
         component UiText text="0" fontSize=24 color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -316,14 +316,14 @@ object RunStats active=false
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Back" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Back" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object GetReadyOk active=false
         component RectTransform anchorMin=0.7,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="OK" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/OK" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
     object Pause active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
       object Resume
@@ -332,28 +332,28 @@ object RunStats active=false
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Resume" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Resume" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object PauseSettings
         component RectTransform anchorMin=0.25,0 anchorMax=0.45,1 anchoredPosition=0,0 sizeDelta=-10,0
         component UiImage sprite=UI/button color=#A0A8B0FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Settings" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Settings" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object PauseControls
         component RectTransform anchorMin=0.46,0 anchorMax=0.66,1 anchoredPosition=0,0 sizeDelta=-10,0
         component UiImage sprite=UI/button color=#A0A8B0FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Controls" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Controls" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object EndRun
         component RectTransform anchorMin=0.67,0 anchorMax=0.84,1 anchoredPosition=0,0 sizeDelta=-10,0
         component UiImage sprite=UI/button color=#FF6A4DFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="End run" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/End run" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object Retry
         component RectTransform anchorMin=0.85,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
         object PauseRetry
@@ -362,28 +362,28 @@ object RunStats active=false
           component UiButton
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Retry" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+            component UiText text="@Menus/Retry" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
     object ConfirmQuit active=false
       component UiOverlay
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,0 sizeDelta=560,220
       component UiImage sprite=UI/panel color=#1B2430FF
       object Question
         component RectTransform anchorMin=0,1 anchorMax=1,1 anchoredPosition=0,-40 sizeDelta=0,60
-        component UiText text="End this run?" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/End this run?" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object CancelEndRun
         component RectTransform anchorMin=0,0 anchorMax=0.5,0 anchoredPosition=0,64 sizeDelta=-40,88
         component UiImage sprite=UI/button color=#A0A8B0FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="No" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/No" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object ConfirmEndRun
         component RectTransform anchorMin=0.5,0 anchorMax=1,0 anchoredPosition=0,64 sizeDelta=-40,88
         component UiImage sprite=UI/button color=#FF6A4DFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Yes" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Yes" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
     object Bail active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
       object Continue
@@ -392,21 +392,21 @@ object RunStats active=false
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Drink" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Drink" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object WatchAd
         component RectTransform anchorMin=0.34,0 anchorMax=0.66,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#FFD933FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Video" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Video" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object BailNext
         component RectTransform anchorMin=0.68,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Next" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Next" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
     object Finish active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
       object Retry
@@ -417,14 +417,14 @@ object RunStats active=false
           component UiButton
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Retry" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+            component UiText text="@Menus/Retry" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object SheetNext
         component RectTransform anchorMin=0.7,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Next" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Next" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
     object FinishTraining active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=-40,88
       object TrainingNext
@@ -433,7 +433,7 @@ object RunStats active=false
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Next" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Next" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
     object Regen active=false
       component RectTransform anchorMin=0,0 anchorMax=0.55,0 pivot=0,0 anchoredPosition=0,16 sizeDelta=-40,88
       object BuyRegenGoals
@@ -449,10 +449,10 @@ object RunStats active=false
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="New goals" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/New goals" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
       object NoInternet active=false
         component RectTransform anchorMin=0.5,1 anchorMax=1,1 anchoredPosition=0,14 sizeDelta=0,24
-        component UiText text="No video" fontSize=18 color=#FF6A4DFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/No video" fontSize=18 minFontSize=12 color=#FF6A4DFF outlineColor=#000000B0 outlineWidth=2
     object Tiers active=false
       component RectTransform anchorMin=0,1 anchorMax=0.3,1 pivot=0,1 anchoredPosition=20,-20 sizeDelta=0,40
       object Tier0

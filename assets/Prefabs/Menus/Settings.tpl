@@ -39,7 +39,7 @@ object Settings active=false
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
-        component UiText text="Sound" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Sound" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       object Music
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-62 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
@@ -52,7 +52,7 @@ object Settings active=false
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
-          component UiText text="Music" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Music" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Effects
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-154 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
@@ -65,7 +65,7 @@ object Settings active=false
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
-          component UiText text="Sound effects" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Sound effects" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Ambience
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-246 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
@@ -78,7 +78,7 @@ object Settings active=false
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
-          component UiText text="Ambience" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Ambience" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
       object DevHud
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-338 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
@@ -91,15 +91,13 @@ object Settings active=false
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=68,0 sizeDelta=-76,0
-          component UiText text="Developer display" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
-      # The outside pages the main menu also links to, under the switches
-      # (over the developer display's row, which shows only while loading).
+          component UiText text="@Menus/Developer display" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
     object Graphics
       component RectTransform anchorMin=0.32,0 anchorMax=0.68,1 sizeDelta=0,-196 anchoredPosition=0,98
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
-        component UiText text="Graphics" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Graphics" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       object Quality
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-62 sizeDelta=-32,88
         object Quality0
@@ -108,28 +106,28 @@ object Settings active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Fast" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Menus/Quality Fast" fontSize=22 minFontSize=14 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Quality1
           component RectTransform anchorMin=0.25,0 anchorMax=0.5,1 sizeDelta=-8,0
           component UiImage sprite=UI/button color=#5A6B80FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Balanced" fontSize=19 wrap=false font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Menus/Quality Balanced" fontSize=19 minFontSize=12 wrap=false font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Quality2
           component RectTransform anchorMin=0.5,0 anchorMax=0.75,1 sizeDelta=-8,0
           component UiImage sprite=UI/button color=#5A6B80FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Fine" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Menus/Quality Fine" fontSize=22 minFontSize=14 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Quality3
           component RectTransform anchorMin=0.75,0 anchorMax=1.0,1 sizeDelta=-8,0
           component UiImage sprite=UI/button color=#5A6B80FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Best" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Menus/Quality Best" fontSize=22 minFontSize=14 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Shadows
         component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-154 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
@@ -142,7 +140,7 @@ object Settings active=false
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
-          component UiText text="Shadows" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Shadows" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Pedestrians
         component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-154 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
@@ -155,7 +153,7 @@ object Settings active=false
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
-          component UiText text="Pedestrians" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Pedestrians" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Props
         component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-246 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
@@ -168,7 +166,7 @@ object Settings active=false
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
-          component UiText text="Props" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Props" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
       object Vehicles
         component RectTransform anchorMin=0.5,1 anchorMax=1.0,1 pivot=0.5,1 anchoredPosition=0,-246 sizeDelta=-16,88
         component UiImage color=#FFFFFF10 plain=backdrop
@@ -181,13 +179,13 @@ object Settings active=false
             component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=60,0 sizeDelta=-68,0
-          component UiText text="Vehicles" fontSize=28 alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Vehicles" fontSize=28 minFontSize=18 alignment=left outlineColor=#000000B0 outlineWidth=2
     object Language
       component RectTransform anchorMin=0.7,0 anchorMax=1,1 sizeDelta=0,-196 anchoredPosition=0,98
       component UiImage sprite=UI/panel color=#1B2430E6 raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=0,48
-        component UiText text="Language" fontSize=32 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Language" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       component UiToggleGroup allowSwitchOff=false
       object Toggle_english
         component RectTransform anchorMin=0.0,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-62 sizeDelta=-16,88
@@ -338,7 +336,7 @@ object Settings active=false
           component UiImage sprite=UI/grid raycastTarget=false
         object Label active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-6,0
-          component UiText text="More Games" fontSize=18 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/More Games" fontSize=18 minFontSize=12 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Links
       component RectTransform anchorMin=0,0 anchorMax=1,0 sizeDelta=0,88 pivot=0.5,0 anchoredPosition=0,0
       object Credits
@@ -347,35 +345,35 @@ object Settings active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Credits" fontSize=26 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Credits" fontSize=26 minFontSize=17 font=DejaVuSans-Bold color=#101418FF
       object Sponsors
         component RectTransform anchorMin=0.2,0 anchorMax=0.4,1 sizeDelta=-12,0
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Sponsors" fontSize=26 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Sponsors" fontSize=26 minFontSize=17 font=DejaVuSans-Bold color=#101418FF
       object MusicLicense
         component RectTransform anchorMin=0.4,0 anchorMax=0.6000000000000001,1 sizeDelta=-12,0
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Music licence" fontSize=26 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Music licence" fontSize=26 minFontSize=17 font=DejaVuSans-Bold color=#101418FF
       object PrivacyPolicy
         component RectTransform anchorMin=0.6000000000000001,0 anchorMax=0.8,1 sizeDelta=-12,0
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Privacy policy" fontSize=26 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Privacy policy" fontSize=26 minFontSize=17 font=DejaVuSans-Bold color=#101418FF
       object TermsOfService
         component RectTransform anchorMin=0.8,0 anchorMax=1.0,1 sizeDelta=-12,0
         component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Terms of service" fontSize=26 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Terms of service" fontSize=26 minFontSize=17 font=DejaVuSans-Bold color=#101418FF
   object SponsorsCredits active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-48
     component UiImage sprite=UI/panel color=#1B2430F5
@@ -383,51 +381,51 @@ object Settings active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,40 sizeDelta=-80,-160
       object Text
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Zandrel 2\n\nDesign, code, sound and pictures\nThe Zandrel team\n\nMusic\nComposed for the game\n\nThank you for skating!" fontSize=30 outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Credits text" fontSize=30 minFontSize=20 outlineColor=#000000B0 outlineWidth=2
     object Sponsors
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,40 sizeDelta=-80,-160
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,56
-        component UiText text="Our sponsors" fontSize=34 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Our sponsors" fontSize=34 minFontSize=22 font=DejaVuSans-Bold color=#3FB8FFFF outlineColor=#000000B0 outlineWidth=2
       object Sponsor0
         component RectTransform anchorMin=0.02,0.35 anchorMax=0.225,0.8 sizeDelta=0,0
         component UiImage sprite=UI/sponsor_bolt color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Boards" fontSize=30 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Boards" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#101418FF
       object Sponsor1
         component RectTransform anchorMin=0.265,0.35 anchorMax=0.47,0.8 sizeDelta=0,0
         component UiImage sprite=UI/sponsor_flame color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Wheels" fontSize=30 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Wheels" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#101418FF
       object Sponsor2
         component RectTransform anchorMin=0.51,0.35 anchorMax=0.715,0.8 sizeDelta=0,0
         component UiImage sprite=UI/sponsor_wheel color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Shoes" fontSize=30 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Shoes" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#101418FF
       object Sponsor3
         component RectTransform anchorMin=0.755,0.35 anchorMax=0.96,0.8 sizeDelta=0,0
         component UiImage sprite=UI/sponsor_star color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Apparel" fontSize=30 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Apparel" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#101418FF
       object BecomeASponsor
         component RectTransform anchorMin=0.3,0.05 anchorMax=0.7,0.25 sizeDelta=0,0
         component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Become a sponsor" fontSize=28 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Become a sponsor" fontSize=28 minFontSize=18 font=DejaVuSans-Bold color=#101418FF
     object Close
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,24 sizeDelta=260,88
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Close" fontSize=30 font=DejaVuSans-Bold color=#101418FF
+        component UiText text="@Menus/Close" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#101418FF

@@ -215,14 +215,14 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Shipments" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Shipments" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Perks
       component RectTransform anchorMin=0.20,0 anchorMax=0.40,1 sizeDelta=-12,0
       component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Perks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Perks" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
@@ -236,7 +236,7 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Outfits" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Outfits" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
@@ -250,7 +250,7 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Tricks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Tricks" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
         component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
@@ -264,7 +264,7 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Info" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Info" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object ConsumablesPanel active=false
     component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
     component UiImage sprite=UI/panel color=#1B2430E0
@@ -357,7 +357,7 @@ object Shop active=false
           component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
-          component UiText text="Score Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Score Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -380,7 +380,7 @@ object Shop active=false
           component UiImage sprite=UI/perk_multiplier color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
-          component UiText text="Start Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Start Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -403,7 +403,7 @@ object Shop active=false
           component UiImage sprite=UI/perk_ollie color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
-          component UiText text="Faster Ollie" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Faster Ollie" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -426,7 +426,7 @@ object Shop active=false
           component UiImage sprite=UI/perk_rotation color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
-          component UiText text="Faster Rotation" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Faster Rotation" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -449,7 +449,7 @@ object Shop active=false
           component UiImage sprite=UI/perk_coin color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
-          component UiText text="Coin Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Coin Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -472,7 +472,7 @@ object Shop active=false
           component UiImage sprite=UI/perk_drink color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
-          component UiText text="Drink Chance" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Drink Chance" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -495,7 +495,7 @@ object Shop active=false
           component UiImage sprite=UI/perk_crate color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
-          component UiText text="More Crates Coins" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/More Crates Coins" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -518,7 +518,7 @@ object Shop active=false
           component UiImage sprite=UI/perk_continue color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
-          component UiText text="Get Up Free" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Perks/Get Up Free" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -539,10 +539,10 @@ object Shop active=false
         component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
       object Name
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=116,-12 sizeDelta=-128,48
-        component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="" fontSize=32 minFontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=116,-60 sizeDelta=-128,48
-        component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Pips
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=12,-124 sizeDelta=-24,28
         object Pip0
@@ -621,8 +621,8 @@ object Shop active=false
       object Next
         component RectTransform anchorMin=0,0 anchorMax=1,0.58 sizeDelta=0,0
         object LevelTitle
-          component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=0,1 anchoredPosition=12,-8 sizeDelta=0,40
-          component UiText text="Next level" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=0,1 anchoredPosition=12,-8 sizeDelta=-20,40
+          component UiText text="@Shop/Next level" fontSize=24 minFontSize=16 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=0.5,1 anchorMax=1,1 pivot=0,1 anchoredPosition=0,-8 sizeDelta=-12,40
           component UiText text="" fontSize=28 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -631,7 +631,7 @@ object Shop active=false
           component UiText text="" fontSize=30 font=DejaVuSans-Bold color=#4DE64DFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Locked active=false
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,110 sizeDelta=-24,40
-          component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Unlock levels in crates" fontSize=22 minFontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=300,80
           component UiImage sprite=UI/button color=#4DE64DFF
@@ -651,7 +651,7 @@ object Shop active=false
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Max active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0.58 sizeDelta=0,0
-        component UiText text="MAX" fontSize=60 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/MAX" fontSize=60 minFontSize=39 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
   object InfoPanel active=false
     component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
     component UiImage sprite=UI/panel color=#1B2430E0
@@ -661,17 +661,17 @@ object Shop active=false
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Regular" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Regular" fontSize=34 minFontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
     object Goofy
       component RectTransform anchorMin=0.55,0.4 anchorMax=0.90,0.6 sizeDelta=0,0
       component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Goofy" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Goofy" fontSize=34 minFontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
     object Title
       component RectTransform anchorMin=0,0.7 anchorMax=1,0.85 sizeDelta=0,0
-      component UiText text="Stance" fontSize=40 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Shop/Stance" fontSize=40 minFontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object OutfitsPanel active=false
     component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
     component UiImage sprite=UI/panel color=#1B2430E0
@@ -686,7 +686,7 @@ object Shop active=false
           component UiImage sprite=UI/face raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
-          component UiText text="Face" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Face" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -709,7 +709,7 @@ object Shop active=false
           component UiImage sprite=UI/hat raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
-          component UiText text="Hats" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Hats" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -732,7 +732,7 @@ object Shop active=false
           component UiImage sprite=UI/hair raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
-          component UiText text="Hair" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Hair" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -801,7 +801,7 @@ object Shop active=false
           component UiImage sprite=UI/top raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
-          component UiText text="Tops" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Tops" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -824,7 +824,7 @@ object Shop active=false
           component UiImage sprite=UI/pants raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
-          component UiText text="Pants" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Pants" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -847,7 +847,7 @@ object Shop active=false
           component UiImage sprite=UI/shoes raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
-          component UiText text="Shoes" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Shoes" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -870,7 +870,7 @@ object Shop active=false
           component UiImage sprite=UI/board raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
-          component UiText text="Board" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Board" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
           component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -894,7 +894,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Faces" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Faces" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -914,7 +914,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Beards" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Beards" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -934,7 +934,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Glasses" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Glasses" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -956,7 +956,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Forward" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Forward" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -976,7 +976,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Back" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Back" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -996,7 +996,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Crooked" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Crooked" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1016,7 +1016,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Fun" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Fun" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1038,7 +1038,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Long" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Long" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1058,7 +1058,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Layered" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Layered" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1078,7 +1078,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Short" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Short" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1098,7 +1098,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Tank" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Tank" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1120,7 +1120,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Long" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Long" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1140,7 +1140,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Medium" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Medium" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1160,7 +1160,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Short" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Short" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1182,7 +1182,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Decks" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Decks" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1202,7 +1202,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Grips" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Grips" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1222,7 +1222,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Trucks" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Trucks" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1242,7 +1242,7 @@ object Shop active=false
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Wheels" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Wheels" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1358,7 +1358,7 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Random outfit" fontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Random outfit" fontSize=22 minFontSize=14 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -1379,7 +1379,7 @@ object Shop active=false
           component UiImage sprite=UI/trick_manual raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
-          component UiText text="Manuals" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Manuals" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
@@ -1396,7 +1396,7 @@ object Shop active=false
           component UiImage sprite=UI/trick_flip raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
-          component UiText text="Flip tricks" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Flip tricks" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
@@ -1413,7 +1413,7 @@ object Shop active=false
           component UiImage sprite=UI/trick_grind raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
-          component UiText text="Grinds" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Grinds" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
@@ -1430,7 +1430,7 @@ object Shop active=false
           component UiImage sprite=UI/trick_transfer raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
-          component UiText text="Slides" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Slides" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
@@ -1447,7 +1447,7 @@ object Shop active=false
           component UiImage sprite=UI/trick_grab raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
-          component UiText text="Grabs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Grabs" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
@@ -1464,7 +1464,7 @@ object Shop active=false
           component UiImage sprite=UI/trick_spin raycastTarget=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
-          component UiText text="Airs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Airs" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
           component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
@@ -1528,7 +1528,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object LevelTitle
           component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=0,1 anchoredPosition=8,-8 sizeDelta=0,40
-          component UiText text="Level" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Level" fontSize=24 minFontSize=16 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=0.5,1 anchorMax=1,1 pivot=0,1 anchoredPosition=0,-8 sizeDelta=0,40
           component UiText text="" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1536,7 +1536,7 @@ object Shop active=false
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-56 sizeDelta=-16,40
           object Title
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Points" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Points" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object Now
             component RectTransform anchorMin=0.4,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1547,10 +1547,10 @@ object Shop active=false
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-100 sizeDelta=-16,40
           object TimeTitle active=false
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Air time" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Air time" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object SpeedTitle active=false
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Speed" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Speed" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object Now
             component RectTransform anchorMin=0.4,0 anchorMax=0.6,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1559,7 +1559,7 @@ object Shop active=false
             component UiText text="s" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object NowRpm active=false
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="rpm" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/rpm" fontSize=20 minFontSize=11 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Next
             component RectTransform anchorMin=0.7,0 anchorMax=0.9,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#4DE64DFF outlineColor=#000000B0 outlineWidth=2
@@ -1568,10 +1568,10 @@ object Shop active=false
             component UiText text="s" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object NextRpm active=false
             component RectTransform anchorMin=0.9,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="rpm" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/rpm" fontSize=20 minFontSize=11 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Locked active=false
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,104 sizeDelta=-16,36
-          component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Unlock levels in crates" fontSize=22 minFontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=280,88
           component UiImage sprite=UI/button color=#4DE64DFF
@@ -1612,25 +1612,25 @@ object Shop active=false
           component UiImage sprite=UI/arrow color=#FF8C33FF raycastTarget=false
         object Hold
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 sizeDelta=0,30
-          component UiText text="Hold Grab" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Hold Grab" fontSize=20 minFontSize=13 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Transfer active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Tap Transfer near a ramp" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Tap Transfer near a ramp" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Wallplant active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Ollie into a wall" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Ollie into a wall" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Wallpush active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Swipe along a wall" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Swipe along a wall" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Balance active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Keep your balance" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Keep your balance" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Slide01 active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Swipe on a rail" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Swipe on a rail" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Slide02 active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="sideways to slide" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/sideways to slide" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
   object UnpurchasedItems active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
     component UiImage color=#000000C0 plain=backdrop
@@ -1639,7 +1639,7 @@ object Shop active=false
       component UiImage sprite=UI/panel color=#1B2430F8
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=-20,50
-        component UiText text="You are wearing unpaid items!" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/You are wearing unpaid items!" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Row0 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-20,40
         component UiImage sprite=UI/button color=#1C2430FF
@@ -1916,11 +1916,11 @@ object Shop active=false
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Buy" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Buy" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
       object Discard
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0,0 anchoredPosition=10,16 sizeDelta=300,76
         component UiImage sprite=UI/button color=#F24033FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Take off" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Take off" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2

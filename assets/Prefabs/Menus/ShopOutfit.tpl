@@ -29,7 +29,7 @@ object ShopOutfit
     component UiText text="" fontSize=22 font=DejaVuSans-Bold alignment=left outlineColor=#000000B0 outlineWidth=2
   object Sponsor active=false
     component RectTransform anchorMin=0,0 anchorMax=0.3,0.4 pivot=0,0 anchoredPosition=66,2 sizeDelta=0,0
-    component UiText text="Sponsor" fontSize=14 font=DejaVuSans color=#F2D933FF alignment=left
+    component UiText text="@Shop/Sponsor" fontSize=14 minFontSize=10 font=DejaVuSans color=#F2D933FF alignment=left
   object Price active=false
     component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-12,0 sizeDelta=30,30
     component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false

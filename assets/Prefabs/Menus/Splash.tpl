@@ -34,10 +34,10 @@ object Splash
     component UiImage color=#202020C0 plain=backdrop
     object Soon active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double Coins coming soon!" fontSize=30 outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/Double coins soon!" fontSize=30 minFontSize=20 outlineColor=#000000B0 outlineWidth=2
     object Today active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double Coins today!" fontSize=30 outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/Double coins today!" fontSize=30 minFontSize=20 outlineColor=#000000B0 outlineWidth=2
   object Popup active=false
     component RectTransform sizeDelta=900,460 anchoredPosition=0,40
     component UiImage sprite=UI/panel color=#101418F0

@@ -131,7 +131,7 @@ object SpotButton
           component UiImage sprite=UI/achievement color=#FFFFFFFF
     object Training active=false
       component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=200,60
-      component UiText text="Training" fontSize=28
+      component UiText text="@Training" fontSize=28 minFontSize=18
       object Check active=false
         component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
         component UiImage sprite=UI/check color=#FFFFFFFF
@@ -165,7 +165,7 @@ object SpotButton
     component UiButton
     object Label
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Play" fontSize=32
+      component UiText text="@Menus/Play" fontSize=32 minFontSize=21
   object PurchaseFx
     component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 shape=sphere shapeRadius=0.3 startColor=#3FB8FF
   object RewardFx

@@ -67,13 +67,13 @@ object Unlock active=false
         component UiImage color=#000000A0 raycastTarget=false plain=backdrop
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Doubled!" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF
+          component UiText text="@Menus/Doubled!" fontSize=22 minFontSize=14 font=DejaVuSans-Bold color=#FFD933FF
       object DCDayPanel active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,-130 sizeDelta=200,30
         component UiImage color=#000000A0 raycastTarget=false plain=backdrop
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Double-coin day!" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF
+          component UiText text="@Menus/Double-coin day!" fontSize=22 minFontSize=14 font=DejaVuSans-Bold color=#FFD933FF
       object adCoinsMediumButton active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
         component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
@@ -158,9 +158,9 @@ object Unlock active=false
       component UiButton
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,0 sizeDelta=0,0
-        component UiText text="OK" fontSize=34 font=DejaVuSans-Bold color=#101418FF
+        component UiText text="@Menus/OK" fontSize=34 minFontSize=22 font=DejaVuSans-Bold color=#101418FF
     object Fx
       component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=24 startLifetime=0.3,0.6 startSpeed=60,140 startSize=4,9 shape=sphere shapeRadius=30 startColor=#FFD933
   object Continuing active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 anchoredPosition=0,0 sizeDelta=600,80
-    component UiText text="Continuing..." fontSize=40 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+    component UiText text="@Menus/Continuing..." fontSize=40 minFontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
