@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -244,15 +245,19 @@ protected:
         EXPECT_TRUE(engine::files::WriteAll(folder + name + ".park", description));
         return folder + name + ".park";
     }
-    std::string Ride(const std::string& name, const std::string& description) {
+    // The failures, a line each; `trace`, when given, gets the ride's frames.
+    std::string Ride(const std::string& name, const std::string& description,
+                     std::ostream* trace = nullptr) {
         std::string error;
         auto course = ParkCourse::Read(Write(name, description), error);
         EXPECT_TRUE(course) << error;
         if (!course) return error;
         zandrel::tools::RideWorld::Setup setup;
         setup.assetRoots = {dir.path() + "/assets"};
+        ParkRide ride(setup, *course);
+        ride.Trace(trace);
         std::string out;
-        for (const auto& f : ParkRide(setup, *course).Run())
+        for (const auto& f : ride.Run())
             out += "x " + std::to_string(f.x) + ": " + f.what + "\n";
         return out;
     }
@@ -286,6 +291,34 @@ TEST_F(RideOnParks, EachWayOfFailingHasItsLine) {
         SCOPED_TRACE(row.park);
         const std::string failures = Ride("RidePark", row.park);
         EXPECT_NE(failures.find(row.failure), std::string::npos) << failures;
+    }
+}
+
+// A "ground" face turned sideways stops the board as a wall does, rolled or
+// flown into (the board plants on it); only a kerb's low face is rolled onto.
+TEST_F(RideOnParks, AGroundBlocksSideStopsTheBoardAsAWallDoes) {
+    const std::string course = "ground Deck -10 60 0\nvolume Net failsafe 25 -6 80 2\n";
+    const struct {
+        const char* block;
+        const char* line;
+        const char* failure;
+        bool plants;
+    } rows[] = {
+        {"wall Block 30 0 2 1.5\n", "line Lap 50\n", "went back from x 3", false},
+        {"ground Block 30 32 1.5\n", "line Lap 50\n", "went back from x 3", false},
+        {"ground Block 33 40 1.5\n", "line Lap 50 ollie@32\n", "", true},
+        {"ground Kerb 30 40 0.2\n", "line Lap 50\n", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.block) + row.line);
+        std::ostringstream trace;
+        const std::string failures = Ride("RideBlock", course + row.block + row.line, &trace);
+        if (*row.failure == '\0') {
+            EXPECT_EQ(failures, "");
+        } else {
+            EXPECT_NE(failures.find(row.failure), std::string::npos) << failures;
+        }
+        EXPECT_EQ(trace.str().find("WALLPLANT") != std::string::npos, row.plants);
     }
 }
 

@@ -135,6 +135,12 @@ object Park
   object QuarterPipe tag=vert layer=9 position=182,0,0 rotation=0,90,0 scale=8,4,4
     component MeshCollider mesh=quarterpipe
     component MeshRenderer mesh=quarterpipe color=#3a7bd5
+  object QuarterPipeBase0 tag=ground layer=9 position=180.518,-1.93185,0 rotation=0,90,0 scale=8,0.136297,1.03528
+    component MeshCollider mesh=wedge
+    component MeshRenderer mesh=wedge color=#8c8c8c
+  object QuarterPipeBase1 tag=ground layer=9 position=181.518,-1.6639,0 rotation=0,90,0 scale=8,0.399602,0.964722
+    component MeshCollider mesh=wedge
+    component MeshRenderer mesh=wedge color=#8c8c8c
   object VertTransfer tag=transfer position=182.5,1,0
     component BoxCollider isTrigger=true size=6,6,8
     component CTriggerTransfer RightLanding=@VertTransfer/RightLanding RightLandingType=2
@@ -145,7 +151,7 @@ object Park
   object TransferDeck tag=ground layer=9 position=207.5,-2.5,0 scale=15,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
-  object TransferKicker tag=ground layer=9 position=210.75,-1.25,0 rotation=0,90,0 scale=2,1.5,4.5
+  object TransferKicker tag=ground layer=9 position=212.75,-1.25,0 rotation=0,90,0 scale=2,1.5,4.5
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#a0a0a0
   object Transfer tag=transfer position=216,0,0
