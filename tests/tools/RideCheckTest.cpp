@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -364,10 +366,19 @@ protected:
         ADD_FAILURE() << "no level " << (grindable ? "with" : "without") << " a rail";
         return table.rows.front();
     }
+    const zandrel::content::LevelRow& Named(const std::string& name) const {
+        for (const auto& row : table.rows) {
+            if (row.piece.name == name) return row;
+        }
+        ADD_FAILURE() << "no level " << name;
+        return table.rows.front();
+    }
     static std::string Ride(const zandrel::content::LevelRow& row,
-                            const std::vector<zandrel::CGoal>& goals) {
+                            const std::optional<std::vector<zandrel::CGoal>>& goals,
+                            std::ostream* trace = nullptr) {
         LevelRide ride({}, {row.piece.name, row.piece.width, row.piece.ride, row.piece.layerExits},
                        0, goals);
+        ride.Trace(trace);
         std::string out;
         for (const auto& f : ride.Run())
             out += "x " + std::to_string(f.x) + ": " + f.what + "\n";
@@ -386,14 +397,39 @@ TEST_F(RideOnLevels, AGrindGoalPassesOnARailedLineAndFailsWhereTheLineHasNoRail)
     grind.Times = 1;
     grind.Description = "Grind 10 meters";
     const auto& railed = Row(true);
-    EXPECT_EQ(Ride(railed, {grind}), "") << railed.piece.name;
+    EXPECT_EQ(Ride(railed, std::vector{grind}), "") << railed.piece.name;
 
     const auto& bare = Row(false);
-    const std::string failures = Ride(bare, {grind});
+    const std::string failures = Ride(bare, std::vector{grind});
     EXPECT_NE(failures.find("\"Grind 10 meters\" needs a grind or slide, which the line never met"),
               std::string::npos)
         << bare.piece.name << ":\n"
         << failures;
+}
+
+// The airs tutorial's boost step slows time on the ground inside the level's
+// prompt volumes before the boosts, until its boosts are done, and nowhere
+// else on the ground.
+TEST_F(RideOnLevels, TheAirsTrainingSlowsTimeInsideItsPromptVolumesBeforeTheBoosts) {
+    const auto& row = Named("Training_Airs");
+    ASSERT_FALSE(row.prompts.empty());
+    std::ostringstream trace;
+    EXPECT_EQ(Ride(row, std::nullopt, &trace), "");
+    std::istringstream lines(trace.str());
+    std::set<std::size_t> slowedIn;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("(slow motion)") == std::string::npos) continue;
+        if (line.find("ROLLING") == std::string::npos && line.find("CROUCHED") == std::string::npos)
+            continue;  // the later steps slow the air
+        float x = 0.0f;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%*d x %f", &x), 1) << line;
+        const auto in = std::find_if(row.prompts.begin(), row.prompts.end(), [&](auto p) {
+            return x >= p.first - 0.5f && x <= p.first + p.second + 0.5f;
+        });
+        ASSERT_NE(in, row.prompts.end()) << line;
+        slowedIn.insert(static_cast<std::size_t>(in - row.prompts.begin()));
+    }
+    EXPECT_TRUE(slowedIn.contains(0)) << "slowed before the first boost";
 }
 
 }  // namespace
