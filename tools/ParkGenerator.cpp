@@ -12,6 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 namespace zandrel::tools {
@@ -319,7 +320,7 @@ const std::map<std::string, Kind>& Kinds() {
               o.Solid(n, "vert", "quarterpipe", "quarterpipe", a[0] + a[2] / 2, a[1] + a[3] / 2, 90,
                       kDepth, a[3], a[2], "#3a7bd5");
               auto at = [&](float degrees) {
-                  const float t = degrees * 3.14159265f / 180.0f;
+                  const float t = degrees * std::numbers::pi_v<float> / 180.0f;
                   return std::pair{a[0] + a[2] * std::sin(t), a[1] + a[3] * (1.0f - std::cos(t))};
               };
               for (int i = 0; i < kPipeBaseChords; ++i) {
