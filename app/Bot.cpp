@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "app/BotPicks.h"
+#include "app/EndSheets.h"
 
 #include "core/CGame.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/ui/UiButton.h"
-#include "engine/ui/UiToggle.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
@@ -64,20 +63,11 @@ constexpr ButtonRow kButtons[] = {
     {Task::EndlessRun,    "FRONTEND_MAIN",          "EndlessButton",            Step::Each},
     {Task::EndlessRun,    "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::Any,           "ENTRY_UPSELL",           "Bar/Ok",                   Step::Each},
-    {Task::Any,           "END_RUNSTATS",           "TrainingNext",             Step::Each},
-    {Task::Any,           "END_RUNSTATS",           "SheetNext",                Step::Each},
-    {Task::Any,           "END_RUNSTATS",           "BailNext",                 Step::Each},
-    {Task::Any,           "END_UNLOCK",             "UnlockButton",             Step::Each},
-    {Task::Any,           "END_AD",                 "Tips/Close",               Step::Each},
-    {Task::Any,           "END_AD",                 "Review/Close",             Step::Each},
-    {Task::Any,           "END_AD",                 "Skip",                     Step::Each},
-    {Task::Any,           "END_DAILYCHALLENGE",     "@today",                   Step::Each},
-    {Task::Any,           "END_DAILYCHALLENGE",     "Bar/Back",                 Step::Each},
-    {Task::Any,           "END_CRATE/REVEAL",       "CrateReveal (Clone)/Take", Step::Each},
     {Task::OpenCrate,     "FRONTEND_MAIN",          "CratesButton",             Step::Each},
     {Task::OpenCrate,     "FRONTEND_MAIN",          "AdCrateButton",            Step::Each},
-    {Task::OpenCrate,     "FRONTEND_AD",            "Tips/Close",               Step::Each},
-    {Task::OpenCrate,     "FRONTEND_AD",            "Skip",                     Step::Each},
+    {Task::Any,           "FRONTEND_AD",            "Tips/Close",               Step::Each},
+    {Task::Any,           "FRONTEND_AD",            "Review/Close",             Step::Each},
+    {Task::Any,           "FRONTEND_AD",            "Skip",                     Step::Each},
     {Task::Any,           "FRONTEND_CRATES/MAIN",   "CrateMain (Clone)/Reveal", Step::Each},
     {Task::Any,           "FRONTEND_CRATES/REVEAL", "CrateReveal (Clone)/Take", Step::Each},
     {Task::Shop,          "FRONTEND_MAIN",          "ShopButton",               Step::Once},
@@ -424,28 +414,15 @@ bool Bot::pressOn(const std::string& page) {
                             (row.task == Task::Home && !ownPage);
         if (serves && row.step == Step::Each && page == row.page && press(row.button)) return true;
     }
+    if (const char* button = EndSheets::Press(world_, game_, page)) {
+        presses_.push_back(page + " " + button);
+        return true;
+    }
     return false;
 }
 
-engine::SceneObject* Bot::resolve(const char* button) const {
-    const std::string_view name = button;
-    if (name == "@city") return BotPicks::CareerCity(game_);
-    if (name == "@spot") return BotPicks::CareerSpot(game_);
-    if (name == "@trainingCity") return BotPicks::TrainingCity(game_);
-    if (name == "@trainingSpot") return BotPicks::TrainingSpot(game_);
-    if (name == "@shirt") return BotPicks::Shirt(game_);
-    if (name == "@trickList") return BotPicks::TrickList(game_);
-    if (name == "@trick") return BotPicks::Trick(game_);
-    if (name == "@today") return BotPicks::DailyToday(game_);
-    return world_.Find(name);
-}
-
 bool Bot::press(const char* button) {
-    engine::SceneObject* object = resolve(button);
-    if (!object) return false;
-    bool pressed = false;
-    if (auto* b = object->GetComponent<engine::UiButton>()) pressed = b->Click();
-    if (auto* t = object->GetComponent<engine::UiToggle>(); t && !pressed) pressed = t->Click();
+    const bool pressed = BotPicks::Click(BotPicks::Resolve(world_, game_, button));
     if (pressed) presses_.push_back(pages_.current() + " " + button);
     return pressed;
 }

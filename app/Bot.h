@@ -103,7 +103,6 @@ private:
     bool pressOn(const std::string& page);
     bool pauseToEnd();
     bool press(const char* button);
-    engine::SceneObject* resolve(const char* button) const;
     void giveUpIfIdle();
     void advanceTask();
     bool taskDone() const;

@@ -10,8 +10,10 @@
 #include "economy/CMenuShopOutfitsItem.h"
 #include "economy/CMenuShopTricksItem.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiToggle.h"
 #include "progression/career/CSpot.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuDailyChallenge.h"
@@ -136,6 +138,26 @@ engine::SceneObject* BotPicks::DailyToday(const CGame& game) {
     if (today < 0 || today >= static_cast<int>(daily->DayPanels.size())) return nullptr;
     const auto& day = daily->DayPanels[static_cast<std::size_t>(today)];
     return day ? &day->gameObject() : nullptr;
+}
+
+engine::SceneObject* BotPicks::Resolve(const engine::World& world, const CGame& game,
+                                       std::string_view name) {
+    if (name == "@city") return CareerCity(game);
+    if (name == "@spot") return CareerSpot(game);
+    if (name == "@trainingCity") return TrainingCity(game);
+    if (name == "@trainingSpot") return TrainingSpot(game);
+    if (name == "@shirt") return Shirt(game);
+    if (name == "@trickList") return TrickList(game);
+    if (name == "@trick") return Trick(game);
+    if (name == "@today") return DailyToday(game);
+    return world.Find(name);
+}
+
+bool BotPicks::Click(engine::SceneObject* object) {
+    if (!object) return false;
+    if (auto* b = object->GetComponent<engine::UiButton>(); b && b->Click()) return true;
+    auto* t = object->GetComponent<engine::UiToggle>();
+    return t && t->Click();
 }
 
 }  // namespace zandrel

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
 namespace engine {
 class SceneObject;
+class World;
 }  // namespace engine
 
 namespace zandrel {
@@ -25,6 +28,12 @@ public:
     static engine::SceneObject* TrickList(const CGame& game);
     static engine::SceneObject* Trick(const CGame& game);
     static engine::SceneObject* DailyToday(const CGame& game);
+    // A button by its name in a button table: a pick ("@city", "@spot",
+    // "@shirt", "@trickList", "@trick", "@today") or a path as World::Find takes it.
+    static engine::SceneObject* Resolve(const engine::World& world, const CGame& game,
+                                        std::string_view name);
+    // A click on the button or toggle of `object`; false when it takes none.
+    static bool Click(engine::SceneObject* object);
 };
 
 }  // namespace zandrel

@@ -10,6 +10,8 @@
 #include "core/CSaveManager.h"
 #include "core/ScriptLocalization.h"
 #include "engine/CallTrace.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/services/LocalNotifications.h"
@@ -102,11 +104,11 @@ void CRewardManager::OpenDailyChallengeReward() {
     CReward& reward = DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)];
     if (reward.Acquired || s->DailyChallengeTaken) return;
     if (reward.Type == REWARD_EPICCRATE)
-        s->EarnedEpicCrates += reward.Value;
+        s->EarnedEpicCrates = engine::math::SaturatingAdd(s->EarnedEpicCrates, reward.Value);
     else if (reward.Type == REWARD_RARECRATE)
-        s->EarnedRareCrates += reward.Value;
+        s->EarnedRareCrates = engine::math::SaturatingAdd(s->EarnedRareCrates, reward.Value);
     else if (reward.Type == REWARD_COMMONCRATE)
-        s->EarnedCommonCrates += reward.Value;
+        s->EarnedCommonCrates = engine::math::SaturatingAdd(s->EarnedCommonCrates, reward.Value);
     openReward(reward);
     s->DailyChallengeTaken = true;
     refreshDate();
@@ -159,12 +161,30 @@ void CRewardManager::scheduleNotification(int id, const engine::DateTime& when,
     notifications->Schedule(notification);
 }
 
+// Dates set from a clock that reads earlier than one the game has already
+// seen would come due again when the clock is put right: the return check
+// pays nothing for them.
+void CRewardManager::noteClock(CSave& s, const engine::DateTime& today) const {
+    const std::int64_t clock = today.ToFileTimeUtc();
+    const std::int64_t slack = engine::TimeSpan::FromMinutes(clockBackSlackMinutes).ticks();
+    const bool back = clock < s.LatestClockTicks - slack;
+    if (back && !s.ReturnRewardClockBack) {
+        engine::Log::Warningf(
+            "Rewards: the clock reads {}, before the latest time seen; the return dates set now "
+            "pay no crates",
+            today.ToString());
+    }
+    s.ReturnRewardClockBack = back;
+    s.LatestClockTicks = std::max(s.LatestClockTicks, clock);
+}
+
 void CRewardManager::UpdateReturnRewards() {
     engine::TraceCall(*this, "CRewardManager::UpdateReturnRewards");
     CSave* s = save();
     if (!game || !s) return;
     refreshDate();
     const engine::DateTime today = now();
+    noteClock(*s, today);
     using Terms = ScriptLocalization::Notifications;
     constexpr double kExpiringHours = 20.0;
     scheduleNotification(RETURN_DAY01, today.AddDays(1), Terms::Ready_to_skate_more_(),

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,13 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
             total += run[move].get<int>();
         EXPECT_GT(total, 0) << move << " in " << bot["runs"].dump(1);
     }
+    // The bail sheet speaks for itself while the music is paused under it.
+    if (Contains(pages, "END_RUNSTATS")) {
+        int voiceLines = 0;
+        for (const auto& [clip, count] : tour["sounds"].items())
+            voiceLines += clip.starts_with("bailPostVO") ? count.get<int>() : 0;
+        EXPECT_GT(voiceLines, 0) << tour["sounds"].dump(1);
+    }
     if (!GivenUp(bot["skipped"], "endless run")) {
         EXPECT_TRUE(ran("endless", 3)) << bot["runs"];
         EXPECT_GE(tour["progress"]["recordTier"].get<int>(), 3);
@@ -148,6 +156,42 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
     for (const char* key : {"coins", "drinks", "gems", "outfit", "outfitsOwned", "tricks", "perks",
                             "spots", "recordTier", "endlessRuns", "quality"})
         EXPECT_EQ(relaunch["progress"][key], progress[key]) << key;
+}
+
+// A returning player's launch opens the front end on the advert page's tip;
+// the endless loop takes it and rides on.
+TEST_F(BotTour, TheEndlessLoopGetsPastTheTipOnAReturningPlayersFolder) {
+    const std::string data = Path("data");
+    ASSERT_EQ(RunGame("--headless --bot endless --seed 7 --seconds 60 --data-dir " + data), 0);
+    ASSERT_EQ(RunGame("--headless --bot endless --seed 7 --seconds 240 --data-dir " + data +
+                      " --report " + Path("again.json")),
+              0);
+    const auto bot = ReadReport(Path("again.json"))["bot"];
+    const auto& pages = bot["pages"];
+    ASSERT_TRUE(Contains(pages, "FRONTEND_AD")) << pages.dump(1);
+    EXPECT_TRUE(zandrel::testing::InOrder(pages, {"FRONTEND_AD", "FRONTEND_MAIN", "HUD"}))
+        << pages.dump(1);
+    EXPECT_TRUE(bot["skipped"].empty()) << bot["skipped"].dump(1);
+    EXPECT_TRUE(bot["faults"].empty()) << bot["faults"].dump(1);
+    EXPECT_FALSE(bot["runs"].empty());
+}
+
+// A player who chose German before the tour: every page, button and run in
+// German, and not one line logged at warning level or above (a term the
+// table lacks, a text without its German, a template fault would each log one).
+TEST_F(BotTour, InGermanTheTourPlaysThroughWithoutAWarningLine) {
+    const std::string data = Path("data");
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/prefs.json") << R"({"CurrentLanguage": {"string": "German"}})";
+    ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 900 --data-dir " + data +
+                      " --report " + Path("tour.json")),
+              0);
+    const auto tour = ReadReport(Path("tour.json"));
+    EXPECT_EQ(tour["settings"]["language"], "German");
+    const auto& bot = tour["bot"];
+    EXPECT_TRUE(bot["finished"].get<bool>()) << "stopped at: " << bot["task"];
+    EXPECT_TRUE(bot["warnings"].empty()) << bot["warnings"].dump(1);
+    EXPECT_TRUE(bot["faults"].empty()) << bot["faults"].dump(1);
 }
 
 }  // namespace

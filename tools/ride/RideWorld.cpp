@@ -166,6 +166,7 @@ engine::SceneObject* RideWorld::StartTestPiece(const std::string& path) {
     engine::SceneObject* park = world_->resources().Instantiate(path, g.TestPieceRoot.get());
     if (!park) return nullptr;
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    PlacePracticeStart(g, *park);
     g.SetGameMode(CGame::MODE_CAREER);
     g.CareerManager->CurrentCityIndex = -1;
     g.CareerManager->CurrentSpotIndex = -1;
@@ -195,6 +196,14 @@ void RideWorld::addRunIn() {
         -length / 2.0f, length);
     const auto tmpl = engine::Template::Parse(text, "run-in", world_->resources().registry());
     if (tmpl) world_->resources().Instantiate(*tmpl, game_->LevelRoot.get());
+}
+
+void RideWorld::PlacePracticeStart(CGame& game, const engine::SceneObject& piece) {
+    constexpr float kIn = 5.0f;  // metres from the piece's left join
+    if (game.SkateshopPracticeNode)
+        game.SkateshopPracticeNode->SetPosition(piece.transform().position() +
+                                                engine::Vector3{kIn, 0.0f, 0.0f});
+    if (game.skater) game.skater->practiceDirection = 1;
 }
 
 void RideWorld::RollFrom(float x, int speedIndex) {

@@ -55,6 +55,9 @@ public:
     // Makes the template at `path` (a park, "Prefabs/Test/Park") under the
     // game's test-piece root and starts a practice run on it, as the game's
     // --test-piece does; none when it cannot be made.
+    // A test piece's practice run starts 5 m into it and rides towards +x,
+    // the way pieces are laid out, in place of the practice area's start.
+    static void PlacePracticeStart(CGame& game, const engine::SceneObject& piece);
     engine::SceneObject* StartTestPiece(const std::string& path);
     // Starts a run at the career spot whose level is "CareerLevels/<name>", as
     // the spot's run starts from its menus, with the skater at a speed tier
