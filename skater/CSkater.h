@@ -123,7 +123,9 @@ public:
     float vertDescentTransferWindow = 0.1f;  // seconds after the vert apex a transfer is offered
     float slopeLandInertia = 0.6f;           // downhill acceleration until the ground was followed
     float wallSlop = 0.1f;                   // units: sweep raises not above this ignore walls
-    float wallPlantSlideTime = 0.2f;         // seconds of a wallplant with gentle gravity
+    float sidewaysGroundRise = 0.5f;  // a "ground" face whose normal rises less is met as a wall,
+    float groundKerbRise = 0.35f;     // unless the board meets it no higher than this: a kerb
+    float wallPlantSlideTime = 0.2f;  // seconds of a wallplant with gentle gravity
 
     engine::Vector2 wallplantInertia{1.4f, 16.0f};  // x: speed gain per second, y: upward force
     float gravity = 5.5f;                           // a step removes (k x gravity x dt) squared
@@ -410,6 +412,8 @@ public:
 
     // --- probes and orientation ---
     eMovementCollision getCollisionTypeForTag(const engine::SceneObject& object) const;
+    // What a ray met: by its tag, save that a "ground" face turned sideways is a wall.
+    eMovementCollision getCollisionTypeForHit(const engine::RaycastHit& hit) const;
     Vector3 getGroundNormal();
     // One ray on the probe layer; false when nothing is hit.
     bool testCollision(const Vector3& pos, const Vector3& dir, float length,

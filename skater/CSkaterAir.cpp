@@ -216,13 +216,13 @@ void CSkater::sweepAirStep(AirStep& step) {
     }
     if (SkaterState == SKATER_WALLDROP && step.outcome == AirStep::Outcome::None &&
         testCollision(step.pos, kRight * step.dir, 0.2f, hit) &&
-        getCollisionTypeForTag(hit.gameObject()) == WALL) {
+        getCollisionTypeForHit(hit) == WALL) {
         hitWallInAir(step, hit);
     }
 }
 
 void CSkater::sweepHitInAir(AirStep& step, const engine::RaycastHit& hit) {
-    switch (getCollisionTypeForTag(hit.gameObject())) {
+    switch (getCollisionTypeForHit(hit)) {
         case GROUND:
         case GRIND_COLLISION:
             hitGroundInAir(step, hit);
@@ -269,7 +269,7 @@ bool CSkater::isTallWall(const engine::RaycastHit& hit, float dir) const {
     const engine::Vector3 a = hit.point + kUp * wallSlop;
     engine::RaycastHit top;
     return testCollision(a - kRight * dir * 0.2f, kRight * dir, 0.3f, top) &&
-           top.gameObject().CompareTag("wall");
+           getCollisionTypeForHit(top) == WALL;
 }
 
 void CSkater::hitWallInAir(AirStep& step, const engine::RaycastHit& hit) {

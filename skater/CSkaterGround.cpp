@@ -218,8 +218,11 @@ void CSkater::sweepForWalls(GroundStep& step) {
     for (float w = 0.0f; w < 0.501f; w += 0.1f) {
         origin.y += w;
         if (!testCollision(origin, sweepDir, dist, hit)) continue;
-        const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-        if (kind == WALL && w > wallSlop) {
+        const eMovementCollision kind = getCollisionTypeForHit(hit);
+        // A low "ground" step is a kerb: the ground probe rolls the board onto it.
+        const bool kerb = getCollisionTypeForTag(hit.gameObject()) == GROUND &&
+                          origin.y - step.pos.y <= groundKerbRise;
+        if (kind == WALL && w > wallSlop && !kerb) {
             setOrientation(engine::math::kIdentity, false);
             step.newPos = {hit.point.x, step.pos.y, skaterZ};
             useProp(hit);
@@ -372,13 +375,13 @@ CSkater::WallContact CSkater::probeWallPlant(const Vector3& pos, Vector3& newPos
     const Vector3 move = newPos - pos;
     const float dist = glm::length(move);
     if (dist > 0.0f && testCollision(pos, move / dist, dist, hit) && hit.distance < dist) {
-        const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+        const eMovementCollision kind = getCollisionTypeForHit(hit);
         if (kind == GROUND || kind == GRIND_COLLISION) return land(hit);
         if (kind == LAYER) HitTaggedSurface(hit.gameObject());
     }
     const Vector3 intoWall = engine::math::kRight * static_cast<float>(horizontalDirection);
     if (!testCollision(pos, intoWall, 0.2f, hit)) return WallContact::None;
-    const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+    const eMovementCollision kind = getCollisionTypeForHit(hit);
     const Vector3 d = hit.point - pos;
     if ((kind == WALL || kind == VERT) && glm::dot(d, d) <= 0.04f) return WallContact::OnWall;
     if (kind == GROUND) return land(hit);

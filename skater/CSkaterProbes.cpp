@@ -4,6 +4,8 @@
 // transfer tests and the failsafes that respawn a lost skater.
 #include "skater/CSkater.h"
 
+#include <cmath>
+
 #include "core/CGame.h"
 #include "economy/CCasModel.h"
 #include "engine/Log.h"
@@ -26,6 +28,12 @@ CSkater::eMovementCollision CSkater::getCollisionTypeForTag(
     if (tag == "wall") return WALL;
     if (tag == "layer") return LAYER;
     return NONE;
+}
+
+CSkater::eMovementCollision CSkater::getCollisionTypeForHit(const engine::RaycastHit& hit) const {
+    const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
+    if (kind == GROUND && std::fabs(hit.normal.y) < sidewaysGroundRise) return WALL;
+    return kind;
 }
 
 bool CSkater::testCollision(const Vector3& pos, const Vector3& dir, float length,

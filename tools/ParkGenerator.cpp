@@ -12,13 +12,16 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <sstream>
 
 namespace zandrel::tools {
 
 namespace {
 
-constexpr float kDepth = 8.0f;  // every solid and volume spans the lanes z -4..4
+constexpr float kDepth = 8.0f;              // every solid and volume spans the lanes z -4..4
+constexpr int kPipeBaseChords = 2;          // ground chords up a quarter pipe's foot,
+constexpr float kPipeChordDegrees = 15.0f;  // each this much of its curve
 
 struct Out {
     std::string text;
@@ -312,8 +315,19 @@ const std::map<std::string, Kind>& Kinds() {
         {"quarterpipe",
          {4, 0,
           [](Out& o, const std::string& n, const auto&, const Args& a, const auto&) {
+              // The foot of the curve is ground, laid on it in chords, so a board rolling
+              // in follows it up; only the steep part above is the vert face.
               o.Solid(n, "vert", "quarterpipe", "quarterpipe", a[0] + a[2] / 2, a[1] + a[3] / 2, 90,
                       kDepth, a[3], a[2], "#3a7bd5");
+              auto at = [&](float degrees) {
+                  const float t = degrees * std::numbers::pi_v<float> / 180.0f;
+                  return std::pair{a[0] + a[2] * std::sin(t), a[1] + a[3] * (1.0f - std::cos(t))};
+              };
+              for (int i = 0; i < kPipeBaseChords; ++i) {
+                  const auto [x0, y0] = at(kPipeChordDegrees * static_cast<float>(i));
+                  const auto [x1, y1] = at(kPipeChordDegrees * static_cast<float>(i + 1));
+                  Slope(o, fmt::format("{}Base{}", n, i), {x0, y0, x1, y1});
+              }
           }}},
     };
     return kinds;

@@ -94,21 +94,23 @@ TEST_F(FlightOnPark, AVertFaceSnapsWithinThreeTenthsOfASecondAndIsAWallLater) {
 
 TEST_F(FlightOnPark, TheTransferCourseLandsOnItsFarSide) {
     struct Case {
+        bool ollie;
         bool press;
         bool farSide;
     };
-    for (const Case c : {Case{true, true}, Case{false, false}}) {
-        SCOPED_TRACE(c.press);
+    // The kicker's lip throws a board rolled off it high enough; an ollie there adds to it.
+    for (const Case c :
+         {Case{true, true, true}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << "ollie " << c.ollie << " press " << c.press);
         RollFrom({205.0f, -2.0f, 0.0f});
-        // Up the kicker; the transfer takes an ollie off its lip for the height it needs.
         ASSERT_TRUE(StepUntil([&] { return pos().x > 212.8f; }));
-        if (c.press) Ollie();
+        if (c.ollie) Ollie();
         ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_AIR) && pos().x > 214.3f; }));
         if (c.press) skater().OnTransferButtonDown();
         Steps(1);
         EXPECT_EQ(In(CSkater::SKATER_TRANSFER), c.press);
-        ASSERT_TRUE(
-            StepUntil([&] { return !In(CSkater::SKATER_TRANSFER) && !In(CSkater::SKATER_AIR); }));
+        // Short of the far deck, its edge is a wall the board drops down into the pit.
+        ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_ROLLING) || pos().x < 100.0f; }));
         if (c.farSide) {
             EXPECT_TRUE(In(CSkater::SKATER_ROLLING));
             EXPECT_GE(pos().x, 222.0f);
@@ -118,6 +120,25 @@ TEST_F(FlightOnPark, TheTransferCourseLandsOnItsFarSide) {
             EXPECT_LT(pos().x, 100.0f) << "back at the start";
         }
     }
+}
+
+// Rolled into at ground level, the quarter pipe's foot is ground up to its vert face.
+TEST_F(FlightOnPark, RollingIntoTheQuarterPipeClimbsItsFootOntoTheVert) {
+    RollFrom({172.0f, -2.0f, 0.0f});
+    float top = -2.0f;
+    ASSERT_TRUE(StepUntil([&] {
+        EXPECT_FALSE(In(CSkater::SKATER_AIR) && pos().x > 180.2f) << "left the foot at " << pos().x;
+        top = std::max(top, pos().y);
+        return In(CSkater::SKATER_VERT);
+    }));
+    EXPECT_LT(pos().x, 184.0f) << "in front of the vert face";
+    ASSERT_TRUE(StepUntil([&] {
+        top = std::max(top, pos().y);
+        return In(CSkater::SKATER_ROLLING);
+    }));
+    EXPECT_GT(top, 0.5f) << "up the face";
+    EXPECT_NEAR(pos().y, -2.0f, 0.3f) << "back down";
+    EXPECT_EQ(skater().horizontalDirection, -1) << "rolling away from the pipe";
 }
 
 TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {

@@ -36,6 +36,16 @@ constexpr const char* kBrokenPiece = R"(object endless_Streets_T1_100
   object Tier tag=tier position=90,12,0
     component BoxCollider isTrigger=true size=0.5,30,8
     component CTriggerTierTransition tierDivision=0
+  object Block tag=ground layer=9 position=75,1,0 scale=4,2,8
+    component MeshCollider mesh=box
+  object Step tag=ground layer=9 position=45,0.1,0 scale=2,0.2,8
+    component MeshCollider mesh=box
+  object Plinth tag=ground layer=9 position=84,0.5,0 scale=2,1,8
+    component MeshCollider mesh=box
+  object PlinthWallW tag=wall layer=9 position=82.95,0.5,0 scale=0.1,1,8
+    component MeshCollider mesh=box
+  object PlinthWallE tag=wall layer=9 position=85.05,0.5,0 scale=0.1,1,8
+    component MeshCollider mesh=box
   object Look
     component MeshRenderer mesh=Models/Endless/NoSuchMesh
 )";
@@ -63,6 +73,7 @@ TEST(ContentLint, EachBreachOfTheContractIsALineNamingThePiece) {
         "tag \"grnd\" on Kerb is neither a trigger's nor a surface's",
         "\"tier\" volume on a piece that is not a tier transition",
         "the game logged: # # # CAN'T FIND: Models/Endless/NoSuchMesh !!!",
+        "the \"ground\" face of Block at x 73.0",
     };
     for (const char* line : expected) {
         const bool found = std::any_of(lines.begin(), lines.end(), [&](const std::string& l) {

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -244,15 +247,19 @@ protected:
         EXPECT_TRUE(engine::files::WriteAll(folder + name + ".park", description));
         return folder + name + ".park";
     }
-    std::string Ride(const std::string& name, const std::string& description) {
+    // The failures, a line each; `trace`, when given, gets the ride's frames.
+    std::string Ride(const std::string& name, const std::string& description,
+                     std::ostream* trace = nullptr) {
         std::string error;
         auto course = ParkCourse::Read(Write(name, description), error);
         EXPECT_TRUE(course) << error;
         if (!course) return error;
         zandrel::tools::RideWorld::Setup setup;
         setup.assetRoots = {dir.path() + "/assets"};
+        ParkRide ride(setup, *course);
+        ride.Trace(trace);
         std::string out;
-        for (const auto& f : ParkRide(setup, *course).Run())
+        for (const auto& f : ride.Run())
             out += "x " + std::to_string(f.x) + ": " + f.what + "\n";
         return out;
     }
@@ -286,6 +293,34 @@ TEST_F(RideOnParks, EachWayOfFailingHasItsLine) {
         SCOPED_TRACE(row.park);
         const std::string failures = Ride("RidePark", row.park);
         EXPECT_NE(failures.find(row.failure), std::string::npos) << failures;
+    }
+}
+
+// A "ground" face turned sideways stops the board as a wall does, rolled or
+// flown into (the board plants on it); only a kerb's low face is rolled onto.
+TEST_F(RideOnParks, AGroundBlocksSideStopsTheBoardAsAWallDoes) {
+    const std::string course = "ground Deck -10 60 0\nvolume Net failsafe 25 -6 80 2\n";
+    const struct {
+        const char* block;
+        const char* line;
+        const char* failure;
+        bool plants;
+    } rows[] = {
+        {"wall Block 30 0 2 1.5\n", "line Lap 50\n", "went back from x 3", false},
+        {"ground Block 30 32 1.5\n", "line Lap 50\n", "went back from x 3", false},
+        {"ground Block 33 40 1.5\n", "line Lap 50 ollie@32\n", "", true},
+        {"ground Kerb 30 40 0.2\n", "line Lap 50\n", "", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.block) + row.line);
+        std::ostringstream trace;
+        const std::string failures = Ride("RideBlock", course + row.block + row.line, &trace);
+        if (*row.failure == '\0') {
+            EXPECT_EQ(failures, "");
+        } else {
+            EXPECT_NE(failures.find(row.failure), std::string::npos) << failures;
+        }
+        EXPECT_EQ(trace.str().find("WALLPLANT") != std::string::npos, row.plants);
     }
 }
 
@@ -331,10 +366,19 @@ protected:
         ADD_FAILURE() << "no level " << (grindable ? "with" : "without") << " a rail";
         return table.rows.front();
     }
+    const zandrel::content::LevelRow& Named(const std::string& name) const {
+        for (const auto& row : table.rows) {
+            if (row.piece.name == name) return row;
+        }
+        ADD_FAILURE() << "no level " << name;
+        return table.rows.front();
+    }
     static std::string Ride(const zandrel::content::LevelRow& row,
-                            const std::vector<zandrel::CGoal>& goals) {
+                            const std::optional<std::vector<zandrel::CGoal>>& goals,
+                            std::ostream* trace = nullptr) {
         LevelRide ride({}, {row.piece.name, row.piece.width, row.piece.ride, row.piece.layerExits},
                        0, goals);
+        ride.Trace(trace);
         std::string out;
         for (const auto& f : ride.Run())
             out += "x " + std::to_string(f.x) + ": " + f.what + "\n";
@@ -353,14 +397,39 @@ TEST_F(RideOnLevels, AGrindGoalPassesOnARailedLineAndFailsWhereTheLineHasNoRail)
     grind.Times = 1;
     grind.Description = "Grind 10 meters";
     const auto& railed = Row(true);
-    EXPECT_EQ(Ride(railed, {grind}), "") << railed.piece.name;
+    EXPECT_EQ(Ride(railed, std::vector{grind}), "") << railed.piece.name;
 
     const auto& bare = Row(false);
-    const std::string failures = Ride(bare, {grind});
+    const std::string failures = Ride(bare, std::vector{grind});
     EXPECT_NE(failures.find("\"Grind 10 meters\" needs a grind or slide, which the line never met"),
               std::string::npos)
         << bare.piece.name << ":\n"
         << failures;
+}
+
+// The airs tutorial's boost step slows time on the ground inside the level's
+// prompt volumes before the boosts, until its boosts are done, and nowhere
+// else on the ground.
+TEST_F(RideOnLevels, TheAirsTrainingSlowsTimeInsideItsPromptVolumesBeforeTheBoosts) {
+    const auto& row = Named("Training_Airs");
+    ASSERT_FALSE(row.prompts.empty());
+    std::ostringstream trace;
+    EXPECT_EQ(Ride(row, std::nullopt, &trace), "");
+    std::istringstream lines(trace.str());
+    std::set<std::size_t> slowedIn;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("(slow motion)") == std::string::npos) continue;
+        if (line.find("ROLLING") == std::string::npos && line.find("CROUCHED") == std::string::npos)
+            continue;  // the later steps slow the air
+        float x = 0.0f;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%*d x %f", &x), 1) << line;
+        const auto in = std::find_if(row.prompts.begin(), row.prompts.end(), [&](auto p) {
+            return x >= p.first - 0.5f && x <= p.first + p.second + 0.5f;
+        });
+        ASSERT_NE(in, row.prompts.end()) << line;
+        slowedIn.insert(static_cast<std::size_t>(in - row.prompts.begin()));
+    }
+    EXPECT_TRUE(slowedIn.contains(0)) << "slowed before the first boost";
 }
 
 }  // namespace

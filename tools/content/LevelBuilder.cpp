@@ -44,12 +44,13 @@ bool ParseLevelToken(const std::string& token, float width, LevelRow& row, std::
         what = fmt::format("\"{}\" lies outside the level", token);
         return false;
     }
-    const std::map<std::string, std::size_t> arity = {
-        {"cp", 1}, {"stoken", 2}, {"ramps", 1}, {"rail", 1}, {"ledge", 1}};
+    const std::map<std::string, std::size_t> arity = {{"cp", 1},   {"stoken", 2}, {"ramps", 1},
+                                                      {"rail", 1}, {"ledge", 1},  {"prompt", 2}};
     const auto it = arity.find(kind);
     if (it == arity.end() || it->second != n.size()) {
-        what = fmt::format("\"{}\": one of cp@X, stoken@X:H, ramps@X, rail@X, ledge@X, session",
-                           token);
+        what = fmt::format(
+            "\"{}\": one of cp@X, stoken@X:H, ramps@X, rail@X, ledge@X, prompt@X:L, session",
+            token);
         return false;
     }
     if (kind == "cp") row.checkpoints.push_back(n[0]);
@@ -57,6 +58,13 @@ bool ParseLevelToken(const std::string& token, float width, LevelRow& row, std::
     if (kind == "ramps") row.ramps.push_back(n[0]);
     if (kind == "rail") row.rails.push_back(n[0]);
     if (kind == "ledge") row.ledges.push_back(n[0]);
+    if (kind == "prompt") {
+        if (!(n[1] > 0.0f) || n[0] + n[1] > width) {
+            what = fmt::format("\"{}\": a prompt runs on into the level", token);
+            return false;
+        }
+        row.prompts.emplace_back(n[0], n[1]);
+    }
     return true;
 }
 
@@ -170,6 +178,20 @@ void TrainingProps(detail::PieceContext& c, TComponent& level, const LevelRow& r
     }
 }
 
+// The volumes inside which the training HUD asks for a grind or a boost,
+// high enough to hold an ollie over the ground at their start.
+void TrainingPrompts(detail::PieceContext& c, const LevelRow& row) {
+    constexpr float kHeight = 4.0f;
+    for (const auto& [x, length] : row.prompts) {
+        const auto y = c.GroundAt(x);
+        if (!y) c.Problem(fmt::format("prompt at {} starts over a hole", Num(x)));
+        c.Volume(c.Name("Prompt"), "prompt",
+                 {x + length / 2.0f, y.value_or(0.0f) + kHeight / 2.0f, 0.0f},
+                 {length, kHeight, 8.0f})
+            .Add("CTriggerPrompt");
+    }
+}
+
 }  // namespace
 
 std::vector<float> LevelCheckpointXs(const LevelRow& row) {
@@ -244,6 +266,7 @@ BuiltPiece BuildLevel(const LevelRow& row, MeshStore& meshes) {
     level->Set("StartLayer", std::string(LayerWord(c.layer)));
     CheckpointRecords(c, *level, row);
     TrainingProps(c, *level, row);
+    TrainingPrompts(c, row);
 
     BuiltPiece out;
     const std::string header = fmt::format(

@@ -35,6 +35,7 @@ struct LevelRow {
     std::vector<float> ramps;                      // x
     std::vector<float> rails;                      // x
     std::vector<float> ledges;                     // x
+    std::vector<std::pair<float, float>> prompts;  // x, length
 };
 
 struct LevelTable {

@@ -130,6 +130,12 @@ TObject& PieceContext::Box(const std::string& name, const std::string& tag, cons
     return o;
 }
 
+TObject& PieceContext::EdgeWall(float x, float out, float y0, float y1, float depth) {
+    constexpr float kThickness = 0.1f;
+    return Box(Name("EdgeWall"), "wall", {x + out * kThickness / 2, (y0 + y1) / 2, 0.0f},
+               {kThickness, y1 - y0, depth});
+}
+
 TObject& PieceContext::Slope(const std::string& name, float x0, float x1, float y0, float y1,
                              float z, float depth) {
     // The unit wedge rises along its +z: turned a quarter about y it rises along +x.

@@ -95,6 +95,9 @@ struct PieceContext {
                  const engine::Vector3& size, float rollDegrees = 0.0f);
     TObject& Slope(const std::string& name, float x0, float x1, float y0, float y1, float z = 0.0f,
                    float depth = 8.0f);
+    // A thin wall just off a solid's end face at x (`out`: +1 when the face looks
+    // along +x), from y0 to y1: what a board meets there is a wall, not ground on edge.
+    TObject& EdgeWall(float x, float out, float y0, float y1, float depth = 8.0f);
     // A trigger volume on layer 0.
     TObject& Volume(const std::string& name, const std::string& tag, const engine::Vector3& centre,
                     const engine::Vector3& size, float rollDegrees = 0.0f);

@@ -103,6 +103,7 @@ void StairBails(PieceContext& c) {
 
 void Kicker(PieceContext& c, float x, float y, float height, float length) {
     c.Slope(c.Name("Kicker"), x, x + length, y, y + height, 0.0f, 3.0f);
+    c.EdgeWall(x + length, 1.0f, y, y + height, 3.0f);
     c.looks.Append(
         "Concrete",
         meshkit::Kicker({.height = height, .length = length, .width = 3.0f, .curved = false}),
@@ -292,6 +293,8 @@ void Boost(PieceContext& c, float x, float y, float speed, bool layer, bool vent
 void Canopy(PieceContext& c, const Feature& f, float y) {
     const float len = f.Number(0, 16.0f), h = f.Number(1, 2.5f);
     c.Box(c.Name("Canopy"), "ground", {f.x + len / 2, y + h - 0.15f, 0.0f}, {len, 0.3f, 3.0f});
+    c.EdgeWall(f.x, -1.0f, y + h - 0.3f, y + h, 3.0f);
+    c.EdgeWall(f.x + len, 1.0f, y + h - 0.3f, y + h, 3.0f);
     meshkit::MeshBuilder roof;
     roof.Box(
         {0.0f, h - 0.3f, -1.8f}, {len, h, 1.8f},
@@ -315,6 +318,8 @@ void Train(PieceContext& c, const Feature& f, float y) {
     const float len = f.Number(0, 32.0f), x0 = f.x + kTrainSetBack;
     const float bed = y - kTrackDepth, roof = bed + kTrainHeight;
     c.Box(c.Name("TrainRoof"), "ground", {x0 + len / 2, roof - 0.1f, 0.0f}, {len, 0.2f, 2.8f});
+    c.EdgeWall(x0, -1.0f, roof - 0.2f, roof, 2.8f);
+    c.EdgeWall(x0 + len, 1.0f, roof - 0.2f, roof, 2.8f);
     Bail(c, x0, x0 + len, bed, roof - 0.3f, 2.8f);
     const int cars = std::max(1, static_cast<int>(std::round(len / kCarLength)));
     const float carLen = len / static_cast<float>(cars);

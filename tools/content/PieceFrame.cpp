@@ -133,6 +133,9 @@ void AddLayerLevel(PieceContext& c) {
     for (const Span& s : c.otherSpans) {
         c.Box(c.Name("LevelGround"), "ground", {(s.x0 + s.x1) / 2, level - 0.5f, 0.0f},
               {s.x1 - s.x0, 1.0f, 8.0f});
+        // Its ends at an opening; the piece's own ends join the next piece.
+        if (s.x0 > 0.01f) c.EdgeWall(s.x0, -1.0f, level - 1.0f, level);
+        if (s.x1 < c.row.width - 0.01f) c.EdgeWall(s.x1, 1.0f, level - 1.0f, level);
     }
 }
 

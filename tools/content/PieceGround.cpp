@@ -112,6 +112,8 @@ void LayFeature(Walker& w, const Feature& f) {
             c.Problem(fmt::format("drop at {}: a drop goes down (a negative height)", f.x));
             return;
         }
+        // The upper deck's end is a wall down to the lower one.
+        c.EdgeWall(w.x, 1.0f, w.y + d, w.y);
         w.y += d;
     } else if (k == "wall") {
         const float h = f.Number(0, 0.0f);
@@ -157,7 +159,12 @@ void SpanColliders(PieceContext& c) {
 void HoleColliders(PieceContext& c) {
     for (const Hole& h : c.holes) {
         const float floorDrop = h.kind == HoleKind::Pit ? kPitDepth : kTrackDepth;
-        if (h.kind != HoleKind::Pit && h.kind != HoleKind::Track) continue;
+        if (h.kind == HoleKind::Void || h.kind == HoleKind::Layer) {
+            // Nothing below: the decks' edges are walls, which a board falling short meets.
+            c.EdgeWall(h.x0, 1.0f, h.y - 1.0f, h.y);
+            c.EdgeWall(h.x1, -1.0f, h.y - 1.0f, h.y);
+            continue;
+        }
         const float len = h.x1 - h.x0, floor = h.y - floorDrop;
         c.Box(c.Name("PitFloor"), "ground", {(h.x0 + h.x1) / 2, floor - 0.5f, 0.0f},
               {len, 1.0f, 8.0f});

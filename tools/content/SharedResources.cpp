@@ -591,6 +591,10 @@ void TrainingProps(Writer& w) {
         ramp.Child("Ramp").Tag("ground").Layer(9).At(kKicker / 2.0f, kKickerHeight / 2.0f, 0.0f);
     slope.Turned({0.0f, 90.0f, 0.0f}).Scaled({3.0f, kKickerHeight, kKicker});
     slope.Add("MeshCollider").Set("mesh", "wedge");
+    // Its back is a wall, which a board coming the other way meets.
+    TObject& back =
+        ramp.Child("Back").Tag("wall").Layer(9).At(kKicker + 0.05f, kKickerHeight / 2.0f, 0.0f);
+    back.Scaled({0.1f, kKickerHeight, 3.0f}).Add("MeshCollider").Set("mesh", "box");
     const std::string kickerMesh = w.meshes().Shared("TrainingKicker", [] {
         return meshkit::Kicker(
             {.height = kKickerHeight, .length = kKicker, .width = 3.0f, .curved = false});

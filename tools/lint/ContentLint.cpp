@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "core/CGame.h"
@@ -14,6 +15,9 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/physics/RaycastHit.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CSkater.h"
@@ -94,7 +98,92 @@ std::pair<float, float> Span(const CEndlessPiece& piece, const CTriggerGrind& gr
     return {x - half, x + half};
 }
 
+bool Within(const engine::SceneObject& object, const engine::SceneObject& root) {
+    for (const engine::Transform* t = &object.transform(); t; t = t->parent()) {
+        if (&t->gameObject() == &root) return true;
+    }
+    return false;
+}
+
+// The box round the solids `root` holds; lo above hi when there are none.
+void SolidBounds(const engine::SceneObject& root, engine::Vector3& lo, engine::Vector3& hi) {
+    lo = engine::Vector3{1e9f};
+    hi = engine::Vector3{-1e9f};
+    for (const engine::Collider* k : root.GetComponentsInChildren<engine::Collider>()) {
+        if (k->isTrigger) continue;
+        engine::Vector3 a, b;
+        k->GetBounds(a, b);
+        lo = glm::min(lo, a);
+        hi = glm::max(hi, b);
+    }
+}
+
+// Whether a board could be in front of the face `hit` met going `along`: not
+// inside a solid nor under a deck there, and higher over the floor than `kerb`.
+bool OpenInFront(const engine::PhysicsSystem& physics, const engine::RaycastHit& hit,
+                 const engine::Vector3& along, float kerb) {
+    constexpr float kOut = 0.05f;        // m out from the face, where a board would be
+    constexpr float kHeadroom = 2.0f;    // m: a top surface this close over that point holds it
+    constexpr float kUnderDeck = 30.0f;  // m: an underside over it shuts it in
+    const std::uint32_t mask = CSkater::kProbeLayerMask;
+    const engine::Vector3 out = hit.point - along * kOut;
+    engine::RaycastHit above, below;
+    if (physics.Raycast(out + engine::math::kUp * kHeadroom, -engine::math::kUp, kHeadroom, mask,
+                        above) ||
+        physics.Raycast(out, engine::math::kUp, kUnderDeck, mask, above))
+        return false;
+    return !physics.Raycast(out, -engine::math::kUp, 100.0f, mask, below) ||
+           hit.point.y - below.point.y > kerb;
+}
+
 }  // namespace
+
+void ContentLint::lintSidewaysGround(const std::string& name, const engine::SceneObject& root,
+                                     std::optional<std::pair<float, float>> joins) {
+    constexpr float kStep = 0.1f;  // m between the level rays
+    engine::PhysicsSystem* physics = world_.world().GetSystem<engine::PhysicsSystem>();
+    const CSkater* skater = world_.game().skater.get();
+    if (!physics || !skater) return;
+    physics->SyncTransforms();
+    engine::Vector3 lo, hi;
+    SolidBounds(root, lo, hi);
+    if (lo.x > hi.x) return;
+    // The outermost faces and the joins meet what comes next.
+    const auto atEnd = [&](float x) {
+        return x < lo.x + 0.1f || x > hi.x - 0.1f ||
+               (joins &&
+                (std::fabs(x - joins->first) < 0.1f || std::fabs(x - joins->second) < 0.1f));
+    };
+    std::set<const engine::SceneObject*> reported;
+    std::vector<engine::RaycastHit> hits;
+    for (float y = lo.y + kStep / 2; y < hi.y; y += kStep) {
+        for (const float dir : {1.0f, -1.0f}) {
+            const engine::Vector3 along{dir, 0.0f, 0.0f};
+            hits.clear();
+            physics->RaycastAll({dir > 0 ? lo.x - 1.0f : hi.x + 1.0f, y, 0.0f}, along,
+                                hi.x - lo.x + 2.0f, CSkater::kProbeLayerMask, hits);
+            for (const engine::RaycastHit& h : hits) {
+                const engine::SceneObject& o = h.gameObject();
+                if (!Within(o, root) || reported.contains(&o) ||
+                    skater->getCollisionTypeForHit(h) != CSkater::WALL ||
+                    skater->getCollisionTypeForTag(o) != CSkater::GROUND || atEnd(h.point.x))
+                    continue;
+                // A wall face on it or just before it takes the board first.
+                const bool covered = std::any_of(hits.begin(), hits.end(), [&](const auto& e) {
+                    return &e.gameObject() != &o && e.distance < h.distance + 0.02f &&
+                           e.distance > h.distance - 0.5f &&
+                           skater->getCollisionTypeForTag(e.gameObject()) != CSkater::GROUND;
+                });
+                if (covered || !OpenInFront(*physics, h, along, skater->groundKerbRise)) continue;
+                reported.insert(&o);
+                problem(name, fmt::format("the \"ground\" face of {} at x {:.1f}, y {:.1f} faces "
+                                          "sideways, where a board meets it as a wall: give it "
+                                          "a \"wall\" face",
+                                          o.name(), h.point.x, h.point.y));
+            }
+        }
+    }
+}
 
 void ContentLint::problem(const std::string& name, const std::string& what) {
     problems_.push_back(fmt::format("{}: {}", name, what));
@@ -131,6 +220,8 @@ void ContentLint::lintPiece(const std::string& name, const std::set<int>& types,
         lintMarkers(name, *piece, tags);
         lintCatalogue(name, *piece, types);
         if (row) lintLine(name, *piece, *row);
+        const float x0 = piece->transform().position().x;
+        lintSidewaysGround(name, piece->gameObject(), std::pair{x0, x0 + piece->width});
     }
     for (const std::string& line : log.lines())
         problem(name, "the game logged: " + line);
@@ -284,6 +375,7 @@ void ContentLint::LintShared() {
         for (const std::string& line : log.lines())
             problem(path, "the game logged: " + line);
         if (!made && log.lines().empty()) problem(path, "does not instantiate");
+        if (made) lintSidewaysGround(path, *made);
         if (made) world_.world().Destroy(*made);
         world_.Frame();
     }
@@ -331,6 +423,9 @@ void ContentLint::LintLevels(const std::vector<content::LevelRow>& rows) {
                     pickups += p->Type == CTriggerPickup::CAREER ? 1 : 0;
                 if (asks && pickups != 3)
                     problem(name, fmt::format("{} career pickups for a find-pickup goal", pickups));
+                const float x0 = career.currentLevel->transform().position().x;
+                lintSidewaysGround(name, *career.currentLevel,
+                                   std::pair{x0, x0 + row->piece.width});
             }
             for (const std::string& line : log.lines())
                 problem(name, "the game logged: " + line);

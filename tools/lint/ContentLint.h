@@ -1,11 +1,16 @@
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "tools/content/LevelBuilder.h"
 #include "tools/content/PieceTable.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace zandrel {
 class CEndlessPiece;
@@ -54,6 +59,11 @@ private:
                        const std::set<int>& types);
     void lintLine(const std::string& name, const CEndlessPiece& piece,
                   const content::PieceRow& row);
+    // A "ground" face turned sideways that a board could meet, which it takes for a wall:
+    // found by level rays along the riding lane over everything `root` holds, save
+    // at `joins` (the x of a piece's or level's two ends).
+    void lintSidewaysGround(const std::string& name, const engine::SceneObject& root,
+                            std::optional<std::pair<float, float>> joins = std::nullopt);
     void problem(const std::string& name, const std::string& what);
 
     RideWorld& world_;

@@ -59,8 +59,9 @@ void RideWatch::TraceFrame(std::ostream& out, int frame, float x, const CSkater&
     const CSkaterActionManager* tricks = s.skaterActionManager.get();
     const std::string action =
         tricks ? tricks->GetAction(tricks->currentSkaterActionEnum).AnimStateName : "";
-    out << fmt::format("{:5d} x {:7.2f} y {:6.2f} {:9} {}\n", frame, x, s.transform().position().y,
-                       StateName(s), action);
+    out << fmt::format("{:5d} x {:7.2f} y {:6.2f} {:9} {}{}\n", frame, x,
+                       s.transform().position().y, StateName(s), action,
+                       s.TimeSlowed() ? " (slow motion)" : "");
 }
 
 }  // namespace zandrel::tools

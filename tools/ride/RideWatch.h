@@ -31,6 +31,7 @@ public:
     static std::optional<std::string> Bail(const CGame& game);
     // Going back or standing still, with the skater at `x` along the ride.
     std::optional<std::string> Motion(const CSkater& skater, float x);
+    // A frame's line: x, y, state, action, and whether time runs slowed.
     static void TraceFrame(std::ostream& out, int frame, float x, const CSkater& skater);
     static const char* StateName(const CSkater& skater);
 

@@ -16,6 +16,9 @@ object Park
   object Kicker tag=ground layer=9 position=11.5,0.5,0 rotation=0,90,0 scale=2,1,3
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#a0a0a0
+  object KickerBack tag=ground layer=9 position=14.5,0.5,0 rotation=0,-90,0 scale=8,1,3
+    component MeshCollider mesh=wedge
+    component MeshRenderer mesh=wedge color=#8c8c8c
   object ManualPad tag=ground layer=9 position=21,0.15,0 scale=6,0.3,3
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#a0a0a0
@@ -104,6 +107,9 @@ object Park
   object LedgeTop tag=ground layer=9 position=94.35,0,0 scale=11.3,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
+  object LedgeEdge tag=wall layer=9 position=100.05,0,0 scale=0.1,1,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#b5651d
   object GapStart tag=gap position=100,2,0
     component BoxCollider isTrigger=true size=0.5,3,8
     component CTriggerGap Side=0 OtherSide=@GapEnd Name="LEDGE GAP" Score=500
@@ -113,6 +119,12 @@ object Park
   object LandingTop tag=ground layer=9 position=118,0,0 scale=24,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
+  object LandingEdge tag=wall layer=9 position=105.95,0,0 scale=0.1,1,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#b5651d
+  object LandingEnd tag=wall layer=9 position=130.05,0,0 scale=0.1,1,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#b5651d
   object Ceiling tag=ceiling layer=9 position=115,3.25,0 scale=6,0.5,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#6b4f9e
@@ -135,6 +147,12 @@ object Park
   object QuarterPipe tag=vert layer=9 position=182,0,0 rotation=0,90,0 scale=8,4,4
     component MeshCollider mesh=quarterpipe
     component MeshRenderer mesh=quarterpipe color=#3a7bd5
+  object QuarterPipeBase0 tag=ground layer=9 position=180.518,-1.93185,0 rotation=0,90,0 scale=8,0.136297,1.03528
+    component MeshCollider mesh=wedge
+    component MeshRenderer mesh=wedge color=#8c8c8c
+  object QuarterPipeBase1 tag=ground layer=9 position=181.518,-1.6639,0 rotation=0,90,0 scale=8,0.399602,0.964722
+    component MeshCollider mesh=wedge
+    component MeshRenderer mesh=wedge color=#8c8c8c
   object VertTransfer tag=transfer position=182.5,1,0
     component BoxCollider isTrigger=true size=6,6,8
     component CTriggerTransfer RightLanding=@VertTransfer/RightLanding RightLandingType=2
@@ -142,12 +160,18 @@ object Park
   object QuarterPipeDeck tag=ground layer=9 position=187,1.5,0 scale=6,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
+  object PipeDeckEdge tag=wall layer=9 position=190.05,1.5,0 scale=0.1,1,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#b5651d
   object TransferDeck tag=ground layer=9 position=207.5,-2.5,0 scale=15,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
-  object TransferKicker tag=ground layer=9 position=210.75,-1.25,0 rotation=0,90,0 scale=2,1.5,4.5
+  object TransferKicker tag=ground layer=9 position=212.75,-1.25,0 rotation=0,90,0 scale=2,1.5,4.5
     component MeshCollider mesh=wedge
     component MeshRenderer mesh=wedge color=#a0a0a0
+  object PitNearEdge tag=wall layer=9 position=215.05,-1.75,0 scale=0.1,2.5,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#b5651d
   object Transfer tag=transfer position=216,0,0
     component BoxCollider isTrigger=true size=6,8,8
     component CTriggerTransfer RightLanding=@Transfer/RightLanding RightLandingType=2
@@ -155,6 +179,9 @@ object Park
   object FarDeck tag=ground layer=9 position=291,-4.5,0 scale=138,1,8
     component MeshCollider mesh=box
     component MeshRenderer mesh=box color=#8c8c8c
+  object PitFarEdge tag=wall layer=9 position=221.95,-4.5,0 scale=0.1,1,8
+    component MeshCollider mesh=box
+    component MeshRenderer mesh=box color=#b5651d
   object Coin tag=pickup position=250,-3,0
     component SphereCollider isTrigger=true radius=0.5
     component CTriggerPickup Type=0 IdleFx=CoinIdle
