@@ -17,6 +17,189 @@ class AudioSource;
 
 namespace zandrel {
 
+// The sound bank's clip slots, each declared here once, in bank order: the
+// member (its name is the slot's name in the manifest) and whether it holds
+// a list of variants. The members, their count and CSoundManager::Slots()
+// all expand from this list, so a new slot is one row.
+// clang-format off
+#define ZANDREL_SOUND_SLOTS(X) \
+    X(runstartSound,                  SINGLE) \
+    X(runstartVO,                     SINGLE) \
+    X(continueSound,                  SINGLE) \
+    X(menuButtonBack,                 SINGLE) \
+    X(menuButtonAccept,               SINGLE) \
+    X(menuButtonDeny,                 SINGLE) \
+    X(menuButtonBuyWithCoins,         SINGLE) \
+    X(menuButtonBuyWithDrinks,        SINGLE) \
+    X(menuButtonBuyCareerSpotReward,  SINGLE) \
+    X(menuButtonBuyClothes,           SINGLE) \
+    X(menuButtonBuyTrick,             SINGLE) \
+    X(menuButtonBuyTrickUpgrade,      SINGLE) \
+    X(menuButtonBuyTrickUpgradeMax,   SINGLE) \
+    X(menuButtonBuyPerkUpgrade,       SINGLE) \
+    X(menuButtonBuyPerkUpgradeMax,    SINGLE) \
+    X(hudButtonTurnaround,            SINGLE) \
+    X(hudButtonTransfer,              SINGLE) \
+    X(hudButtonSpin,                  SINGLE) \
+    X(hudButtonGrab,                  SINGLE) \
+    X(hudButtonPause,                 SINGLE) \
+    X(menuButtonResume,               SINGLE) \
+    X(menuButtonCareer,               SINGLE) \
+    X(menuButtonEndless,              SINGLE) \
+    X(menuButtonEndRun,               SINGLE) \
+    X(menuButtonBuyHeadStart,         SINGLE) \
+    X(menuButtonBuyDoubleHeadStart,   SINGLE) \
+    X(menuButtonBuySubways,           SINGLE) \
+    X(menuButtonBuyRooftops,          SINGLE) \
+    X(menuButtonBuyClouds,            SINGLE) \
+    X(menuButtonBuyPerk1,             SINGLE) \
+    X(menuButtonBuyPerk2,             SINGLE) \
+    X(menuButtonBuyPerk3,             SINGLE) \
+    X(menuButtonTakeCareerCity,       SINGLE) \
+    X(menuButtonTakeCareerSpot,       SINGLE) \
+    X(menuButtonTakeFurthestTier,     SINGLE) \
+    X(menuButtonTakeFurthestDistance, SINGLE) \
+    X(menuButtonTakeHighScore,        SINGLE) \
+    X(menuButtonTakeHighCombo,        SINGLE) \
+    X(menuButtonTakeCoins,            SINGLE) \
+    X(menuButtonTakeDrink,            SINGLE) \
+    X(menuButtonTakeTrick,            SINGLE) \
+    X(menuButtonTakePerk,             SINGLE) \
+    X(menuButtonTakeGearCommon,       SINGLE) \
+    X(menuButtonTakeGearRare,         SINGLE) \
+    X(menuButtonTakeGearEpic,         SINGLE) \
+    X(menuLoading,                    SINGLE) \
+    X(menuCoinsUpsell,                SINGLE) \
+    X(menuDrinksUpsell,               SINGLE) \
+    X(menuPerkSpin,                   SINGLE) \
+    X(menuPerkSpinResult,             LIST) \
+    X(menuUnlockShow,                 SINGLE) \
+    X(menuCrateCommonDrop,            SINGLE) \
+    X(menuCrateCommonOpen,            SINGLE) \
+    X(menuCrateCommonIdle,            SINGLE) \
+    X(menuCrateRareDrop,              SINGLE) \
+    X(menuCrateRareOpen,              SINGLE) \
+    X(menuCrateRareIdle,              SINGLE) \
+    X(menuCrateEpicDrop,              SINGLE) \
+    X(menuCrateEpicOpen,              SINGLE) \
+    X(menuCrateEpicIdle,              SINGLE) \
+    X(menuShipmentCommonDrop,         SINGLE) \
+    X(menuShipmentRareDrop,           SINGLE) \
+    X(menuShipmentEpicDrop,           SINGLE) \
+    X(menuShipmentOpen,               SINGLE) \
+    X(menuMallcopEnter,               LIST) \
+    X(menuMallcopDiscard,             LIST) \
+    X(menuMallcopPurchase,            LIST) \
+    X(bailHitSound,                   LIST) \
+    X(bailLimbSound,                  LIST) \
+    X(bailHitVO,                      LIST) \
+    X(bailLoop,                       SINGLE) \
+    X(bailPostVO,                     LIST) \
+    X(bigOllieReady,                  SINGLE) \
+    X(ollie,                          LIST) \
+    X(land,                           LIST) \
+    X(wheelsSpin,                     SINGLE) \
+    X(boardFlip,                      SINGLE) \
+    X(grabBoard,                      LIST) \
+    X(releaseBoard,                   LIST) \
+    X(manualPointLoop,                SINGLE) \
+    X(grabPointLoop,                  SINGLE) \
+    X(landCombo,                      LIST) \
+    X(wallplantOnOff,                 LIST) \
+    X(wallSlide,                      SINGLE) \
+    X(spin,                           SINGLE) \
+    X(powerSlide,                     LIST) \
+    X(dropBoard,                      LIST) \
+    X(loseBalance,                    LIST) \
+    X(emoteHigh01,                    LIST) \
+    X(emoteHigh02,                    LIST) \
+    X(emoteHigh03,                    LIST) \
+    X(emoteWin,                       LIST) \
+    X(goalComplete,                   LIST) \
+    X(goalProgress,                   SINGLE) \
+    X(clearGap,                       SINGLE) \
+    X(timerBeep,                      SINGLE) \
+    X(rollBrickLoop,                  LIST) \
+    X(rollConcreteLoop,               LIST) \
+    X(rollSidewalkLoop,               LIST) \
+    X(rollWoodLoop,                   LIST) \
+    X(rollWoodOnOff,                  LIST) \
+    X(rollMetalLoop,                  LIST) \
+    X(rollMetalOnOff,                 LIST) \
+    X(grindConcreteOn,                LIST) \
+    X(grindConcreteOff,               LIST) \
+    X(grindConcreteLoop,              LIST) \
+    X(grindMetalOn,                   LIST) \
+    X(grindMetalOff,                  LIST) \
+    X(grindMetalLoop,                 LIST) \
+    X(grindElectricWireOnOff,         LIST) \
+    X(grindElectricWireLoop,          LIST) \
+    X(grindRubberWireOnOff,           LIST) \
+    X(grindRubberWireLoop,            LIST) \
+    X(slideConcreteOn,                LIST) \
+    X(slideConcreteOff,               LIST) \
+    X(slideConcreteLoop,              LIST) \
+    X(slideMetalOn,                   LIST) \
+    X(slideMetalOff,                  LIST) \
+    X(slideMetalLoop,                 LIST) \
+    X(slideElectricWireOnOff,         LIST) \
+    X(slideElectricWireLoop,          LIST) \
+    X(slideRubberWireOnOff,           LIST) \
+    X(slideRubberWireLoop,            LIST) \
+    X(shopAmbience,                   SINGLE) \
+    X(streetsAmbience,                SINGLE) \
+    X(cloudsAmbience,                 SINGLE) \
+    X(subwaysAmbience,                SINGLE) \
+    X(rooftopsAmbience,               SINGLE) \
+    X(pigeon,                         LIST) \
+    X(seagull,                        LIST) \
+    X(pedStartle,                     LIST) \
+    X(pedCheer,                       LIST) \
+    X(gapAlarm,                       SINGLE) \
+    X(hitDumpster,                    LIST) \
+    X(shatterGlass,                   LIST) \
+    X(turnaroundSkid,                 LIST) \
+    X(turnaroundDenied,               SINGLE) \
+    X(pickupCoin,                     SINGLE) \
+    X(pickupLargeCoin,                SINGLE) \
+    X(pickupDrink,                    SINGLE) \
+    X(pickupLetter,                   SINGLE) \
+    X(pickupLastLetter,               SINGLE) \
+    X(pickupCommonCrate,              SINGLE) \
+    X(pickupRareCrate,                SINGLE) \
+    X(pickupEpicCrate,                SINGLE) \
+    X(pickupCareer,                   SINGLE) \
+    X(checkpoint,                     SINGLE) \
+    X(stairPlanks,                    SINGLE) \
+    X(boost,                          SINGLE) \
+    X(boostLayer,                     SINGLE) \
+    X(barrelExplode,                  LIST) \
+    X(cameraExplode,                  LIST) \
+    X(donutExplode,                   LIST) \
+    X(grateExplode,                   LIST) \
+    X(rampDamageLevels,               LIST) \
+    X(rampBreak,                      SINGLE) \
+    X(vehicleTouch,                   LIST) \
+    X(vehicleBail,                    LIST) \
+    X(electricity,                    SINGLE) \
+    X(goop,                           LIST) \
+    X(carHorn,                        LIST) \
+    X(policeSiren,                    LIST) \
+    X(truckHorn,                      LIST) \
+    X(qpPump,                         LIST) \
+    X(crossLayerUp,                   SINGLE) \
+    X(crossLayerDown,                 SINGLE) \
+    X(crossTierUp,                    SINGLE) \
+    X(crossTierDown,                  SINGLE) \
+    X(speedUp,                        SINGLE) \
+    X(speedDown,                      SINGLE) \
+    X(finish,                         SINGLE) \
+    X(finishFx,                       LIST) \
+    X(fallKill,                       LIST)
+// clang-format on
+#define ZANDREL_SOUND_SLOT_MEMBER(member, kind) CSoundSlot member{#member, CSoundSlot::kind};
+#define ZANDREL_SOUND_SLOT_ONE(member, kind) +1
+
 class CGame;
 class CTriggerSound;
 class CTriggerTerrainSound;
@@ -249,185 +432,13 @@ public:
     };
 
     static constexpr int kSources = 12;
-    static constexpr int kSlotCount = 173;
+    static constexpr int kSlotCount = 0 ZANDREL_SOUND_SLOTS(ZANDREL_SOUND_SLOT_ONE);
     // Where the bank's manifest and clips are found among the resources.
     static constexpr const char* kManifestPath = "Sounds/Bank.txt";
     static constexpr const char* kClipFolder = "Sounds/Bank/";
 
     // 1. The clip slots, filled from the bank's manifest at start-up.
-    CSoundSlot runstartSound{"runstartSound"};
-    CSoundSlot runstartVO{"runstartVO"};
-    CSoundSlot continueSound{"continueSound"};
-    CSoundSlot menuButtonBack{"menuButtonBack"};
-    CSoundSlot menuButtonAccept{"menuButtonAccept"};
-    CSoundSlot menuButtonDeny{"menuButtonDeny"};
-    CSoundSlot menuButtonBuyWithCoins{"menuButtonBuyWithCoins"};
-    CSoundSlot menuButtonBuyWithDrinks{"menuButtonBuyWithDrinks"};
-    CSoundSlot menuButtonBuyCareerSpotReward{"menuButtonBuyCareerSpotReward"};
-    CSoundSlot menuButtonBuyClothes{"menuButtonBuyClothes"};
-    CSoundSlot menuButtonBuyTrick{"menuButtonBuyTrick"};
-    CSoundSlot menuButtonBuyTrickUpgrade{"menuButtonBuyTrickUpgrade"};
-    CSoundSlot menuButtonBuyTrickUpgradeMax{"menuButtonBuyTrickUpgradeMax"};
-    CSoundSlot menuButtonBuyPerkUpgrade{"menuButtonBuyPerkUpgrade"};
-    CSoundSlot menuButtonBuyPerkUpgradeMax{"menuButtonBuyPerkUpgradeMax"};
-    CSoundSlot hudButtonTurnaround{"hudButtonTurnaround"};
-    CSoundSlot hudButtonTransfer{"hudButtonTransfer"};
-    CSoundSlot hudButtonSpin{"hudButtonSpin"};
-    CSoundSlot hudButtonGrab{"hudButtonGrab"};
-    CSoundSlot hudButtonPause{"hudButtonPause"};
-    CSoundSlot menuButtonResume{"menuButtonResume"};
-    CSoundSlot menuButtonCareer{"menuButtonCareer"};
-    CSoundSlot menuButtonEndless{"menuButtonEndless"};
-    CSoundSlot menuButtonEndRun{"menuButtonEndRun"};
-    CSoundSlot menuButtonBuyHeadStart{"menuButtonBuyHeadStart"};
-    CSoundSlot menuButtonBuyDoubleHeadStart{"menuButtonBuyDoubleHeadStart"};
-    CSoundSlot menuButtonBuySubways{"menuButtonBuySubways"};
-    CSoundSlot menuButtonBuyRooftops{"menuButtonBuyRooftops"};
-    CSoundSlot menuButtonBuyClouds{"menuButtonBuyClouds"};
-    CSoundSlot menuButtonBuyPerk1{"menuButtonBuyPerk1"};
-    CSoundSlot menuButtonBuyPerk2{"menuButtonBuyPerk2"};
-    CSoundSlot menuButtonBuyPerk3{"menuButtonBuyPerk3"};
-    CSoundSlot menuButtonTakeCareerCity{"menuButtonTakeCareerCity"};
-    CSoundSlot menuButtonTakeCareerSpot{"menuButtonTakeCareerSpot"};
-    CSoundSlot menuButtonTakeFurthestTier{"menuButtonTakeFurthestTier"};
-    CSoundSlot menuButtonTakeFurthestDistance{"menuButtonTakeFurthestDistance"};
-    CSoundSlot menuButtonTakeHighScore{"menuButtonTakeHighScore"};
-    CSoundSlot menuButtonTakeHighCombo{"menuButtonTakeHighCombo"};
-    CSoundSlot menuButtonTakeCoins{"menuButtonTakeCoins"};
-    CSoundSlot menuButtonTakeDrink{"menuButtonTakeDrink"};
-    CSoundSlot menuButtonTakeTrick{"menuButtonTakeTrick"};
-    CSoundSlot menuButtonTakePerk{"menuButtonTakePerk"};
-    CSoundSlot menuButtonTakeGearCommon{"menuButtonTakeGearCommon"};
-    CSoundSlot menuButtonTakeGearRare{"menuButtonTakeGearRare"};
-    CSoundSlot menuButtonTakeGearEpic{"menuButtonTakeGearEpic"};
-    CSoundSlot menuLoading{"menuLoading"};
-    CSoundSlot menuCoinsUpsell{"menuCoinsUpsell"};
-    CSoundSlot menuDrinksUpsell{"menuDrinksUpsell"};
-    CSoundSlot menuPerkSpin{"menuPerkSpin"};
-    CSoundSlot menuPerkSpinResult{"menuPerkSpinResult", CSoundSlot::LIST};
-    CSoundSlot menuUnlockShow{"menuUnlockShow"};
-    CSoundSlot menuCrateCommonDrop{"menuCrateCommonDrop"};
-    CSoundSlot menuCrateCommonOpen{"menuCrateCommonOpen"};
-    CSoundSlot menuCrateCommonIdle{"menuCrateCommonIdle"};
-    CSoundSlot menuCrateRareDrop{"menuCrateRareDrop"};
-    CSoundSlot menuCrateRareOpen{"menuCrateRareOpen"};
-    CSoundSlot menuCrateRareIdle{"menuCrateRareIdle"};
-    CSoundSlot menuCrateEpicDrop{"menuCrateEpicDrop"};
-    CSoundSlot menuCrateEpicOpen{"menuCrateEpicOpen"};
-    CSoundSlot menuCrateEpicIdle{"menuCrateEpicIdle"};
-    CSoundSlot menuShipmentCommonDrop{"menuShipmentCommonDrop"};
-    CSoundSlot menuShipmentRareDrop{"menuShipmentRareDrop"};
-    CSoundSlot menuShipmentEpicDrop{"menuShipmentEpicDrop"};
-    CSoundSlot menuShipmentOpen{"menuShipmentOpen"};
-    CSoundSlot menuMallcopEnter{"menuMallcopEnter", CSoundSlot::LIST};
-    CSoundSlot menuMallcopDiscard{"menuMallcopDiscard", CSoundSlot::LIST};
-    CSoundSlot menuMallcopPurchase{"menuMallcopPurchase", CSoundSlot::LIST};
-    CSoundSlot bailHitSound{"bailHitSound", CSoundSlot::LIST};
-    CSoundSlot bailLimbSound{"bailLimbSound", CSoundSlot::LIST};
-    CSoundSlot bailHitVO{"bailHitVO", CSoundSlot::LIST};
-    CSoundSlot bailLoop{"bailLoop"};
-    CSoundSlot bailPostVO{"bailPostVO", CSoundSlot::LIST};
-    CSoundSlot bigOllieReady{"bigOllieReady"};
-    CSoundSlot ollie{"ollie", CSoundSlot::LIST};
-    CSoundSlot land{"land", CSoundSlot::LIST};
-    CSoundSlot wheelsSpin{"wheelsSpin"};
-    CSoundSlot boardFlip{"boardFlip"};
-    CSoundSlot grabBoard{"grabBoard", CSoundSlot::LIST};
-    CSoundSlot releaseBoard{"releaseBoard", CSoundSlot::LIST};
-    CSoundSlot manualPointLoop{"manualPointLoop"};
-    CSoundSlot grabPointLoop{"grabPointLoop"};
-    CSoundSlot landCombo{"landCombo", CSoundSlot::LIST};
-    CSoundSlot wallplantOnOff{"wallplantOnOff", CSoundSlot::LIST};
-    CSoundSlot wallSlide{"wallSlide"};
-    CSoundSlot spin{"spin"};
-    CSoundSlot powerSlide{"powerSlide", CSoundSlot::LIST};
-    CSoundSlot dropBoard{"dropBoard", CSoundSlot::LIST};
-    CSoundSlot loseBalance{"loseBalance", CSoundSlot::LIST};
-    CSoundSlot emoteHigh01{"emoteHigh01", CSoundSlot::LIST};
-    CSoundSlot emoteHigh02{"emoteHigh02", CSoundSlot::LIST};
-    CSoundSlot emoteHigh03{"emoteHigh03", CSoundSlot::LIST};
-    CSoundSlot emoteWin{"emoteWin", CSoundSlot::LIST};
-    CSoundSlot goalComplete{"goalComplete", CSoundSlot::LIST};
-    CSoundSlot goalProgress{"goalProgress"};
-    CSoundSlot clearGap{"clearGap"};
-    CSoundSlot timerBeep{"timerBeep"};
-    CSoundSlot rollBrickLoop{"rollBrickLoop", CSoundSlot::LIST};
-    CSoundSlot rollConcreteLoop{"rollConcreteLoop", CSoundSlot::LIST};
-    CSoundSlot rollSidewalkLoop{"rollSidewalkLoop", CSoundSlot::LIST};
-    CSoundSlot rollWoodLoop{"rollWoodLoop", CSoundSlot::LIST};
-    CSoundSlot rollWoodOnOff{"rollWoodOnOff", CSoundSlot::LIST};
-    CSoundSlot rollMetalLoop{"rollMetalLoop", CSoundSlot::LIST};
-    CSoundSlot rollMetalOnOff{"rollMetalOnOff", CSoundSlot::LIST};
-    CSoundSlot grindConcreteOn{"grindConcreteOn", CSoundSlot::LIST};
-    CSoundSlot grindConcreteOff{"grindConcreteOff", CSoundSlot::LIST};
-    CSoundSlot grindConcreteLoop{"grindConcreteLoop", CSoundSlot::LIST};
-    CSoundSlot grindMetalOn{"grindMetalOn", CSoundSlot::LIST};
-    CSoundSlot grindMetalOff{"grindMetalOff", CSoundSlot::LIST};
-    CSoundSlot grindMetalLoop{"grindMetalLoop", CSoundSlot::LIST};
-    CSoundSlot grindElectricWireOnOff{"grindElectricWireOnOff", CSoundSlot::LIST};
-    CSoundSlot grindElectricWireLoop{"grindElectricWireLoop", CSoundSlot::LIST};
-    CSoundSlot grindRubberWireOnOff{"grindRubberWireOnOff", CSoundSlot::LIST};
-    CSoundSlot grindRubberWireLoop{"grindRubberWireLoop", CSoundSlot::LIST};
-    CSoundSlot slideConcreteOn{"slideConcreteOn", CSoundSlot::LIST};
-    CSoundSlot slideConcreteOff{"slideConcreteOff", CSoundSlot::LIST};
-    CSoundSlot slideConcreteLoop{"slideConcreteLoop", CSoundSlot::LIST};
-    CSoundSlot slideMetalOn{"slideMetalOn", CSoundSlot::LIST};
-    CSoundSlot slideMetalOff{"slideMetalOff", CSoundSlot::LIST};
-    CSoundSlot slideMetalLoop{"slideMetalLoop", CSoundSlot::LIST};
-    CSoundSlot slideElectricWireOnOff{"slideElectricWireOnOff", CSoundSlot::LIST};
-    CSoundSlot slideElectricWireLoop{"slideElectricWireLoop", CSoundSlot::LIST};
-    CSoundSlot slideRubberWireOnOff{"slideRubberWireOnOff", CSoundSlot::LIST};
-    CSoundSlot slideRubberWireLoop{"slideRubberWireLoop", CSoundSlot::LIST};
-    CSoundSlot shopAmbience{"shopAmbience"};
-    CSoundSlot streetsAmbience{"streetsAmbience"};
-    CSoundSlot cloudsAmbience{"cloudsAmbience"};
-    CSoundSlot subwaysAmbience{"subwaysAmbience"};
-    CSoundSlot rooftopsAmbience{"rooftopsAmbience"};
-    CSoundSlot pigeon{"pigeon", CSoundSlot::LIST};
-    CSoundSlot seagull{"seagull", CSoundSlot::LIST};
-    CSoundSlot pedStartle{"pedStartle", CSoundSlot::LIST};
-    CSoundSlot pedCheer{"pedCheer", CSoundSlot::LIST};
-    CSoundSlot gapAlarm{"gapAlarm"};
-    CSoundSlot hitDumpster{"hitDumpster", CSoundSlot::LIST};
-    CSoundSlot shatterGlass{"shatterGlass", CSoundSlot::LIST};
-    CSoundSlot turnaroundSkid{"turnaroundSkid", CSoundSlot::LIST};
-    CSoundSlot turnaroundDenied{"turnaroundDenied"};
-    CSoundSlot pickupCoin{"pickupCoin"};
-    CSoundSlot pickupLargeCoin{"pickupLargeCoin"};
-    CSoundSlot pickupDrink{"pickupDrink"};
-    CSoundSlot pickupLetter{"pickupLetter"};
-    CSoundSlot pickupLastLetter{"pickupLastLetter"};
-    CSoundSlot pickupCommonCrate{"pickupCommonCrate"};
-    CSoundSlot pickupRareCrate{"pickupRareCrate"};
-    CSoundSlot pickupEpicCrate{"pickupEpicCrate"};
-    CSoundSlot pickupCareer{"pickupCareer"};
-    CSoundSlot checkpoint{"checkpoint"};
-    CSoundSlot stairPlanks{"stairPlanks"};
-    CSoundSlot boost{"boost"};
-    CSoundSlot boostLayer{"boostLayer"};
-    CSoundSlot barrelExplode{"barrelExplode", CSoundSlot::LIST};
-    CSoundSlot cameraExplode{"cameraExplode", CSoundSlot::LIST};
-    CSoundSlot donutExplode{"donutExplode", CSoundSlot::LIST};
-    CSoundSlot grateExplode{"grateExplode", CSoundSlot::LIST};
-    CSoundSlot rampDamageLevels{"rampDamageLevels", CSoundSlot::LIST};
-    CSoundSlot rampBreak{"rampBreak"};
-    CSoundSlot vehicleTouch{"vehicleTouch", CSoundSlot::LIST};
-    CSoundSlot vehicleBail{"vehicleBail", CSoundSlot::LIST};
-    CSoundSlot electricity{"electricity"};
-    CSoundSlot goop{"goop", CSoundSlot::LIST};
-    CSoundSlot carHorn{"carHorn", CSoundSlot::LIST};
-    CSoundSlot policeSiren{"policeSiren", CSoundSlot::LIST};
-    CSoundSlot truckHorn{"truckHorn", CSoundSlot::LIST};
-    CSoundSlot qpPump{"qpPump", CSoundSlot::LIST};
-    CSoundSlot crossLayerUp{"crossLayerUp"};
-    CSoundSlot crossLayerDown{"crossLayerDown"};
-    CSoundSlot crossTierUp{"crossTierUp"};
-    CSoundSlot crossTierDown{"crossTierDown"};
-    CSoundSlot speedUp{"speedUp"};
-    CSoundSlot speedDown{"speedDown"};
-    CSoundSlot finish{"finish"};
-    CSoundSlot finishFx{"finishFx", CSoundSlot::LIST};
-    CSoundSlot fallKill{"fallKill", CSoundSlot::LIST};
+    ZANDREL_SOUND_SLOTS(ZANDREL_SOUND_SLOT_MEMBER)
 
     // 2. The next terrain and ambience requests restart their loops even when unchanged.
     bool ForceReplayRollSfx = false;
@@ -557,5 +568,8 @@ private:
     int currentLayer() const;
     int travelDirection() const;
 };
+
+#undef ZANDREL_SOUND_SLOT_MEMBER
+#undef ZANDREL_SOUND_SLOT_ONE
 
 }  // namespace zandrel
