@@ -45,6 +45,23 @@ CSave* SaveOf(CGame* game) {
 
 }  // namespace
 
+// One NameOf() per vocabulary, a case per enumerator.
+#define ZANDREL_NAME_CASE(name, value) \
+    case CSoundManager::name:          \
+        return #name;
+#define ZANDREL_NAME_OF(type, list)                      \
+    std::string_view CSoundManager::NameOf(type value) { \
+        switch (value) { list(ZANDREL_NAME_CASE) }       \
+        return "?";                                      \
+    }
+ZANDREL_NAME_OF(eSoundEvent, ZANDREL_SOUND_EVENTS)
+ZANDREL_NAME_OF(eSoundTrigger, ZANDREL_SOUND_TRIGGERS)
+ZANDREL_NAME_OF(eMenuSound, ZANDREL_MENU_SOUNDS)
+ZANDREL_NAME_OF(eTerrainSound, ZANDREL_TERRAIN_SOUNDS)
+ZANDREL_NAME_OF(eAmbienceSound, ZANDREL_AMBIENCE_SOUNDS)
+#undef ZANDREL_NAME_OF
+#undef ZANDREL_NAME_CASE
+
 const std::vector<CSoundSlot CSoundManager::*>& CSoundManager::Slots() {
 #define ZANDREL_SOUND_SLOT_POINTER(member, kind) &CSoundManager::member,
     static const std::vector<CSoundSlot CSoundManager::*> slots = {
@@ -365,7 +382,7 @@ const TriggerRow kTriggerRows[] = {
 }  // namespace
 
 void CSoundManager::DoSoundTrigger(eSoundTrigger sound) {
-    engine::TraceCall(*this, "CSoundManager::DoSoundTrigger({})", static_cast<int>(sound));
+    engine::TraceCall(*this, "CSoundManager::DoSoundTrigger({})", NameOf(sound));
     switch (sound) {
         case RARECRATE:
         case EPICCRATE:
@@ -496,7 +513,7 @@ const MenuRow kMenuRows[] = {
 }  // namespace
 
 void CSoundManager::PlayMenuSound(eMenuSound menuSound) {
-    engine::TraceCall(*this, "CSoundManager::PlayMenuSound({})", static_cast<int>(menuSound));
+    engine::TraceCall(*this, "CSoundManager::PlayMenuSound({})", NameOf(menuSound));
     if (game && game->gameState == CGame::GAME_LOAD) return;
     if (!sfxOn) return;
     if (playMenuClip(menuSound)) return;
