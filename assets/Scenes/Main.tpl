@@ -8,6 +8,7 @@
 object Main
   object Root
     component CGame
+      SponsorSprites=[UI/sponsor_bolt UI/sponsor_flame UI/sponsor_wheel UI/sponsor_star]
       SkateshopObject=@Skateshop
       SkateshopMainNode=@Skateshop/Nodes/Main
       SkateshopOutfitsNode=@Skateshop/Nodes/Outfits
@@ -45,7 +46,7 @@ object Main
   object CanvasObject active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1
     component Canvas sortingOrder=0
-    component UiCanvasScaler referenceResolution=1280,720 matchWidthOrHeight=0
+    component UiCanvasScaler referenceResolution=1280,720 screenMatchMode=expand
     component CanvasSafeAreaScaler canvas=@CanvasObject subMenuTransforms=[@CanvasObject/SafeArea]
     component CMenuManager
       xFormColorProfiles=@CanvasObject/ColorProfiles

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,24 @@ TEST_F(BotTour, TheEndlessLoopGetsPastTheTipOnAReturningPlayersFolder) {
     EXPECT_TRUE(bot["skipped"].empty()) << bot["skipped"].dump(1);
     EXPECT_TRUE(bot["faults"].empty()) << bot["faults"].dump(1);
     EXPECT_FALSE(bot["runs"].empty());
+}
+
+// A player who chose German before the tour: every page, button and run in
+// German, and not one line logged at warning level or above (a term the
+// table lacks, a text without its German, a template fault would each log one).
+TEST_F(BotTour, InGermanTheTourPlaysThroughWithoutAWarningLine) {
+    const std::string data = Path("data");
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/prefs.json") << R"({"CurrentLanguage": {"string": "German"}})";
+    ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 900 --data-dir " + data +
+                      " --report " + Path("tour.json")),
+              0);
+    const auto tour = ReadReport(Path("tour.json"));
+    EXPECT_EQ(tour["settings"]["language"], "German");
+    const auto& bot = tour["bot"];
+    EXPECT_TRUE(bot["finished"].get<bool>()) << "stopped at: " << bot["task"];
+    EXPECT_TRUE(bot["warnings"].empty()) << bot["warnings"].dump(1);
+    EXPECT_TRUE(bot["faults"].empty()) << bot["faults"].dump(1);
 }
 
 }  // namespace
