@@ -1030,7 +1030,8 @@ void CGame::HandleTapDaqConnected() {
 void CGame::OnOfferWallClose(const engine::OfferwallPlacement& placement) {
     if (placement.name != kOfferwallPlacement) return;
     LogAnalyticsEvent(world(), "offerwall_close");
-    if (auto* offerwall = world().GetSystem<engine::Offerwall>()) offerwall->GetCurrencyBalance();
+    if (auto* offerwall = world().GetSystem<engine::Offerwall>())
+        offerwall->RequestCurrencyBalance();
 }
 
 void CGame::OnInitializeFacebook() {

@@ -117,7 +117,7 @@ void CMenuMain::wireButtons() {
         {"btnAdCrate",      &CMenuMain::btnAdCrate},
         {"btnDaily",        &CMenuMain::btnDaily},
         {"btnRecords",      &CMenuMain::btnRecords},
-        {"btnLeadeboards",  &CMenuMain::btnLeadeboards},
+        {"btnLeaderboards", &CMenuMain::btnLeaderboards},
         {"btnControls",     &CMenuMain::btnControls},
         {"btnOpenMotd",     &CMenuMain::btnOpenMotd},
         {"btnCloseMotd",    &CMenuMain::btnCloseMotd},
@@ -557,7 +557,7 @@ void CMenuMain::btnRecords() {
     closeTo(CMenuFrontEnd::FRONTEND_RECORDS);
 }
 
-void CMenuMain::btnLeadeboards() {
+void CMenuMain::btnLeaderboards() {
     if (!accepts()) return;
     page.PlayMenuSound(CSoundManager::BTN_ACCEPT);
     if (menuFrontEnd && menuFrontEnd->menuRecords)

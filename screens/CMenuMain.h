@@ -119,7 +119,7 @@ public:
     void btnAdCrate();
     void btnDaily();
     void btnRecords();
-    void btnLeadeboards();
+    void btnLeaderboards();
     // The header's settings button too.
     void Settings();
     void btnControls();

@@ -275,7 +275,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
         for (const char* name :
              {"btnCareer",    "btnEndless",       "btnPracticeMode", "btnShop",
               "btnSkater",    "btnCrates",        "btnAdCrate",      "btnDaily",
-              "btnRecords",   "btnLeadeboards",   "btnControls",     "btnOpenMotd",
+              "btnRecords",   "btnLeaderboards",  "btnControls",     "btnOpenMotd",
               "btnCloseMotd", "btnFeedback",      "btnYouTube",      "btnFacebook",
               "btnTwitter",   "btnDiscord",       "btnInstagram",    "btnZandrel",
               "btnMoreGames", "btnShowOfferWall", "btnCloseReward"}) {

@@ -47,7 +47,7 @@ void LocalOfferwall::ShowContent(const OfferwallPlacement& placement) {
     record_.Append({{"call", "showContent"}, {"placement", placement.name}});
 }
 
-void LocalOfferwall::GetCurrencyBalance() {
+void LocalOfferwall::RequestCurrencyBalance() {
     if (!connected_) return;
     ++balanceRequests_;
     record_.Append({{"call", "getCurrencyBalance"}});

@@ -35,7 +35,7 @@ public:
     virtual void RequestContent(const OfferwallPlacement& placement) = 0;
     virtual bool IsContentReady(const OfferwallPlacement& placement) const = 0;
     virtual void ShowContent(const OfferwallPlacement& placement) = 0;
-    virtual void GetCurrencyBalance() = 0;
+    virtual void RequestCurrencyBalance() = 0;
     virtual void SpendCurrency(int quantity, SpendAnswer answer) = 0;
 };
 
@@ -61,7 +61,7 @@ public:
     // Content is ready once requested while connected, until it is shown.
     bool IsContentReady(const OfferwallPlacement& placement) const override;
     void ShowContent(const OfferwallPlacement& placement) override;
-    void GetCurrencyBalance() override;
+    void RequestCurrencyBalance() override;
     // Takes `quantity` off the balance at the next frame; refused when the
     // balance is short, the quantity not positive or a test says so.
     void SpendCurrency(int quantity, SpendAnswer answer) override;

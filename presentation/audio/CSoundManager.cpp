@@ -45,184 +45,28 @@ CSave* SaveOf(CGame* game) {
 
 }  // namespace
 
+// One NameOf() per vocabulary, a case per enumerator.
+#define ZANDREL_NAME_CASE(name, value) \
+    case CSoundManager::name:          \
+        return #name;
+#define ZANDREL_NAME_OF(type, list)                      \
+    std::string_view CSoundManager::NameOf(type value) { \
+        switch (value) { list(ZANDREL_NAME_CASE) }       \
+        return "?";                                      \
+    }
+ZANDREL_NAME_OF(eSoundEvent, ZANDREL_SOUND_EVENTS)
+ZANDREL_NAME_OF(eSoundTrigger, ZANDREL_SOUND_TRIGGERS)
+ZANDREL_NAME_OF(eMenuSound, ZANDREL_MENU_SOUNDS)
+ZANDREL_NAME_OF(eTerrainSound, ZANDREL_TERRAIN_SOUNDS)
+ZANDREL_NAME_OF(eAmbienceSound, ZANDREL_AMBIENCE_SOUNDS)
+#undef ZANDREL_NAME_OF
+#undef ZANDREL_NAME_CASE
+
 const std::vector<CSoundSlot CSoundManager::*>& CSoundManager::Slots() {
-    // clang-format off
+#define ZANDREL_SOUND_SLOT_POINTER(member, kind) &CSoundManager::member,
     static const std::vector<CSoundSlot CSoundManager::*> slots = {
-        &CSoundManager::runstartSound,
-        &CSoundManager::runstartVO,
-        &CSoundManager::continueSound,
-        &CSoundManager::menuButtonBack,
-        &CSoundManager::menuButtonAccept,
-        &CSoundManager::menuButtonDeny,
-        &CSoundManager::menuButtonBuyWithCoins,
-        &CSoundManager::menuButtonBuyWithDrinks,
-        &CSoundManager::menuButtonBuyCareerSpotReward,
-        &CSoundManager::menuButtonBuyClothes,
-        &CSoundManager::menuButtonBuyTrick,
-        &CSoundManager::menuButtonBuyTrickUpgrade,
-        &CSoundManager::menuButtonBuyTrickUpgradeMax,
-        &CSoundManager::menuButtonBuyPerkUpgrade,
-        &CSoundManager::menuButtonBuyPerkUpgradeMax,
-        &CSoundManager::hudButtonTurnaround,
-        &CSoundManager::hudButtonTransfer,
-        &CSoundManager::hudButtonSpin,
-        &CSoundManager::hudButtonGrab,
-        &CSoundManager::hudButtonPause,
-        &CSoundManager::menuButtonResume,
-        &CSoundManager::menuButtonCareer,
-        &CSoundManager::menuButtonEndless,
-        &CSoundManager::menuButtonEndRun,
-        &CSoundManager::menuButtonBuyHeadStart,
-        &CSoundManager::menuButtonBuyDoubleHeadStart,
-        &CSoundManager::menuButtonBuySubways,
-        &CSoundManager::menuButtonBuyRooftops,
-        &CSoundManager::menuButtonBuyClouds,
-        &CSoundManager::menuButtonBuyPerk1,
-        &CSoundManager::menuButtonBuyPerk2,
-        &CSoundManager::menuButtonBuyPerk3,
-        &CSoundManager::menuButtonTakeCareerCity,
-        &CSoundManager::menuButtonTakeCareerSpot,
-        &CSoundManager::menuButtonTakeFurthestTier,
-        &CSoundManager::menuButtonTakeFurthestDistance,
-        &CSoundManager::menuButtonTakeHighScore,
-        &CSoundManager::menuButtonTakeHighCombo,
-        &CSoundManager::menuButtonTakeCoins,
-        &CSoundManager::menuButtonTakeDrink,
-        &CSoundManager::menuButtonTakeTrick,
-        &CSoundManager::menuButtonTakePerk,
-        &CSoundManager::menuButtonTakeGearCommon,
-        &CSoundManager::menuButtonTakeGearRare,
-        &CSoundManager::menuButtonTakeGearEpic,
-        &CSoundManager::menuLoading,
-        &CSoundManager::menuCoinsUpsell,
-        &CSoundManager::menuDrinksUpsell,
-        &CSoundManager::menuPerkSpin,
-        &CSoundManager::menuPerkSpinResult,
-        &CSoundManager::menuUnlockShow,
-        &CSoundManager::menuCrateCommonDrop,
-        &CSoundManager::menuCrateCommonOpen,
-        &CSoundManager::menuCrateCommonIdle,
-        &CSoundManager::menuCrateRareDrop,
-        &CSoundManager::menuCrateRareOpen,
-        &CSoundManager::menuCrateRareIdle,
-        &CSoundManager::menuCrateEpicDrop,
-        &CSoundManager::menuCrateEpicOpen,
-        &CSoundManager::menuCrateEpicIdle,
-        &CSoundManager::menuShipmentCommonDrop,
-        &CSoundManager::menuShipmentRareDrop,
-        &CSoundManager::menuShipmentEpicDrop,
-        &CSoundManager::menuShipmentOpen,
-        &CSoundManager::menuMallcopEnter,
-        &CSoundManager::menuMallcopDiscard,
-        &CSoundManager::menuMallcopPurchase,
-        &CSoundManager::bailHitSound,
-        &CSoundManager::bailLimbSound,
-        &CSoundManager::bailHitVO,
-        &CSoundManager::bailLoop,
-        &CSoundManager::bailPostVO,
-        &CSoundManager::bigOllieReady,
-        &CSoundManager::ollie,
-        &CSoundManager::land,
-        &CSoundManager::wheelsSpin,
-        &CSoundManager::boardFlip,
-        &CSoundManager::grabBoard,
-        &CSoundManager::releaseBoard,
-        &CSoundManager::manualPointLoop,
-        &CSoundManager::grabPointLoop,
-        &CSoundManager::landCombo,
-        &CSoundManager::wallplantOnOff,
-        &CSoundManager::wallSlide,
-        &CSoundManager::spin,
-        &CSoundManager::powerSlide,
-        &CSoundManager::dropBoard,
-        &CSoundManager::loseBalance,
-        &CSoundManager::emoteHigh01,
-        &CSoundManager::emoteHigh02,
-        &CSoundManager::emoteHigh03,
-        &CSoundManager::emoteWin,
-        &CSoundManager::goalComplete,
-        &CSoundManager::goalProgress,
-        &CSoundManager::clearGap,
-        &CSoundManager::timerBeep,
-        &CSoundManager::rollBrickLoop,
-        &CSoundManager::rollConcreteLoop,
-        &CSoundManager::rollSidewalkLoop,
-        &CSoundManager::rollWoodLoop,
-        &CSoundManager::rollWoodOnOff,
-        &CSoundManager::rollMetalLoop,
-        &CSoundManager::rollMetalOnOff,
-        &CSoundManager::grindConcreteOn,
-        &CSoundManager::grindConcreteOff,
-        &CSoundManager::grindConcreteLoop,
-        &CSoundManager::grindMetalOn,
-        &CSoundManager::grindMetalOff,
-        &CSoundManager::grindMetalLoop,
-        &CSoundManager::grindElectricWireOnOff,
-        &CSoundManager::grindElectricWireLoop,
-        &CSoundManager::grindRubberWireOnOff,
-        &CSoundManager::grindRubberWireLoop,
-        &CSoundManager::slideConcreteOn,
-        &CSoundManager::slideConcreteOff,
-        &CSoundManager::slideConcreteLoop,
-        &CSoundManager::slideMetalOn,
-        &CSoundManager::slideMetalOff,
-        &CSoundManager::slideMetalLoop,
-        &CSoundManager::slideElectricWireOnOff,
-        &CSoundManager::slideElectricWireLoop,
-        &CSoundManager::slideRubberWireOnOff,
-        &CSoundManager::slideRubberWireLoop,
-        &CSoundManager::shopAmbience,
-        &CSoundManager::streetsAmbience,
-        &CSoundManager::cloudsAmbience,
-        &CSoundManager::subwaysAmbience,
-        &CSoundManager::rooftopsAmbience,
-        &CSoundManager::pigeon,
-        &CSoundManager::seagull,
-        &CSoundManager::pedStartle,
-        &CSoundManager::pedCheer,
-        &CSoundManager::gapAlarm,
-        &CSoundManager::hitDumpster,
-        &CSoundManager::shatterGlass,
-        &CSoundManager::turnaroundSkid,
-        &CSoundManager::turnaroundDenied,
-        &CSoundManager::pickupCoin,
-        &CSoundManager::pickupLargeCoin,
-        &CSoundManager::pickupDrink,
-        &CSoundManager::pickupLetter,
-        &CSoundManager::pickupLastLetter,
-        &CSoundManager::pickupCommonCrate,
-        &CSoundManager::pickupRareCrate,
-        &CSoundManager::pickupEpicCrate,
-        &CSoundManager::pickupCareer,
-        &CSoundManager::checkpoint,
-        &CSoundManager::stairPlanks,
-        &CSoundManager::boost,
-        &CSoundManager::boostLayer,
-        &CSoundManager::barrelExplode,
-        &CSoundManager::cameraExplode,
-        &CSoundManager::donutExplode,
-        &CSoundManager::grateExplode,
-        &CSoundManager::rampDamageLevels,
-        &CSoundManager::rampBreak,
-        &CSoundManager::vehicleTouch,
-        &CSoundManager::vehicleBail,
-        &CSoundManager::electricity,
-        &CSoundManager::goop,
-        &CSoundManager::carHorn,
-        &CSoundManager::policeSiren,
-        &CSoundManager::truckHorn,
-        &CSoundManager::qpPump,
-        &CSoundManager::crossLayerUp,
-        &CSoundManager::crossLayerDown,
-        &CSoundManager::crossTierUp,
-        &CSoundManager::crossTierDown,
-        &CSoundManager::speedUp,
-        &CSoundManager::speedDown,
-        &CSoundManager::finish,
-        &CSoundManager::finishFx,
-        &CSoundManager::fallKill,
-    };
-    // clang-format on
+        ZANDREL_SOUND_SLOTS(ZANDREL_SOUND_SLOT_POINTER)};
+#undef ZANDREL_SOUND_SLOT_POINTER
     return slots;
 }
 
@@ -538,7 +382,7 @@ const TriggerRow kTriggerRows[] = {
 }  // namespace
 
 void CSoundManager::DoSoundTrigger(eSoundTrigger sound) {
-    engine::TraceCall(*this, "CSoundManager::DoSoundTrigger({})", static_cast<int>(sound));
+    engine::TraceCall(*this, "CSoundManager::DoSoundTrigger({})", NameOf(sound));
     switch (sound) {
         case RARECRATE:
         case EPICCRATE:
@@ -669,7 +513,7 @@ const MenuRow kMenuRows[] = {
 }  // namespace
 
 void CSoundManager::PlayMenuSound(eMenuSound menuSound) {
-    engine::TraceCall(*this, "CSoundManager::PlayMenuSound({})", static_cast<int>(menuSound));
+    engine::TraceCall(*this, "CSoundManager::PlayMenuSound({})", NameOf(menuSound));
     if (game && game->gameState == CGame::GAME_LOAD) return;
     if (!sfxOn) return;
     if (playMenuClip(menuSound)) return;

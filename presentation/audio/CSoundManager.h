@@ -17,6 +17,409 @@ class AudioSource;
 
 namespace zandrel {
 
+// The sound vocabularies, each name once with its number (templates store
+// the numbers): the enums and NameOf() expand from these lists.
+// clang-format off
+// CSoundManager::eSoundEvent
+#define ZANDREL_SOUND_EVENTS(X) \
+    X(NONE,               0) \
+    X(PAUSE,              1) \
+    X(UNPAUSE,            2) \
+    X(RUNSTART,           3) \
+    X(CONTINUE,           4) \
+    X(BAIL,               5) \
+    X(POSTBAIL,           6) \
+    X(POSTBAILVO,         7) \
+    X(POWERSLIDE,         8) \
+    X(BOARDDROP,          9) \
+    X(OLLIE_READY,        10) \
+    X(OLLIE,              11) \
+    X(ROLLOFF,            12) \
+    X(LAND,               13) \
+    X(FLIPTRICK,          14) \
+    X(STARTGRAB,          15) \
+    X(RELEASEGRAB,        16) \
+    X(WALLPLANT,          17) \
+    X(WALLSLIDE,          18) \
+    X(SPIN,               19) \
+    X(LANDCOMBO01,        20) \
+    X(LANDCOMBO02,        21) \
+    X(LANDCOMBO03,        22) \
+    X(LANDCOMBO04,        23) \
+    X(LANDCOMBO05,        24) \
+    X(GOALCOMPLETE01,     25) \
+    X(GOALCOMPLETE02,     26) \
+    X(GOALCOMPLETE03,     27) \
+    X(GOALCOMPLETE04,     28) \
+    X(GOALCOMPLETE05,     29) \
+    X(GOALPROGRESS,       30) \
+    X(CLEARGAP,           31) \
+    X(LOSEBALANCE,        32) \
+    X(EMOTE_HIGH01,       33) \
+    X(EMOTE_HIGH02,       34) \
+    X(EMOTE_HIGH03,       35) \
+    X(EMOTE_WIN,          36) \
+    X(ROLL_BRICK,         37) \
+    X(ROLL_CONCRETE,      38) \
+    X(ROLL_SIDEWALK,      39) \
+    X(ROLL_WOOD,          40) \
+    X(ROLL_METAL,         41) \
+    X(GRIND_CONCRETE,     42) \
+    X(GRIND_METAL,        43) \
+    X(GRIND_ELECTRICWIRE, 44) \
+    X(GRIND_RUBBERWIRE,   45) \
+    X(AMB_SHOP,           46) \
+    X(AMB_STREETS,        47) \
+    X(AMB_CLOUDS,         48) \
+    X(AMB_SUBWAYS,        49) \
+    X(AMB_ROOFTOPS,       50) \
+    X(OVERRIDE_BRICK,     51) \
+    X(OVERRIDE_CONCRETE,  52) \
+    X(OVERRIDE_SIDEWALK,  53) \
+    X(OVERRIDE_WOOD,      54) \
+    X(OVERRIDE_METAL,     55) \
+    X(OVERRIDE_EXIT,      56)
+// CSoundManager::eSoundTrigger
+#define ZANDREL_SOUND_TRIGGERS(X) \
+    X(GAPALARM,         0) \
+    X(HITDUMPSTER,      1) \
+    X(SHATTERGLASS,     2) \
+    X(COIN,             3) \
+    X(TURNAROUNDSKID,   4) \
+    X(TURNAROUNDDENIED, 5) \
+    X(LARGECOIN,        6) \
+    X(DRINK,            7) \
+    X(LETTER,           8) \
+    X(COMMONCRATE,      9) \
+    X(RARECRATE,        10) \
+    X(CHECKPOINT,       11) \
+    X(CAREERPICKUP,     12) \
+    X(PIGEON,           13) \
+    X(SEAGULL,          14) \
+    X(PED_STARTLE,      15) \
+    X(PED_CHEER,        16) \
+    X(_NONE_,           17) \
+    X(STAIRPLANKS,      18) \
+    X(EPICCRATE,        19) \
+    X(BOOST,            20) \
+    X(BARRELEXPLODE,    21) \
+    X(CAMERAEXPLODE,    22) \
+    X(DONUTEXPLODE,     23) \
+    X(GRATEEXPLODE,     24) \
+    X(RAMPDAMAGE01,     25) \
+    X(RAMPDAMAGE02,     26) \
+    X(RAMPBREAK,        27) \
+    X(VEHICLETOUCH,     28) \
+    X(VEHICLEBAIL,      29) \
+    X(ELECTRICITY,      30) \
+    X(GOOP,             31) \
+    X(CARHORN,          32) \
+    X(POLICESIREN,      33) \
+    X(TRUCKHORN,        34) \
+    X(BOOSTLAYER,       35) \
+    X(QPPUMP,           36) \
+    X(LIMBIMPACT,       37) \
+    X(CROSS_LAYERUP,    38) \
+    X(CROSS_LAYERDOWN,  39) \
+    X(CROSS_TIERUP,     40) \
+    X(CROSS_TIERDOWN,   41) \
+    X(SPEEDUP,          42) \
+    X(SPEEDDOWN,        43) \
+    X(FINISH,           44) \
+    X(FINISHFX,         45) \
+    X(LASTLETTER,       46) \
+    X(FALLKILL,         47)
+// CSoundManager::eMenuSound
+#define ZANDREL_MENU_SOUNDS(X) \
+    X(MENU_STARTLOADING,    0) \
+    X(MENU_STOPLOADING,     1) \
+    X(BTN_BACK,             2) \
+    X(BTN_ACCEPT,           3) \
+    X(BTN_DENY,             4) \
+    X(BUY_WITHCOINS,        5) \
+    X(BUY_WITHDRINKS,       6) \
+    X(COINS_UPSELL,         7) \
+    X(DRINKS_UPSELL,        8) \
+    X(BUY_CAREERSPOTREWARD, 9) \
+    X(BUY_CLOTHES,          10) \
+    X(BUY_TRICK,            11) \
+    X(BUY_TRICKUP01,        12) \
+    X(BUY_TRICKUP02,        13) \
+    X(BUY_TRICKUP03,        14) \
+    X(BUY_TRICKUP04,        15) \
+    X(BUY_TRICKUP05,        16) \
+    X(BUY_TRICKUP06,        17) \
+    X(BUY_TRICKUP07,        18) \
+    X(BUY_TRICKUP08,        19) \
+    X(BUY_TRICKUP09,        20) \
+    X(BUY_TRICKUP10,        21) \
+    X(BUY_PERKUP01,         22) \
+    X(BUY_PERKUP02,         23) \
+    X(BUY_PERKUP03,         24) \
+    X(BUY_PERKUP04,         25) \
+    X(BUY_PERKUP05,         26) \
+    X(BUY_PERKUP06,         27) \
+    X(BUY_PERKUP07,         28) \
+    X(BUY_PERKUP08,         29) \
+    X(BUY_PERKUP09,         30) \
+    X(BUY_PERKUP10,         31) \
+    X(BTN_TURNAROUND,       32) \
+    X(BTN_TRANSFER,         33) \
+    X(BTN_SPIN,             34) \
+    X(BTN_GRAB,             35) \
+    X(BTN_STARTCAREER,      36) \
+    X(BTN_STARTENDLESS,     37) \
+    X(BTN_PAUSE,            38) \
+    X(BTN_RESUME,           39) \
+    X(BTN_ENDRUN,           40) \
+    X(PERKSPIN_START,       41) \
+    X(PERKSPIN_SHOW01,      42) \
+    X(PERKSPIN_SHOW02,      43) \
+    X(PERKSPIN_SHOW03,      44) \
+    X(TIMER_BEEP,           45) \
+    X(BUY_HEADSTART,        46) \
+    X(BUY_DOUBLEHEADSTART,  47) \
+    X(BUY_SUBWAYS,          48) \
+    X(BUY_ROOFTOPS,         49) \
+    X(BUY_CLOUDS,           50) \
+    X(BUY_PERK1,            51) \
+    X(BUY_PERK2,            52) \
+    X(BUY_PERK3,            53) \
+    X(SHOW_UNLOCK,          54) \
+    X(TAKE_CITY,            55) \
+    X(TAKE_SPOT,            56) \
+    X(TAKE_STOKEN,          57) \
+    X(TAKE_ENDLESSTIER,     58) \
+    X(TAKE_ENDLESSDISTANCE, 59) \
+    X(TAKE_HIGHSCORE,       60) \
+    X(TAKE_HIGHCOMBO,       61) \
+    X(TAKE_COINS,           62) \
+    X(TAKE_DRINKS,          63) \
+    X(TAKE_TRICK,           64) \
+    X(TAKE_PERK,            65) \
+    X(TAKE_GEARCOMMON,      66) \
+    X(TAKE_GEARRARE,        67) \
+    X(TAKE_GEAREPIC,        68) \
+    X(CRATE_COMMONDROP,     69) \
+    X(CRATE_COMMONOPEN,     70) \
+    X(CRATE_COMMONIDLE,     71) \
+    X(CRATE_RAREDROP,       72) \
+    X(CRATE_RAREOPEN,       73) \
+    X(CRATE_RAREIDLE,       74) \
+    X(CRATE_EPICDROP,       75) \
+    X(CRATE_EPICOPEN,       76) \
+    X(CRATE_EPICIDLE,       77) \
+    X(SHIPMENT_COMMONDROP,  78) \
+    X(SHIPMENT_RAREDROP,    79) \
+    X(SHIPMENT_EPICDROP,    80) \
+    X(SHIPMENT_OPEN,        81) \
+    X(CRATES_CLOSE,         82) \
+    X(MALLCOP_ENTER,        83) \
+    X(MALLCOP_DISCARD,      84) \
+    X(MALLCOP_PURCHASE,     85)
+// CSoundManager::eTerrainSound
+#define ZANDREL_TERRAIN_SOUNDS(X) \
+    X(TERRAIN_NONE, 0) \
+    X(BRICK,        1) \
+    X(CONCRETE,     2) \
+    X(SIDEWALK,     3) \
+    X(WOOD,         4) \
+    X(METAL,        5)
+// CSoundManager::eAmbienceSound
+#define ZANDREL_AMBIENCE_SOUNDS(X) \
+    X(AMBIENCE_NONE, 0) \
+    X(SHOP,          1) \
+    X(UNUSED,        2) \
+    X(STREETS,       3) \
+    X(CLOUDS,        4) \
+    X(SUBWAYS,       5) \
+    X(ROOFTOPS,      6)
+// clang-format on
+
+// The sound bank's clip slots, each declared here once, in bank order: the
+// member (its name is the slot's name in the manifest) and whether it holds
+// a list of variants. The members, their count and CSoundManager::Slots()
+// all expand from this list, so a new slot is one row.
+// clang-format off
+#define ZANDREL_SOUND_SLOTS(X) \
+    X(runstartSound,                  SINGLE) \
+    X(runstartVO,                     SINGLE) \
+    X(continueSound,                  SINGLE) \
+    X(menuButtonBack,                 SINGLE) \
+    X(menuButtonAccept,               SINGLE) \
+    X(menuButtonDeny,                 SINGLE) \
+    X(menuButtonBuyWithCoins,         SINGLE) \
+    X(menuButtonBuyWithDrinks,        SINGLE) \
+    X(menuButtonBuyCareerSpotReward,  SINGLE) \
+    X(menuButtonBuyClothes,           SINGLE) \
+    X(menuButtonBuyTrick,             SINGLE) \
+    X(menuButtonBuyTrickUpgrade,      SINGLE) \
+    X(menuButtonBuyTrickUpgradeMax,   SINGLE) \
+    X(menuButtonBuyPerkUpgrade,       SINGLE) \
+    X(menuButtonBuyPerkUpgradeMax,    SINGLE) \
+    X(hudButtonTurnaround,            SINGLE) \
+    X(hudButtonTransfer,              SINGLE) \
+    X(hudButtonSpin,                  SINGLE) \
+    X(hudButtonGrab,                  SINGLE) \
+    X(hudButtonPause,                 SINGLE) \
+    X(menuButtonResume,               SINGLE) \
+    X(menuButtonCareer,               SINGLE) \
+    X(menuButtonEndless,              SINGLE) \
+    X(menuButtonEndRun,               SINGLE) \
+    X(menuButtonBuyHeadStart,         SINGLE) \
+    X(menuButtonBuyDoubleHeadStart,   SINGLE) \
+    X(menuButtonBuySubways,           SINGLE) \
+    X(menuButtonBuyRooftops,          SINGLE) \
+    X(menuButtonBuyClouds,            SINGLE) \
+    X(menuButtonBuyPerk1,             SINGLE) \
+    X(menuButtonBuyPerk2,             SINGLE) \
+    X(menuButtonBuyPerk3,             SINGLE) \
+    X(menuButtonTakeCareerCity,       SINGLE) \
+    X(menuButtonTakeCareerSpot,       SINGLE) \
+    X(menuButtonTakeFurthestTier,     SINGLE) \
+    X(menuButtonTakeFurthestDistance, SINGLE) \
+    X(menuButtonTakeHighScore,        SINGLE) \
+    X(menuButtonTakeHighCombo,        SINGLE) \
+    X(menuButtonTakeCoins,            SINGLE) \
+    X(menuButtonTakeDrink,            SINGLE) \
+    X(menuButtonTakeTrick,            SINGLE) \
+    X(menuButtonTakePerk,             SINGLE) \
+    X(menuButtonTakeGearCommon,       SINGLE) \
+    X(menuButtonTakeGearRare,         SINGLE) \
+    X(menuButtonTakeGearEpic,         SINGLE) \
+    X(menuLoading,                    SINGLE) \
+    X(menuCoinsUpsell,                SINGLE) \
+    X(menuDrinksUpsell,               SINGLE) \
+    X(menuPerkSpin,                   SINGLE) \
+    X(menuPerkSpinResult,             LIST) \
+    X(menuUnlockShow,                 SINGLE) \
+    X(menuCrateCommonDrop,            SINGLE) \
+    X(menuCrateCommonOpen,            SINGLE) \
+    X(menuCrateCommonIdle,            SINGLE) \
+    X(menuCrateRareDrop,              SINGLE) \
+    X(menuCrateRareOpen,              SINGLE) \
+    X(menuCrateRareIdle,              SINGLE) \
+    X(menuCrateEpicDrop,              SINGLE) \
+    X(menuCrateEpicOpen,              SINGLE) \
+    X(menuCrateEpicIdle,              SINGLE) \
+    X(menuShipmentCommonDrop,         SINGLE) \
+    X(menuShipmentRareDrop,           SINGLE) \
+    X(menuShipmentEpicDrop,           SINGLE) \
+    X(menuShipmentOpen,               SINGLE) \
+    X(menuMallcopEnter,               LIST) \
+    X(menuMallcopDiscard,             LIST) \
+    X(menuMallcopPurchase,            LIST) \
+    X(bailHitSound,                   LIST) \
+    X(bailLimbSound,                  LIST) \
+    X(bailHitVO,                      LIST) \
+    X(bailLoop,                       SINGLE) \
+    X(bailPostVO,                     LIST) \
+    X(bigOllieReady,                  SINGLE) \
+    X(ollie,                          LIST) \
+    X(land,                           LIST) \
+    X(wheelsSpin,                     SINGLE) \
+    X(boardFlip,                      SINGLE) \
+    X(grabBoard,                      LIST) \
+    X(releaseBoard,                   LIST) \
+    X(manualPointLoop,                SINGLE) \
+    X(grabPointLoop,                  SINGLE) \
+    X(landCombo,                      LIST) \
+    X(wallplantOnOff,                 LIST) \
+    X(wallSlide,                      SINGLE) \
+    X(spin,                           SINGLE) \
+    X(powerSlide,                     LIST) \
+    X(dropBoard,                      LIST) \
+    X(loseBalance,                    LIST) \
+    X(emoteHigh01,                    LIST) \
+    X(emoteHigh02,                    LIST) \
+    X(emoteHigh03,                    LIST) \
+    X(emoteWin,                       LIST) \
+    X(goalComplete,                   LIST) \
+    X(goalProgress,                   SINGLE) \
+    X(clearGap,                       SINGLE) \
+    X(timerBeep,                      SINGLE) \
+    X(rollBrickLoop,                  LIST) \
+    X(rollConcreteLoop,               LIST) \
+    X(rollSidewalkLoop,               LIST) \
+    X(rollWoodLoop,                   LIST) \
+    X(rollWoodOnOff,                  LIST) \
+    X(rollMetalLoop,                  LIST) \
+    X(rollMetalOnOff,                 LIST) \
+    X(grindConcreteOn,                LIST) \
+    X(grindConcreteOff,               LIST) \
+    X(grindConcreteLoop,              LIST) \
+    X(grindMetalOn,                   LIST) \
+    X(grindMetalOff,                  LIST) \
+    X(grindMetalLoop,                 LIST) \
+    X(grindElectricWireOnOff,         LIST) \
+    X(grindElectricWireLoop,          LIST) \
+    X(grindRubberWireOnOff,           LIST) \
+    X(grindRubberWireLoop,            LIST) \
+    X(slideConcreteOn,                LIST) \
+    X(slideConcreteOff,               LIST) \
+    X(slideConcreteLoop,              LIST) \
+    X(slideMetalOn,                   LIST) \
+    X(slideMetalOff,                  LIST) \
+    X(slideMetalLoop,                 LIST) \
+    X(slideElectricWireOnOff,         LIST) \
+    X(slideElectricWireLoop,          LIST) \
+    X(slideRubberWireOnOff,           LIST) \
+    X(slideRubberWireLoop,            LIST) \
+    X(shopAmbience,                   SINGLE) \
+    X(streetsAmbience,                SINGLE) \
+    X(cloudsAmbience,                 SINGLE) \
+    X(subwaysAmbience,                SINGLE) \
+    X(rooftopsAmbience,               SINGLE) \
+    X(pigeon,                         LIST) \
+    X(seagull,                        LIST) \
+    X(pedStartle,                     LIST) \
+    X(pedCheer,                       LIST) \
+    X(gapAlarm,                       SINGLE) \
+    X(hitDumpster,                    LIST) \
+    X(shatterGlass,                   LIST) \
+    X(turnaroundSkid,                 LIST) \
+    X(turnaroundDenied,               SINGLE) \
+    X(pickupCoin,                     SINGLE) \
+    X(pickupLargeCoin,                SINGLE) \
+    X(pickupDrink,                    SINGLE) \
+    X(pickupLetter,                   SINGLE) \
+    X(pickupLastLetter,               SINGLE) \
+    X(pickupCommonCrate,              SINGLE) \
+    X(pickupRareCrate,                SINGLE) \
+    X(pickupEpicCrate,                SINGLE) \
+    X(pickupCareer,                   SINGLE) \
+    X(checkpoint,                     SINGLE) \
+    X(stairPlanks,                    SINGLE) \
+    X(boost,                          SINGLE) \
+    X(boostLayer,                     SINGLE) \
+    X(barrelExplode,                  LIST) \
+    X(cameraExplode,                  LIST) \
+    X(donutExplode,                   LIST) \
+    X(grateExplode,                   LIST) \
+    X(rampDamageLevels,               LIST) \
+    X(rampBreak,                      SINGLE) \
+    X(vehicleTouch,                   LIST) \
+    X(vehicleBail,                    LIST) \
+    X(electricity,                    SINGLE) \
+    X(goop,                           LIST) \
+    X(carHorn,                        LIST) \
+    X(policeSiren,                    LIST) \
+    X(truckHorn,                      LIST) \
+    X(qpPump,                         LIST) \
+    X(crossLayerUp,                   SINGLE) \
+    X(crossLayerDown,                 SINGLE) \
+    X(crossTierUp,                    SINGLE) \
+    X(crossTierDown,                  SINGLE) \
+    X(speedUp,                        SINGLE) \
+    X(speedDown,                      SINGLE) \
+    X(finish,                         SINGLE) \
+    X(finishFx,                       LIST) \
+    X(fallKill,                       LIST)
+// clang-format on
+#define ZANDREL_SOUND_SLOT_MEMBER(member, kind) CSoundSlot member{#member, CSoundSlot::kind};
+#define ZANDREL_SOUND_SLOT_ONE(member, kind) +1
+#define ZANDREL_ENUMERATOR(name, value) name = value,
+
 class CGame;
 class CTriggerSound;
 class CTriggerTerrainSound;
@@ -28,406 +431,33 @@ class CTriggerTerrainSoundOverride;
 // CSoundManagerSkate.cpp.
 class CSoundManager : public engine::Component {
 public:
-    enum eSoundEvent : int {
-        NONE = 0,
-        PAUSE = 1,
-        UNPAUSE = 2,
-        RUNSTART = 3,
-        CONTINUE = 4,
-        BAIL = 5,
-        POSTBAIL = 6,
-        POSTBAILVO = 7,
-        POWERSLIDE = 8,
-        BOARDDROP = 9,
-        OLLIE_READY = 10,
-        OLLIE = 11,
-        ROLLOFF = 12,
-        LAND = 13,
-        FLIPTRICK = 14,
-        STARTGRAB = 15,
-        RELEASEGRAB = 16,
-        WALLPLANT = 17,
-        WALLSLIDE = 18,
-        SPIN = 19,
-        LANDCOMBO01 = 20,
-        LANDCOMBO02 = 21,
-        LANDCOMBO03 = 22,
-        LANDCOMBO04 = 23,
-        LANDCOMBO05 = 24,
-        GOALCOMPLETE01 = 25,
-        GOALCOMPLETE02 = 26,
-        GOALCOMPLETE03 = 27,
-        GOALCOMPLETE04 = 28,
-        GOALCOMPLETE05 = 29,
-        GOALPROGRESS = 30,
-        CLEARGAP = 31,
-        LOSEBALANCE = 32,
-        EMOTE_HIGH01 = 33,
-        EMOTE_HIGH02 = 34,
-        EMOTE_HIGH03 = 35,
-        EMOTE_WIN = 36,
-        ROLL_BRICK = 37,
-        ROLL_CONCRETE = 38,
-        ROLL_SIDEWALK = 39,
-        ROLL_WOOD = 40,
-        ROLL_METAL = 41,
-        GRIND_CONCRETE = 42,
-        GRIND_METAL = 43,
-        GRIND_ELECTRICWIRE = 44,
-        GRIND_RUBBERWIRE = 45,
-        AMB_SHOP = 46,
-        AMB_STREETS = 47,
-        AMB_CLOUDS = 48,
-        AMB_SUBWAYS = 49,
-        AMB_ROOFTOPS = 50,
-        OVERRIDE_BRICK = 51,
-        OVERRIDE_CONCRETE = 52,
-        OVERRIDE_SIDEWALK = 53,
-        OVERRIDE_WOOD = 54,
-        OVERRIDE_METAL = 55,
-        OVERRIDE_EXIT = 56
-    };
+    // The skater's and the run's events.
+    enum eSoundEvent : int { ZANDREL_SOUND_EVENTS(ZANDREL_ENUMERATOR) };
 
     // One-shot world sounds; _NONE_ plays nothing.
-    enum eSoundTrigger : int {
-        GAPALARM = 0,
-        HITDUMPSTER = 1,
-        SHATTERGLASS = 2,
-        COIN = 3,
-        TURNAROUNDSKID = 4,
-        TURNAROUNDDENIED = 5,
-        LARGECOIN = 6,
-        DRINK = 7,
-        LETTER = 8,
-        COMMONCRATE = 9,
-        RARECRATE = 10,
-        CHECKPOINT = 11,
-        CAREERPICKUP = 12,
-        PIGEON = 13,
-        SEAGULL = 14,
-        PED_STARTLE = 15,
-        PED_CHEER = 16,
-        _NONE_ = 17,
-        STAIRPLANKS = 18,
-        EPICCRATE = 19,
-        BOOST = 20,
-        BARRELEXPLODE = 21,
-        CAMERAEXPLODE = 22,
-        DONUTEXPLODE = 23,
-        GRATEEXPLODE = 24,
-        RAMPDAMAGE01 = 25,
-        RAMPDAMAGE02 = 26,
-        RAMPBREAK = 27,
-        VEHICLETOUCH = 28,
-        VEHICLEBAIL = 29,
-        ELECTRICITY = 30,
-        GOOP = 31,
-        CARHORN = 32,
-        POLICESIREN = 33,
-        TRUCKHORN = 34,
-        BOOSTLAYER = 35,
-        QPPUMP = 36,
-        LIMBIMPACT = 37,
-        CROSS_LAYERUP = 38,
-        CROSS_LAYERDOWN = 39,
-        CROSS_TIERUP = 40,
-        CROSS_TIERDOWN = 41,
-        SPEEDUP = 42,
-        SPEEDDOWN = 43,
-        FINISH = 44,
-        FINISHFX = 45,
-        LASTLETTER = 46,
-        FALLKILL = 47
-    };
+    enum eSoundTrigger : int { ZANDREL_SOUND_TRIGGERS(ZANDREL_ENUMERATOR) };
     // Menu, HUD, shop and crate sounds.
-    enum eMenuSound : int {
-        MENU_STARTLOADING = 0,
-        MENU_STOPLOADING = 1,
-        BTN_BACK = 2,
-        BTN_ACCEPT = 3,
-        BTN_DENY = 4,
-        BUY_WITHCOINS = 5,
-        BUY_WITHDRINKS = 6,
-        COINS_UPSELL = 7,
-        DRINKS_UPSELL = 8,
-        BUY_CAREERSPOTREWARD = 9,
-        BUY_CLOTHES = 10,
-        BUY_TRICK = 11,
-        BUY_TRICKUP01 = 12,
-        BUY_TRICKUP02 = 13,
-        BUY_TRICKUP03 = 14,
-        BUY_TRICKUP04 = 15,
-        BUY_TRICKUP05 = 16,
-        BUY_TRICKUP06 = 17,
-        BUY_TRICKUP07 = 18,
-        BUY_TRICKUP08 = 19,
-        BUY_TRICKUP09 = 20,
-        BUY_TRICKUP10 = 21,
-        BUY_PERKUP01 = 22,
-        BUY_PERKUP02 = 23,
-        BUY_PERKUP03 = 24,
-        BUY_PERKUP04 = 25,
-        BUY_PERKUP05 = 26,
-        BUY_PERKUP06 = 27,
-        BUY_PERKUP07 = 28,
-        BUY_PERKUP08 = 29,
-        BUY_PERKUP09 = 30,
-        BUY_PERKUP10 = 31,
-        BTN_TURNAROUND = 32,
-        BTN_TRANSFER = 33,
-        BTN_SPIN = 34,
-        BTN_GRAB = 35,
-        BTN_STARTCAREER = 36,
-        BTN_STARTENDLESS = 37,
-        BTN_PAUSE = 38,
-        BTN_RESUME = 39,
-        BTN_ENDRUN = 40,
-        PERKSPIN_START = 41,
-        PERKSPIN_SHOW01 = 42,
-        PERKSPIN_SHOW02 = 43,
-        PERKSPIN_SHOW03 = 44,
-        TIMER_BEEP = 45,
-        BUY_HEADSTART = 46,
-        BUY_DOUBLEHEADSTART = 47,
-        BUY_SUBWAYS = 48,
-        BUY_ROOFTOPS = 49,
-        BUY_CLOUDS = 50,
-        BUY_PERK1 = 51,
-        BUY_PERK2 = 52,
-        BUY_PERK3 = 53,
-        SHOW_UNLOCK = 54,
-        TAKE_CITY = 55,
-        TAKE_SPOT = 56,
-        TAKE_STOKEN = 57,
-        TAKE_ENDLESSTIER = 58,
-        TAKE_ENDLESSDISTANCE = 59,
-        TAKE_HIGHSCORE = 60,
-        TAKE_HIGHCOMBO = 61,
-        TAKE_COINS = 62,
-        TAKE_DRINKS = 63,
-        TAKE_TRICK = 64,
-        TAKE_PERK = 65,
-        TAKE_GEARCOMMON = 66,
-        TAKE_GEARRARE = 67,
-        TAKE_GEAREPIC = 68,
-        CRATE_COMMONDROP = 69,
-        CRATE_COMMONOPEN = 70,
-        CRATE_COMMONIDLE = 71,
-        CRATE_RAREDROP = 72,
-        CRATE_RAREOPEN = 73,
-        CRATE_RAREIDLE = 74,
-        CRATE_EPICDROP = 75,
-        CRATE_EPICOPEN = 76,
-        CRATE_EPICIDLE = 77,
-        SHIPMENT_COMMONDROP = 78,
-        SHIPMENT_RAREDROP = 79,
-        SHIPMENT_EPICDROP = 80,
-        SHIPMENT_OPEN = 81,
-        CRATES_CLOSE = 82,
-        MALLCOP_ENTER = 83,
-        MALLCOP_DISCARD = 84,
-        MALLCOP_PURCHASE = 85
-    };
+    enum eMenuSound : int { ZANDREL_MENU_SOUNDS(ZANDREL_ENUMERATOR) };
     // The rolling surface; TERRAIN_NONE is its NONE (the sound events own that name).
-    enum eTerrainSound : int {
-        TERRAIN_NONE = 0,
-        BRICK = 1,
-        CONCRETE = 2,
-        SIDEWALK = 3,
-        WOOD = 4,
-        METAL = 5
-    };
+    enum eTerrainSound : int { ZANDREL_TERRAIN_SOUNDS(ZANDREL_ENUMERATOR) };
     // NONE and UNUSED select no ambience.
-    enum eAmbienceSound : int {
-        AMBIENCE_NONE = 0,
-        SHOP = 1,
-        UNUSED = 2,
-        STREETS = 3,
-        CLOUDS = 4,
-        SUBWAYS = 5,
-        ROOFTOPS = 6
-    };
+    enum eAmbienceSound : int { ZANDREL_AMBIENCE_SOUNDS(ZANDREL_ENUMERATOR) };
+
+    // The enumerator's name for logs and the call record; "?" for a number without one.
+    static std::string_view NameOf(eSoundEvent soundEvent);
+    static std::string_view NameOf(eSoundTrigger sound);
+    static std::string_view NameOf(eMenuSound menuSound);
+    static std::string_view NameOf(eTerrainSound terrainSound);
+    static std::string_view NameOf(eAmbienceSound ambience);
 
     static constexpr int kSources = 12;
-    static constexpr int kSlotCount = 173;
+    static constexpr int kSlotCount = 0 ZANDREL_SOUND_SLOTS(ZANDREL_SOUND_SLOT_ONE);
     // Where the bank's manifest and clips are found among the resources.
     static constexpr const char* kManifestPath = "Sounds/Bank.txt";
     static constexpr const char* kClipFolder = "Sounds/Bank/";
 
     // 1. The clip slots, filled from the bank's manifest at start-up.
-    CSoundSlot runstartSound{"runstartSound"};
-    CSoundSlot runstartVO{"runstartVO"};
-    CSoundSlot continueSound{"continueSound"};
-    CSoundSlot menuButtonBack{"menuButtonBack"};
-    CSoundSlot menuButtonAccept{"menuButtonAccept"};
-    CSoundSlot menuButtonDeny{"menuButtonDeny"};
-    CSoundSlot menuButtonBuyWithCoins{"menuButtonBuyWithCoins"};
-    CSoundSlot menuButtonBuyWithDrinks{"menuButtonBuyWithDrinks"};
-    CSoundSlot menuButtonBuyCareerSpotReward{"menuButtonBuyCareerSpotReward"};
-    CSoundSlot menuButtonBuyClothes{"menuButtonBuyClothes"};
-    CSoundSlot menuButtonBuyTrick{"menuButtonBuyTrick"};
-    CSoundSlot menuButtonBuyTrickUpgrade{"menuButtonBuyTrickUpgrade"};
-    CSoundSlot menuButtonBuyTrickUpgradeMax{"menuButtonBuyTrickUpgradeMax"};
-    CSoundSlot menuButtonBuyPerkUpgrade{"menuButtonBuyPerkUpgrade"};
-    CSoundSlot menuButtonBuyPerkUpgradeMax{"menuButtonBuyPerkUpgradeMax"};
-    CSoundSlot hudButtonTurnaround{"hudButtonTurnaround"};
-    CSoundSlot hudButtonTransfer{"hudButtonTransfer"};
-    CSoundSlot hudButtonSpin{"hudButtonSpin"};
-    CSoundSlot hudButtonGrab{"hudButtonGrab"};
-    CSoundSlot hudButtonPause{"hudButtonPause"};
-    CSoundSlot menuButtonResume{"menuButtonResume"};
-    CSoundSlot menuButtonCareer{"menuButtonCareer"};
-    CSoundSlot menuButtonEndless{"menuButtonEndless"};
-    CSoundSlot menuButtonEndRun{"menuButtonEndRun"};
-    CSoundSlot menuButtonBuyHeadStart{"menuButtonBuyHeadStart"};
-    CSoundSlot menuButtonBuyDoubleHeadStart{"menuButtonBuyDoubleHeadStart"};
-    CSoundSlot menuButtonBuySubways{"menuButtonBuySubways"};
-    CSoundSlot menuButtonBuyRooftops{"menuButtonBuyRooftops"};
-    CSoundSlot menuButtonBuyClouds{"menuButtonBuyClouds"};
-    CSoundSlot menuButtonBuyPerk1{"menuButtonBuyPerk1"};
-    CSoundSlot menuButtonBuyPerk2{"menuButtonBuyPerk2"};
-    CSoundSlot menuButtonBuyPerk3{"menuButtonBuyPerk3"};
-    CSoundSlot menuButtonTakeCareerCity{"menuButtonTakeCareerCity"};
-    CSoundSlot menuButtonTakeCareerSpot{"menuButtonTakeCareerSpot"};
-    CSoundSlot menuButtonTakeFurthestTier{"menuButtonTakeFurthestTier"};
-    CSoundSlot menuButtonTakeFurthestDistance{"menuButtonTakeFurthestDistance"};
-    CSoundSlot menuButtonTakeHighScore{"menuButtonTakeHighScore"};
-    CSoundSlot menuButtonTakeHighCombo{"menuButtonTakeHighCombo"};
-    CSoundSlot menuButtonTakeCoins{"menuButtonTakeCoins"};
-    CSoundSlot menuButtonTakeDrink{"menuButtonTakeDrink"};
-    CSoundSlot menuButtonTakeTrick{"menuButtonTakeTrick"};
-    CSoundSlot menuButtonTakePerk{"menuButtonTakePerk"};
-    CSoundSlot menuButtonTakeGearCommon{"menuButtonTakeGearCommon"};
-    CSoundSlot menuButtonTakeGearRare{"menuButtonTakeGearRare"};
-    CSoundSlot menuButtonTakeGearEpic{"menuButtonTakeGearEpic"};
-    CSoundSlot menuLoading{"menuLoading"};
-    CSoundSlot menuCoinsUpsell{"menuCoinsUpsell"};
-    CSoundSlot menuDrinksUpsell{"menuDrinksUpsell"};
-    CSoundSlot menuPerkSpin{"menuPerkSpin"};
-    CSoundSlot menuPerkSpinResult{"menuPerkSpinResult", CSoundSlot::LIST};
-    CSoundSlot menuUnlockShow{"menuUnlockShow"};
-    CSoundSlot menuCrateCommonDrop{"menuCrateCommonDrop"};
-    CSoundSlot menuCrateCommonOpen{"menuCrateCommonOpen"};
-    CSoundSlot menuCrateCommonIdle{"menuCrateCommonIdle"};
-    CSoundSlot menuCrateRareDrop{"menuCrateRareDrop"};
-    CSoundSlot menuCrateRareOpen{"menuCrateRareOpen"};
-    CSoundSlot menuCrateRareIdle{"menuCrateRareIdle"};
-    CSoundSlot menuCrateEpicDrop{"menuCrateEpicDrop"};
-    CSoundSlot menuCrateEpicOpen{"menuCrateEpicOpen"};
-    CSoundSlot menuCrateEpicIdle{"menuCrateEpicIdle"};
-    CSoundSlot menuShipmentCommonDrop{"menuShipmentCommonDrop"};
-    CSoundSlot menuShipmentRareDrop{"menuShipmentRareDrop"};
-    CSoundSlot menuShipmentEpicDrop{"menuShipmentEpicDrop"};
-    CSoundSlot menuShipmentOpen{"menuShipmentOpen"};
-    CSoundSlot menuMallcopEnter{"menuMallcopEnter", CSoundSlot::LIST};
-    CSoundSlot menuMallcopDiscard{"menuMallcopDiscard", CSoundSlot::LIST};
-    CSoundSlot menuMallcopPurchase{"menuMallcopPurchase", CSoundSlot::LIST};
-    CSoundSlot bailHitSound{"bailHitSound", CSoundSlot::LIST};
-    CSoundSlot bailLimbSound{"bailLimbSound", CSoundSlot::LIST};
-    CSoundSlot bailHitVO{"bailHitVO", CSoundSlot::LIST};
-    CSoundSlot bailLoop{"bailLoop"};
-    CSoundSlot bailPostVO{"bailPostVO", CSoundSlot::LIST};
-    CSoundSlot bigOllieReady{"bigOllieReady"};
-    CSoundSlot ollie{"ollie", CSoundSlot::LIST};
-    CSoundSlot land{"land", CSoundSlot::LIST};
-    CSoundSlot wheelsSpin{"wheelsSpin"};
-    CSoundSlot boardFlip{"boardFlip"};
-    CSoundSlot grabBoard{"grabBoard", CSoundSlot::LIST};
-    CSoundSlot releaseBoard{"releaseBoard", CSoundSlot::LIST};
-    CSoundSlot manualPointLoop{"manualPointLoop"};
-    CSoundSlot grabPointLoop{"grabPointLoop"};
-    CSoundSlot landCombo{"landCombo", CSoundSlot::LIST};
-    CSoundSlot wallplantOnOff{"wallplantOnOff", CSoundSlot::LIST};
-    CSoundSlot wallSlide{"wallSlide"};
-    CSoundSlot spin{"spin"};
-    CSoundSlot powerSlide{"powerSlide", CSoundSlot::LIST};
-    CSoundSlot dropBoard{"dropBoard", CSoundSlot::LIST};
-    CSoundSlot loseBalance{"loseBalance", CSoundSlot::LIST};
-    CSoundSlot emoteHigh01{"emoteHigh01", CSoundSlot::LIST};
-    CSoundSlot emoteHigh02{"emoteHigh02", CSoundSlot::LIST};
-    CSoundSlot emoteHigh03{"emoteHigh03", CSoundSlot::LIST};
-    CSoundSlot emoteWin{"emoteWin", CSoundSlot::LIST};
-    CSoundSlot goalComplete{"goalComplete", CSoundSlot::LIST};
-    CSoundSlot goalProgress{"goalProgress"};
-    CSoundSlot clearGap{"clearGap"};
-    CSoundSlot timerBeep{"timerBeep"};
-    CSoundSlot rollBrickLoop{"rollBrickLoop", CSoundSlot::LIST};
-    CSoundSlot rollConcreteLoop{"rollConcreteLoop", CSoundSlot::LIST};
-    CSoundSlot rollSidewalkLoop{"rollSidewalkLoop", CSoundSlot::LIST};
-    CSoundSlot rollWoodLoop{"rollWoodLoop", CSoundSlot::LIST};
-    CSoundSlot rollWoodOnOff{"rollWoodOnOff", CSoundSlot::LIST};
-    CSoundSlot rollMetalLoop{"rollMetalLoop", CSoundSlot::LIST};
-    CSoundSlot rollMetalOnOff{"rollMetalOnOff", CSoundSlot::LIST};
-    CSoundSlot grindConcreteOn{"grindConcreteOn", CSoundSlot::LIST};
-    CSoundSlot grindConcreteOff{"grindConcreteOff", CSoundSlot::LIST};
-    CSoundSlot grindConcreteLoop{"grindConcreteLoop", CSoundSlot::LIST};
-    CSoundSlot grindMetalOn{"grindMetalOn", CSoundSlot::LIST};
-    CSoundSlot grindMetalOff{"grindMetalOff", CSoundSlot::LIST};
-    CSoundSlot grindMetalLoop{"grindMetalLoop", CSoundSlot::LIST};
-    CSoundSlot grindElectricWireOnOff{"grindElectricWireOnOff", CSoundSlot::LIST};
-    CSoundSlot grindElectricWireLoop{"grindElectricWireLoop", CSoundSlot::LIST};
-    CSoundSlot grindRubberWireOnOff{"grindRubberWireOnOff", CSoundSlot::LIST};
-    CSoundSlot grindRubberWireLoop{"grindRubberWireLoop", CSoundSlot::LIST};
-    CSoundSlot slideConcreteOn{"slideConcreteOn", CSoundSlot::LIST};
-    CSoundSlot slideConcreteOff{"slideConcreteOff", CSoundSlot::LIST};
-    CSoundSlot slideConcreteLoop{"slideConcreteLoop", CSoundSlot::LIST};
-    CSoundSlot slideMetalOn{"slideMetalOn", CSoundSlot::LIST};
-    CSoundSlot slideMetalOff{"slideMetalOff", CSoundSlot::LIST};
-    CSoundSlot slideMetalLoop{"slideMetalLoop", CSoundSlot::LIST};
-    CSoundSlot slideElectricWireOnOff{"slideElectricWireOnOff", CSoundSlot::LIST};
-    CSoundSlot slideElectricWireLoop{"slideElectricWireLoop", CSoundSlot::LIST};
-    CSoundSlot slideRubberWireOnOff{"slideRubberWireOnOff", CSoundSlot::LIST};
-    CSoundSlot slideRubberWireLoop{"slideRubberWireLoop", CSoundSlot::LIST};
-    CSoundSlot shopAmbience{"shopAmbience"};
-    CSoundSlot streetsAmbience{"streetsAmbience"};
-    CSoundSlot cloudsAmbience{"cloudsAmbience"};
-    CSoundSlot subwaysAmbience{"subwaysAmbience"};
-    CSoundSlot rooftopsAmbience{"rooftopsAmbience"};
-    CSoundSlot pigeon{"pigeon", CSoundSlot::LIST};
-    CSoundSlot seagull{"seagull", CSoundSlot::LIST};
-    CSoundSlot pedStartle{"pedStartle", CSoundSlot::LIST};
-    CSoundSlot pedCheer{"pedCheer", CSoundSlot::LIST};
-    CSoundSlot gapAlarm{"gapAlarm"};
-    CSoundSlot hitDumpster{"hitDumpster", CSoundSlot::LIST};
-    CSoundSlot shatterGlass{"shatterGlass", CSoundSlot::LIST};
-    CSoundSlot turnaroundSkid{"turnaroundSkid", CSoundSlot::LIST};
-    CSoundSlot turnaroundDenied{"turnaroundDenied"};
-    CSoundSlot pickupCoin{"pickupCoin"};
-    CSoundSlot pickupLargeCoin{"pickupLargeCoin"};
-    CSoundSlot pickupDrink{"pickupDrink"};
-    CSoundSlot pickupLetter{"pickupLetter"};
-    CSoundSlot pickupLastLetter{"pickupLastLetter"};
-    CSoundSlot pickupCommonCrate{"pickupCommonCrate"};
-    CSoundSlot pickupRareCrate{"pickupRareCrate"};
-    CSoundSlot pickupEpicCrate{"pickupEpicCrate"};
-    CSoundSlot pickupCareer{"pickupCareer"};
-    CSoundSlot checkpoint{"checkpoint"};
-    CSoundSlot stairPlanks{"stairPlanks"};
-    CSoundSlot boost{"boost"};
-    CSoundSlot boostLayer{"boostLayer"};
-    CSoundSlot barrelExplode{"barrelExplode", CSoundSlot::LIST};
-    CSoundSlot cameraExplode{"cameraExplode", CSoundSlot::LIST};
-    CSoundSlot donutExplode{"donutExplode", CSoundSlot::LIST};
-    CSoundSlot grateExplode{"grateExplode", CSoundSlot::LIST};
-    CSoundSlot rampDamageLevels{"rampDamageLevels", CSoundSlot::LIST};
-    CSoundSlot rampBreak{"rampBreak"};
-    CSoundSlot vehicleTouch{"vehicleTouch", CSoundSlot::LIST};
-    CSoundSlot vehicleBail{"vehicleBail", CSoundSlot::LIST};
-    CSoundSlot electricity{"electricity"};
-    CSoundSlot goop{"goop", CSoundSlot::LIST};
-    CSoundSlot carHorn{"carHorn", CSoundSlot::LIST};
-    CSoundSlot policeSiren{"policeSiren", CSoundSlot::LIST};
-    CSoundSlot truckHorn{"truckHorn", CSoundSlot::LIST};
-    CSoundSlot qpPump{"qpPump", CSoundSlot::LIST};
-    CSoundSlot crossLayerUp{"crossLayerUp"};
-    CSoundSlot crossLayerDown{"crossLayerDown"};
-    CSoundSlot crossTierUp{"crossTierUp"};
-    CSoundSlot crossTierDown{"crossTierDown"};
-    CSoundSlot speedUp{"speedUp"};
-    CSoundSlot speedDown{"speedDown"};
-    CSoundSlot finish{"finish"};
-    CSoundSlot finishFx{"finishFx", CSoundSlot::LIST};
-    CSoundSlot fallKill{"fallKill", CSoundSlot::LIST};
+    ZANDREL_SOUND_SLOTS(ZANDREL_SOUND_SLOT_MEMBER)
 
     // 2. The next terrain and ambience requests restart their loops even when unchanged.
     bool ForceReplayRollSfx = false;
@@ -557,5 +587,9 @@ private:
     int currentLayer() const;
     int travelDirection() const;
 };
+
+#undef ZANDREL_SOUND_SLOT_MEMBER
+#undef ZANDREL_SOUND_SLOT_ONE
+#undef ZANDREL_ENUMERATOR
 
 }  // namespace zandrel

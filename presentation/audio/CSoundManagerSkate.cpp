@@ -85,7 +85,7 @@ void CSoundManager::environmentEffect(int effect) {
 // --- the events ---
 
 void CSoundManager::SoundEvent(eSoundEvent soundEvent) {
-    engine::TraceCall(*this, "CSoundManager::SoundEvent({})", static_cast<int>(soundEvent));
+    engine::TraceCall(*this, "CSoundManager::SoundEvent({})", NameOf(soundEvent));
     const int n = static_cast<int>(soundEvent);
     if (n >= LANDCOMBO01 && n <= LANDCOMBO05) {
         playOnce(at(landCombo, static_cast<std::size_t>(n - LANDCOMBO01)));
@@ -389,8 +389,8 @@ void CSoundManager::overrideEnd() {
 // --- where the events come from ---
 
 void CSoundManager::doTerrainEvent(eTerrainSound terrainSound, bool isOverride) {
-    engine::TraceCall(*this, "CSoundManager::doTerrainEvent({}, {})",
-                      static_cast<int>(terrainSound), isOverride);
+    engine::TraceCall(*this, "CSoundManager::doTerrainEvent({}, {})", NameOf(terrainSound),
+                      isOverride);
     if (terrainSound < BRICK || terrainSound > METAL) return;
     const int first = isOverride ? OVERRIDE_BRICK : ROLL_BRICK;
     SoundEvent(static_cast<eSoundEvent>(first + terrainSound - BRICK));
@@ -414,8 +414,8 @@ void CSoundManager::doAmbienceEvent(eAmbienceSound ambience) {
 }
 
 void CSoundManager::TriggeredCheckpoint(eTerrainSound terrainSound, eAmbienceSound ambienceSound) {
-    engine::TraceCall(*this, "CSoundManager::TriggeredCheckpoint({}, {})",
-                      static_cast<int>(terrainSound), static_cast<int>(ambienceSound));
+    engine::TraceCall(*this, "CSoundManager::TriggeredCheckpoint({}, {})", NameOf(terrainSound),
+                      NameOf(ambienceSound));
     doTerrainEvent(terrainSound, false);
     doAmbienceEvent(ambienceSound);
 }

@@ -108,7 +108,7 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     EXPECT_EQ(ManagerCalls(),
               (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
                      "CEndlessManager::LoadLevel", "CEndlessManager::UnloadLevel",
-                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
+                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(AMB_STREETS)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
     for (int i = 0; i < 30; ++i)
         game().LoadLevel();
@@ -124,7 +124,7 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
                      "CCareerManager::LoadLevel", "CCareerManager::UnloadLevel",
                      "CLevel::Initialize", "CContainer::Load", "CContainer::Load",
                      "CContainer::Load", "CContainer::Load", "CInventoryManager::updateDrinkHud",
-                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
+                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(AMB_STREETS)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 }
 
@@ -195,7 +195,7 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
             heard.push_back(c);
         }
     }
-    EXPECT_EQ(heard, (Calls{"CSoundManager::SoundEvent(5)", "CFxManager::DoSkaterEffect(6)",
+    EXPECT_EQ(heard, (Calls{"CSoundManager::SoundEvent(BAIL)", "CFxManager::DoSkaterEffect(6)",
                             "CGoalManager::OnBail"}));
     EXPECT_EQ(game().MenuManager->menuHud->HudState, CMenuHud::HUD_BAIL);
     EXPECT_EQ(header.HeaderState(), zandrel::CMenuHeader::HEADER_OFF);

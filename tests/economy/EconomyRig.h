@@ -40,7 +40,7 @@ protected:
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
     static std::string MenuSound(CSoundManager::eMenuSound sound) {
-        return "CSoundManager::PlayMenuSound(" + std::to_string(static_cast<int>(sound)) + ")";
+        return "CSoundManager::PlayMenuSound(" + std::string(CSoundManager::NameOf(sound)) + ")";
     }
     // The texts of the endless run's reveal lines of one type.
     std::vector<std::string> Lines(CUnlock::eUnlockType type) {

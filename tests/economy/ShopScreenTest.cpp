@@ -88,7 +88,7 @@ TEST_F(ShopScreen, AVisitThatChangesNothingWritesNothingAndAChangeIsSavedOnLeavi
 
 TEST_F(ShopScreen, LeavingGoesBackWhereTheShopWasOpenedFrom) {
     OpenAfterRun(CGame::MODE_CAREER);
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(2)"), 0);
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(BTN_BACK)"), 0);
     shop().BackFrontEnd();
     EXPECT_EQ(Count(MenuSound(CSoundManager::BTN_BACK)), 1);
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_ENTRY) << "back to spot selection";

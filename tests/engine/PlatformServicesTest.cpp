@@ -95,7 +95,7 @@ TEST(Offerwall, AnswersOnTheNextFrameAndNeverWritesTheKey) {
     w.Frames(1);
     EXPECT_EQ(connected, 1);
     offerwall.SetBalance(250);
-    offerwall.GetCurrencyBalance();
+    offerwall.RequestCurrencyBalance();
     w.Frames(1);
     EXPECT_EQ(balance, 250);
     EXPECT_EQ(engine::files::ReadAll(w->DataPath("offerwall.jsonl"))->find("secret-key"),

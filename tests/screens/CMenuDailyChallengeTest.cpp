@@ -128,7 +128,7 @@ TEST_F(Daily, ATakenDayIsDeniedAndOtherDaysNeverTake) {
     Set(1, 5, true);
     Open(CMenuManager::MENU_FRONTEND);
     page().btnToday(1);
-    EXPECT_EQ(Calls("CSoundManager::PlayMenuSound(4)"), 1u) << "BTN_DENY";
+    EXPECT_EQ(Calls("CSoundManager::PlayMenuSound(BTN_DENY)"), 1u) << "BTN_DENY";
     page().btnToday(3);
     EXPECT_EQ(Calls("CRewardManager::OpenDailyChallengeReward"), 0u);
     // In the front end nothing is taken, all letters or not.

@@ -61,7 +61,9 @@ protected:
     zandrel::CSave& save() { return *game().SaveManager->Save; }
     std::vector<std::string> Trace(const std::string& prefix) { return g.trace().Matching(prefix); }
     std::size_t Sounds(CSoundManager::eMenuSound sound) {
-        return Trace("CSoundManager::PlayMenuSound(" + std::to_string(sound) + ")").size();
+        return Trace("CSoundManager::PlayMenuSound(" + std::string(CSoundManager::NameOf(sound)) +
+                     ")")
+            .size();
     }
     void OpenFrom(CMenuManager::eMenuState menu) {
         if (menu == CMenuManager::MENU_FRONTEND) {

@@ -178,7 +178,7 @@ TEST_F(CrateScreens, NothingOwnedClosesAtOnceAndAnEmptyStockOpensNothing) {
     OpenFrontEndCrates();
     EXPECT_EQ(crate().State(), CMenuCrate::OFF);
     EXPECT_EQ(menus().menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_MAIN);
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(82)"), 1u) << "CRATES_CLOSE";
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(CRATES_CLOSE)"), 1u) << "CRATES_CLOSE";
 
     // The last crate is opened from another screen while this one waits.
     Own(CRewardManager::CRATE_RARE, 1);
@@ -253,8 +253,8 @@ TEST_F(CrateScreens, ShipmentDoorsAndCrateLidsSwingToTheirOpenPose) {
     EXPECT_NEAR(std::abs(glm::dot(right, engine::math::Euler(0.0f, -150.0f, 0.0f))), 1.0f, 1e-4f);
     EXPECT_NEAR(box.Top->transform().rotation().x, engine::math::Euler(120.0f, 0.0f, 0.0f).x,
                 1e-4f);
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(81)"), 1u) << "SHIPMENT_OPEN";
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(73)"), 1u) << "CRATE_RAREOPEN";
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(SHIPMENT_OPEN)"), 1u) << "SHIPMENT_OPEN";
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(CRATE_RAREOPEN)"), 1u) << "CRATE_RAREOPEN";
     box.SetState(CMenuCrateObject::OFF);
     EXPECT_FALSE(box.gameObject().activeSelf());
     EXPECT_FLOAT_EQ(box.Top->transform().localRotation().w, 1.0f) << "closed";
@@ -347,7 +347,7 @@ TEST_F(CrateCard, ATrickUpgradeShowsItsClassIconAndTheBadgeAndPlaysTheTrickSound
     reveal().CommonCratePanel->SetActive(true);
     g.trace().Clear();
     card->TakeReward();
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(64)"), 1u) << "TAKE_TRICK";
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(TAKE_TRICK)"), 1u) << "TAKE_TRICK";
     EXPECT_TRUE(On(card->fxTrickUpgrade));
     Seconds(0.5);
     EXPECT_FALSE(On(card->ButtonPanel)) << "hidden after the pop";

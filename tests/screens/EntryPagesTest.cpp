@@ -77,7 +77,7 @@ protected:
 TEST_F(EntryPages, LoadingLoadsOnceThenStepsASecondEachToTheIntro) {
     Enter(CMenuEntry::ENTRY_LOADING);
     ASSERT_EQ(loading().LoadingState(), Loading::LOADING_OPEN);
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(0)"), 1u) << "MENU_STARTLOADING";
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(MENU_STARTLOADING)"), 1u) << "MENU_STARTLOADING";
     EXPECT_EQ(Text(loading().LocationText), "Harbour: Spot 3");
     EXPECT_TRUE(Shown(loading().TipText)) << "a finish-line spot shows a tip";
     EXPECT_FALSE(loading().SessionPanel->activeSelf());
@@ -86,7 +86,7 @@ TEST_F(EntryPages, LoadingLoadsOnceThenStepsASecondEachToTheIntro) {
     EXPECT_EQ(loading().LoadingState(), Loading::LOADING_OPEN) << "about 3 s after the load";
     Seconds(1.0);
     EXPECT_EQ(Count("CCareerManager::LoadLevel"), 1u);
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(1)"), 1u) << "MENU_STOPLOADING";
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(MENU_STOPLOADING)"), 1u) << "MENU_STOPLOADING";
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD)
         << "through the intro, which has no shots";
     EXPECT_EQ(Count("CMenuEntry::SetState(4)"), 1u) << "ENTRY_CAREERCAMERAS";
@@ -151,8 +151,8 @@ TEST_F(EntryPages, LoadingRecordsReadPlainBelowTenAndSeparatedAbove) {
 TEST_F(EntryPages, PracticeLoadsNothingAndGoesStraightToTheRun) {
     Choose(-1, -1);
     Enter(CMenuEntry::ENTRY_LOADING);
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(0)"), 0u);
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(1)"), 1u);
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(MENU_STARTLOADING)"), 0u);
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(MENU_STOPLOADING)"), 1u);
     EXPECT_EQ(Count("CCareerManager::LoadLevel"), 0u);
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD);
     EXPECT_TRUE(Starting()) << game().skater->SkaterState;

@@ -93,7 +93,7 @@ TEST_F(MainMenu, EveryButtonReachesItsState) {
         {&CMenuMain::btnCrates, "crates", M::MENU_FRONTEND, F::FRONTEND_CRATES},
         {&CMenuMain::btnDaily, "daily", M::MENU_FRONTEND, F::FRONTEND_DAILY},
         {&CMenuMain::btnRecords, "records", M::MENU_FRONTEND, F::FRONTEND_RECORDS},
-        {&CMenuMain::btnLeadeboards, "leaderboards", M::MENU_FRONTEND, F::FRONTEND_RECORDS},
+        {&CMenuMain::btnLeaderboards, "leaderboards", M::MENU_FRONTEND, F::FRONTEND_RECORDS},
         {&CMenuMain::Settings, "settings", M::MENU_FRONTEND, F::FRONTEND_SETTINGS},
     };
     // With no crate owned the crate screens close at once; one keeps them open.
@@ -126,7 +126,7 @@ TEST_F(MainMenu, EveryButtonReachesItsState) {
     main().btnSkater();
     EXPECT_EQ(menus().menuShop->ShopCategory, zandrel::CMenuShop::CAT_OUTFITS);
     OpenFrontEnd();
-    main().btnLeadeboards();
+    main().btnLeaderboards();
     EXPECT_TRUE(menus().menuFrontEnd->menuRecords->panelLeaderboards->activeSelf());
     // The advert page shows the free crate's video; with none to show it hands back.
     OpenFrontEnd();

@@ -90,7 +90,7 @@ protected:
         }));
     }
     std::size_t Sound(CSoundManager::eMenuSound sound) {
-        return Count("CSoundManager::PlayMenuSound(" + std::to_string(static_cast<int>(sound)) +
+        return Count("CSoundManager::PlayMenuSound(" + std::string(CSoundManager::NameOf(sound)) +
                      ")");
     }
     std::size_t Count(const std::string& call) { return g.trace().Matching(call).size(); }
@@ -134,7 +134,7 @@ TEST_F(PerkUpsell, ThreeOffersRevealAPointThreeSecondsApartWhileTheRestSpin) {
     }
     EXPECT_GT(lastSlotPerks.size(), 2u) << "the last offer changes while it spins";
     EXPECT_TRUE(page().RandomizingFinished());
-    EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(3)"), 3u) << "a coin per reveal";
+    EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(COIN)"), 3u) << "a coin per reveal";
     EXPECT_EQ(Sound(CSoundManager::PERKSPIN_SHOW01), 1u);
     EXPECT_EQ(Sound(CSoundManager::PERKSPIN_SHOW02), 1u);
     EXPECT_EQ(Sound(CSoundManager::PERKSPIN_SHOW03), 1u);

@@ -204,7 +204,7 @@ TEST_F(Records, TheLeaderboardsOpenOnTheComboBoardOverTheDay) {
     EXPECT_EQ(records().LeaderboardId(), CRewardManager::GOALS);
     // The next visit from the leaderboards button starts over on combo and the day.
     records().Back();
-    menus().menuMain->btnLeadeboards();
+    menus().menuMain->btnLeaderboards();
     EXPECT_EQ(records().LeaderboardId(), CRewardManager::COMBO);
     EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardSpan::Daily);
     EXPECT_EQ(Selected(records().LeaderboardTimespanButtonImages), 1);

@@ -247,7 +247,8 @@ TEST_F(SpotSelection, CityTabsShowTheirOwnFirstSpotsChecksAndRefuseWhileLocked) 
     EXPECT_FALSE(page().CityButtonChecksPanels[0]->activeSelf());
     page().btnSelectCity(1);
     EXPECT_EQ(career().CurrentCityIndex, 0);
-    EXPECT_EQ(g.trace().Matching("CSoundManager::PlayMenuSound(4)").size(), 1u) << "BTN_DENY";
+    EXPECT_EQ(g.trace().Matching("CSoundManager::PlayMenuSound(BTN_DENY)").size(), 1u)
+        << "BTN_DENY";
     // The next spot to unlock shows what is missing.
     career().NextSpotCityIndex = 0;
     career().NextSpotIndex = 4;

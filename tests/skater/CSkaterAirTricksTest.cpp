@@ -61,7 +61,7 @@ TEST(SkaterAirTricks, AKickflipScoresWhenItStartsAndTheNextWaitsForIt) {
     rig.Steps(steps);
     EXPECT_TRUE(rig.skater.airTrickQueue.empty())
         << "the second starts once the first has run its course";
-    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(14)"), 2) << "FLIPTRICK for each";
+    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(FLIPTRICK)"), 2) << "FLIPTRICK for each";
 }
 
 TEST(SkaterAirTricks, AGrabTappedAndLetGoPlaysItsRowThenTheRelease) {
@@ -77,8 +77,8 @@ TEST(SkaterAirTricks, AGrabTappedAndLetGoPlaysItsRowThenTheRelease) {
     EXPECT_TRUE(rig.tricks.IsGrabbing());
     rig.Steps(100);
     EXPECT_EQ(rig.tricks.currentSkaterActionEnum, A::ACTION_INDY_OUT);
-    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(15)"), 0) << "never held: no STARTGRAB";
-    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(16)"), 1) << "RELEASEGRAB once";
+    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(STARTGRAB)"), 0) << "never held: no STARTGRAB";
+    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(RELEASEGRAB)"), 1) << "RELEASEGRAB once";
 }
 
 TEST(SkaterAirTricks, FlipsTurnOneAfterAnotherAndScoreEachWholeTurn) {

@@ -52,7 +52,8 @@ TEST(SkaterBalance, TheFirstStepOfAManualLeansTheFingerlessPegLeftByAFiftieth) {
     }
     EXPECT_FALSE(rig.meter.activeSelf()) << "tipped over on its own";
     EXPECT_EQ(rig.tricks.currentSkaterActionEnum, A::ACTION_LAND) << "the safe side lands";
-    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(32)"), 0) << "green never plays the lose sound";
+    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(LOSEBALANCE)"), 0)
+        << "green never plays the lose sound";
 }
 
 TEST(SkaterBalance, TippedOnTheUnsafeSideItBailsAndRedPlaysTheLoseSoundOnce) {
@@ -72,7 +73,7 @@ TEST(SkaterBalance, TippedOnTheUnsafeSideItBailsAndRedPlaysTheLoseSoundOnce) {
         }
     }
     EXPECT_EQ(rig.game.BailReason, CGame::BAIL_BALANCE);
-    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(32)"), 1);
+    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(LOSEBALANCE)"), 1);
 }
 
 TEST(SkaterBalance, ASecondManualOfTheComboGoesOnWhereTheFirstLeftOff) {

@@ -149,26 +149,26 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
          [](ColliderRig& r) { return r.inventory.RunCoins() == 40; }},
         {Pickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
          [](ColliderRig& r) { return r.inventory.runDrinks == 1; }},
-        {Pickup::LETTER_S, "CSoundManager::SoundEvent(25)",
+        {Pickup::LETTER_S, "CSoundManager::SoundEvent(GOALCOMPLETE01)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(3)") == 1; }},
-        {Pickup::LETTER_K, "CSoundManager::SoundEvent(26)",
+        {Pickup::LETTER_K, "CSoundManager::SoundEvent(GOALCOMPLETE02)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(4)") == 1; }},
-        {Pickup::LETTER_A, "CSoundManager::SoundEvent(27)",
+        {Pickup::LETTER_A, "CSoundManager::SoundEvent(GOALCOMPLETE03)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(5)") == 1; }},
-        {Pickup::LETTER_T, "CSoundManager::SoundEvent(28)",
+        {Pickup::LETTER_T, "CSoundManager::SoundEvent(GOALCOMPLETE04)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(6)") == 1; }},
-        {Pickup::LETTER_E, "CSoundManager::SoundEvent(29)",
+        {Pickup::LETTER_E, "CSoundManager::SoundEvent(GOALCOMPLETE05)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(7)") == 1; }},
         {Pickup::CRATE_COMMON, "CSoundManager::PlaySound(pickupCommonCrate)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(8)") == 1; }},
-        {Pickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(10)",
+        {Pickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(RARECRATE)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(9)") == 1; }},
         {Pickup::CAREER, "CSoundManager::PlaySound(pickupCareer)",
          [](ColliderRig& r) {
              return r.game.TimeRemaining() == 15.0f && r.Count("CMenuHud::TimeAdded(5)") == 1 &&
                     r.Count("CMenuHud::GotStoken") == 1;
          }},
-        {Pickup::CRATE_EPIC, "CSoundManager::DoSoundTrigger(19)",
+        {Pickup::CRATE_EPIC, "CSoundManager::DoSoundTrigger(EPICCRATE)",
          [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(11)") == 1; }},
     };
     ASSERT_EQ(std::size(rows), std::size_t{Pickup::NUM_PICKUPTYPES}) << "a row for every type";
@@ -289,7 +289,7 @@ const std::vector<TagCase>& TagCases() {
          [](R& r, Volume& v) {
              auto* data = v.GetComponent<zandrel::CTriggerBail>();
              const bool withData = r.game.BailTrigger.get() == data && Broken(v) &&
-                                   r.Count("CSoundManager::DoSoundTrigger(1)") == 1;
+                                   r.Count("CSoundManager::DoSoundTrigger(HITDUMPSTER)") == 1;
              return r.skater.hitBailTrigger && (!data || withData);
          },
          nullptr, true},
@@ -323,7 +323,8 @@ const std::vector<TagCase>& TagCases() {
              rail.grindSurface = zandrel::CTriggerGrind::METAL;
          },
          [](R& r, Volume&) {
-             return r.skater.grindZ == 0.6f && r.Count("CSoundManager::SoundEvent(43)") == 1;
+             return r.skater.grindZ == 0.6f &&
+                    r.Count("CSoundManager::SoundEvent(GRIND_METAL)") == 1;
          }},
         {"grindTrigger", D::BOARD, D::EXIT,
          [](R&, Volume& v) { Add<zandrel::CTriggerGrind>(v).zOffset = 0.6f; },
@@ -371,7 +372,7 @@ const std::vector<TagCase>& TagCases() {
         {"boost", D::BOARD, D::ENTER, [](R&, Volume& v) { Add<zandrel::CTriggerBoost>(v); },
          [](R& r, Volume&) {
              return r.skater.boostAmount == 60.0f &&
-                    r.Count("CSoundManager::DoSoundTrigger(20)") == 1;
+                    r.Count("CSoundManager::DoSoundTrigger(BOOST)") == 1;
          }},
         // The planks, hidden at the start of play, appear with their sound.
         {"stairs", D::BOARD, D::ENTER,
@@ -383,7 +384,7 @@ const std::vector<TagCase>& TagCases() {
          [](R& r, Volume& v) {
              auto* stairs = v.GetComponent<zandrel::CTriggerStairs>();
              return stairs && stairs->ToggleObjects[0]->activeSelf() &&
-                    r.Count("CSoundManager::DoSoundTrigger(18)") == 1;
+                    r.Count("CSoundManager::DoSoundTrigger(STAIRPLANKS)") == 1;
          }},
         {"gap", D::BOARD, D::EXIT, [](R&, Volume& v) { Add<zandrel::CTriggerGap>(v); },
          [](R& r, Volume&) { return r.Count("CGoalManager::OnEnterGap") == 1; }},

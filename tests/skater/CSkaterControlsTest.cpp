@@ -102,7 +102,7 @@ TEST(SkaterControls, SpinFlipsAndTransferActOnlyInTheirStates) {
     rig.skater.Spin();
     rig.skater.Spin();
     EXPECT_EQ(rig.skater.targetSpin, 540);
-    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(19)"), 0) << "no SPIN sound on the ground";
+    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(SPIN)"), 0) << "no SPIN sound on the ground";
     rig.skater.OnFrontFlip();
     EXPECT_TRUE(rig.skater.targetFlips.empty()) << "no flips on the ground";
 

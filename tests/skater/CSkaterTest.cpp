@@ -166,7 +166,7 @@ TEST_F(SkaterOnPark, TurnaroundsHaveAFiveSecondCooldown) {
     skater().transferPressed = true;
     Steps(1);
     EXPECT_EQ(skater().HorizontalDirection(), -1) << "refused within 5 s";
-    EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(5)"), 1u) << "TURNAROUNDDENIED";
+    EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(TURNAROUNDDENIED)"), 1u) << "TURNAROUNDDENIED";
     EXPECT_FALSE(skater().transferPressed);
     EXPECT_NEAR(skater().TurnaroundCooldownTime(), 5.0f - 52 * 0.02f, 1e-3f)
         << "the HUD counts it down";
@@ -219,7 +219,7 @@ TEST_F(SkaterOnPark, PassThroughStatesGoOnInsideOneCall) {
     g.trace().Clear();
     skater().SetState(CSkater::SKATER_WALLPUSH);
     skater().SetState(CSkater::SKATER_WALLPUSH);
-    EXPECT_EQ(Count("CSoundManager::SoundEvent(17)"), 2u);
+    EXPECT_EQ(Count("CSoundManager::SoundEvent(WALLPLANT)"), 2u);
 }
 
 TEST_F(SkaterOnPark, TheOllieForceTable) {

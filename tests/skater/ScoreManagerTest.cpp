@@ -74,8 +74,9 @@ TEST_F(Combo, ATrickAndAHeldGrindBankTheWorkedCombo) {
     EXPECT_EQ(floating[0]->LandedScoreText->text(), "460");
     EXPECT_EQ(floating[0]->LandedGradeText->text(), "2x Combo!");
     EXPECT_TRUE(floating[0]->Landed->activeSelf());
-    EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
-              (Strings{"CSoundManager::SoundEvent(13)", "CSoundManager::SoundEvent(21)"}));
+    EXPECT_EQ(
+        Calls("CSoundManager::SoundEvent"),
+        (Strings{"CSoundManager::SoundEvent(LAND)", "CSoundManager::SoundEvent(LANDCOMBO02)"}));
     EXPECT_EQ(Calls("CFxManager::DoSkaterEffect"), (Strings{"CFxManager::DoSkaterEffect(4)"}));
     // The combo is over.
     EXPECT_EQ(scorer().Multiplier(), 1);
@@ -92,18 +93,19 @@ TEST_F(Combo, GradesByMultiplierBand) {
     struct Band {
         int multiplier;
         const char* grade;
-        int sound, effect;  // effect -1: none
+        const char* sound;
+        int effect;  // -1: none
     };
     const Band bands[] = {
-        {1, "Trick", 20, -1},
-        {2, "2x Combo!", 21, 4},
-        {13, "13x Combo!", 21, 4},
-        {14, "Good 14x Combo!", 22, 4},
-        {23, "Good 23x Combo!", 22, 4},
-        {24, "Great 24x Combo!", 23, 5},
-        {98, "Great 98x Combo!", 23, 5},
-        {99, "Epic 99x Combo!", 24, 5},
-        {250, "Epic 250x Combo!", 24, 5},
+        {1, "Trick", "LANDCOMBO01", -1},
+        {2, "2x Combo!", "LANDCOMBO02", 4},
+        {13, "13x Combo!", "LANDCOMBO02", 4},
+        {14, "Good 14x Combo!", "LANDCOMBO03", 4},
+        {23, "Good 23x Combo!", "LANDCOMBO03", 4},
+        {24, "Great 24x Combo!", "LANDCOMBO04", 5},
+        {98, "Great 98x Combo!", "LANDCOMBO04", 5},
+        {99, "Epic 99x Combo!", "LANDCOMBO05", 5},
+        {250, "Epic 250x Combo!", "LANDCOMBO05", 5},
     };
     int banked = 0;
     std::size_t landing = 0;
@@ -117,7 +119,7 @@ TEST_F(Combo, GradesByMultiplierBand) {
         EXPECT_EQ(slot.LandedScoreText->text(), engine::format::Thousands(1001 * b.multiplier));
         EXPECT_EQ(scorer().Score(), banked);
         EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
-                  (Strings{"CSoundManager::SoundEvent(" + std::to_string(b.sound) + ")"}));
+                  (Strings{std::string("CSoundManager::SoundEvent(") + b.sound + ")"}));
         const Strings effects = Calls("CFxManager::DoSkaterEffect");
         EXPECT_EQ(effects, b.effect < 0 ? Strings{}
                                         : Strings{"CFxManager::DoSkaterEffect(" +

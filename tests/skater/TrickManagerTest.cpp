@@ -64,7 +64,7 @@ TEST_F(Tricks, ALandingBanksTheComboOnlyWithTheHudUp) {
     EXPECT_TRUE(skaterAnim->GetCurrentAnimatorStateInfo(0).IsName("Land"));
     EXPECT_EQ(scorer().BaseScore(), 100) << "the pause screen only animates";
     EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
-              std::vector<std::string>{"CSoundManager::SoundEvent(1)"})
+              std::vector<std::string>{"CSoundManager::SoundEvent(PAUSE)"})
         << "only the pause screens' own PAUSE";
 
     game().MenuManager->SetState(CMenuManager::MENU_HUD);
@@ -74,8 +74,8 @@ TEST_F(Tricks, ALandingBanksTheComboOnlyWithTheHudUp) {
     EXPECT_EQ(scorer().BaseScore(), 0);
     EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
               (std::vector<std::string>{
-                  "CSoundManager::SoundEvent(1)", "CSoundManager::SoundEvent(2)",
-                  "CSoundManager::SoundEvent(13)", "CSoundManager::SoundEvent(20)"}))
+                  "CSoundManager::SoundEvent(PAUSE)", "CSoundManager::SoundEvent(UNPAUSE)",
+                  "CSoundManager::SoundEvent(LAND)", "CSoundManager::SoundEvent(LANDCOMBO01)"}))
         << "the resume's UNPAUSE, LAND, then the one-trick stinger";
 }
 

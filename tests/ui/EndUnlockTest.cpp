@@ -114,7 +114,8 @@ TEST_F(EndUnlock, EachKindShowsItsCardOrPassesSilentlyOrDetours) {
         Queue(c.kind, 2);
         g.trace().Clear();
         Open();
-        EXPECT_EQ(Count("CSoundManager::PlayMenuSound(54)"), 1u) << "one reveal sound per line";
+        EXPECT_EQ(Count("CSoundManager::PlayMenuSound(SHOW_UNLOCK)"), 1u)
+            << "one reveal sound per line";
         if (c.title) {
             EXPECT_EQ(reveal().UnlockState(), CMenuEndUnlock::UNLOCK_OPEN);
             EXPECT_FALSE(reveal().Finished());

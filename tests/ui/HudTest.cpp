@@ -130,7 +130,7 @@ TEST_F(Hud, BeepsStartUnderTenSecondsAndComeFasterTowardsZeroAndTheAlarmSoundsOn
             g.test().Frames(1, 0.02);
         }
     };
-    auto beeps = [&] { return Count("CSoundManager::PlayMenuSound(45)"); };
+    auto beeps = [&] { return Count("CSoundManager::PlayMenuSound(TIMER_BEEP)"); };
     countDown(10.2f, 10.01f);
     EXPECT_EQ(beeps(), 0) << "above the threshold";
     countDown(9.99f, 9.97f);
@@ -148,7 +148,7 @@ TEST_F(Hud, BeepsStartUnderTenSecondsAndComeFasterTowardsZeroAndTheAlarmSoundsOn
     game().timeEnded = true;
     g.test().Frames(3);
     EXPECT_EQ(hud().TimeRemaining->color, (engine::Vector4{1.0f, 0.0f, 0.0f, 1.0f}));
-    EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(0)"), 1);
+    EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(GAPALARM)"), 1);
     game().timeEnded = false;
     game().SetTimeRemaining(30.0f);
     g.test().Frames(2);
@@ -157,7 +157,7 @@ TEST_F(Hud, BeepsStartUnderTenSecondsAndComeFasterTowardsZeroAndTheAlarmSoundsOn
     game().timeEnded = true;
     g.test().Frames(3);
     EXPECT_EQ(hud().TimeRemaining->color.y, 0.0f);
-    EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(0)"), 1) << "once per run";
+    EXPECT_EQ(Count("CSoundManager::DoSoundTrigger(GAPALARM)"), 1) << "once per run";
 }
 
 TEST_F(Hud, AddedTimeShowsItsLabelAndPopsOnlyWhileOpen) {
@@ -203,7 +203,7 @@ TEST_F(Hud, GoalRowsShowTheRunsGoalsAndTickOffWithSoundAndMessage) {
     goals[1].CurrentTimes = 1;
     hud().GotGoalObjective(goals[1], 1);
     EXPECT_EQ(hud().GoalItems[1]->Progress->text(), "1/2");
-    EXPECT_EQ(Count("CSoundManager::SoundEvent(30)"), 1);
+    EXPECT_EQ(Count("CSoundManager::SoundEvent(GOALPROGRESS)"), 1);
 
     for (int i : {2, 0}) {
         goals[i].Completed = true;
@@ -212,8 +212,8 @@ TEST_F(Hud, GoalRowsShowTheRunsGoalsAndTickOffWithSoundAndMessage) {
     EXPECT_TRUE(Shown(hud().GoalItems[2]->CareerCheckMark));
     EXPECT_FALSE(ShownOf(hud().GoalItems[2]->Progress));
     EXPECT_EQ(hud().GotGoalText->text(), "2/3 >");
-    EXPECT_EQ(Count("CSoundManager::SoundEvent(25)"), 1);
-    EXPECT_EQ(Count("CSoundManager::SoundEvent(26)"), 1);
+    EXPECT_EQ(Count("CSoundManager::SoundEvent(GOALCOMPLETE01)"), 1);
+    EXPECT_EQ(Count("CSoundManager::SoundEvent(GOALCOMPLETE02)"), 1);
     EXPECT_TRUE(Shown(hud().GotObjectivePanel));
     g.test().RunFor(2.1, 0.05);
     EXPECT_FALSE(Shown(hud().GotObjectivePanel)) << "a goal message lasts 2 s";
@@ -225,7 +225,7 @@ TEST_F(Hud, GoalRowsShowTheRunsGoalsAndTickOffWithSoundAndMessage) {
     hud().GotGoal(goals[1], 1);
     EXPECT_TRUE(Shown(hud().GoalItems[1]->CareerCheckMark));
     EXPECT_FALSE(Shown(hud().GotObjectivePanel));
-    EXPECT_EQ(Count("CSoundManager::SoundEvent(2"), 0);
+    EXPECT_EQ(Count("CSoundManager::SoundEvent(GOALCOMPLETE"), 0);
     EXPECT_EQ(Count("UIPopScale::Pop"), 1);
 }
 

@@ -91,7 +91,8 @@ TEST_F(Training, ThreeOlliesCountWithTheirSoundsAndTheFliptricksFollow) {
         const std::string label = std::to_string(n) + "/3 Ollies";
         EXPECT_EQ(Text("OlliesGoalText"), label);
         EXPECT_EQ(Text("GotObjectiveText"), label);
-        EXPECT_EQ(Count("CSoundManager::SoundEvent(" + std::to_string(24 + n) + ")"), 1) << n;
+        EXPECT_EQ(Count("CSoundManager::SoundEvent(GOALCOMPLETE0" + std::to_string(n) + ")"), 1)
+            << n;
     }
     EXPECT_TRUE(Shown("OlliesGoalCheck"));
     Hold(1.4);

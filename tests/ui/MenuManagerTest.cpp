@@ -298,8 +298,8 @@ TEST_F(Menus, TheHeadersBackButtonRoutesByMenuAndSwitcher) {
         header->btnBack();
         const std::string where = std::to_string(c.menu) + "/" + std::to_string(c.switcher);
         // Back, or resume from the pause sheet.
-        const std::size_t sounds = Trace("CSoundManager::PlayMenuSound(2)").size() +
-                                   Trace("CSoundManager::PlayMenuSound(39)").size();
+        const std::size_t sounds = Trace("CSoundManager::PlayMenuSound(BTN_BACK)").size() +
+                                   Trace("CSoundManager::PlayMenuSound(BTN_RESUME)").size();
         EXPECT_EQ(sounds, c.routed ? 1u : 0u) << where;
         EXPECT_EQ(menus().MenuState(), c.after) << where;
     }
@@ -325,7 +325,7 @@ TEST_F(Menus, SettingsBackReturnsToWhereItWasOpened) {
     menus().menuPause->SetState(CMenuPause::PAUSE_SETTINGS);
     menus().menuHeader->btnBack();
     EXPECT_EQ(menus().menuPause->PauseState(), CMenuPause::PAUSE_RUNSTATS);
-    EXPECT_EQ(Trace("CSoundManager::SoundEvent(1)").size(), 1u)
+    EXPECT_EQ(Trace("CSoundManager::SoundEvent(PAUSE)").size(), 1u)
         << "PAUSE only as the pause screens open, not when settings hand back";
 }
 

@@ -77,7 +77,8 @@ struct Play {
     zandrel::CMenuRecords& records() { return *zandrel::RecordsOf(&g.game()); }
     std::size_t MenuSounds(zandrel::CSoundManager::eMenuSound sound) {
         return g.trace()
-            .Matching("CSoundManager::PlayMenuSound(" + std::to_string(sound) + ")")
+            .Matching("CSoundManager::PlayMenuSound(" +
+                      std::string(zandrel::CSoundManager::NameOf(sound)) + ")")
             .size();
     }
 

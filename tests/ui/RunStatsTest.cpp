@@ -222,7 +222,7 @@ TEST_F(RunStats, AConfirmedQuitGoesStraightToTheAdvertPageWithoutASound) {
     EXPECT_EQ(Count("CMenuEnd::SetState(0)"), 1u) << "the end switcher took the sheet";
     EXPECT_EQ(Count("CMenuEnd::SetState(1)"), 1u) << "and went on to the advert page";
     EXPECT_EQ(Count("CMenuRunStats::SetState(1)"), 0u) << "never open in the end";
-    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(0)"), 0u) << "no accept sound";
+    EXPECT_EQ(Count("CSoundManager::PlayMenuSound(MENU_STARTLOADING)"), 0u) << "no accept sound";
     EXPECT_EQ(Count("CScoreManager::OnEndRun"), 1u) << "the advert page ended the run";
 }
 

@@ -188,6 +188,22 @@ TEST(WorldSounds, TriggersPlayTheirSlots) {
     EXPECT_NE(r.ClipAt(5), "") << "three picks at once";
 }
 
+// Templates store the numbers; the call record and the logs show the names.
+TEST(SoundNames, EachVocabularyNamesItsNumbersAndAStrayNumberIsUnnamed) {
+    const std::pair<std::string_view, std::string_view> rows[] = {
+        {S::NameOf(static_cast<S::eSoundEvent>(6)), "POSTBAIL"},
+        {S::NameOf(static_cast<S::eSoundEvent>(56)), "OVERRIDE_EXIT"},
+        {S::NameOf(static_cast<S::eSoundTrigger>(17)), "_NONE_"},
+        {S::NameOf(static_cast<S::eMenuSound>(85)), "MALLCOP_PURCHASE"},
+        {S::NameOf(static_cast<S::eTerrainSound>(0)), "TERRAIN_NONE"},
+        {S::NameOf(static_cast<S::eAmbienceSound>(6)), "ROOFTOPS"},
+        {S::NameOf(static_cast<S::eSoundTrigger>(48)), "?"},
+        {S::NameOf(static_cast<S::eMenuSound>(-1)), "?"},
+    };
+    for (const auto& [name, expected] : rows)
+        EXPECT_EQ(name, expected);
+}
+
 // A pedestrian's cheer is heard from where the pedestrian stands, beside the
 // camera's listener; the skater's and the menus' sounds, played on the same
 // pool afterwards, are centred again.

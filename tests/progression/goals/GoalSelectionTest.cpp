@@ -318,9 +318,10 @@ TEST_F(GoalSelection, BuyingAGoal) {
     EXPECT_FALSE(goals().TryBuyGoal(-1, 1));
     EXPECT_FALSE(goals().TryBuyGoal(3, 1));
     EXPECT_TRUE(Logged("Goals: no active goal 3 to buy"));
-    auto sounds = [this](int menuSound) {
+    auto sounds = [this](zandrel::CSoundManager::eMenuSound menuSound) {
         return g.trace()
-            .Matching("CSoundManager::PlayMenuSound(" + std::to_string(menuSound) + ")")
+            .Matching("CSoundManager::PlayMenuSound(" +
+                      std::string(zandrel::CSoundManager::NameOf(menuSound)) + ")")
             .size();
     };
     g.trace().Clear();

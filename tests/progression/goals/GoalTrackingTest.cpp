@@ -278,7 +278,7 @@ TEST_F(GoalTracking, TheFinishLineCompletesWaitingGoals) {
     EXPECT_TRUE(active(0).Completed);
     EXPECT_TRUE(active(2).Completed);
     EXPECT_EQ(g.trace().Matching("CSoundManager::SoundEvent"),
-              (std::vector<std::string>{"CSoundManager::SoundEvent(27)"}))
+              (std::vector<std::string>{"CSoundManager::SoundEvent(GOALCOMPLETE03)"}))
         << "three completed: the third completion sound, once";
 }
 

@@ -84,13 +84,13 @@ TEST_F(Pedestrians, AStartledPersonJumpsAsideWatchesForASecondAndGoesBackToItsNo
     person.React(skater());
     rig.w.Frames(1);
     ASSERT_EQ(person.State, CPedestrian::JUMPING) << "the reaction starts on the next frame";
-    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(15)"), 1);
+    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(PED_STARTLE)"), 1);
     ASSERT_GT(FramesUntil(person, CPedestrian::WATCHING), 0);
     const engine::Vector3 at = person.transform().position();
     EXPECT_NEAR(at.z, 5.75f, 1e-5f) << "0.75 away from the skater, who passes at lower z";
     EXPECT_NEAR(at.x, 10.0f, 1e-5f);
     EXPECT_EQ(Achievements(CAchievement::PEDESTRIANSSTOKED), 1);
-    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(16)"), 1) << "the cheer";
+    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(PED_CHEER)"), 1) << "the cheer";
 
     const int watched = FramesUntil(person, CPedestrian::ROTATING);
     EXPECT_NEAR(watched * kFrame, 1.0f, 4 * kFrame)
@@ -173,7 +173,7 @@ TEST_F(Pedestrians, AStartledBirdFliesUpAndAsideCallsAndScattersFeathersOnlyWith
     zandrel::CBirdAnimator* look = bird.birdModel->BirdAnimator.get();
     ASSERT_TRUE(look) << "a visual under its root";
     ASSERT_TRUE(look->FeatherParticles);
-    const int call = static_cast<int>(look->BirdSound);
+    const std::string call(zandrel::CSoundManager::NameOf(look->BirdSound));
     engine::SceneObject& node = Node({20.0f, 1.0f, 2.0f});
     skater().transform().SetPosition({20.0f, 0.0f, -3.0f});
     for (int round = 0; round < 12; ++round) {
@@ -198,7 +198,7 @@ TEST_F(Pedestrians, AStartledBirdFliesUpAndAsideCallsAndScattersFeathersOnlyWith
     }
     EXPECT_EQ(Achievements(CAchievement::BIRDSSTARTLED), 12);
     EXPECT_EQ(Achievements(CAchievement::PEDESTRIANSSTOKED), 0);
-    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(" + std::to_string(call) + ")"), 12);
+    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(" + call + ")"), 12);
 }
 
 TEST_F(Pedestrians, ABirdWithoutVisualsOrWithTooFewRootsShowsNoneAndSaysSo) {

@@ -117,8 +117,9 @@ TEST(Checkpoint, CrossingsCountByModeTypeExitAndDirection) {
         EXPECT_EQ(rig.Count(row.out == 1 ? "CFxManager::DoEnvironmentEffect(6, 1, 0, 0)"
                                          : "CFxManager::DoEnvironmentEffect(6, -1, 0, 0)"),
                   crossed ? 1 : 0);
-        EXPECT_EQ(rig.Count("CSoundManager::TriggeredCheckpoint(3, 3)"), respawn ? 1 : 0);
-        EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(11)"), loud ? 1 : 0);
+        EXPECT_EQ(rig.Count("CSoundManager::TriggeredCheckpoint(SIDEWALK, STREETS)"),
+                  respawn ? 1 : 0);
+        EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(CHECKPOINT)"), loud ? 1 : 0);
         EXPECT_EQ(cp.Particles->isPlaying(), loud);
         EXPECT_EQ(rig.Count("CEndlessManager::EnteredPiece"),
                   row.report == ENDLESS || row.report == TEST_PIECE ? 1 : 0);
@@ -181,7 +182,7 @@ TEST(Checkpoint, AfterAContinueTheFirstCrossingShowsTheHudButOnlySetsThePiece) {
     EXPECT_EQ(rig.Count("CFxManager::DoEnvironmentEffect(6, -1, 0, 0)"), 1);
     EXPECT_EQ(rig.game->EndlessManager->currentPiece.get(), rig.piece);
     EXPECT_EQ(rig.Count("CEndlessManager::EnteredPiece"), 0);
-    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(11)"), 0);
+    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(CHECKPOINT)"), 0);
 }
 
 TEST(Checkpoint, InitializeTakesItsPlaceAndAnEndlessExitHidesItsDressingInACareerRun) {

@@ -112,7 +112,7 @@ TEST(BreakableProps, TheChainBreaksInRingsOfOneChainDelayAtTimeScaleOneAndInSlow
         }
         EXPECT_FALSE(rig.Whole());
         EXPECT_TRUE(rig.DebrisShown());
-        EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(2)"), 5) << "once per piece";
+        EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(SHATTERGLASS)"), 5) << "once per piece";
     }
 }
 
@@ -137,7 +137,7 @@ TEST(BreakableProps, ABrokenPropIgnoresHitsUntilItResets) {
     rig.prop->TrackedObjectType = CTriggerShatter::DONUT;
     rig.prop->DoShatter();
     rig.prop->DoShatter();
-    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(2)"), 1);
+    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(SHATTERGLASS)"), 1);
     EXPECT_EQ(rig.rewards.AchievementCount(zandrel::CAchievement::DONUTSSMASHED), 1);
     rig.w.RunFor(5.0);
     EXPECT_FALSE(rig.Whole()) << "without AutoReset it stays broken";
@@ -391,7 +391,7 @@ TEST(Stairs, PlanksHideAtTheStartOfPlayAndAppearOnceWhenEntered) {
     EXPECT_TRUE(rig.Shown(1) && rig.Shown(2));
     EXPECT_TRUE(rig.root->Find("Dust")->GetComponent<engine::ParticleSystem>()->isPlaying());
     rig.stairs->EnterStairs(true);
-    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(18)"), 1) << "heard once";
+    EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(STAIRPLANKS)"), 1) << "heard once";
 
     StairsRig loading;
     loading.game.gameState = CGame::GAME_LOAD;
@@ -401,7 +401,7 @@ TEST(Stairs, PlanksHideAtTheStartOfPlayAndAppearOnceWhenEntered) {
     StairsRig empty;
     empty.stairs->ToggleObjects.clear();
     empty.stairs->EnterStairs(true);
-    EXPECT_EQ(empty.Count("CSoundManager::DoSoundTrigger(18)"), 0);
+    EXPECT_EQ(empty.Count("CSoundManager::DoSoundTrigger(STAIRPLANKS)"), 0);
 }
 
 namespace {
@@ -444,8 +444,8 @@ TEST(UseLimitedRamps, ThreeUsesCountDownAndTheThirdBreaksTheRamp) {
         std::string sound;
     };
     const Row uses[] = {
-        {"2", "CSoundManager::DoSoundTrigger(25)"},
-        {"1", "CSoundManager::DoSoundTrigger(26)"},
+        {"2", "CSoundManager::DoSoundTrigger(RAMPDAMAGE01)"},
+        {"1", "CSoundManager::DoSoundTrigger(RAMPDAMAGE02)"},
         {"0", "CSoundManager::PlaySound(rampBreak)"},
         {"0", ""},  // a fourth use does nothing
     };

@@ -201,7 +201,7 @@ TEST(TriggerVolumes, DirectionFilters) {
             t.IgnoreLayer = any;
         });
     };
-    const auto honked = [](R& r) { return r.Count("CSoundManager::DoSoundTrigger(32)") == 1; };
+    const auto honked = [](R& r) { return r.Count("CSoundManager::DoSoundTrigger(CARHORN)") == 1; };
     const auto terrain = [](CEndlessManager::eLayer layer) {
         return With<CTriggerTerrainSound>([=](CTriggerTerrainSound& t) {
             t.terrainSoundLeft = CSoundManager::WOOD;
@@ -209,10 +209,10 @@ TEST(TriggerVolumes, DirectionFilters) {
             t.layer = layer;
         });
     };
-    const auto rolled = [](int surface) {
+    const auto rolled = [](CSoundManager::eTerrainSound surface) {
         return [surface](R& r) {
-            return r.Count("CSoundManager::doTerrainEvent(" + std::to_string(surface) +
-                           ", false)") == 1;
+            return r.Count("CSoundManager::doTerrainEvent(" +
+                           std::string(CSoundManager::NameOf(surface)) + ", false)") == 1;
         };
     };
     const auto silent = [](R& r) { return r.trace.Matching("CSoundManager::doTerrain").empty(); };
@@ -341,7 +341,8 @@ TEST(GrindGroup, ARailOfThreeVolumesStartsOneGrindAndEndsItAtTheLastVolume) {
         EXPECT_EQ(rail[1]->ContainsSkater, s.b);
         EXPECT_EQ(rail[2]->ContainsSkater, s.c);
     }
-    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(44)"), 1) << "the wire's sound, once";
+    EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(GRIND_ELECTRICWIRE)"), 1)
+        << "the wire's sound, once";
 }
 
 TEST(GrindGroup, AVolumeEnteredWhileGrindingAnotherRailStaysUnmarked) {
@@ -462,7 +463,7 @@ struct GapRig : TriggerRig {
         goals.OnEnterGap(first);
         goals.OnEnterGap(second);
     }
-    bool Cleared() const { return Count("CSoundManager::SoundEvent(31)") == 1; }
+    bool Cleared() const { return Count("CSoundManager::SoundEvent(CLEARGAP)") == 1; }
 };
 
 }  // namespace
