@@ -73,7 +73,7 @@ private:
     FrameReport frameReport_;
     HudReport hudReport_;
     // After a frame that began at `start` (steady clock, s): its time to the page showing.
-    void NoteFrameTime(double start);
+    void NoteFrameTime(double start, double cpuStart);
     std::unique_ptr<Bot> bot_;
     int ParseEndless();
 
