@@ -39,6 +39,7 @@ public:
     unsigned white() const { return white_; }
     // Frees what nothing refers to any more.
     void Sweep();
+    bool softwareSampler() const { return softwareSampler_; }
 
 private:
     // The texture limit and anisotropy on the bound texture `t`.
