@@ -61,12 +61,24 @@ void BM_TierLoadWorstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TierLoadWorstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The CPU time of the heaviest of `frames` frames.
+double HeaviestFrame(GameWorld& g, int frames) {
+    double worst = 0.0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double start = ThreadCpuSeconds();
+        g.test().Frames(1);
+        worst = std::max(worst, ThreadCpuSeconds() - start);
+    }
+    return worst;
+}
+
 // A run's start on the generated STREETS pieces, in a game booted fresh
 // each time (nothing parsed or baked yet): the CPU time of the heaviest frame
 // from the level load on, while the first row streams and settles. The load
 // itself (`LoadLevel`, in one go before the loading page's frames) is the
-// counter `levelLoadMs`.
-void BM_EndlessRunStartHeaviestFrame(benchmark::State& state) {
+// counter `levelLoadMs`. With `crossing`, the time is instead that of the
+// heaviest frame of the next tier's load from the row's closing piece.
+void EndlessOnGeneratedPieces(benchmark::State& state, bool crossing) {
     engine::Log::SetConsole(false);
     double load = 0.0;
     for (auto _ : state) {
@@ -82,21 +94,38 @@ void BM_EndlessRunStartHeaviestFrame(benchmark::State& state) {
         const double loadStart = ThreadCpuSeconds();
         endless.LoadLevel();
         load = std::max(load, ThreadCpuSeconds() - loadStart);
-        double worst = 0.0;
-        for (int frame = 0; frame < 90; ++frame) {
-            const double start = ThreadCpuSeconds();
-            g.test().Frames(1);
-            worst = std::max(worst, ThreadCpuSeconds() - start);
-        }
+        double worst = HeaviestFrame(g, 90);
         if (endless.activePieces.size() < 9) {
             state.SkipWithError("the first row did not stream");
             return;
+        }
+        if (crossing) {
+            endless.currentPiece = endless.activePieces.back();
+            endless.CurrentTier = CEndlessManager::TIER_02;
+            ++endless.TierNumber;
+            endless.streamTier(CEndlessManager::ePendingStreamType::NEXT_TIER,
+                               zandrel::CCheckpoint::RIGHT, zandrel::CCheckpoint::RIGHT);
+            worst = HeaviestFrame(g, 90);
+            if (endless.activePieces.size() < 9) {
+                state.SkipWithError("the next row did not stream");
+                return;
+            }
         }
         state.SetIterationTime(worst);
     }
     state.counters["levelLoadMs"] = load * 1000.0;
 }
+void BM_EndlessRunStartHeaviestFrame(benchmark::State& state) {
+    EndlessOnGeneratedPieces(state, false);
+}
+void BM_TierCrossingHeaviestFrameOnGeneratedPieces(benchmark::State& state) {
+    EndlessOnGeneratedPieces(state, true);
+}
 BENCHMARK(BM_EndlessRunStartHeaviestFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_TierCrossingHeaviestFrameOnGeneratedPieces)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
