@@ -4,9 +4,12 @@
 // static batch (35 colours, so 35 draws). Without a display it uses SDL's
 // offscreen (EGL) driver, so it needs no X server; on this machine both are
 // Mesa's software renderer. Last, in the same run, the game itself: a
-// streamed STREETS row of nine generated pieces seen as a run sees it.
+// streamed STREETS row of nine generated pieces seen as a run sees it, and
+// the quality button's frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -27,9 +30,11 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "presentation/camera/CCameraManager.h"
+#include "screens/CMenuSettings.h"
 #include "skater/CSkater.h"
 #include "support/GameWorld.h"
 #include "support/TestWorld.h"
+#include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 
@@ -187,6 +192,44 @@ void BM_DrawStreetsRow(benchmark::State& state) {
     state.counters["triangles"] = static_cast<double>(render.stats().triangles);
 }
 BENCHMARK(BM_DrawStreetsRow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// The quality button on a booted game in a window, between presets 0 and 3
+// in turn (a new texture limit and filtering, a new shadow map): the wall
+// time of the heavier of the press's frame and the next, which writes the
+// save; each frame drawn and swapped.
+void BM_QualityButtonHeavierFrame(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    zandrel::testing::GameWorld::Setup setup;
+    setup.world.window = true;
+    zandrel::testing::GameWorld g(setup);
+    engine::Window* window = g.test().window();
+    if (!window || !g.Boot()) {
+        state.SkipWithError("no OpenGL 3.3 window or no game");
+        return;
+    }
+    zandrel::CMenuSettings& settings = *g.game().MenuManager->menuSettings;
+    const auto frame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        g->RunFrame(1.0 / 60.0);
+        window->Present();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    for (int i = 0; i < 30; ++i)
+        frame();  // the main menu's textures up
+    int quality = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        settings.btnSetQuality(quality);
+        const double pressed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() +
+            frame();
+        state.SetIterationTime(std::max(pressed, frame()));
+        quality = 3 - quality;
+    }
+}
+BENCHMARK(BM_QualityButtonHeavierFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
