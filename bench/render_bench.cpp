@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "engine/World.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/ProcessStats.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -193,10 +195,57 @@ void BM_DrawStreetsRow(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawStreetsRow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+// A run's start in a window on the generated STREETS pieces, in a game
+// booted fresh each time: the game thread's CPU time of the heaviest frame,
+// drawn and swapped, from the level load on while the first row streams and
+// is first drawn (its meshes and textures uploaded); the slowest wall time
+// beside it.
+void BM_EndlessRunStartHeaviestFrameInWindow(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    double wall = 0.0;
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    for (auto _ : state) {
+        zandrel::testing::GameWorld::Setup setup;
+        setup.world.window = true;
+        zandrel::testing::GameWorld g(setup);
+        engine::Window* window = g.test().window();
+        if (!window || !g.Boot()) {
+            state.SkipWithError("no OpenGL 3.3 window or no game");
+            return;
+        }
+        zandrel::CGame& game = g.game();
+        game.SetGameMode(zandrel::CGame::MODE_ENDLESS);
+        zandrel::CEndlessManager& endless = *game.EndlessManager;
+        endless.OnBeginRun();
+        endless.StartLayer = zandrel::CEndlessManager::STREETS;
+        double worst = 0.0;
+        const auto loadStart = std::chrono::steady_clock::now();
+        const double loadCpu = engine::process::ThreadCpuSeconds();
+        endless.LoadLevel();
+        for (int frame = 0; frame < 90; ++frame) {
+            const auto start = frame == 0 ? loadStart : std::chrono::steady_clock::now();
+            const double cpu = frame == 0 ? loadCpu : engine::process::ThreadCpuSeconds();
+            g->RunFrame(1.0 / 60.0);
+            window->Present();
+            worst = std::max(worst, engine::process::ThreadCpuSeconds() - cpu);
+            wall = std::max(
+                wall,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(worst);
+    }
+    state.counters["slowestWallMs"] = wall * 1000.0;
+}
+BENCHMARK(BM_EndlessRunStartHeaviestFrameInWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 // The quality button on a booted game in a window, between presets 0 and 3
-// in turn (a new texture limit and filtering, a new shadow map): the wall
-// time of the heavier of the press's frame and the next, which writes the
-// save; each frame drawn and swapped.
+// in turn (a new texture limit and filtering, a new shadow map): the game
+// thread's CPU time of the heavier of the press's frame and the next, which
+// writes the save, each drawn and swapped; the slowest wall time beside it.
 void BM_QualityButtonHeavierFrame(benchmark::State& state) {
     engine::Log::SetConsole(false);
     const char* display = std::getenv("DISPLAY");
@@ -210,24 +259,28 @@ void BM_QualityButtonHeavierFrame(benchmark::State& state) {
         return;
     }
     zandrel::CMenuSettings& settings = *g.game().MenuManager->menuSettings;
-    const auto frame = [&] {
+    double wall = 0.0;
+    // One frame, with `before` (the press) in it; its CPU time.
+    const auto frame = [&](const std::function<void()>& before) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpu = engine::process::ThreadCpuSeconds();
+        before();
         g->RunFrame(1.0 / 60.0);
         window->Present();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        wall = std::max(
+            wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return engine::process::ThreadCpuSeconds() - cpu;
     };
     for (int i = 0; i < 30; ++i)
-        frame();  // the main menu's textures up
+        frame([] {});  // the main menu's textures up
+    wall = 0.0;
     int quality = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        settings.btnSetQuality(quality);
-        const double pressed =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() +
-            frame();
-        state.SetIterationTime(std::max(pressed, frame()));
+        const double pressed = frame([&] { settings.btnSetQuality(quality); });
+        state.SetIterationTime(std::max(pressed, frame([] {})));
         quality = 3 - quality;
     }
+    state.counters["slowestWallMs"] = wall * 1000.0;
 }
 BENCHMARK(BM_QualityButtonHeavierFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
