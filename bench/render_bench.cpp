@@ -149,27 +149,42 @@ BENCHMARK(BM_DrawFrameOf200ObjectsMergedByMaterial)
     ->UseRealTime()
     ->MinTime(3.0);
 
-// The game in a window with an endless STREETS row of nine pieces streamed
-// in; each frame is drawn with the skater and the follow camera at the next
-// of four places on each piece, so every piece of the row is drawn in turn.
-void BM_DrawStreetsRow(benchmark::State& state) {
+// A game booted in a window; none when there is no OpenGL 3.3 window (the
+// benchmark then skipped).
+std::unique_ptr<zandrel::testing::GameWorld> BootInWindow(benchmark::State& state) {
     engine::Log::SetConsole(false);
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     zandrel::testing::GameWorld::Setup setup;
     setup.world.window = true;
-    zandrel::testing::GameWorld g(setup);
-    engine::Window* window = g.test().window();
-    if (!window || !g.Boot()) {
+    auto g = std::make_unique<zandrel::testing::GameWorld>(setup);
+    if (!g->test().window() || !g->Boot()) {
         state.SkipWithError("no OpenGL 3.3 window or no game");
-        return;
+        return nullptr;
     }
-    zandrel::CGame& game = g.game();
+    return g;
+}
+
+// An endless run on the STREETS pieces, its level loaded.
+zandrel::CEndlessManager& StartStreetsRun(zandrel::CGame& game) {
     game.SetGameMode(zandrel::CGame::MODE_ENDLESS);
     zandrel::CEndlessManager& endless = *game.EndlessManager;
     endless.OnBeginRun();
     endless.StartLayer = zandrel::CEndlessManager::STREETS;
     endless.LoadLevel();
+    return endless;
+}
+
+// The game in a window with an endless STREETS row of nine pieces streamed
+// in; each frame is drawn with the skater and the follow camera at the next
+// of four places on each piece, so every piece of the row is drawn in turn.
+void BM_DrawStreetsRow(benchmark::State& state) {
+    const auto booted = BootInWindow(state);
+    if (!booted) return;
+    zandrel::testing::GameWorld& g = *booted;
+    engine::Window* window = g.test().window();
+    zandrel::CGame& game = g.game();
+    zandrel::CEndlessManager& endless = StartStreetsRun(game);
     g.test().RunFor(1.2);
     const std::vector<engine::Vector3> places = RowPlaces(g.world(), endless);
     if (places.size() != 9 * kPlacesPerPiece) {
@@ -201,28 +216,16 @@ BENCHMARK(BM_DrawStreetsRow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 // is first drawn (its meshes and textures uploaded); the slowest wall time
 // beside it.
 void BM_EndlessRunStartHeaviestFrameInWindow(benchmark::State& state) {
-    engine::Log::SetConsole(false);
     double wall = 0.0;
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     for (auto _ : state) {
-        zandrel::testing::GameWorld::Setup setup;
-        setup.world.window = true;
-        zandrel::testing::GameWorld g(setup);
+        const auto booted = BootInWindow(state);
+        if (!booted) return;
+        zandrel::testing::GameWorld& g = *booted;
         engine::Window* window = g.test().window();
-        if (!window || !g.Boot()) {
-            state.SkipWithError("no OpenGL 3.3 window or no game");
-            return;
-        }
-        zandrel::CGame& game = g.game();
-        game.SetGameMode(zandrel::CGame::MODE_ENDLESS);
-        zandrel::CEndlessManager& endless = *game.EndlessManager;
-        endless.OnBeginRun();
-        endless.StartLayer = zandrel::CEndlessManager::STREETS;
         double worst = 0.0;
         const auto loadStart = std::chrono::steady_clock::now();
         const double loadCpu = engine::process::ThreadCpuSeconds();
-        endless.LoadLevel();
+        StartStreetsRun(g.game());
         for (int frame = 0; frame < 90; ++frame) {
             const auto start = frame == 0 ? loadStart : std::chrono::steady_clock::now();
             const double cpu = frame == 0 ? loadCpu : engine::process::ThreadCpuSeconds();
@@ -247,17 +250,10 @@ BENCHMARK(BM_EndlessRunStartHeaviestFrameInWindow)
 // thread's CPU time of the heavier of the press's frame and the next, which
 // writes the save, each drawn and swapped; the slowest wall time beside it.
 void BM_QualityButtonHeavierFrame(benchmark::State& state) {
-    engine::Log::SetConsole(false);
-    const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    zandrel::testing::GameWorld::Setup setup;
-    setup.world.window = true;
-    zandrel::testing::GameWorld g(setup);
+    const auto booted = BootInWindow(state);
+    if (!booted) return;
+    zandrel::testing::GameWorld& g = *booted;
     engine::Window* window = g.test().window();
-    if (!window || !g.Boot()) {
-        state.SkipWithError("no OpenGL 3.3 window or no game");
-        return;
-    }
     zandrel::CMenuSettings& settings = *g.game().MenuManager->menuSettings;
     double wall = 0.0;
     // One frame, with `before` (the press) in it; its CPU time.
