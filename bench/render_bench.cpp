@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/CGame.h"
+#include "economy/CCasManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -178,12 +179,19 @@ zandrel::CEndlessManager& StartStreetsRun(zandrel::CGame& game) {
 // The game in a window with an endless STREETS row of nine pieces streamed
 // in; each frame is drawn with the skater and the follow camera at the next
 // of four places on each piece, so every piece of the row is drawn in turn.
+// The argument is the quality preset, with the switches a new record gets
+// for it (the world's people, props and cars from 1, the shadows from 2).
 void BM_DrawStreetsRow(benchmark::State& state) {
     const auto booted = BootInWindow(state);
     if (!booted) return;
     zandrel::testing::GameWorld& g = *booted;
     engine::Window* window = g.test().window();
     zandrel::CGame& game = g.game();
+    const auto quality = static_cast<int>(state.range(0));
+    game.MenuManager->menuSettings->btnSetQuality(quality);
+    game.CameraManager->ToggleShadows(quality >= 2);
+    game.CreateProps = game.CreateVehicles = quality >= 1;
+    game.CasManager->TogglePedestrians(quality >= 1);
     zandrel::CEndlessManager& endless = StartStreetsRun(game);
     g.test().RunFor(1.2);
     const std::vector<engine::Vector3> places = RowPlaces(g.world(), endless);
@@ -208,7 +216,13 @@ void BM_DrawStreetsRow(benchmark::State& state) {
     state.counters["drawCalls"] = render.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(render.stats().triangles);
 }
-BENCHMARK(BM_DrawStreetsRow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DrawStreetsRow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
 
 // A run's start in a window on the generated STREETS pieces, in a game
 // booted fresh each time: the game thread's CPU time of the heaviest frame,
