@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 
+#include <fmt/format.h>
+
+#include "app/FigureReport.h"
 #include "app/LevelReport.h"
 #include "app/ProgressReport.h"
 #include "app/RecordsReport.h"
@@ -13,6 +17,8 @@
 #include "core/CResourceManager.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "core/CXmlCodec.h"
+#include "core/CXmlManager.h"
 #include "core/GameComponents.h"
 #include "economy/CInventoryManager.h"
 #include "engine/EngineComponents.h"
@@ -33,11 +39,13 @@
 #include "engine/services/LocalServices.h"
 #include "engine/ui/UiSystem.h"
 #include "progression/achievements/CAchievement.h"
+#include "progression/career/CCareerDocument.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
+#include "tools/ride/RideWorld.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
@@ -53,6 +61,15 @@ constexpr const char* kTestScene = "Scenes/Test/Showcase";
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
+}
+
+// Unlocks as the report lists them.
+template <class List>
+nlohmann::ordered_json UnlocksJson(const List& list) {
+    nlohmann::ordered_json out = nlohmann::ordered_json::array();
+    for (const auto& u : list)
+        out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
+    return out;
 }
 
 bool HaveDisplay() {
@@ -104,7 +121,8 @@ bool App::Setup() {
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
     render_ = &world_->AddSystem<engine::RenderSystem>();
-    world_->AddSystem<engine::AudioSystem>(!options_.headless);
+    auto& audio = world_->AddSystem<engine::AudioSystem>(!options_.headless);
+    if (options_.captureAudio && !soundReport_.Attach(audio, options_.capturePath)) return false;
     if (window_) {
         auto backend = engine::CreateGlRenderer();
         if (!backend) return false;
@@ -190,6 +208,7 @@ void App::StartTestPiece() {
         return;
     }
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    tools::RideWorld::PlacePracticeStart(*game, *testPiece_);
     // A practice run: no clock, and the skater starts at the practice node.
     game->SetGameMode(CGame::MODE_CAREER);
     game->CareerManager->CurrentCityIndex = -1;
@@ -215,6 +234,27 @@ void App::StartEndless() {
     engine::Log::Infof("--endless: an endless run on {}", *options_.endlessLayer);
 }
 
+// A spot the career does not have is a usage error, told before anything runs.
+bool App::CareerHasSpot() const {
+    if (!options_.careerSpot) return true;
+    const auto bytes = world_->resources().LoadText(std::string(CXmlManager::kFolder) + "Career");
+    const std::string key = world_->settings().GetString(CXmlManager::kKeySetting);
+    const auto doc = CXmlCodec::Read(bytes.value_or(""), key, "Managers/Career");
+    CCareerDocument::Faults faults;
+    const auto career = CCareerDocument::Read(
+        *doc, [](const pugi::xml_node&) { return CGoal{}; }, faults);
+    const auto [city, spot] = *options_.careerSpot;
+    const bool known = city < static_cast<int>(career.cities.size()) &&
+                       spot < static_cast<int>(career.cities[city].spots.size());
+    if (known) return true;
+    const std::string why =
+        fmt::format("--career: the career has no spot {} in city {} ({} cities)", spot, city,
+                    career.cities.size());
+    engine::Log::Error(why);
+    std::fprintf(stderr, "zandrel: %s\n", why.c_str());
+    return false;
+}
+
 void App::StartCareer() {
     if (!options_.careerSpot || careerStarted_) return;
     CGame* game = game_.get();
@@ -238,25 +278,43 @@ void App::StartCareer() {
                        career.Cities[city].Spots[spot].DisplayName, city, spot);
 }
 
-// The end screens are not built yet: once the run has handed over to them,
-// the run ends as their last screen would end it.
+// A practice run in the skateshop's practice area, as the menu's practice button starts one.
+void App::StartPractice() {
+    if (!options_.practice || careerStarted_) return;
+    CGame* game = game_.get();
+    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
+        !game->CareerManager)
+        return;
+    careerStarted_ = true;
+    game->SetGameMode(CGame::MODE_CAREER);
+    game->CareerManager->CurrentCityIndex = -1;
+    game->CareerManager->CurrentSpotIndex = -1;
+    BeginRun(*game, {});
+    engine::Log::Info("--practice: a practice run");
+}
+
+// The run ends through its end pages as a player who continues nothing
+// takes them. Its unlock lists are noted each at its longest: the run's end
+// sorts the list into the queue, the reveal takes the queue's cards one by
+// one (the first in the frame it opens), and the reveal's end empties them.
 void App::EndCareerRun() {
-    if (!careerStarted_ || careerEnded_ || !game_ || !game_->MenuManager) return;
-    if (game_->MenuManager->MenuState() != CMenuManager::MENU_END) return;
-    careerEnded_ = true;
-    game_->SetContinueContext(CGame::NONE);
-    game_->OnEndRun();
+    if (!careerStarted_ || !game_ || !game_->CareerManager) return;
+    careerEnd_.AfterFrame(*world_, *game_);
+    const CCareerManager& career = *game_->CareerManager;
+    const auto longest = [](nlohmann::ordered_json& kept, nlohmann::ordered_json list) {
+        if (list.size() >= kept.size()) kept = std::move(list);
+    };
+    longest(careerUnlocks_, UnlocksJson(career.UnlocksUnlockedThisRun()));
+    nlohmann::ordered_json queue = UnlocksJson(career.UnlocksRevealedThisRun());
+    for (auto& unlock : UnlocksJson(career.SortedUnlocksUnlockedThisRun()))
+        queue.push_back(std::move(unlock));
+    longest(careerUnlockQueue_, std::move(queue));
+    longest(careerRevealed_, UnlocksJson(career.UnlocksRevealedThisRun()));
 }
 
 void App::ReportCareer() {
     if (!careerStarted_ || !game_ || !game_->CareerManager) return;
     const CCareerManager& career = *game_->CareerManager;
-    auto unlocks = [](const auto& list) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& u : list)
-            out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
-        return out;
-    };
     const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;
     const CSpot* spot = career.CurrentSpot();
     nlohmann::ordered_json saved = nlohmann::ordered_json::array();
@@ -267,29 +325,24 @@ void App::ReportCareer() {
     world_->report()["career"] = {
         {"spot", spot ? spot->DisplayName : ""},
         {"levelName", spot ? spot->LevelName : ""},
-        {"levelLoaded", static_cast<bool>(career.currentCLevel) || careerEnded_},
+        {"levelLoaded", static_cast<bool>(career.currentCLevel) || careerEnd_.ended()},
         {"hitFinishLine", career.HitFinishLine()},
-        {"runEnded", careerEnded_},
+        {"runEnded", careerEnd_.ended()},
         {"goalTier", spot ? spot->GoalTier : 0},
         {"savedGoals", saved},
         {"CareerChecks", save ? save->CareerChecks : 0},
         {"TotalCareerChecks", save ? save->TotalCareerChecks : 0},
         {"EarnedEpicCrates", save ? save->EarnedEpicCrates : 0},
         {"FirstBasic", save ? save->FirstBasic : true},
-        {"unlocksUnlockedThisRun", unlocks(career.UnlocksUnlockedThisRun())},
-        {"unlockQueue", unlocks(career.SortedUnlocksUnlockedThisRun())}};
+        {"unlocksUnlockedThisRun", careerUnlocks_},
+        {"unlockQueue", careerUnlockQueue_},
+        {"unlocksRevealed", careerRevealed_}};
     if (game_->GoalManager) world_->report()["goals"] = GoalsReport(*game_->GoalManager);
 }
 
 void App::ReportEndless() {
     if (!endlessStarted_ || !game_ || !game_->EndlessManager) return;
     const CEndlessManager& endless = *game_->EndlessManager;
-    auto unlocks = [](const auto& list) {
-        nlohmann::ordered_json out = nlohmann::ordered_json::array();
-        for (const auto& u : list)
-            out.push_back({{"type", static_cast<int>(u->UnlockType)}, {"text", u->Text}});
-        return out;
-    };
     nlohmann::ordered_json pieces = nlohmann::ordered_json::array();
     for (const auto& piece : endless.activePieces) {
         if (!piece) continue;
@@ -303,9 +356,9 @@ void App::ReportEndless() {
         {"CurrentLayer", CEndlessManager::LayerName(endless.CurrentLayer)},
         {"RecordTier", save ? save->RecordTier : 0},
         {"activePieces", pieces},
-        {"unlocksUnlockedThisRun", unlocks(endless.UnlocksUnlockedThisRun())},
-        {"unlockQueue", unlocks(endless.SortedUnlocksUnlockedThisRun())},
-        {"unlocksRevealed", unlocks(endless.UnlocksRevealedThisRun())}};
+        {"unlocksUnlockedThisRun", UnlocksJson(endless.UnlocksUnlockedThisRun())},
+        {"unlockQueue", UnlocksJson(endless.SortedUnlocksUnlockedThisRun())},
+        {"unlocksRevealed", UnlocksJson(endless.UnlocksRevealedThisRun())}};
     if (const CRewardManager* rewards = game_->RewardManager.get()) {
         nlohmann::ordered_json crates = nlohmann::ordered_json::array();
         for (const CRewardManager::eRewardType crate : rewards->CratePickups())
@@ -344,8 +397,8 @@ nlohmann::ordered_json App::GoalsReport(const CGoalManager& goals) {
 // A development start takes the place of a new save's first training run,
 // which would otherwise start by itself once the menus open.
 void App::SkipFirstTraining() {
-    const bool devStart =
-        !options_.testPiece.empty() || options_.endlessLayer || options_.careerSpot;
+    const bool devStart = !options_.testPiece.empty() || options_.endlessLayer ||
+                          options_.careerSpot || options_.practice;
     if (!devStart || !game_ || game_->GameState() != CGame::GAME_LOAD || !game_->SaveManager)
         return;
     if (CSave* save = game_->SaveManager->Save.get()) save->FirstBasic = false;
@@ -356,15 +409,17 @@ void App::AfterFrame() {
     StartTestPiece();
     StartEndless();
     StartCareer();
+    StartPractice();
     EndCareerRun();
-    if (!options_.reportPath.empty() && game_) {
-        pages_.Observe(*game_);
-        hudReport_.Observe(*game_);
-    }
+    if ((!options_.reportPath.empty() || watch_) && game_) pages_.Observe(*game_);
+    if (!options_.reportPath.empty() && game_) hudReport_.Observe(*game_);
+    if (watch_ && game_) watch_(*game_, pages_.current());
+    if (options_.captureAudio && game_) soundReport_.Observe(*game_, BotPages::Current(*game_));
     // Only a run that writes a report needs its bails.
     if (!options_.reportPath.empty() && (testPieceStarted_ || endlessStarted_ || careerStarted_) &&
         game_) {
         comboReport_.Observe(*game_);
+        rideReport_.Observe(*game_);
         if (game_->InventoryManager)
             coinReport_.Observe(game_->InventoryManager->Coins(), pages_.current());
     }
@@ -383,6 +438,8 @@ void App::ReportSkater() {
         world_->report()["score"] = scorer->Score();
     world_->report()["combos"] = comboReport_.CombosJson();
     world_->report()["bails"] = comboReport_.BailsJson();
+    world_->report()["ride"] = rideReport_.ToJson();
+    world_->report()["figure"] = FigureReport::ToJson(*game_);
     if (testPiece_) world_->report()["level"] = LevelReport::ToJson(*game_, *testPiece_);
     if (const CInventoryManager* inventory = game_->InventoryManager.get()) {
         const CSave* save = game_->SaveManager ? game_->SaveManager->Save.get() : nullptr;
@@ -418,6 +475,11 @@ void App::RunWindowed() {
     }
 }
 
+std::string App::ReportPathProblem() const {
+    return options_.reportPath.empty() ? std::string()
+                                       : engine::files::WhyNotAFile(options_.reportPath);
+}
+
 bool App::WriteReport() {
     if (options_.reportPath.empty()) return true;
     nlohmann::ordered_json report;
@@ -430,6 +492,10 @@ bool App::WriteReport() {
         auto& sounds = report["sounds"] = nlohmann::ordered_json::object();
         for (const auto& [clip, count] : audio->mixer().PlayCounts())
             sounds[clip] = count;
+    }
+    if (const std::string why = ReportPathProblem(); !why.empty()) {
+        engine::Log::Errorf("Could not write the report {}: {}", options_.reportPath, why);
+        return false;
     }
     if (!engine::files::WriteAtomic(options_.reportPath, report.dump(2) + "\n")) {
         engine::Log::Errorf("Could not write the report {}", options_.reportPath);
@@ -457,7 +523,14 @@ int App::Run() {
                    stderr);
         return 2;
     }
+    // A report replaces a file of its own, never a device, pipe or link.
+    if (const std::string why = ReportPathProblem(); !why.empty()) {
+        std::fprintf(stderr, "zandrel: --report %s: %s\n", options_.reportPath.c_str(),
+                     why.c_str());
+        return 1;
+    }
     if (!Setup()) return 1;
+    if (!CareerHasSpot()) return 2;
     if (window_) {
         RunWindowed();
     } else {
@@ -468,6 +541,7 @@ int App::Run() {
     ReportEndless();
     ReportCareer();
     if (bot_) world_->report()["bot"] = bot_->ToJson();
+    if (options_.captureAudio) world_->report()["audio"] = soundReport_.Finish();
     if (game_) {
         world_->report()["menuPages"] = pages_.visited();
         world_->report()["pageFrames"] = frameReport_.ToJson();

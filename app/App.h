@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -10,8 +11,11 @@
 #include "app/BotPages.h"
 #include "app/CoinReport.h"
 #include "app/ComboReport.h"
+#include "app/EndSheets.h"
 #include "app/FrameReport.h"
 #include "app/HudReport.h"
+#include "app/RideReport.h"
+#include "app/SoundReport.h"
 #include "engine/Ref.h"
 #include "engine/World.h"
 
@@ -34,6 +38,10 @@ public:
     ~App();
     // The process exit code.
     int Run();
+    // Called after every frame of the game's scene with the menu page showing
+    // (a test's way to act at a moment of a bot's run).
+    using FrameWatch = std::function<void(CGame& game, const std::string& page)>;
+    void WatchFrames(FrameWatch watch) { watch_ = std::move(watch); }
 
 private:
     bool Setup();
@@ -46,6 +54,8 @@ private:
     bool ShouldStop() const;
     // False (logged) when the report cannot be written: the run then fails.
     bool WriteReport();
+    // Why the report may not be written where --report says; empty when it may.
+    std::string ReportPathProblem() const;
     // The start path every development run shares; `beforeLevel` runs before the level loads.
     void BeginRun(CGame& game, const std::function<void()>& beforeLevel);
     // Development: once the front end is up, a run on the --test-piece template.
@@ -55,23 +65,30 @@ private:
     // Development: once the front end is up, an endless run on the --endless layer.
     void StartEndless();
     void ReportEndless();
+    bool CareerHasSpot() const;
     void StartCareer();
+    void StartPractice();
     void EndCareerRun();
     void ReportCareer();
     static nlohmann::ordered_json GoalsReport(const CGoalManager& goals);
     bool endlessStarted_ = false;
     bool careerStarted_ = false;
-    bool careerEnded_ = false;
+    EndSheets careerEnd_;
+    nlohmann::ordered_json careerUnlocks_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json careerUnlockQueue_ = nlohmann::ordered_json::array();
+    nlohmann::ordered_json careerRevealed_ = nlohmann::ordered_json::array();
     // After every frame: the test piece's start and the combos it banks.
     void AfterFrame();
     bool testPieceStarted_ = false;
     engine::Ref<engine::SceneObject> testPiece_;
     ComboReport comboReport_;
+    RideReport rideReport_;
     CoinReport coinReport_;
     // The framework's pages a reported run went through, in order.
     BotPages pages_;
     FrameReport frameReport_;
     HudReport hudReport_;
+    SoundReport soundReport_;
     // After a frame that began at `start` (steady clock, s): its time to the page showing.
     void NoteFrameTime(double start, double cpuStart);
     std::unique_ptr<Bot> bot_;
@@ -84,6 +101,7 @@ private:
     // The game root of the main scene; none for another scene.
     engine::Ref<CGame> game_;
     bool screenshotFailed_ = false;  // the run fails, so a test never checks an old file
+    FrameWatch watch_;
 };
 
 }  // namespace zandrel

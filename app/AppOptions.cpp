@@ -24,6 +24,8 @@ const char* AppOptions::Usage() {
            "  --seed N            fix the random generator\n"
            "  --script FILE       play timed input events from FILE\n"
            "  --report FILE       write a JSON summary of the run at exit\n"
+           "  --capture-audio [FILE]  headless: mix the run's sound by the simulated clock,\n"
+           "                      measure it into the report and write it to FILE (WAVE)\n"
            "  --data-dir DIR      where saves, preferences and logs live\n"
            "  --test-piece PATH   start a run on a template at once (development)\n"
            "  --endless [LAYER]   start an endless run on STREETS, SUBWAYS or ROOFTOPS once\n"
@@ -32,6 +34,8 @@ const char* AppOptions::Usage() {
            "                      or endless (endless runs until --seconds)\n"
            "  --assets DIR        search DIR for resources before the game's own (development)\n"
            "  --career CITY SPOT  start a career run at that spot once the front end is up\n"
+           "  --practice          start a practice run in the shop's practice area once the\n"
+           "                      front end is up (development)\n"
            "  --parse-endless     write the endless catalog rows to endlessGoals.log in the\n"
            "                      data folder, then exit (development)\n"
            "  --scene PATH        start this scene instead of the game's (development)\n"
@@ -138,6 +142,11 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             i += 2;
             o.careerSpot = std::pair{city, spot};
+        } else if (a == "--capture-audio") {
+            o.captureAudio = true;
+            if (i + 1 < args.size() && !args[i + 1].starts_with("--")) o.capturePath = args[++i];
+        } else if (a == "--practice") {
+            o.practice = true;
         } else if (a == "--bot") {
             o.bot = "tour";
             if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
@@ -159,13 +168,21 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (o.bot &&
-        (o.endlessLayer || !o.testPiece.empty() || o.careerSpot || !o.scriptPath.empty())) {
-        error = "--bot plays by itself; leave out --endless, --test-piece, --career and --script";
+    if (o.bot && (o.endlessLayer || !o.testPiece.empty() || o.careerSpot || o.practice ||
+                  !o.scriptPath.empty())) {
+        error =
+            "--bot plays by itself; leave out --endless, --test-piece, --career, --practice and "
+            "--script";
         return std::nullopt;
     }
-    if ((o.endlessLayer ? 1 : 0) + (o.testPiece.empty() ? 0 : 1) + (o.careerSpot ? 1 : 0) > 1) {
-        error = "--endless, --test-piece and --career each start a run; name one";
+    if ((o.endlessLayer ? 1 : 0) + (o.testPiece.empty() ? 0 : 1) + (o.careerSpot ? 1 : 0) +
+            (o.practice ? 1 : 0) >
+        1) {
+        error = "--endless, --test-piece, --career and --practice each start a run; name one";
+        return std::nullopt;
+    }
+    if (o.captureAudio && !o.headless) {
+        error = "--capture-audio mixes by the simulated clock; add --headless";
         return std::nullopt;
     }
     if (o.headless && !o.screenshotPath.empty()) {

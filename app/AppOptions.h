@@ -16,11 +16,16 @@ struct AppOptions {
     std::optional<unsigned> seed;
     std::string scriptPath;
     std::string reportPath;
+    // --capture-audio [FILE]: headless, the run's sound mixed by the simulated
+    // clock, measured into the report and written to FILE when named.
+    bool captureAudio = false;
+    std::string capturePath;
     std::string testPiece;
     // --endless: the layer an endless run starts on ("STREETS" unless named).
     std::optional<std::string> endlessLayer;
     // --career CITY SPOT: a career run at that spot.
     std::optional<std::pair<int, int>> careerSpot;
+    bool practice = false;  // --practice: a practice run
     // --bot: "tour" or "endless"; none: the player plays.
     std::optional<std::string> bot;
     // Development: a folder searched for resources before the game's own.

@@ -4,19 +4,21 @@
 #include <string_view>
 
 #include "app/BotPicks.h"
+#include "app/EndSheets.h"
 
 #include "core/CGame.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/ui/UiButton.h"
-#include "engine/ui/UiToggle.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuHud.h"
+#include "ui/CMenuHudTraining.h"
+#include "ui/CMenuManager.h"
+#include "ui/CMenuRunStats.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -49,6 +51,10 @@ constexpr ButtonRow kButtons[] = {
     {Task::FirstTraining, "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::Any,           "PAUSE_RUNSTATS",         "ConfirmEndRun",            Step::Each},
     {Task::Any,           "PAUSE_RUNSTATS",         "EndRun",                   Step::Each},
+    {Task::Training,      "FRONTEND_MAIN",          "CareerButton",             Step::Each},
+    {Task::Training,      "ENTRY_SPOT",             "@trainingCity",            Step::Once},
+    {Task::Training,      "ENTRY_SPOT",             "@trainingSpot",            Step::Once},
+    {Task::Training,      "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::CareerRun,     "FRONTEND_MAIN",          "CareerButton",             Step::Each},
     {Task::CareerRun,     "ENTRY_SPOT",             "@city",                    Step::Once},
     {Task::CareerRun,     "ENTRY_SPOT",             "@spot",                    Step::Once},
@@ -57,20 +63,11 @@ constexpr ButtonRow kButtons[] = {
     {Task::EndlessRun,    "FRONTEND_MAIN",          "EndlessButton",            Step::Each},
     {Task::EndlessRun,    "ENTRY_RUNSTATS",         "Bar/Ok",                   Step::Each},
     {Task::Any,           "ENTRY_UPSELL",           "Bar/Ok",                   Step::Each},
-    {Task::Any,           "END_RUNSTATS",           "TrainingNext",             Step::Each},
-    {Task::Any,           "END_RUNSTATS",           "SheetNext",                Step::Each},
-    {Task::Any,           "END_RUNSTATS",           "BailNext",                 Step::Each},
-    {Task::Any,           "END_UNLOCK",             "UnlockButton",             Step::Each},
-    {Task::Any,           "END_AD",                 "Tips/Close",               Step::Each},
-    {Task::Any,           "END_AD",                 "Review/Close",             Step::Each},
-    {Task::Any,           "END_AD",                 "Skip",                     Step::Each},
-    {Task::Any,           "END_DAILYCHALLENGE",     "@today",                   Step::Each},
-    {Task::Any,           "END_DAILYCHALLENGE",     "Bar/Back",                 Step::Each},
-    {Task::Any,           "END_CRATE/REVEAL",       "CrateReveal (Clone)/Take", Step::Each},
     {Task::OpenCrate,     "FRONTEND_MAIN",          "CratesButton",             Step::Each},
     {Task::OpenCrate,     "FRONTEND_MAIN",          "AdCrateButton",            Step::Each},
-    {Task::OpenCrate,     "FRONTEND_AD",            "Tips/Close",               Step::Each},
-    {Task::OpenCrate,     "FRONTEND_AD",            "Skip",                     Step::Each},
+    {Task::Any,           "FRONTEND_AD",            "Tips/Close",               Step::Each},
+    {Task::Any,           "FRONTEND_AD",            "Review/Close",             Step::Each},
+    {Task::Any,           "FRONTEND_AD",            "Skip",                     Step::Each},
     {Task::Any,           "FRONTEND_CRATES/MAIN",   "CrateMain (Clone)/Reveal", Step::Each},
     {Task::Any,           "FRONTEND_CRATES/REVEAL", "CrateReveal (Clone)/Take", Step::Each},
     {Task::Shop,          "FRONTEND_MAIN",          "ShopButton",               Step::Once},
@@ -96,8 +93,24 @@ bool InOrder(const ButtonRow& row) {
     return row.step != Step::Each;
 }
 
-constexpr Task kTour[] = {Task::Launch, Task::FirstTraining, Task::CareerRun, Task::OpenCrate,
-                          Task::Shop,   Task::EndlessRun,    Task::Setting,   Task::Quit};
+// The first training run is the basics; the street and the airs follow.
+constexpr Task kTour[] = {Task::Launch,    Task::FirstTraining, Task::Training, Task::Training,
+                          Task::CareerRun, Task::OpenCrate,     Task::Shop,     Task::EndlessRun,
+                          Task::Setting,   Task::Quit};
+
+const char* EndName(CMenuRunStats::eEndContext context) {
+    switch (context) {
+        case CMenuRunStats::BAILED:
+            return "bailed";
+        case CMenuRunStats::FINISHED:
+            return "finished";
+        case CMenuRunStats::TIMEENDED:
+            return "out of time";
+        case CMenuRunStats::QUIT:
+            return "quit";
+    }
+    return "?";
+}
 
 const char* ModeName(const CGame& game) {
     if (game.GameMode() == CGame::MODE_ENDLESS) return "endless";
@@ -115,6 +128,8 @@ const char* Bot::TaskName(Task task) {
             return "launch";
         case Task::FirstTraining:
             return "first training";
+        case Task::Training:
+            return "training";
         case Task::CareerRun:
             return "career run";
         case Task::OpenCrate:
@@ -204,6 +219,11 @@ void Bot::observeRun() {
         if (run.tier >= 2) meter_.Settle(now());
     }
     noteUnlocks(run);
+    noteGoals(run);
+    noteEnd(run);
+    const CMenuHudTraining* training = HudTrainingOf(&game_);
+    if (run.mode == "training" && training && training->state != CMenuHudTraining::DEFAULT)
+        run.trainingStep = training->state;
     countMoves(run);
     const bool bailed = game_.skater && game_.skater->SkaterState == CSkater::SKATER_BAIL;
     if (bailed && !wasBailed_) ++run.bails;
@@ -264,6 +284,27 @@ void Bot::noteUnlocks(Run& run) const {
     if (!texts.empty()) run.unlocks = std::move(texts);
 }
 
+void Bot::noteGoals(Run& run) const {
+    if (!game_.GoalManager) return;
+    for (const CGoal& goal : game_.GoalManager->activeGoals) {
+        if (!goal.Completed) continue;
+        if (std::find(run.goals.begin(), run.goals.end(), goal.Description) == run.goals.end())
+            run.goals.push_back(goal.Description);
+    }
+}
+
+// The end sheet's reading of the run, the first time it shows.
+void Bot::noteEnd(Run& run) const {
+    if (!run.end.empty() || pages_.current() != "END_RUNSTATS") return;
+    const CMenuManager* menus = game_.MenuManager.get();
+    if (menus && menus->menuRunStats) run.end = EndName(menus->menuRunStats->EndContext);
+}
+
+int Bot::endedRuns(const char* mode) const {
+    return static_cast<int>(std::count_if(runs_.begin(), runs_.end(),
+                                          [&](const Run& r) { return r.ended && r.mode == mode; }));
+}
+
 bool Bot::runOfModeEnded(const char* mode) const {
     return std::any_of(runs_.begin(), runs_.end(), [&](const Run& r) {
         if (!r.ended || r.mode != mode) return false;
@@ -279,6 +320,8 @@ bool Bot::taskDone() const {
             return !page.empty() && page != "LAUNCH" && page != "LOADING";
         case Task::FirstTraining:
             return inFrontEnd && runOfModeEnded("training");
+        case Task::Training:
+            return inFrontEnd && endedRuns("training") > trainingRunsBefore_;
         case Task::CareerRun:
             return inFrontEnd && runOfModeEnded("career");
         case Task::OpenCrate:
@@ -308,8 +351,11 @@ void Bot::advanceTask() {
         task_ = Task::EndlessRun;
         return;
     }
-    const auto at = std::find(std::begin(kTour), std::end(kTour), task_);
-    task_ = at + 1 < std::end(kTour) ? *(at + 1) : Task::Quit;
+    tourStep_ = std::min(tourStep_ + 1, std::size(kTour) - 1);
+    task_ = kTour[tourStep_];
+    // A task met again starts its own steps again.
+    cursor_.erase(task_);
+    trainingRunsBefore_ = endedRuns("training");
     engine::Log::Infof("bot: now {}", TaskName(task_));
 }
 
@@ -323,9 +369,8 @@ void Bot::act() {
 }
 
 // A run the bot has had enough of is ended from the pause sheet, which the
-// back key opens: the first training run once ridden a while (it has no
-// clock to run out, since each free continue gives its time back), an
-// endless run once it has reached its tiers (the rider rarely bails).
+// back key opens: a training run its tutorial has not ended in a long while,
+// an endless run once it has reached its tiers (the rider rarely bails).
 bool Bot::pauseToEnd() {
     if (runs_.empty() || !inRun_) return false;
     const Run& run = runs_.back();
@@ -369,26 +414,15 @@ bool Bot::pressOn(const std::string& page) {
                             (row.task == Task::Home && !ownPage);
         if (serves && row.step == Step::Each && page == row.page && press(row.button)) return true;
     }
+    if (const char* button = EndSheets::Press(world_, game_, page)) {
+        presses_.push_back(page + " " + button);
+        return true;
+    }
     return false;
 }
 
-engine::SceneObject* Bot::resolve(const char* button) const {
-    const std::string_view name = button;
-    if (name == "@city") return BotPicks::CareerCity(game_);
-    if (name == "@spot") return BotPicks::CareerSpot(game_);
-    if (name == "@shirt") return BotPicks::Shirt(game_);
-    if (name == "@trickList") return BotPicks::TrickList(game_);
-    if (name == "@trick") return BotPicks::Trick(game_);
-    if (name == "@today") return BotPicks::DailyToday(game_);
-    return world_.Find(name);
-}
-
 bool Bot::press(const char* button) {
-    engine::SceneObject* object = resolve(button);
-    if (!object) return false;
-    bool pressed = false;
-    if (auto* b = object->GetComponent<engine::UiButton>()) pressed = b->Click();
-    if (auto* t = object->GetComponent<engine::UiToggle>(); t && !pressed) pressed = t->Click();
+    const bool pressed = BotPicks::Click(BotPicks::Resolve(world_, game_, button));
     if (pressed) presses_.push_back(pages_.current() + " " + button);
     return pressed;
 }
@@ -430,6 +464,9 @@ nlohmann::ordered_json Bot::ToJson() const {
                         {"manuals", r.manuals},
                         {"seconds", r.seconds},
                         {"unlocks", r.unlocks},
+                        {"goals", r.goals},
+                        {"end", r.end},
+                        {"trainingStep", r.trainingStep},
                         {"ended", r.ended}});
     }
     return {{"plan", plan_ == Plan::Tour ? "tour" : "endless"},

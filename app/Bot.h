@@ -34,6 +34,7 @@ public:
     enum class Task {
         Launch,
         FirstTraining,
+        Training,  // the next training spot not yet done, from the spot selection
         CareerRun,
         OpenCrate,
         Shop,
@@ -44,12 +45,13 @@ public:
         Home  // a row that leads back to the main menu
     };
     struct Tuning {
-        double settleSeconds = 0.6;     // a page shows this long before the bot presses on it
-        double pressSeconds = 0.4;      // between two presses
-        double stuckSeconds = 120.0;    // one page this long, outside a run, is a fault
-        double giveUpSeconds = 20.0;    // a task this long without a step or a new page is given up
-        int endlessTiers = 3;           // an endless run of the tour reaches this tier
-        double trainingSeconds = 20.0;  // the first training run is ridden this long, then ended
+        double settleSeconds = 0.6;   // a page shows this long before the bot presses on it
+        double pressSeconds = 0.4;    // between two presses
+        double stuckSeconds = 120.0;  // one page this long, outside a run, is a fault
+        double giveUpSeconds = 20.0;  // a task this long without a step or a new page is given up
+        int endlessTiers = 3;         // an endless run of the tour reaches this tier
+        double trainingSeconds =
+            300.0;  // a training run not over by its own end this long is ended
     };
 
     Bot(engine::World& world, CGame& game, Plan plan, Tuning tuning);
@@ -83,6 +85,9 @@ private:
         int grinds = 0;
         int manuals = 0;
         std::vector<std::string> unlocks;
+        std::vector<std::string> goals;  // the goals completed, in the order they were
+        std::string end;                 // how its end sheet told it: finished, out of time, ...
+        int trainingStep = -1;           // the training HUD's last step, in a training spot
         bool ended = false;
     };
 
@@ -92,12 +97,14 @@ private:
     void openRun();
     void closeRun();
     void noteUnlocks(Run& run) const;
+    void noteGoals(Run& run) const;
+    void noteEnd(Run& run) const;
+    int endedRuns(const char* mode) const;
     void countMoves(Run& run);
     void act();
     bool pressOn(const std::string& page);
     bool pauseToEnd();
     bool press(const char* button);
-    engine::SceneObject* resolve(const char* button) const;
     void giveUpIfIdle();
     void advanceTask();
     bool taskDone() const;
@@ -112,6 +119,8 @@ private:
     std::unique_ptr<BotRider> rider_;
     SoakMeter meter_;
     Task task_ = Task::Launch;
+    std::size_t tourStep_ = 0;            // task_'s place in the tour
+    int trainingRunsBefore_ = 0;          // training runs ended when the Training task began
     std::map<Task, std::size_t> cursor_;  // the next row of the task's own steps
     double pageSince_ = 0.0;
     double lastPress_ = -1e9;

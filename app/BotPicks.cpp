@@ -10,8 +10,10 @@
 #include "economy/CMenuShopOutfitsItem.h"
 #include "economy/CMenuShopTricksItem.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiToggle.h"
 #include "progression/career/CSpot.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuDailyChallenge.h"
@@ -54,6 +56,7 @@ std::pair<int, engine::SceneObject*> UpgradableTrick(const CGame& game) {
 
 // The first city past training, the one a new player's career goes on in.
 constexpr std::size_t kCareerCity = 1;
+constexpr std::size_t kTrainingCity = 0;
 
 const CMenuEntrySpot* SpotSelection(const CGame& game) {
     const CMenuManager* menus = game.MenuManager.get();
@@ -61,24 +64,43 @@ const CMenuEntrySpot* SpotSelection(const CGame& game) {
     return entry ? entry->menuEntrySpot.get() : nullptr;
 }
 
-}  // namespace
-
-engine::SceneObject* BotPicks::CareerCity(const CGame& game) {
+engine::SceneObject* CityTab(const CGame& game, std::size_t city) {
     const CMenuEntrySpot* spots = SpotSelection(game);
-    if (!spots || spots->CityButtonImages.size() <= kCareerCity) return nullptr;
-    const auto& tab = spots->CityButtonImages[kCareerCity];
+    if (!spots || spots->CityButtonImages.size() <= city) return nullptr;
+    const auto& tab = spots->CityButtonImages[city];
     return tab ? &tab->gameObject() : nullptr;
 }
 
-engine::SceneObject* BotPicks::CareerSpot(const CGame& game) {
+// The city's first spot on show that is bought and, when `fresh`, has no
+// goal tier done yet.
+engine::SceneObject* CitySpot(const CGame& game, std::size_t city, bool fresh) {
     const CMenuEntrySpot* spots = SpotSelection(game);
-    if (!spots || spots->citySpotButtons.size() <= kCareerCity) return nullptr;
-    for (const auto& button : spots->citySpotButtons[kCareerCity].Buttons) {
+    if (!spots || spots->citySpotButtons.size() <= city) return nullptr;
+    for (const auto& button : spots->citySpotButtons[city].Buttons) {
         const CSpot* spot = button ? button->spot() : nullptr;
         engine::SceneObject* select = button ? button->SelectButton.get() : nullptr;
-        if (spot && spot->Purchased && select && select->activeInHierarchy()) return select;
+        if (!spot || !spot->Purchased || (fresh && spot->GoalTier > 0)) continue;
+        if (select && select->activeInHierarchy()) return select;
     }
     return nullptr;
+}
+
+}  // namespace
+
+engine::SceneObject* BotPicks::CareerCity(const CGame& game) {
+    return CityTab(game, kCareerCity);
+}
+
+engine::SceneObject* BotPicks::CareerSpot(const CGame& game) {
+    return CitySpot(game, kCareerCity, false);
+}
+
+engine::SceneObject* BotPicks::TrainingCity(const CGame& game) {
+    return CityTab(game, kTrainingCity);
+}
+
+engine::SceneObject* BotPicks::TrainingSpot(const CGame& game) {
+    return CitySpot(game, kTrainingCity, true);
 }
 
 engine::SceneObject* BotPicks::Shirt(const CGame& game) {
@@ -116,6 +138,26 @@ engine::SceneObject* BotPicks::DailyToday(const CGame& game) {
     if (today < 0 || today >= static_cast<int>(daily->DayPanels.size())) return nullptr;
     const auto& day = daily->DayPanels[static_cast<std::size_t>(today)];
     return day ? &day->gameObject() : nullptr;
+}
+
+engine::SceneObject* BotPicks::Resolve(const engine::World& world, const CGame& game,
+                                       std::string_view name) {
+    if (name == "@city") return CareerCity(game);
+    if (name == "@spot") return CareerSpot(game);
+    if (name == "@trainingCity") return TrainingCity(game);
+    if (name == "@trainingSpot") return TrainingSpot(game);
+    if (name == "@shirt") return Shirt(game);
+    if (name == "@trickList") return TrickList(game);
+    if (name == "@trick") return Trick(game);
+    if (name == "@today") return DailyToday(game);
+    return world.Find(name);
+}
+
+bool BotPicks::Click(engine::SceneObject* object) {
+    if (!object) return false;
+    if (auto* b = object->GetComponent<engine::UiButton>(); b && b->Click()) return true;
+    auto* t = object->GetComponent<engine::UiToggle>();
+    return t && t->Click();
 }
 
 }  // namespace zandrel

@@ -2,6 +2,7 @@
 
 #include "core/CGame.h"
 #include "engine/Log.h"
+#include "progression/career/CCareerManager.h"
 #include "skater/CSkater.h"
 #include "world/endless/CEndlessManager.h"
 
@@ -31,8 +32,18 @@ bool BotRider::onEndless() const {
            game_.EndlessManager->currentPiece;
 }
 
+bool BotRider::inTraining() const {
+    return game_.GameMode() == CGame::MODE_CAREER && game_.CareerManager &&
+           game_.CareerManager->InTrainingLevel();
+}
+
 void BotRider::BeforeFrame() {
     if (!game_.skater) return;
+    if (inTraining()) {
+        if (!trainer_) trainer_ = std::make_unique<BotTrainer>(game_);
+        trainer_->BeforeFrame();
+        return;
+    }
     if (onEndless()) {
         if (free_) free_->Release();
         free_.reset();
@@ -50,11 +61,14 @@ void BotRider::BeforeFrame() {
 }
 
 void BotRider::AfterFrame() {
+    if (trainer_) trainer_->AfterFrame();
     if (endless_) endless_->AfterFrame();
     if (free_) free_->AfterFrame();
 }
 
 void BotRider::Stop() {
+    if (trainer_) trainer_->Release();
+    trainer_.reset();
     if (endless_) endless_->Release();
     if (free_) free_->Release();
     endless_.reset();

@@ -3,9 +3,15 @@
 // The data folder holds a save and the consent, as on every launch but the first.
 #include <benchmark/benchmark.h>
 
+#include <limits>
+
 #include "core/CGame.h"
+#include "core/CSaveFile.h"
+#include "core/CSaveManager.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "support/GameWorld.h"
+#include "support/SaveFixtures.h"
 
 namespace {
 
@@ -35,6 +41,30 @@ void BM_BootToMainMenu(benchmark::State& state) {
     state.counters["frames"] = frames;
 }
 BENCHMARK(BM_BootToMainMenu)->Unit(benchmark::kMillisecond);
+
+// The same launch on a record with every count at its largest, which the
+// load repairs and the launch then plays on (its tokens become crates).
+void BM_BootOnEveryCountAtItsLargest(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const zandrel::testing::TempDir dir;
+    const std::string record = zandrel::testing::EveryCountAt(
+        std::numeric_limits<int>::max(),
+        engine::DateTime::kMaxTicks - engine::DateTime::kFileTimeOffset);
+    int frames = 0;
+    for (auto _ : state) {
+        GameWorld::Setup setup;
+        setup.world.dataDir = dir.path();
+        GameWorld g(setup);
+        const zandrel::CSaveFile file(
+            g->DataPath(zandrel::CSaveManager::kSaveFileName),
+            g->settings().GetString(zandrel::CSaveManager::kSaveKeySetting));
+        if (!engine::files::WriteAll(file.path(), file.Encrypt(record).value_or(""))) break;
+        frames = g.Boot() ? static_cast<int>(g->clock().frameCount()) : 0;
+    }
+    if (frames == 0) state.SkipWithError("the boot never reached the front end");
+    state.counters["frames"] = frames;
+}
+BENCHMARK(BM_BootOnEveryCountAtItsLargest)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 // The save file with a long career's record (120 tricks, 8 perks, 39 spots,
 // 200 wardrobe items, 100 gaps): SaveGame (JSON, AES, Base64, the atomic
-// write with its backup and fsync) and the load the launch does.
+// write with its backup and fsync) and the load the launch does; and the same
+// load of hostile records.
 #include <benchmark/benchmark.h>
+
+#include <limits>
 
 #include "core/CGame.h"
 #include "core/CSaveFile.h"
@@ -58,6 +61,29 @@ void BM_LoadOfAFullRecord(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadOfAFullRecord)->Unit(benchmark::kMicrosecond);
+
+// Hostile records through the same load: 0, one object of 250,000 members
+// (refused for its width); 1, a newer version's record of 9,999 members this
+// one does not know (kept); 2, every count at its largest (repaired).
+void BM_LoadOfAHostileRecord(benchmark::State& state) {
+    engine::Log::SetConsole(false);
+    const zandrel::testing::TempDir tempDir;
+    zandrel::CSaveFile file(tempDir.path() + "/ini.qkv", kKey);
+    const std::int64_t maxTicks = engine::DateTime::kMaxTicks - engine::DateTime::kFileTimeOffset;
+    const std::string json = state.range(0) == 0   ? zandrel::testing::WideRecord(250000)
+                             : state.range(0) == 1 ? zandrel::testing::WideRecord(9999)
+                                                   : zandrel::testing::EveryCountAt(
+                                                         std::numeric_limits<int>::max(), maxTicks);
+    const std::string text = file.Encrypt(json).value();
+    for (auto _ : state) {
+        auto loaded = file.Decode(text, Now(), nullptr);
+        if (!loaded != (state.range(0) == 0))
+            state.SkipWithError("the load did not end as it should");
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.SetLabel(std::to_string(text.size()) + " bytes");
+}
+BENCHMARK(BM_LoadOfAHostileRecord)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -430,6 +430,8 @@ void CGame::loadSkateshop() {
     createCrateDisplays();
     initEndlessSpecialPickups();
     doBootAnalytics();
+    // A crate the last session left half open pays its rest now (and saves).
+    if (RewardManager) RewardManager->PayOwedCrateRewards();
     if (SaveManager) SaveManager->SaveGame();
 }
 

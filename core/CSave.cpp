@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_set>
 
 #include "engine/JsonText.h"
 #include "engine/Log.h"
@@ -110,7 +111,7 @@ bool ReadValue(const Json& j, std::string& out) {
 }
 
 template <class Record>
-bool ReadRecord(const Json& j, Record& out, std::string_view where);
+bool ReadRecord(const Json& j, Record& out, std::string_view where, std::size_t& unknown);
 
 // A list keeps its length: an element that does not fit takes the element
 // type's default, so keys and values stay paired.
@@ -126,6 +127,7 @@ bool ReadValue(const Json& j, std::vector<T>& out, std::string_view where) {
     std::vector<T> list;
     list.reserve(kept);
     int misfits = 0;
+    std::size_t unknown = 0;
     for (const auto& item : j) {
         if (list.size() == kept) break;
         T value{};
@@ -134,7 +136,7 @@ bool ReadValue(const Json& j, std::vector<T>& out, std::string_view where) {
                       std::is_same_v<T, std::string>) {
             ok = ReadValue(item, value);
         } else {
-            ok = ReadRecord(item, value, where);
+            ok = ReadRecord(item, value, where, unknown);
         }
         if (!ok) ++misfits;
         list.push_back(std::move(value));
@@ -142,6 +144,11 @@ bool ReadValue(const Json& j, std::vector<T>& out, std::string_view where) {
     if (misfits > 0) {
         Log::Warningf("# # # SAVE REPAIR: {} had {} unreadable entries; they take new values",
                       where, misfits);
+    }
+    if (unknown > 0) {
+        Log::Warningf(
+            "# # # SAVE: {} entries hold {} members this version does not know; they are not kept",
+            where, unknown);
     }
     out = std::move(list);
     return true;
@@ -154,6 +161,38 @@ bool ReadMember(const Json& j, T& out, std::string_view where) {
     } else {
         return ReadValue(j, out);
     }
+}
+
+// The names of the members a record stores.
+template <class Record>
+const std::unordered_set<std::string_view>& StoredNames() {
+    static const std::unordered_set<std::string_view> names = [] {
+        std::unordered_set<std::string_view> out;
+        Record probe = [] {
+            if constexpr (std::is_same_v<Record, CSave>) {
+                return CSave(DateTime());
+            } else {
+                return Record{};
+            }
+        }();
+        Record::Fields(probe, [&](const char* name, const auto&) { out.insert(name); });
+        return out;
+    }();
+    return names;
+}
+
+bool IsStored(const std::unordered_set<std::string_view>& names, const std::string& member) {
+    return names.count(member) != 0;
+}
+
+// Unknown members (a newer version's) of a sub-record are not kept; the list
+// they are in says so once.
+template <class Record>
+std::size_t UnknownCount(const Json& object) {
+    std::size_t unknown = 0;
+    for (const auto& [name, value] : object.items())
+        unknown += IsStored(StoredNames<Record>(), name) ? 0 : 1;
+    return unknown;
 }
 
 template <class Record>
@@ -170,18 +209,28 @@ void ReadMembers(const Json& object, Record& out, std::string_view where) {
 }
 
 template <class Record>
-bool ReadRecord(const Json& j, Record& out, std::string_view where) {
+bool ReadRecord(const Json& j, Record& out, std::string_view where, std::size_t& unknown) {
     if (!j.is_object()) return false;
     ReadMembers(j, out, where);
+    unknown += UnknownCount<Record>(j);
     return true;
 }
 
 // ---- load repairs ----
 
+void ClampInto(int& value, int lo, int hi, std::string_view name) {
+    const int safe = std::clamp(value, lo, hi);
+    if (safe == value) return;
+    Log::Warningf("# # # SAVE REPAIR: {} was {}; set to {}", name, value, safe);
+    value = safe;
+}
+
 void ClampAtZero(int& value, std::string_view name) {
-    if (value >= 0) return;
-    Log::Warningf("# # # SAVE REPAIR: {} was {}; set to 0", name, value);
-    value = 0;
+    ClampInto(value, 0, std::numeric_limits<int>::max(), name);
+}
+
+void ClampAtMost(int& value, int most, std::string_view name) {
+    ClampInto(value, std::numeric_limits<int>::min(), most, name);
 }
 
 struct Counter {
@@ -190,47 +239,66 @@ struct Counter {
 };
 
 // clang-format off
-// Counts that play only ever raises from 0: a negative stored value is damage
-// (and would overflow the sums that read it); the top is their type's, where
-// every increment stops.
-constexpr Counter kCounters[] = {
-    {"BootTimes",                &CSave::BootTimes},
-    {"OpenTime",                 &CSave::OpenTime},
-    {"MoreGamesTimesOpened",     &CSave::MoreGamesTimesOpened},
-    {"EarnedCoins",              &CSave::EarnedCoins},
-    {"EarnedDrinks",             &CSave::EarnedDrinks},
-    {"EarnedCommonCrates",       &CSave::EarnedCommonCrates},
-    {"EarnedRareCrates",         &CSave::EarnedRareCrates},
-    {"EarnedEpicCrates",         &CSave::EarnedEpicCrates},
-    {"PurchasedCrates",          &CSave::PurchasedCrates},
-    {"RampsSmashed",             &CSave::RampsSmashed},
-    {"CamerasSmashed",           &CSave::CamerasSmashed},
-    {"DonutsSmashed",            &CSave::DonutsSmashed},
-    {"GratesSmashed",            &CSave::GratesSmashed},
-    {"PedestriansStoked",        &CSave::PedestriansStoked},
-    {"BirdsStartled",            &CSave::BirdsStartled},
-    {"CompletedGoals",           &CSave::CompletedGoals},
-    {"CompletedDailyChallenges", &CSave::CompletedDailyChallenges},
-    {"CompletedGaps",            &CSave::CompletedGaps},
-    {"Bails",                    &CSave::Bails},
-    {"Wallplants",               &CSave::Wallplants},
-    {"VertAirs",                 &CSave::VertAirs},
-    {"Ollies",                   &CSave::Ollies},
-    {"Transfers",                &CSave::Transfers},
-    {"Spins",                    &CSave::Spins},
-    {"Flips",                    &CSave::Flips},
-    {"Rolls",                    &CSave::Rolls},
-    {"ManualDistance",           &CSave::ManualDistance},
-    {"NoseManualDistance",       &CSave::NoseManualDistance},
-    {"GrindDistance",            &CSave::GrindDistance},
-    {"SlideDistance",            &CSave::SlideDistance},
-    {"Fliptricks",               &CSave::Fliptricks},
-    {"Manuals",                  &CSave::Manuals},
-    {"NoseManuals",              &CSave::NoseManuals},
-    {"Grinds",                   &CSave::Grinds},
-    {"Slides",                   &CSave::Slides},
-    {"Grabs",                    &CSave::Grabs},
-    {"EndlessRuns",              &CSave::EndlessRuns},
+// Members that never go below 0: what play spends (currencies, stocks,
+// checks, portions) stops at 0, and counts that play only ever raises from 0
+// would overflow the sums that read them; the top is their type's, where
+// every increment stops. A negative stored value is damage.
+constexpr Counter kNeverNegative[] = {
+    {"Coins",                     &CSave::Coins},
+    {"Drinks",                    &CSave::Drinks},
+    {"Gems",                      &CSave::Gems},
+    {"CareerChecks",              &CSave::CareerChecks},
+    {"TotalCareerChecks",         &CSave::TotalCareerChecks},
+    {"EndlessChecks",             &CSave::EndlessChecks},
+    {"TotalEndlessChecks",        &CSave::TotalEndlessChecks},
+    {"CratepacksEpic",            &CSave::CratepacksEpic},
+    {"CratepacksRare",            &CSave::CratepacksRare},
+    {"CratepacksCommon",          &CSave::CratepacksCommon},
+    {"CratesEpic",                &CSave::CratesEpic},
+    {"CratesRare",                &CSave::CratesRare},
+    {"CratesCommon",              &CSave::CratesCommon},
+    {"GemPortion",                &CSave::GemPortion},
+    {"CoinPalletPortion",         &CSave::CoinPalletPortion},
+    {"DrinkPalletPortion",        &CSave::DrinkPalletPortion},
+    {"SaveUps",                   &CSave::SaveUps},
+    {"AdCrates",                  &CSave::AdCrates},
+    {"BootTimes",                 &CSave::BootTimes},
+    {"OpenTime",                  &CSave::OpenTime},
+    {"MoreGamesTimesOpened",      &CSave::MoreGamesTimesOpened},
+    {"EarnedCoins",               &CSave::EarnedCoins},
+    {"EarnedDrinks",              &CSave::EarnedDrinks},
+    {"EarnedCommonCrates",        &CSave::EarnedCommonCrates},
+    {"EarnedRareCrates",          &CSave::EarnedRareCrates},
+    {"EarnedEpicCrates",          &CSave::EarnedEpicCrates},
+    {"PurchasedCrates",           &CSave::PurchasedCrates},
+    {"RampsSmashed",              &CSave::RampsSmashed},
+    {"CamerasSmashed",            &CSave::CamerasSmashed},
+    {"DonutsSmashed",             &CSave::DonutsSmashed},
+    {"GratesSmashed",             &CSave::GratesSmashed},
+    {"PedestriansStoked",         &CSave::PedestriansStoked},
+    {"BirdsStartled",             &CSave::BirdsStartled},
+    {"CompletedGoals",            &CSave::CompletedGoals},
+    {"CompletedDailyChallenges",  &CSave::CompletedDailyChallenges},
+    {"CompletedGaps",             &CSave::CompletedGaps},
+    {"Bails",                     &CSave::Bails},
+    {"Wallplants",                &CSave::Wallplants},
+    {"VertAirs",                  &CSave::VertAirs},
+    {"Ollies",                    &CSave::Ollies},
+    {"Transfers",                 &CSave::Transfers},
+    {"Spins",                     &CSave::Spins},
+    {"Flips",                     &CSave::Flips},
+    {"Rolls",                     &CSave::Rolls},
+    {"ManualDistance",            &CSave::ManualDistance},
+    {"NoseManualDistance",        &CSave::NoseManualDistance},
+    {"GrindDistance",             &CSave::GrindDistance},
+    {"SlideDistance",             &CSave::SlideDistance},
+    {"Fliptricks",                &CSave::Fliptricks},
+    {"Manuals",                   &CSave::Manuals},
+    {"NoseManuals",               &CSave::NoseManuals},
+    {"Grinds",                    &CSave::Grinds},
+    {"Slides",                    &CSave::Slides},
+    {"Grabs",                     &CSave::Grabs},
+    {"EndlessRuns",               &CSave::EndlessRuns},
 };
 // clang-format on
 
@@ -329,11 +397,10 @@ void CSave::PreSave() {
 }
 
 void CSave::PostLoad() {
-    ClampAtZero(CratesEpic, "CratesEpic");
-    ClampAtZero(CratesRare, "CratesRare");
-    ClampAtZero(CratesCommon, "CratesCommon");
-    for (const Counter& counter : kCounters)
+    for (const Counter& counter : kNeverNegative)
         ClampAtZero(this->*counter.field, counter.name);
+    ClampAtMost(EndlessChecks, kMaxEndlessChecks, "EndlessChecks");
+    ClampInto(AdCratesMax, 1, kMaxAdCrates, "AdCratesMax");
 
     // Stored as UTC file times; read back as local time, the clock they are
     // compared with.
@@ -366,13 +433,16 @@ void CSave::PostLoad() {
                       CasEquipped.size(), kCasParts);
         CasEquipped.resize(kCasParts);
     }
-    ClampAtZero(Coins, "Coins");
-    ClampAtZero(Drinks, "Drinks");
-    ClampAtZero(Gems, "Gems");
 }
 
 nlohmann::ordered_json CSave::ToJson() const {
-    return RecordToJson(*this);
+    Json out = RecordToJson(*this);
+    if (!UnknownMembers.is_object()) return out;
+    auto& members = out.get_ref<Json::object_t&>();
+    for (const auto& [name, value] : UnknownMembers.items()) {
+        if (!IsStored(StoredNames<CSave>(), name)) members.emplace_back(name, value);
+    }
+    return out;
 }
 
 std::string CSave::ToJsonText() const {
@@ -383,6 +453,18 @@ std::string CSave::ToJsonText() const {
 bool CSave::FromJson(const nlohmann::ordered_json& object) {
     if (!object.is_object()) return false;
     ReadMembers(object, *this, "");
+    DailyChallengeTakenRead = object.contains("DailyChallengeTaken");
+    UnknownMembers = Json::object();
+    auto& unknown = UnknownMembers.get_ref<Json::object_t&>();
+    for (const auto& [name, value] : object.items()) {
+        if (!IsStored(StoredNames<CSave>(), name)) unknown.emplace_back(name, value);
+    }
+    if (!unknown.empty()) {
+        Log::Warningf(
+            "# # # SAVE: the record holds {} members this version does not know (\"{}\", ...); "
+            "they are kept as they are",
+            unknown.size(), unknown.front().first);
+    }
     return true;
 }
 

@@ -27,6 +27,12 @@ public:
     // Longer stored lists are cut at load: play makes a few hundred entries at
     // most, and a hostile file must not cost minutes at every launch.
     static constexpr std::size_t kMaxListEntries = 10000;
+    // Endless goals not yet spent on a crate: a reveal spends them five at a
+    // time, so a launch finds at most one run's goals and four more; every
+    // five left become a crate at launch.
+    static constexpr int kMaxEndlessChecks = 100;
+    // A cycle of advert crates holds one or two.
+    static constexpr int kMaxAdCrates = 2;
 
     // A new player's record; its six dates count from `now` (a local time).
     explicit CSave(const engine::DateTime& now);
@@ -165,6 +171,19 @@ public:
     // today's daily-challenge reward was taken (older records hold neither).
     std::vector<CSaveReward> CrateRewards;
     bool DailyChallengeTaken = false;
+    // Not stored: false after reading a record that held no taken flag.
+    bool DailyChallengeTakenRead = true;
+
+    // The latest clock reading the game has seen (a UTC file time), and
+    // whether the return dates were last set while the clock read more than
+    // a few minutes earlier: a clock set back then forward again must not pay
+    // return crates (older records hold neither and read 0 and false).
+    std::int64_t LatestClockTicks = 0;
+    bool ReturnRewardClockBack = false;
+
+    // Members of the stored object this version does not know (a newer
+    // version's), written back as they came after the known ones.
+    nlohmann::ordered_json UnknownMembers = nlohmann::ordered_json::object();
 
     // Fills the stored form from the working form, just before writing.
     void PreSave();
@@ -177,7 +196,8 @@ public:
     std::string ToJsonText() const;
     // Reads the stored members found in `object` into this record; missing or
     // mistyped members keep their values (the latter with a log line),
-    // unknown ones are ignored. False when `object` is not a JSON object.
+    // unknown ones are kept in UnknownMembers. False when `object` is not a
+    // JSON object.
     bool FromJson(const nlohmann::ordered_json& object);
     // The same from JSON text; false when it does not parse to an object
     // (nested deeper than a record can be counts as not parsing), with
@@ -291,6 +311,8 @@ public:
         v("spotValues", r.spotValues);
         v("CrateRewards", r.CrateRewards);
         v("DailyChallengeTaken", r.DailyChallengeTaken);
+        v("LatestClockTicks", r.LatestClockTicks);
+        v("ReturnRewardClockBack", r.ReturnRewardClockBack);
     }
 
     friend bool operator==(const CSave&, const CSave&) = default;

@@ -1,6 +1,7 @@
 #include "core/CSaveFile.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <fmt/format.h>
 
@@ -14,6 +15,9 @@ namespace {
 using engine::DateTime;
 using engine::Log;
 namespace files = engine::files;
+namespace fs = std::filesystem;
+
+constexpr std::string_view kRepaired = "repaired";
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -28,6 +32,50 @@ std::string_view Trimmed(std::string_view text) {
     while (!text.empty() && isSpace(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// Counts the repairs a load logs while it is in scope: each says what it
+// changed in a "SAVE REPAIR" line.
+class RepairCount {
+public:
+    RepairCount()
+        : listener_(Log::AddListener([this](Log::Level, std::string_view line) {
+              if (line.find("# # # SAVE REPAIR:") != std::string_view::npos) ++count_;
+          })) {}
+    ~RepairCount() { Log::RemoveListener(listener_); }
+    RepairCount(const RepairCount&) = delete;
+    RepairCount& operator=(const RepairCount&) = delete;
+    int count() const { return count_; }
+
+private:
+    int count_ = 0;
+    int listener_;
+};
+
+std::string Stamp(const DateTime& utcNow) {
+    return fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utcNow.Year(), utcNow.Month(),
+                       utcNow.Day(), utcNow.Hour(), utcNow.Minute(), utcNow.Second());
+}
+
+// `path` + `kind` + the stamp, with a number after it when that is taken.
+std::string FreeName(const std::string& path, std::string_view kind, const DateTime& utcNow) {
+    const std::string stamp = Stamp(utcNow);
+    std::string name = fmt::format("{}.{}-{}", path, kind, stamp);
+    for (int n = 2; files::ExistsAsName(name); ++n)
+        name = fmt::format("{}.{}-{}-{}", path, kind, stamp, n);
+    return name;
+}
+
+// Whether a regular file beside `path` named `path.<kind>-...` holds `text`.
+bool KeptAlready(const std::string& path, std::string_view kind, std::string_view text) {
+    const std::string prefix = files::FileName(path) + "." + std::string(kind) + "-";
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(files::Parent(path), ec)) {
+        if (!entry.path().filename().string().starts_with(prefix)) continue;
+        const auto kept = files::Read(entry.path().string(), files::FileKind::Save);
+        if (kept.ok() && kept.text == text) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -79,6 +127,15 @@ std::unique_ptr<CSave> CSaveFile::Decode(std::string_view text, const DateTime& 
 
 bool CSaveFile::Write(std::string_view text) {
     if (HoldsUnmovedFile()) return false;
+    // A file the next launch would refuse must not replace one it reads.
+    const std::size_t cap = files::MaxBytes(files::FileKind::Save);
+    if (text.size() > cap) {
+        Log::Errorf(
+            "# # # SAVE ERROR: the record takes {} bytes, more than a save may ({}); {} is not "
+            "written",
+            text.size(), cap, files::FileName(path_));
+        return false;
+    }
     return files::WriteAtomicKeepingBackup(path_, text, backupPath());
 }
 
@@ -113,7 +170,13 @@ std::unique_ptr<CSave> CSaveFile::LoadOne(const std::string& path, const DateTim
     if (read.status == files::ReadResult::Status::Missing) return nullptr;
     std::string error = read.problem;
     std::unique_ptr<CSave> save;
-    if (read.ok()) save = Decode(read.text, now, &error);
+    int repairs = 0;
+    if (read.ok()) {
+        const RepairCount count;
+        save = Decode(read.text, now, &error);
+        repairs = count.count();
+    }
+    if (save && repairs > 0) KeepRepairedOriginal(path, read.text, utcNow);
     if (!save) {
         // Damaged or only unreadable for now, it goes aside all the same: left
         // in place, the next save would rotate it into the backup and then away.
@@ -125,13 +188,24 @@ std::unique_ptr<CSave> CSaveFile::LoadOne(const std::string& path, const DateTim
     return save;
 }
 
+// The record as it was before its repairs, once: the next save writes the
+// repaired one, and the player's original must not be lost with the backup's
+// rotation.
+void CSaveFile::KeepRepairedOriginal(const std::string& path, std::string_view text,
+                                     const DateTime& utcNow) {
+    if (KeptAlready(path, kRepaired, text)) return;
+    const std::string copy = FreeName(path, kRepaired, utcNow);
+    if (files::WriteAtomic(copy, text)) {
+        Log::Warningf("# # # SAVE REPAIR: the record as it was is kept as {}",
+                      files::FileName(copy));
+    } else {
+        Log::Errorf("# # # SAVE REPAIR: could not keep the record as it was beside {}",
+                    files::FileName(path));
+    }
+}
+
 bool CSaveFile::MoveAside(const std::string& path, const DateTime& utcNow) {
-    const std::string stamp =
-        fmt::format("{:04}{:02}{:02}-{:02}{:02}{:02}", utcNow.Year(), utcNow.Month(), utcNow.Day(),
-                    utcNow.Hour(), utcNow.Minute(), utcNow.Second());
-    std::string aside = fmt::format("{}.corrupt-{}", path, stamp);
-    for (int n = 2; files::ExistsAsName(aside); ++n)
-        aside = fmt::format("{}.corrupt-{}-{}", path, stamp, n);
+    const std::string aside = FreeName(path, "corrupt", utcNow);
     if (files::Rename(path, aside)) {
         Log::Errorf("# # # SAVE ERROR: kept it as {}", files::FileName(aside));
         return true;

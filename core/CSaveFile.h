@@ -17,7 +17,8 @@ namespace zandrel {
 // previous version. A file that is there but does not load (damaged, too
 // large, not a regular file, not readable) is never overwritten: it is moved
 // aside under a timestamped name, and while one cannot be moved, nothing is
-// saved over it.
+// saved over it. A record that loads only repaired is copied aside as it was,
+// once, under a timestamped name.
 class CSaveFile {
 public:
     static constexpr std::size_t kKeyLength = engine::crypto::kKeyLength;
@@ -48,7 +49,8 @@ public:
 
     // Replaces the file with `text` without ever leaving it half-written; the
     // version it replaces becomes the backup. False, with a log line, while a
-    // file that did not load could not be moved aside.
+    // file that did not load could not be moved aside, and for a text larger
+    // than a save file may be (the file then keeps its last version).
     bool Write(std::string_view text);
 
     struct Loaded {
@@ -66,6 +68,8 @@ private:
     std::unique_ptr<CSave> LoadOne(const std::string& path, const engine::DateTime& now,
                                    const engine::DateTime& utcNow, std::string& text);
     static bool MoveAside(const std::string& path, const engine::DateTime& utcNow);
+    static void KeepRepairedOriginal(const std::string& path, std::string_view text,
+                                     const engine::DateTime& utcNow);
     bool HoldsUnmovedFile() const;
 
     std::string path_;

@@ -1,5 +1,7 @@
 #include "core/CSaveManager.h"
 
+#include <limits>
+
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
@@ -31,6 +33,8 @@ constexpr const char* kSaveFailedToDecrypt = "Cloud Save Failed to Decrypt.";
 constexpr const char* kConvertingSave = "Converting Cloud Save...";
 constexpr const char* kSaveFailedToConvert = "Cloud Save Failed to Convert.";
 constexpr const char* kInitializingSave = "Initializing Cloud Save...";
+
+constexpr double kMaxOpenMinutes = std::numeric_limits<int>::max();
 
 engine::TimeSpan PlayedTime(const CSave& save) {
     return engine::TimeSpan::FromMinutes(save.OpenTime);
@@ -225,7 +229,17 @@ void CSaveManager::OpenedFromCloud(SavedGameStatus status,
             updateCloudActivity(CMenuHeader::FAILED);
             return;
         }
-        if (!Save || metadata.totalTimePlayed > PlayedTime(*Save)) {
+        // OpenTime is an int of minutes: a longer played time is no record's,
+        // and must not block every later cloud save.
+        const bool recordsTime =
+            metadata.totalTimePlayed <= engine::TimeSpan::FromMinutes(kMaxOpenMinutes);
+        if (!recordsTime) {
+            Log::Warningf(
+                "Cloud save: the cloud copy claims {:.0f} minutes played, more than a record "
+                "holds; it is replaced",
+                metadata.totalTimePlayed.TotalMinutes());
+        }
+        if (!Save || (recordsTime && metadata.totalTimePlayed > PlayedTime(*Save))) {
             // A fresh record must never replace a longer career kept in the cloud.
             Log::Warningf(
                 "Cloud save skipped: the cloud copy has {:.0f} minutes played, this record {}",

@@ -199,6 +199,10 @@ public:
     void OnEndRun();
     void Update() override;
 
+    // Items one document may hold: the game ships about a hundred, and each
+    // item keeps a save record, of which a save keeps 10,000.
+    static constexpr std::size_t kMaxItems = 10000;
+
     // Reads the wardrobe document of the data documents.
     void LoadItems();
     // Reads a wardrobe document's start elements, in order, from `root` on.
@@ -286,6 +290,7 @@ private:
     int torsoSponsors = 0;
     std::unordered_set<std::string> seenIds;
     std::unordered_map<int, std::string> seenHashes;
+    std::size_t itemsRead = 0;
     std::array<bool, NumPedestrianParts> reportedEmpty{};
     mutable bool reportedNoNone = false;
 };

@@ -116,6 +116,7 @@ void CCasManager::LoadItems(const pugi::xml_node& root) {
     boardSponsors = torsoSponsors = 0;
     seenIds.clear();
     seenHashes.clear();
+    itemsRead = 0;
     if (!root) return;
     // Document order, depth first; the parser has capped the depth already.
     for (pugi::xml_node e = root; e;) {
@@ -165,6 +166,9 @@ void CCasManager::readSettings(const pugi::xml_node& e) {
 }
 
 void CCasManager::readItem(const pugi::xml_node& e) {
+    if (itemsRead++ == kMaxItems)
+        engine::Log::Errorf("!!! CAS: more than {} items; the rest are left out !!!", kMaxItems);
+    if (itemsRead > kMaxItems) return;
     const std::string id = e.attribute("id").value();
     // Ids key the save records: a second item under one id would share them.
     if (!seenIds.insert(id).second) {

@@ -1,5 +1,8 @@
 #include "economy/CCasModel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
@@ -93,6 +96,61 @@ void CCasModel::Initialize() {
     } else {
         initialized = true;  // a model of the template's own making keeps its looks
     }
+    plantOnPose();
+}
+
+void CCasModel::plantOnPose() {
+    if (!SkaterAnimator || !SkaterTransform || !BoardTransform) return;
+    leftFoot_ =
+        SkaterTransform->Find("Skater_Reference/Root/Hips/LeftUpperLeg/LeftLowerLeg/LeftFoot");
+    rightFoot_ =
+        SkaterTransform->Find("Skater_Reference/Root/Hips/RightUpperLeg/RightLowerLeg/RightFoot");
+    deck_ = BoardTransform->Find("BoardRoot/Deck");
+    if (!leftFoot_ || !rightFoot_ || !deck_) return;
+    const engine::Ref<CCasModel> self(this);
+    const auto plant = [self] {
+        if (CCasModel* m = self.get()) m->PlantFeet();
+    };
+    SkaterAnimator->afterPose = plant;
+    if (BoardAnimator) BoardAnimator->afterPose = plant;
+}
+
+void CCasModel::PlantFeet() {
+    engine::Transform* body = SkaterAnimator ? SkaterAnimator->PoseTarget() : nullptr;
+    engine::Transform* rig = body ? body->parent() : nullptr;
+    if (!rig || !leftFoot_ || !rightFoot_ || !deck_) return;
+    const engine::Vector3 up = rig->up();
+    const engine::Vector3 across = rig->forward();
+    // The feet stand flat, as the body stands, whatever the shins do.
+    for (engine::Transform* foot : {leftFoot_.get(), rightFoot_.get()})
+        foot->SetRotation(body->rotation());
+    const auto sole = [&](engine::Transform& foot) {
+        return foot.TransformPoint({0.0f, -ankleToSole, 0.0f});
+    };
+    const engine::Vector3 left = sole(*leftFoot_), right = sole(*rightFoot_);
+    // How much the deck still lies as the feet do: flat and along the body.
+    const float facing = glm::dot(deck_->up(), up);
+    const float lying =
+        std::min(std::fabs(facing), std::fabs(glm::dot(deck_->right(), body->right())));
+    float lift = 0.0f;
+    if (lying > 0.8f) {
+        // On the grip: the lower sole where the deck is under it.
+        const float gap =
+            std::min(deck_->InverseTransformPoint(left).y, deck_->InverseTransformPoint(right).y) -
+            deckToGrip;
+        lift = -gap / std::max(std::fabs(facing), 0.5f);
+    } else {
+        // Turning in a flip: clear of its edge, or of its trucks upside down.
+        const float centre = glm::dot(deck_->position(), up);
+        float top = centre + lying * deckToGrip + (1.0f - lying) * (deckHalfWidth + flipClearance);
+        if (facing < 0.0f) top += lying * truckHeight;
+        lift = top - std::min(glm::dot(left, up), glm::dot(right, up));
+    }
+    if (std::fabs(lift) > plantReach) return;
+    // Across the deck: the feet's middle over its middle.
+    const float shift = glm::dot(deck_->position() - (left + right) * 0.5f, across);
+    body->SetLocalPosition(
+        rig->InverseTransformPoint(body->position() + up * lift + across * shift));
 }
 
 void CCasModel::Build(engine::Transform& character, engine::Transform* board) {

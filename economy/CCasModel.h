@@ -26,6 +26,12 @@ public:
 // is made under its root; the wardrobe switches its renderers and textures.
 class CCasModel : public engine::Component {
 public:
+    float ankleToSole = 0.07f;    // the foot bone to the sole of the shoe
+    float deckToGrip = 0.0185f;   // the deck's centre to its grip
+    float deckHalfWidth = 0.11f;  // the deck's centre to its edge, across it
+    float flipClearance = 0.06f;  // the soles' lift over a deck turned on its edge
+    float truckHeight = 0.09f;    // the trucks and wheels over a deck turned upside down
+    float plantReach = 0.6f;      // further than this from the deck, the feet are not on it
     // Set in the template.
     engine::Ref<engine::Transform> SkaterRoot;
     std::string SkaterPrefab;                  // template path of the character
@@ -61,6 +67,10 @@ public:
     void SetSkaterAnimator();
     void SetBoardAnimator();
     bool HasBoard() const { return BoardTransform != nullptr; }
+    // After both animators posed: the body moves up or down so the lower sole
+    // stands on the deck's grip, or clear above a deck a flip turns; nothing
+    // when the board is far from the feet (held in a hand, or not under them).
+    void PlantFeet();
     // The renderer of the part's set showing now; none when the part is bare.
     engine::SkinnedMeshRenderer* Shown(CCasManager::eCasParts part) const;
 
@@ -68,6 +78,8 @@ private:
     engine::Transform* make(const std::string& prefab, engine::Transform& root);
     void findRenderers(engine::Transform& character);
     void findBoardRenderers(engine::Transform& board);
+    void plantOnPose();
+    engine::Ref<engine::Transform> leftFoot_, rightFoot_, deck_;
     bool initialized = false;
 };
 

@@ -14,6 +14,7 @@
 #include "economy/CShopManager.h"
 #include "engine/CallTrace.h"
 #include "engine/Format.h"
+#include "engine/Math.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
@@ -31,6 +32,9 @@
 namespace zandrel {
 
 namespace {
+
+using engine::math::SaturatingAdd;
+using engine::math::SaturatingCast;
 
 // The save record's stocks, by CRewardManager::eCrateType.
 // clang-format off
@@ -133,23 +137,23 @@ void CInventoryManager::OnEndRun() {
     runCoins = 0.0f;
     if (picked > 0) {
         const bool doubleCoinDay = game && game->IsDCDayToday();
-        const int banked = picked * (doubleCoinDay ? 4 : 2);
-        coins += banked;
+        const int banked = SaturatingCast<int>(std::int64_t{picked} * (doubleCoinDay ? 4 : 2));
+        coins = SaturatingAdd(coins, banked);
         if (s) {
             s->Coins = coins;
-            s->EarnedCoins += banked;
+            s->EarnedCoins = SaturatingAdd(s->EarnedCoins, banked);
         }
         updateCoinHud();
         queueUnlock(CUnlock::UNLOCK_COIN,
                     "+" + std::to_string(picked) + (doubleCoinDay ? " X4!" : " X2!"));
     }
     if (runDrinks > 0) {
-        drinks += runDrinks;
+        drinks = SaturatingAdd(drinks, runDrinks);
         if (s) s->Drinks = drinks;
         queueUnlock(CUnlock::UNLOCK_DRINK, "+" + std::to_string(runDrinks) + "!");
     }
     runDrinks = 0;
-    if (earnedRunDrinks > 0 && s) s->EarnedDrinks += earnedRunDrinks;
+    if (earnedRunDrinks > 0 && s) s->EarnedDrinks = SaturatingAdd(s->EarnedDrinks, earnedRunDrinks);
     earnedRunDrinks = 0;
 }
 
@@ -197,25 +201,25 @@ void CInventoryManager::NerfRunDrinkCost(int nerf) {
 // --- earning ---
 
 void CInventoryManager::AddCoins(int n) {
-    coins += n;
+    coins = SaturatingAdd(coins, n);
     if (CSave* s = save()) {
         s->Coins = coins;
-        s->EarnedCoins += n;
+        s->EarnedCoins = SaturatingAdd(s->EarnedCoins, n);
     }
     updateCoinHud();
 }
 
 void CInventoryManager::AddDrinks(int n) {
-    drinks += n;
+    drinks = SaturatingAdd(drinks, n);
     if (CSave* s = save()) {
         s->Drinks = drinks;
-        s->EarnedDrinks += n;
+        s->EarnedDrinks = SaturatingAdd(s->EarnedDrinks, n);
     }
     updateDrinkHud();
 }
 
 void CInventoryManager::AddGems(int n) {
-    gems += n;
+    gems = SaturatingAdd(gems, n);
     if (CSave* s = save()) s->Gems = gems;
     updateGemHud();
 }
@@ -240,21 +244,21 @@ void CInventoryManager::GetRunDrink() {
 
 void CInventoryManager::GetAdRewardCoins(CUnlock::eUnlockType type) {
     const int respin = game && game->PerksManager ? game->PerksManager->GetRespinCost() : 0;
-    const int amount = respin * adCoinFactor(type);
-    coins += amount;
+    const int amount = SaturatingCast<int>(std::int64_t{respin} * adCoinFactor(type));
+    coins = SaturatingAdd(coins, amount);
     if (CSave* s = save()) {
         s->Coins = coins;
-        s->EarnedCoins += amount;
+        s->EarnedCoins = SaturatingAdd(s->EarnedCoins, amount);
     }
     queueUnlock(type, "+" + std::to_string(amount) + "!");
 }
 
 void CInventoryManager::GetAdRewardDrinks(CUnlock::eUnlockType type) {
     const int n = adDrinks(type);
-    drinks += n;
+    drinks = SaturatingAdd(drinks, n);
     if (CSave* s = save()) {
         s->Drinks = drinks;
-        s->EarnedDrinks += n;
+        s->EarnedDrinks = SaturatingAdd(s->EarnedDrinks, n);
     }
     queueUnlock(type, "+" + std::to_string(n) + "!");
 }
@@ -275,7 +279,7 @@ void CInventoryManager::addPortion(int CSave::*portion, int n, int max) {
     CSave* s = save();
     if (!s) return;
     // One full bar gives up its size once; the reward code grants the bar itself.
-    const int p = s->*portion + n;
+    const int p = SaturatingAdd(s->*portion, n);
     s->*portion = p < max ? p : p - max;
     if (header) header->UpdatePortions();
 }
@@ -287,10 +291,11 @@ void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n)
                       n);
     CSave* s = save();
     if (s && isStock(type)) {
-        s->*kStocks[type] += n;
+        s->*kStocks[type] = SaturatingAdd(s->*kStocks[type], n);
         // The pack's size counts once per call, however many packs it adds.
         if (isPack(type) && game && game->ShopManager)
-            s->PurchasedCrates += game->ShopManager->GetCratePackItem(type).Amount;
+            s->PurchasedCrates =
+                SaturatingAdd(s->PurchasedCrates, game->ShopManager->GetCratePackItem(type).Amount);
     }
     refreshCrateBadge();
 }
@@ -309,7 +314,7 @@ int CInventoryManager::GetNumCratesOrPacks(int index) const {
 int CInventoryManager::GetTotalCrates() const {
     const CSave* s = save();
     if (!s) return 0;
-    int total = s->CratesEpic + s->CratesRare + s->CratesCommon;
+    std::int64_t total = std::int64_t{s->CratesEpic} + s->CratesRare + s->CratesCommon;
     for (int pack = CRewardManager::CRATEPACK_EPIC; pack <= CRewardManager::CRATEPACK_COMMON;
          ++pack) {
         const int size =
@@ -317,9 +322,9 @@ int CInventoryManager::GetTotalCrates() const {
                 ? game->ShopManager->GetCratePackItem(static_cast<CRewardManager::eCrateType>(pack))
                       .Amount
                 : 0;
-        total += s->*kStocks[pack] * size;
+        total += std::int64_t{s->*kStocks[pack]} * size;
     }
-    return total;
+    return SaturatingCast<int>(total);
 }
 
 void CInventoryManager::refreshCrateBadge() {
@@ -331,7 +336,7 @@ void CInventoryManager::refreshCrateBadge() {
 
 bool CInventoryManager::TryBuy(int cost) {
     const int run = RunCoins();
-    if (coins + run < cost) {
+    if (std::int64_t{coins} + run < cost) {
         if (game && game->SoundManager)
             game->SoundManager->PlayMenuSound(CSoundManager::COINS_UPSELL);
         return false;
@@ -341,7 +346,7 @@ bool CInventoryManager::TryBuy(int cost) {
         runCoins -= static_cast<float>(cost);
     } else {
         // Folding the run coins in gives up their fraction.
-        coins += run;
+        coins = SaturatingAdd(coins, run);
         runCoins = 0.0f;
         coins -= cost;
         if (CSave* s = save()) s->Coins = coins;
@@ -355,14 +360,14 @@ void CInventoryManager::payDrinks(int cost) {
         runDrinks -= cost;
         return;
     }
-    drinks += runDrinks;
+    drinks = SaturatingAdd(drinks, runDrinks);
     runDrinks = 0;
     drinks -= cost;
     if (CSave* s = save()) s->Drinks = drinks;
 }
 
 bool CInventoryManager::TryBuyWithDrinks(int cost) {
-    if (drinks + runDrinks < cost) {
+    if (std::int64_t{drinks} + runDrinks < cost) {
         if (game && game->SoundManager)
             game->SoundManager->PlayMenuSound(CSoundManager::DRINKS_UPSELL);
         engine::TraceCall(*this, "CInventoryManager::TryBuyWithDrinks({}) short", cost);
@@ -376,7 +381,7 @@ bool CInventoryManager::TryBuyWithDrinks(int cost) {
 
 bool CInventoryManager::TryUseDrink() {
     const int cost = GetContinueCost();
-    if (drinks + runDrinks < cost) {
+    if (std::int64_t{drinks} + runDrinks < cost) {
         if (game && game->SoundManager)
             game->SoundManager->PlayMenuSound(CSoundManager::DRINKS_UPSELL);
         return false;

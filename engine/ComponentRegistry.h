@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,14 @@ public:
         return it == entries_.end() ? nullptr : &it->second;
     }
 
+    // A type this build compiles out on purpose: templates may name it, and
+    // their copies go without it, where an unknown name is an error.
+    void LeaveOut(std::string name) { leftOut_.insert(std::move(name)); }
+    bool LeftOut(std::string_view name) const { return leftOut_.find(name) != leftOut_.end(); }
+
 private:
     std::map<std::string, Entry, std::less<>> entries_;
+    std::set<std::string, std::less<>> leftOut_;
 };
 
 }  // namespace engine

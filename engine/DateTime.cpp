@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <chrono>
 #include <ctime>
 
 namespace engine {
@@ -51,9 +50,21 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::SystemUtcNow() {
-    using namespace std::chrono;
-    const auto ns = duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
-    return DateTime(kUnixEpochTicks + ns / 100, Kind::Utc);
+    // Read as seconds and nanoseconds: one count of nanoseconds since 1970
+    // only reaches from 1677 to 2262, and a clock set outside would wrap.
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return FromUnixTime(now.tv_sec, now.tv_nsec);
+}
+
+DateTime DateTime::FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds) {
+    constexpr std::int64_t kLowest = -kUnixEpochTicks / TimeSpan::kTicksPerSecond;
+    constexpr std::int64_t kHighest = (kMaxTicks - kUnixEpochTicks) / TimeSpan::kTicksPerSecond;
+    if (seconds < kLowest) return DateTime(kMinTicks, Kind::Utc);
+    if (seconds > kHighest) return DateTime(kMaxTicks, Kind::Utc);
+    const std::int64_t ticks = kUnixEpochTicks + seconds * TimeSpan::kTicksPerSecond +
+                               std::clamp<std::int64_t>(nanoseconds, 0, 999'999'999) / 100;
+    return DateTime(ClampTicks(ticks), Kind::Utc);
 }
 
 bool DateTime::IsLeapYear(int year) {

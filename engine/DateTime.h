@@ -67,6 +67,9 @@ public:
              int millisecond = 0, Kind kind = Kind::Unspecified);
 
     static DateTime SystemUtcNow();
+    // UTC from a Unix time (seconds since 1970 and the nanoseconds into the
+    // second), clamped to the representable range.
+    static DateTime FromUnixTime(std::int64_t seconds, std::int64_t nanoseconds = 0);
     static constexpr DateTime MinValue() { return DateTime(kMinTicks, Kind::Unspecified); }
     static constexpr DateTime MaxValue() { return DateTime(kMaxTicks, Kind::Unspecified); }
     static bool IsLeapYear(int year);

@@ -7,6 +7,7 @@
 #include "engine/Fields.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -31,6 +32,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiOverlay.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
@@ -89,6 +91,9 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("scaleFactor", s.scaleFactor);
         f.Get("referenceResolution", s.referenceResolution);
         f.Get("matchWidthOrHeight", s.matchWidthOrHeight);
+        Word(f, "screenMatchMode", s.screenMatchMode,
+             {{"matchWidthOrHeight", UiCanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+              {"expand", UiCanvasScaler::ScreenMatchMode::Expand}});
     });
     registry.Register<UiButton>("UiButton", [](UiButton& b, Fields& f) {
         f.Get("interactable", b.interactable);
@@ -97,9 +102,16 @@ void RegisterUi(ComponentRegistry& registry) {
     });
     registry.Register<UiText>("UiText", [](UiText& t, Fields& f) {
         std::string text;
-        if (f.Get("text", text)) t.SetText(text);
+        if (f.Get("text", text)) {
+            // "@Key" names a localisation term.
+            if (text.size() > 1 && text.front() == '@')
+                t.SetTerm(text.substr(1));
+            else
+                t.SetText(text);
+        }
         f.Get("color", t.color);
         f.Get("fontSize", t.fontSize);
+        f.Get("minFontSize", t.minFontSize);
         Word(f, "alignment", t.alignment,
              {{"left", UiText::Alignment::Left},
               {"center", UiText::Alignment::Center},
@@ -111,6 +123,7 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("wrap", t.wrap);
         f.Get("richText", t.richText);
         f.Get("lineSpacing", t.lineSpacing);
+        f.Get("fitFloor", t.fitFloor);
         f.Get("outlineColor", t.outlineColor);
         f.Get("outlineWidth", t.outlineWidth);
         f.Get("font", t.font);
@@ -127,8 +140,14 @@ void RegisterUi(ComponentRegistry& registry) {
         f.Get("fillAmount", i.fillAmount);
         f.Get("fillOrigin", i.fillOrigin);
         f.Get("fillClockwise", i.fillClockwise);
+        Word(f, "plain", i.plain,
+             {{"fill", UiImage::Plain::Fill},
+              {"bar", UiImage::Plain::Bar},
+              {"backdrop", UiImage::Plain::Backdrop}});
+        f.Get("sliceScale", i.sliceScale);
         f.Get("raycastTarget", i.raycastTarget);
     });
+    registry.Register<UiOverlay>("UiOverlay", [](UiOverlay&, Fields&) {});
     registry.Register<UiToggle>("UiToggle", [](UiToggle& t, Fields& f) {
         bool on = false;
         if (f.Get("isOn", on)) t.SetIsOn(on, false);
@@ -296,7 +315,11 @@ void RegisterAudio(ComponentRegistry& registry) {
         if (f.Get("loop", b)) a.SetLoop(b);
         if (f.Get("mute", b)) a.SetMute(b);
         f.Get("playOnAwake", a.playOnAwake);
+        if (f.Get("spatial", b)) a.SetSpatial(b);
+        f.Get("minDistance", a.minDistance);
+        f.Get("maxDistance", a.maxDistance);
     });
+    registry.Register<AudioListener>("AudioListener");
 }
 
 void LoadCollider(Collider& c, Fields& f) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <unordered_set>
 
 #include "engine/Log.h"
 
@@ -116,11 +117,31 @@ int OpenForWriting(const std::string& path, int flags, std::string& problem) {
     return fd;
 }
 
+// A folder at the temporary name is not the game's to remove: the write
+// takes a name of its own beside it (made new, like the usual one).
+int CreateUniqueTemporary(std::string& temp) {
+    static std::unordered_set<std::string> reported;
+    if (reported.insert(temp).second) {
+        Log::Warningf("# # # FILE: {} is a folder; saves use a temporary name of their own",
+                      FileName(temp));
+    }
+    temp += ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        Log::Errorf("Could not write {}: {}", temp, std::strerror(errno));
+        return -1;
+    }
+    ::fchmod(fd, 0644);
+    return fd;
+}
+
 // The temporary file of an atomic write, always made new. What an earlier
 // run left under its name goes first; a link there is removed, never followed.
-int CreateTemporary(const std::string& temp) {
+// `temp` becomes the name actually used.
+int CreateTemporary(std::string& temp) {
     struct stat st {};
-    if (::lstat(temp.c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+    if (::lstat(temp.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return CreateUniqueTemporary(temp);
         if (S_ISLNK(st.st_mode)) {
             Log::Errorf("# # # FILE: {} is a symbolic link; it is removed, never followed",
                         FileName(temp));
@@ -206,7 +227,7 @@ bool WriteAll(const std::string& path, std::string_view data) {
 }
 
 bool WriteAtomic(const std::string& path, std::string_view data) {
-    const std::string temp = path + ".tmp";
+    std::string temp = path + ".tmp";
     const int fd = CreateTemporary(temp);
     if (fd < 0) return false;
     const bool written = WriteFd(fd, data) && ::fsync(fd) == 0;
@@ -235,8 +256,10 @@ bool WriteAtomicKeepingBackup(const std::string& path, std::string_view data,
         ::unlink(temp.c_str());
         const bool linked = ::link(path.c_str(), temp.c_str()) == 0 &&
                             ::rename(temp.c_str(), backupPath.c_str()) == 0;
+        // When the backup already is that file (a save failed after the last
+        // rotation), the rename succeeds and leaves the temporary link.
+        ::unlink(temp.c_str());
         if (!linked) {
-            ::unlink(temp.c_str());
             const auto current = ReadAll(path, FileKind::Save);
             if (!current || !WriteAtomic(backupPath, *current)) {
                 Log::Warningf("Could not keep a backup of {}", path);
@@ -248,6 +271,10 @@ bool WriteAtomicKeepingBackup(const std::string& path, std::string_view data,
 
 int OpenForAppend(const std::string& path, std::string& problem) {
     return OpenForWriting(path, O_CREAT | O_APPEND, problem);
+}
+
+int OpenForRewrite(const std::string& path, std::string& problem) {
+    return OpenForWriting(path, O_CREAT | O_TRUNC, problem);
 }
 
 bool Append(const std::string& path, std::string_view data) {
@@ -264,6 +291,13 @@ bool Append(const std::string& path, std::string_view data) {
         return false;
     }
     return true;
+}
+
+std::string WhyNotAFile(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return {};
+    if (S_ISLNK(st.st_mode)) return Why(ELOOP);
+    return S_ISREG(st.st_mode) ? std::string() : WhatItIs(st.st_mode);
 }
 
 bool Exists(const std::string& path) {

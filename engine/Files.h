@@ -55,6 +55,13 @@ bool Append(const std::string& path, std::string_view data);
 // A descriptor open for appending to `path` under the same rules, or -1 with
 // `problem` set. Never logs: the log itself opens its file through it.
 int OpenForAppend(const std::string& path, std::string& problem);
+// A descriptor open for writing `path` from its start (created or emptied)
+// under the same rules, or -1 with `problem` set.
+int OpenForRewrite(const std::string& path, std::string& problem);
+
+// Why a write must not replace what `path` names (a folder, a device, a pipe,
+// a socket, a link); empty for a regular file or a name that is free.
+std::string WhyNotAFile(const std::string& path);
 
 bool Exists(const std::string& path);
 // True for a name that exists, even a dangling link or a special file.

@@ -22,6 +22,21 @@ std::vector<std::string_view> SplitTabs(std::string_view line) {
     }
 }
 
+// A cell holds one line of the table: a backslash and "n" in it stand for a line break.
+std::string Unescape(std::string_view cell) {
+    std::string out;
+    out.reserve(cell.size());
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] == '\\' && i + 1 < cell.size() && cell[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += cell[i];
+        }
+    }
+    return out;
+}
+
 int LanguageIndex(std::string_view name) {
     const auto& languages = Localization::Languages();
     const auto it = std::find(languages.begin(), languages.end(), name);
@@ -54,6 +69,7 @@ bool Localization::SetCurrentLanguage(std::string_view language) {
         return false;
     }
     prefs_.SetString(kLanguagePref, std::string(language));
+    ++revision_;
     if (!prefs_.Save()) Log::Error("# # # Could not save the language choice !!!");
     return true;
 }
@@ -69,6 +85,11 @@ std::string Localization::Find(std::string_view key, std::string_view language) 
 const std::vector<std::string>& Localization::Keys() const {
     Load();
     return keys_;
+}
+
+bool Localization::HasTerm(std::string_view key) const {
+    Load();
+    return texts_.find(key) != texts_.end();
 }
 
 std::string Localization::GetTranslation(std::string_view key) {
@@ -138,7 +159,7 @@ void Localization::Load() const {
         }
         std::vector<std::string> row(Languages().size());
         for (std::size_t c = 1; c < cells.size() && c < columns.size(); ++c) {
-            if (columns[c] >= 0) row[static_cast<std::size_t>(columns[c])] = std::string(cells[c]);
+            if (columns[c] >= 0) row[static_cast<std::size_t>(columns[c])] = Unescape(cells[c]);
         }
         keys_.push_back(key);
         texts_.emplace(key, std::move(row));

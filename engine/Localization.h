@@ -13,8 +13,9 @@ class Resources;
 
 // The translations of the game's terms: one table with a column per
 // language ("Localization/Terms": a tab-separated header `Key` and the
-// language names, then one row per term). The current language is a player
-// preference; the table is read on first use.
+// language names, then one row per term; a backslash and "n" in a text
+// break the line). The current language is a player preference; the table
+// is read on first use.
 class Localization {
 public:
     static constexpr const char* kDefaultLanguage = "English";
@@ -31,6 +32,8 @@ public:
     std::string CurrentLanguage() const;
     // Stores the choice in the preferences; false (and no change) for an unknown name.
     bool SetCurrentLanguage(std::string_view language);
+    // Counts the language changes, so a text made from a term can tell it is stale.
+    int revision() const { return revision_; }
 
     // The term in the current language, fixed for right-to-left scripts.
     // Falls back to English, then to the key itself, logging once per key.
@@ -39,6 +42,7 @@ public:
     std::string Find(std::string_view key, std::string_view language) const;
     // Every key, in table order.
     const std::vector<std::string>& Keys() const;
+    bool HasTerm(std::string_view key) const;
 
     static bool IsRightToLeft(std::string_view language);
     // None of the offered languages is written right to left, so text passes
@@ -52,6 +56,7 @@ private:
     const Resources& resources_;
     Prefs& prefs_;
     std::string tablePath_;
+    int revision_ = 1;
     mutable bool loaded_ = false;
     mutable std::vector<std::string> keys_;
     // Key to one text per language, in Languages() order.

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <limits>
+#include <utility>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -42,6 +43,14 @@ constexpr T SaturatingAdd(T a, T b) {
 template <std::integral T>
 constexpr void CountUp(T& counter) {
     counter = SaturatingAdd(counter, T{1});
+}
+// `value` in To's range, the nearest end when it lies outside.
+template <std::integral To, std::integral From>
+constexpr To SaturatingCast(From value) {
+    if (std::cmp_less(value, std::numeric_limits<To>::min())) return std::numeric_limits<To>::min();
+    if (std::cmp_greater(value, std::numeric_limits<To>::max()))
+        return std::numeric_limits<To>::max();
+    return static_cast<To>(value);
 }
 
 Quaternion Euler(const Vector3& degrees);

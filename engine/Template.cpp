@@ -235,7 +235,10 @@ std::shared_ptr<Template> Template::Parse(std::string_view text, const std::stri
                 return fail(lineNumber, "a component must sit under an object");
             auto type = p.Word();
             if (!type) return fail(lineNumber, p.error());
-            if (!registry.Find(*type)) {
+            if (registry.LeftOut(*type)) {
+                Log::Infof("{}:{}: component type '{}' is not in this build, skipped", source,
+                           lineNumber, *type);
+            } else if (!registry.Find(*type)) {
                 Log::Errorf("# # # TEMPLATE ERROR: {}:{}: unknown component type '{}', skipped",
                             source, lineNumber, *type);
             }

@@ -443,6 +443,9 @@ void CMenuAd::route() {
             return;
         case CMenuManager::MENU_END:
             game->OnEndRun();
+            // The run is banked now and the reveal takes a while: a game that
+            // ends during it keeps the coins and drinks the run statistics showed.
+            if (game->SaveManager) game->SaveManager->SaveGame();
             if (menus->menuEnd) menus->menuEnd->SetState(CMenuEnd::END_UNLOCK);
             return;
         case CMenuManager::MENU_PAUSE:

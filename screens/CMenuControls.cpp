@@ -1,8 +1,15 @@
 #include "screens/CMenuControls.h"
 
+#include <fmt/format.h>
+
+#include <functional>
+
 #include "core/CGame.h"
 #include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
+#include "engine/World.h"
+#include "engine/input/InputMapping.h"
+#include "engine/input/InputPlayer.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -85,6 +92,56 @@ void CMenuControls::PostInitialize() {
     fill(categories[3], slots(tricks->AssignedSlideTricks));
     fill(categories[4],
          {A::ACTION_BACKFLIP, A::ACTION_FRONTFLIP, A::ACTION_BACKROLL, A::ACTION_FRONTROLL});
+    showKeys();
+}
+
+std::string CMenuControls::keyOf(std::string_view action) const {
+    auto* mapping = page.game ? page.game->world().GetSystem<engine::InputMapping>() : nullptr;
+    engine::InputPlayer* player = mapping ? mapping->GetPlayer(0) : nullptr;
+    if (!player) return "";
+    static const std::map<std::string, std::string, std::less<>> kShort = {
+        {"Left", "\u2190"},      {"Up", "\u2191"},  {"Right", "\u2192"}, {"Down", "\u2193"},
+        {"Left Shift", "Shift"}, {"Escape", "Esc"}, {"AC Back", ""},     {"Right Shift", ""}};
+    const int index = player->ActionIndex(action);
+    std::string keys;
+    for (const engine::InputPlayer::Binding& b : player->bindings()) {
+        if (b.action != index || b.controller) continue;
+        const auto shortName = kShort.find(b.key);
+        const std::string name = shortName != kShort.end() ? shortName->second : b.key;
+        if (name.empty()) continue;
+        keys += (keys.empty() ? "" : "/") + name;
+    }
+    return keys;
+}
+
+// Each gesture's label gains its key; the words stay the template's.
+void CMenuControls::showKeys() {
+    static constexpr std::array<const char*, 8> kSlots = {
+        "KeyTrickNorth", "KeyTrickNorthEast", "KeyTrickEast", "KeyTrickSouthEast",
+        "KeyTrickSouth", "KeyTrickSouthWest", "KeyTrickWest", "KeyTrickNorthWest"};
+    static constexpr std::array<const char*, 4> kFlips = {"BackFlip", "FrontFlip", "BackRoll",
+                                                          "FrontRoll"};
+    const std::string grab = keyOf("Grab");
+    for (int c = 0; c < kCategories; ++c) {
+        const Category& category = categories[c];
+        for (std::size_t i = 0; i < category.texts.size(); ++i) {
+            if (!category.texts[i]) continue;
+            engine::Transform* row = category.texts[i]->transform().parent();
+            engine::Transform* slot = row ? row->Find("Slot") : nullptr;
+            auto* label = slot ? slot->gameObject().GetComponent<engine::UiText>() : nullptr;
+            if (!label) continue;
+            std::string key = c == 4 ? (i < kFlips.size() ? keyOf(kFlips[i]) : "")
+                                     : (i < kSlots.size() ? keyOf(kSlots[i]) : "");
+            if (c == 1 && !key.empty() && !grab.empty()) key = grab + "+" + key;
+            const std::string& words = gestures_.try_emplace(label, label->text()).first->second;
+            label->SetText(key.empty() ? words : words + "  \u00B7  " + key);
+        }
+    }
+    if (!KeysText) return;
+    KeysText->SetText(fmt::format(
+        "{} ollie (hold to crouch)   {} grab   {} spin   {} turn around   {} {} balance   {} pause",
+        keyOf("Ollie"), grab, keyOf("Spin"), keyOf("Transfer"), keyOf("BalanceLeft"),
+        keyOf("BalanceRight"), keyOf("Pause")));
 }
 
 void CMenuControls::btnSelectCategory(int category) {

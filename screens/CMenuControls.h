@@ -1,6 +1,9 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
@@ -19,7 +22,8 @@ class CGame;
 
 // The controls help over the main menu or the run statistics page: five
 // tabs (kicktricks, grabs, grinds, slides, flips) naming the trick of each
-// swipe slot, with a lock on the ones not bought. It only shows the trick
+// swipe slot, with a lock on the ones not bought, and beside each gesture
+// the key that plays it. It only shows the trick
 // table's slots; closing returns to the page underneath, which never left.
 class CMenuControls : public engine::Component {
 public:
@@ -43,6 +47,8 @@ public:
     CMenuPage page;
     std::array<Category, kCategories> categories;
     engine::Ref<engine::SceneObject> CloseButton;
+    // The keys of the other controls, from the input map.
+    engine::Ref<engine::UiText> KeysText;
 
     void Initialize(CGame& game);
     void SetState(eControlsState state);
@@ -57,6 +63,10 @@ public:
 
 private:
     void fill(Category& category, const std::vector<int>& actions);
+    void showKeys();
+    // The keys bound to an input action on player 0, as the page writes them.
+    std::string keyOf(std::string_view action) const;
+    std::map<const engine::UiText*, std::string> gestures_;  // the template's words
     void showHeader(bool shown);
 
     eControlsState controlsState = CONTROLS_OFF;

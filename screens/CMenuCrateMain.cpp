@@ -34,11 +34,6 @@ void CMenuCrateMain::Initialize(CGame& g, CMenuCrate& crate, CMenuHeader* header
     page.Bind(g, gameObject(), header, backdrop, footer);
     page.canvas = crate.CanvasCrate;
     menuCrate = &crate;
-    for (int type = 0; type < CMenuCrate::CrateTypeOrderCratePackThreshold; ++type)
-        if (g.ShopManager)
-            crateTypeNames[type] =
-                g.ShopManager->GetCratePackItem(static_cast<CRewardManager::eCrateType>(type))
-                    .DisplayName;
     // Localised from the start: a player who never changes the language
     // still reads the crates in the language the game opened in.
     UpdateCrateTypeNames();
@@ -48,6 +43,12 @@ void CMenuCrateMain::Initialize(CGame& g, CMenuCrate& crate, CMenuHeader* header
 }
 
 void CMenuCrateMain::UpdateCrateTypeNames() {
+    // The shipments read their rows anew: a copy kept from start-up would
+    // stay in the language the game opened in.
+    const CShopManager* shop = page.game ? page.game->ShopManager.get() : nullptr;
+    for (int type = 0; shop && type < CMenuCrate::CrateTypeOrderCratePackThreshold; ++type)
+        crateTypeNames[type] =
+            shop->GetCratePackItem(static_cast<CRewardManager::eCrateType>(type)).DisplayName;
     for (int i = 0; i < 3; ++i) {
         const std::string term = page.Term(kCrateNames[i][1]);
         // A term the tables lack reads back as its key: keep the plain name.

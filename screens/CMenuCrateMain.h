@@ -37,6 +37,8 @@ public:
 
     void Initialize(CGame& game, CMenuCrate& menuCrate, CMenuHeader* menuHeader,
                     CMenuFooter* menuFooter, engine::SceneObject* backdrop);
+    // The names in the current language: the shipments' from their shop rows,
+    // the crates' from their terms. The settings page calls it after a change.
     void UpdateCrateTypeNames();
     void setCrateType();
     void SetState(eState state);

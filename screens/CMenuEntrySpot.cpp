@@ -11,8 +11,10 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
 #include "screens/CMenuEntrySpotItemButton.h"
@@ -82,7 +84,17 @@ void CMenuEntrySpot::makeButtons(int city) {
     const CCareerManager& career = *page.game->CareerManager;
     const auto& spots = career.Cities[static_cast<std::size_t>(city)].Spots;
     engine::Transform* parent = At(CityContentPanels, city);
-    for (int i = 0; i < static_cast<int>(spots.size()); ++i) {
+    // The row is as wide as its spots need and scrolls when the screen is narrower.
+    const int count = static_cast<int>(spots.size());
+    auto* row = parent ? parent->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+    if (row) {
+        row->anchorMin = {0.5f, 0.0f};
+        row->anchorMax = {0.5f, 1.0f};
+        row->pivot = {0.5f, 0.5f};
+        row->anchoredPosition = {0.0f, 0.0f};
+        row->sizeDelta = {SpotColumnWidth * static_cast<float>(count), 0.0f};
+    }
+    for (int i = 0; i < count; ++i) {
         engine::SceneObject* object =
             pfbSpotButton && parent ? CMenuManager::CreateMenu(world(), *pfbSpotButton, *parent)
                                     : nullptr;
@@ -92,11 +104,16 @@ void CMenuEntrySpot::makeButtons(int city) {
             break;
         }
         // A city's buttons side by side across its content panel.
-        CMenuPage::PlaceInColumn(*object, i, static_cast<int>(spots.size()), 8.0f);
+        CMenuPage::PlaceInColumn(*object, i, count, 8.0f);
         button->Initialize(*page.game, *this, city, i);
         buttons.Buttons.emplace_back(*button);
     }
     citySpotButtons.push_back(std::move(buttons));
+    // The first spots show first.
+    if (auto* scroll = parent && parent->gameObject().parent()
+                           ? parent->gameObject().parent()->GetComponent<engine::UiScrollRect>()
+                           : nullptr)
+        scroll->SetNormalizedPosition({0.0f, 0.0f});
 }
 
 void CMenuEntrySpot::updateSpots() {

@@ -53,6 +53,7 @@ public:
     std::vector<engine::Ref<engine::UiText>> CityButtonChecksTexts;
     std::vector<engine::Ref<engine::SceneObject>> CityMenus;
     std::vector<engine::Ref<engine::Transform>> CityContentPanels;
+    float SpotColumnWidth = 300.0f;  // canvas units a spot's card takes in its city's row
 
     std::vector<CitySpotButtons> citySpotButtons;
     // The spot last chosen in each city, by city index; -1 for none.

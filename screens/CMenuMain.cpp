@@ -290,7 +290,7 @@ void CMenuMain::UpdateOverallHighCombo(int highCombo) {
 
 void CMenuMain::UpdateCrateNotification() {
     const CInventoryManager* inventory = page.game ? page.game->InventoryManager.get() : nullptr;
-    int total = 0;
+    std::int64_t total = 0;  // six stocks of up to the largest int each
     int first = -1;
     for (int type = 0; type < CRewardManager::TOTAL; ++type) {
         const int count = inventory ? inventory->GetNumCratesOrPacks(type) : 0;

@@ -10,6 +10,7 @@
 #include "core/CSaveManager.h"
 #include "economy/CMenuShop.h"
 #include "economy/CPerksManager.h"
+#include "economy/CShopManager.h"
 #include "economy/DPerks.h"
 #include "engine/CallTrace.h"
 #include "engine/Localization.h"
@@ -17,11 +18,14 @@
 #include "engine/World.h"
 #include "engine/services/Browser.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "presentation/audio/CMusicManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
+#include "screens/CMenuCrate.h"
+#include "screens/CMenuCrateMain.h"
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
 #include "ui/CMenuHeader.h"
@@ -267,10 +271,17 @@ void CMenuSettings::RebuildTexts() {
     CMenuManager* menus = game->MenuManager.get();
     if (CMenuRecords* records = RecordsOf(game)) records->UpdateAchievements();
     if (game->GoalManager) game->GoalManager->UpdateGoalDescriptions();
+    // The shipments first: the crate page copies their names.
+    if (game->ShopManager) game->ShopManager->UpdateInventoryNamesAndDescriptions();
+    CMenuCrate* crates = menus ? menus->menuCrate.get() : nullptr;
+    if (crates && crates->menuCrateMain) crates->menuCrateMain->UpdateCrateTypeNames();
     if (menus && menus->menuShop) menus->menuShop->InitConsumables();
     game->SetBailReasonText();
     game->SetDCDaysNotification();
     if (game->RewardManager) game->RewardManager->UpdateReturnRewards();
+    // The page stays open over the change: its own title follows too.
+    if (settingsState == SETTINGS_OPEN && page.header && page.header->txtMenuTitle)
+        page.header->txtMenuTitle->SetText(page.Term("Settings"));
 }
 
 // ---------------------------------------------------------------------------

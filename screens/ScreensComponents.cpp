@@ -322,6 +322,7 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
             f.Get(kGroups[i][3], group.texts);
         }
         f.Require("CloseButton", c.CloseButton);
+        f.Get("KeysText", c.KeysText);
     });
     registry.Register<CMenuDailyChallenge>(
         "CMenuDailyChallenge", [](CMenuDailyChallenge& d, engine::Fields& f) {
@@ -598,6 +599,8 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
                                  "btnBack"})
             f.Get(name, d.buttons[name]);
     });
+#else
+    registry.LeaveOut("CMenuDev");
 #endif
     registry.Register<VantorCrossPromo>("VantorCrossPromo",
                                         [](VantorCrossPromo& v, engine::Fields& f) {

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/physics/RaycastHit.h"
+#include "skater/CProgressWatch.h"
 #include "skater/CSkaterActionManager.h"
 #include "world/level/CTriggerTransfer.h"
 
@@ -198,6 +199,7 @@ public:
     float balanceMidSpeed = 39.0f;     // where the low and high finger terms meet
     float balanceYellowAngle = 6.0f;   // degrees of lean that turn the meter yellow
     float balanceRedAngle = 10.0f;     // degrees of lean that turn it red
+    float balanceBodyLean = 0.8f;      // the rig's lean in degrees per degree of the peg's
 
     bool IsSwitch = false;
 
@@ -343,6 +345,8 @@ public:
     Ref<CCheckpoint> lastCheckpoint;
     // The game's respawn point, else the checkpoint used last; none before any.
     CCheckpoint* continuePoint() const;
+    CProgressWatch progressWatch;
+    bool failsafeRespawn = false;  // the coming placement is a failsafe's: the watch runs on
 
     // --- time scale ---
     bool timeSlowed = false;
@@ -430,6 +434,9 @@ public:
     void handleFailsafe();
     void HandleFailsafeInRagdoll();
     bool checkFallingFailsafeTime() const;
+    // A ridden step of an endless or career run that has gone nowhere for the
+    // watch's stuckSeconds (practice and training are never stuck).
+    bool goesNowhere();
 
     // --- respawn and teleport ---
     void Teleport(const Vector3& position, int direction);

@@ -151,12 +151,10 @@ void CSkaterActionManager::playState(int stateHash, bool airFlip) {
     for (engine::Animator* animator :
          {casModel->SkaterAnimator.get(), casModel->BoardAnimator.get()}) {
         if (!animator) continue;
-        if (airFlip) {
-            // The air version skips the first part of the flip, which the pop would have shown.
-            animator->Play(stateHash, -1, data->AirFlipTrickAnimOffset());
-        } else {
-            animator->Play(stateHash);
-        }
+        // The air version skips the first part of the flip, which the pop would have shown.
+        animator->CrossFadeInFixedTime(
+            stateHash, poseBlendSeconds, -1,
+            airFlip ? data->AirFlipTrickAnimOffset() : engine::Animator::kKeepTime);
     }
 }
 

@@ -192,6 +192,7 @@ public:
     std::string interactionTextColor = "<#DC00FF>";
     // A smashed prop's interaction gap is worth this; the props read it.
     int interactionBaseScore = 1000;
+    float poseBlendSeconds = 0.08f;  // a new pose blends in over this long: no snapping
     engine::Ref<CSkater> skater;
 
     // Loading step TRICKS: builds the table and binds the rows to the save record.

@@ -143,6 +143,8 @@ void CSkater::updateBalance() {
     const float t = engine::math::Clamp01(lerpTimeCurrent * world().clock().timeScale());
     const float next = std::clamp(a + (target - a) * t, -balancePegMaxAngle, balancePegMaxAngle);
     if (balancePegXform) balancePegXform->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, next));
+    // The body leans the way the peg does, so the balance reads on the skater too.
+    if (pitch) pitch->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, next * balanceBodyLean));
 
     const bool leftLeans = a >= 0.0f;
     const engine::Ref<engine::UiImage>& leaning =
@@ -175,6 +177,7 @@ void CSkater::updateBalance() {
 
 void CSkater::endBalance() {
     endBalanceTime = world().clock().time();
+    if (pitch) pitch->SetLocalRotation(engine::math::kIdentity);
     if (balanceMeterObj) balanceMeterObj->SetActive(false);
 }
 

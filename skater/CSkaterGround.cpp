@@ -2,8 +2,8 @@
 // closing section. Once per fixed step, in this order:
 //   1. guards: not initialised, loading, paused -> nothing; SKATER_MENU -> closing
 //      only; SKATER_BAIL -> bail step and closing; then the bail trigger, the
-//      failsafe trigger, the teleport trigger and the 20 s fall failsafe, each
-//      ending the step;
+//      failsafe trigger, the teleport trigger, the 20 s fall failsafe and a run
+//      gone nowhere, each ending the step;
 //   2. touch input poll and the ollie charge bar;
 //   3. the state's behaviour (the air states and the finish live with the flight);
 //   4. closing: orientation blend, camera follow, lane easing, one-step flags
@@ -66,6 +66,10 @@ void CSkater::FixedUpdate() {
     }
     if (checkFallingFailsafeTime()) {
         handleFailsafe();
+        return;
+    }
+    if (goesNowhere()) {
+        game->Bail(CGame::BAIL_CRASHED, -Velocity);
         return;
     }
     if (game->GameMode() == CGame::MODE_ENDLESS || !game->Finished()) {

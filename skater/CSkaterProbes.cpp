@@ -12,6 +12,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "presentation/camera/CCameraManager.h"
+#include "progression/career/CCareerManager.h"
 #include "world/level/CUseLimitCollision.h"
 
 namespace zandrel {
@@ -157,11 +158,34 @@ bool CSkater::transferTriggerAvailable() const {
 void CSkater::handleFailsafe() {
     HitFailsafeTrigger = false;
     if (skaterActionManager) skaterActionManager->DoAction(CSkaterActionManager::ACTION_LAND);
-    SetState(continuePoint() ? SKATER_CONTINUE : SKATER_START);
+    failsafeRespawn = true;
+    // Practice continues at its node: a career start would wait for a run start
+    // that never comes.
+    SetState(continuePoint() || inPractice() ? SKATER_CONTINUE : SKATER_START);
 }
 
 void CSkater::HandleFailsafeInRagdoll() {
     if (SkaterState == SKATER_BAIL && cameraManager) cameraManager->FreezeCamera();
+}
+
+bool CSkater::goesNowhere() {
+    if (!game || inPractice() || game->Finished()) return false;
+    if (game->CareerManager && game->CareerManager->InTrainingLevel()) return false;
+    switch (SkaterState) {
+        case SKATER_MENU:
+        case SKATER_START:
+        case SKATER_RUNSTART:
+        case SKATER_TELEPORT:
+        case SKATER_BAIL:
+        case SKATER_FINISH:
+            return false;
+        default:
+            break;
+    }
+    if (!progressWatch.Step(transform().position().x, stepSeconds())) return false;
+    engine::Log::Infof("CSkater - no way on for {:.0f} s at x {:.1f}: a bail",
+                       progressWatch.stuckSeconds, transform().position().x);
+    return true;
 }
 
 bool CSkater::checkFallingFailsafeTime() const {

@@ -27,6 +27,8 @@ void CSkater::Teleport(const Vector3& position, int direction) {
     timePaused = false;
     resetBoardCollider();
     placeAt(position, direction);
+    if (!failsafeRespawn) progressWatch.Begin(position.x);
+    failsafeRespawn = false;
     clearTrickQueue();
     placeCamera(s);
     if (game) {

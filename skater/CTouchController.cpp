@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
@@ -38,7 +39,65 @@ void CTouchController::Initialize(CGame& g) {
         engine::Log::Error("CTouchController - no input player 0 with a \"Touch\" controller");
     for (CTouchData& t : touchData)
         t.Reset();
+    registerKeys();
     initialized = true;
+}
+
+void CTouchController::registerKeys() {
+    if (!player) return;
+    using Type = engine::InputActionEventType;
+    static constexpr std::array<const char*, 8> kTrickKeys = {
+        "KeyTrickNorth", "KeyTrickNorthEast", "KeyTrickEast", "KeyTrickSouthEast",
+        "KeyTrickSouth", "KeyTrickSouthWest", "KeyTrickWest", "KeyTrickNorthWest"};
+    player->RemoveInputEventDelegates(*this);
+    for (int slot = 0; slot < 8; ++slot) {
+        for (const Type type : {Type::ButtonJustPressed, Type::ButtonJustReleased}) {
+            player->AddInputEventDelegate(
+                [this, slot, type](const engine::InputActionEvent&) {
+                    OnTrickKey(slot, type == Type::ButtonJustPressed);
+                },
+                kTrickKeys[static_cast<std::size_t>(slot)], type, this);
+        }
+    }
+    for (const auto& [action, side] :
+         {std::pair{"BalanceLeft", -1}, std::pair{"BalanceRight", 1}}) {
+        for (const Type type : {Type::ButtonJustPressed, Type::ButtonJustReleased}) {
+            player->AddInputEventDelegate(
+                [this, side, type](const engine::InputActionEvent&) {
+                    OnBalanceKey(side, type == Type::ButtonJustPressed);
+                },
+                action, type, this);
+        }
+    }
+}
+
+void CTouchController::OnTrickKey(int slot, bool pressed) {
+    if (slot < 0 || slot >= 8) return;
+    const compassDir dir = kSwipeOrder[static_cast<std::size_t>(slot)];
+    if (pressed) {
+        keySwipe = dir;
+        keySwipeUsed = false;
+        // As a swipe step does: on the ground a manual starts.
+        if (CSkater* skater = game ? game->skater.get() : nullptr) skater->OnManualTrigger(dir);
+        return;
+    }
+    if (keySwipe != dir) return;
+    keySwipe = NONE;
+    if (keySwipeUsed) return;
+    // The swipe button's release is the trick, as a lifted finger's is.
+    const char* button = SwipeButton(dir);
+    const bool resting = controller && controller->GetButton(button);
+    if (!resting) Press(button);
+    Release(button);
+    if (resting) Press(button);
+}
+
+void CTouchController::OnBalanceKey(int side, bool pressed) {
+    if (pressed) {
+        keyLean = side;
+    } else if (keyLean == side) {
+        keyLean = 0;
+    }
 }
 
 void CTouchController::PostInitialize() {}
@@ -202,12 +261,13 @@ void CTouchController::ClearAll() {
 void CTouchController::ClearSwipeDirection() {
     for (CTouchData& t : touchData)
         t.swipeDirection = NONE;
+    if (keySwipe != NONE) keySwipeUsed = true;
 }
 
 int CTouchController::GetCompassDirectionIndex() const {
     const int d0 = touchData[0].swipeDirection;
     const int d1 = touchData[1].swipeDirection;
-    if (d0 == NONE && d1 == NONE) return -1;
+    if (d0 == NONE && d1 == NONE) return keySwipe != NONE && !keySwipeUsed ? keySwipe : -1;
     if (d0 == NONE) return d1;
     if (d1 == NONE || d0 == d1) return d0;
     // A circular mean: the two ways taken round the shorter side, so west
@@ -225,6 +285,10 @@ int CTouchController::GetCompassDirectionIndex() const {
 }
 
 engine::Vector2 CTouchController::GetBalancePos() {
+    return fingerPos() + engine::Vector2{static_cast<float>(keyLean) * balanceKeyPx, 0.0f};
+}
+
+engine::Vector2 CTouchController::fingerPos() {
     const bool t0 = touchData[0].touching, t1 = touchData[1].touching;
     if (t0 && !t1) return touchData[0].currentPosition;
     if (t1 && !t0) return touchData[1].currentPosition;

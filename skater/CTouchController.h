@@ -21,6 +21,12 @@ class CGame;
 // release signals a swipe trick. Follows at most two fingers; a finger that
 // moves more than the skater's SwipeDistance from its step's origin makes a
 // swipe step in one of eight directions. Polled by the skater's physics step.
+//
+// The keyboard plays the same gestures: a trick key held is a swipe held in
+// its direction (it starts a manual on the ground and picks the grind or the
+// manual of a landing), and its release, unless the swipe was used so,
+// releases the swipe button as a finger lifted from a swipe does; the balance
+// keys lean the balance's finger to either side of where it began.
 class CTouchController : public engine::Component {
 public:
     // The way a finger moved (x right, y up), counter-clockwise from west.
@@ -50,6 +56,10 @@ public:
     bool initialized = false;
     engine::Vector2 previousPosition{0.0f};
     engine::InputPlayer* player = nullptr;
+    float balanceKeyPx = 6.0f;   // how far a balance key leans the balance's finger
+    compassDir keySwipe = NONE;  // the trick key held
+    bool keySwipeUsed = false;   // it started a manual or picked a landing: its release tricks not
+    int keyLean = 0;             // -1 left, 1 right: the balance keys held
 
     void Initialize(CGame& game);
     void PostInitialize();
@@ -62,7 +72,7 @@ public:
     void ClearSwipeDirection();
     // The swipe direction of the two fingers, -1 when none.
     int GetCompassDirectionIndex() const;
-    // The finger the balance meter follows, pixels.
+    // The finger the balance meter follows, leaned by the balance keys, pixels.
     engine::Vector2 GetBalancePos();
     bool isTouching(int id) const;
     int getTouchDataIndex(int id) const;
@@ -73,6 +83,10 @@ public:
     bool detectFlip(bool front) const;
     bool detectRoll(bool front) const;
     bool isPointerOverUIObject(const engine::Vector2& position) const;
+    // A trick key of `slot` (0 north, clockwise) pressed or released.
+    void OnTrickKey(int slot, bool pressed);
+    // A balance key of `side` (-1 left, 1 right) pressed or released.
+    void OnBalanceKey(int side, bool pressed);
 
 private:
     void Press(const char* button);
@@ -80,6 +94,8 @@ private:
     void PressSwipeButtons();
     static const char* SwipeButton(compassDir dir);
     bool BothSwiped(compassDir dir) const;
+    void registerKeys();
+    engine::Vector2 fingerPos();
 };
 
 }  // namespace zandrel

@@ -1,10 +1,14 @@
-// rideCheck [--table FILE | --lines FILE] [--park FILE]... [--assets DIR]... [--piece NAME]...
-//           [--speed N]... [--jobs N] [--verbose] [--trace]
+// rideCheck [--table FILE | --lines FILE] [--levels FILE] [--park FILE]... [--assets DIR]...
+//           [--piece NAME]... [--speed N]... [--jobs N] [--verbose] [--trace]
 // Rides every piece alone along its line at speed tiers 0, 1 and 2 (the rider:
 // tools/ride/Rider.h) and prints one line per failure, naming the piece, the
 // speed, where and what went wrong; exit code 1 on any failure, 2 on bad use.
 // The lines come from the piece table (--table, assets/Endless/Pieces.txt),
 // or from a file of rows, each a piece's name, then its line (--lines).
+// --levels rides every career level of the level table (assets/Career/Levels.txt)
+// along its line at the three speed tiers, as its spot's run starts, to its
+// finish or its session's end (tools/ride/LevelRide.h), and fails where its
+// spot's goals need what the line never met.
 // --park rides a park's course once, as a practice run on it starts, from
 // its description's line row (assets/Prefabs/Test/Park.park), and checks the
 // failsafe under it.
@@ -26,7 +30,9 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "tools/content/LevelBuilder.h"
 #include "tools/content/PieceTable.h"
+#include "tools/ride/LevelRide.h"
 #include "tools/ride/ParkRide.h"
 #include "tools/ride/PieceRide.h"
 #include "tools/ride/RideLine.h"
@@ -34,6 +40,7 @@
 
 namespace {
 
+using zandrel::tools::LevelRide;
 using zandrel::tools::ParkCourse;
 using zandrel::tools::ParkRide;
 using zandrel::tools::PieceRide;
@@ -43,6 +50,7 @@ using zandrel::tools::RideWorld;
 struct Options {
     std::string linesFile;
     std::string tableFile;
+    std::string levelsFile;
     std::vector<std::string> parks;
     std::vector<std::string> assets;
     std::vector<std::string> pieces;  // none: every piece of the file
@@ -55,9 +63,12 @@ struct Options {
 struct Row {
     std::string piece;
     RideLine line;
+    float width = 0.0f;  // a career level's length
+    int layerExits = 0;  // and where its line ends
+    bool level = false;
 };
 
-// A piece's row at a speed, or a park's course.
+// A piece's or a level's row at a speed, or a park's course.
 struct Ride {
     const Row* row = nullptr;
     int speed = 0;
@@ -68,8 +79,9 @@ constexpr std::size_t kMaxLinesFileBytes = 1 << 20;
 
 int Usage() {
     std::fputs(
-        "usage: rideCheck [--table FILE | --lines FILE] [--park FILE]... [--assets DIR]... "
-        "[--piece NAME]... [--speed 0|1|2]... [--jobs N] [--verbose] [--trace]\n",
+        "usage: rideCheck [--table FILE | --lines FILE] [--levels FILE] [--park FILE]... "
+        "[--assets DIR]... [--piece NAME]... [--speed 0|1|2]... [--jobs N] [--verbose] "
+        "[--trace]\n",
         stderr);
     return 2;
 }
@@ -86,6 +98,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
             o.linesFile = argv[++i];
         } else if (arg == "--table" && hasValue) {
             o.tableFile = argv[++i];
+        } else if (arg == "--levels" && hasValue) {
+            o.levelsFile = argv[++i];
         } else if (arg == "--park" && hasValue) {
             o.parks.emplace_back(argv[++i]);
         } else if (arg == "--assets" && hasValue) {
@@ -106,7 +120,8 @@ bool ParseOptions(int argc, char** argv, Options& o) {
         }
     }
     const bool oneSource = o.linesFile.empty() || o.tableFile.empty();
-    return oneSource && (!o.linesFile.empty() || !o.tableFile.empty() || !o.parks.empty());
+    return oneSource && (!o.linesFile.empty() || !o.tableFile.empty() || !o.levelsFile.empty() ||
+                         !o.parks.empty());
 }
 
 // Rows "NAME STEP STEP ..."; '#' starts a comment. Bad rows are reported and count as failures.
@@ -148,6 +163,22 @@ bool ReadTable(const std::string& path, std::vector<Row>& rows, std::vector<std:
     bad = std::move(table.problems);
     for (zandrel::content::PieceRow& row : table.rows)
         rows.push_back({row.name, std::move(row.ride)});
+    return true;
+}
+
+// The level table's rows; its problems are reported and count as failures.
+bool ReadLevels(const std::string& path, std::vector<Row>& rows, std::vector<std::string>& bad) {
+    const auto text = engine::files::ReadAll(path, engine::files::FileKind::Document);
+    if (!text) {
+        bad.push_back(fmt::format("{}: cannot read the level table", path));
+        return false;
+    }
+    zandrel::content::LevelTable table = zandrel::content::ParseLevelTable(*text, path);
+    for (std::string& problem : table.problems)
+        bad.push_back(std::move(problem));
+    for (zandrel::content::LevelRow& row : table.rows)
+        rows.push_back({row.piece.name, std::move(row.piece.ride), row.piece.width,
+                        row.piece.layerExits, true});
     return true;
 }
 
@@ -196,10 +227,24 @@ std::vector<std::string> RidePark(const ParkCourse& park, const Options& o) {
     return out;
 }
 
+std::vector<std::string> RideLevel(const Row& row, int speed, const RideWorld::Setup& setup,
+                                   const Options& o) {
+    LevelRide check(setup, {row.piece, row.width, row.line, row.layerExits}, speed);
+    if (o.trace) {
+        std::cerr << fmt::format("{} speed {}:\n", row.piece, speed);
+        check.Trace(&std::cerr);
+    }
+    std::vector<std::string> out;
+    for (const LevelRide::Failure& f : check.Run())
+        out.push_back(fmt::format("{} speed {} x {:.1f}: {}", row.piece, speed, f.x, f.what));
+    return out;
+}
+
 std::vector<std::string> RideOne(const Ride& ride, const Options& o) {
     if (ride.park) return RidePark(*ride.park, o);
     RideWorld::Setup setup;
     setup.assetRoots = o.assets;
+    if (ride.row->level) return RideLevel(*ride.row, ride.speed, setup, o);
     PieceRide check(setup, ride.row->piece, ride.row->line, ride.speed);
     if (o.trace) {
         std::cerr << fmt::format("{} speed {}:\n", ride.row->piece, ride.speed);
@@ -271,9 +316,10 @@ int main(int argc, char** argv) {
     const auto start = std::chrono::steady_clock::now();
     std::vector<Row> rows;
     std::vector<std::string> lines;
-    const bool read = !o.tableFile.empty()   ? ReadTable(o.tableFile, rows, lines)
-                      : !o.linesFile.empty() ? ReadRows(o.linesFile, rows, lines)
-                                             : true;
+    bool read = !o.tableFile.empty()   ? ReadTable(o.tableFile, rows, lines)
+                : !o.linesFile.empty() ? ReadRows(o.linesFile, rows, lines)
+                                       : true;
+    if (!o.levelsFile.empty()) read = ReadLevels(o.levelsFile, rows, lines) && read;
     std::vector<ParkCourse> parks;
     ReadParks(o, parks, lines);
     if (!read) {
@@ -287,7 +333,12 @@ int main(int argc, char** argv) {
         std::puts(line.c_str());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::fprintf(stderr, "rideCheck: %zu rides of %zu pieces and %zu parks, %zu failures, %.1f s\n",
-                 rides.size(), rows.size(), parks.size(), lines.size(), seconds);
+    const auto levels =
+        std::count_if(rows.begin(), rows.end(), [](const Row& r) { return r.level; });
+    std::fprintf(stderr,
+                 "rideCheck: %zu rides of %zu pieces, %zu levels and %zu parks, %zu failures, "
+                 "%.1f s\n",
+                 rides.size(), rows.size() - static_cast<std::size_t>(levels),
+                 static_cast<std::size_t>(levels), parks.size(), lines.size(), seconds);
     return lines.empty() ? 0 : 1;
 }

@@ -478,11 +478,13 @@ void CMenuHudTraining::hideExpired() {
 }
 
 void CMenuHudTraining::endType() {
+    // Read first: a session spot's last goal stops the clock itself.
+    const bool timeLeft = game && game->TimeRemaining() > 0.0f;
     if (CGoalManager* goals = game ? game->GoalManager.get() : nullptr) {
         for (std::size_t i = 0; i < goals->activeGoals.size(); ++i)
             goals->forceCompleteGoal(goals->activeGoals[i], static_cast<int>(i));
     }
-    if (game && game->TimeRemaining() > 0.0f) {
+    if (timeLeft) {
         state = DEFAULT;
         game->SetTimeRemaining(0.0f);
     }

@@ -10,6 +10,7 @@
 #include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
 #include "engine/Localization.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/platform/ProcessStats.h"
 #include "engine/ui/RectTransform.h"
@@ -302,7 +303,9 @@ void CMenuManager::checkReturnReward() {
         return today >= from && today < from.AddHours(24.0);
     };
     CRewardManager::eCrateType type = CRewardManager::TOTAL;
-    if (today >= save.ReturnRewardDateLong)
+    if (save.ReturnRewardClockBack)
+        engine::Log::Info("Rewards: the return dates were set with the clock set back; no crates");
+    else if (today >= save.ReturnRewardDateLong)
         type = CRewardManager::CRATE_EPIC;
     else if (within(save.ReturnRewardDateMedium))
         type = CRewardManager::CRATE_RARE;

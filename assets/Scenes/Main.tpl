@@ -8,6 +8,7 @@
 object Main
   object Root
     component CGame
+      SponsorSprites=[UI/sponsor_bolt UI/sponsor_flame UI/sponsor_wheel UI/sponsor_star]
       SkateshopObject=@Skateshop
       SkateshopMainNode=@Skateshop/Nodes/Main
       SkateshopOutfitsNode=@Skateshop/Nodes/Outfits
@@ -45,7 +46,7 @@ object Main
   object CanvasObject active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1
     component Canvas sortingOrder=0
-    component UiCanvasScaler referenceResolution=1280,720 matchWidthOrHeight=0
+    component UiCanvasScaler referenceResolution=1280,720 screenMatchMode=expand
     component CanvasSafeAreaScaler canvas=@CanvasObject subMenuTransforms=[@CanvasObject/SafeArea]
     component CMenuManager
       xFormColorProfiles=@CanvasObject/ColorProfiles
@@ -189,6 +190,7 @@ object Main
     component CCameraManager MoveFunction=4 GameCamera=@CameraObject/GameCamera CameraTransform=@CameraObject/GameCamera
     object GameCamera tag=MainCamera position=0,1.25,-7
       component Camera fieldOfView=55 nearClipPlane=0.3 farClipPlane=400
+      component AudioListener
   object Sky
     component RenderSettings ambientSkyColor=#7A90AE ambientEquatorColor=#646C75 ambientGroundColor=#3E3B36
       fog=true
@@ -209,6 +211,7 @@ object Main
       record CheckpointsData ObjectName=EndlessCheckpoint Path="Prefabs/Checkpoints/" Position=40,0,0 CheckpointLocation=RIGHT CheckpointTerrainSound=3 CheckpointAmbienceSound=3
     component CContainer
       record StaticData ObjectName=SkateshopStreet Path="Prefabs/Shop/" ObjectType=BUILDINGS
+      record StaticData ObjectName=SkateshopPractice Path="Prefabs/Shop/" ObjectType=BUILDINGS Position=-100,0,0
     object checkpoints
     object static
       object buildings
@@ -218,8 +221,8 @@ object Main
       object Tricks position=13.6,0,18.2 rotation=0,200,0
       object Info position=13.8,0,17.4 rotation=0,205,0
       object Records position=-922.3,0,2.4 rotation=0,195,0
-      # Practice runs start 5 m into a test piece.
-      object Practice position=85,0,0
+      # Practice rides west from the shop's door into the practice area.
+      object Practice position=36,0,0
     object SkateshopCasModel
       component CCasModel BlobShadow=@Skateshop/SkateshopCasModel/BlobShadow
       object BlobShadow

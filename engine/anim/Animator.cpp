@@ -236,6 +236,7 @@ void Animator::ApplyPose() {
                      float time) { return s.SampleJoint(joint.name, c, time); });
         Place(*joint.transform, joint.position, joint.rotation, joint.scale, v);
     }
+    if (afterPose) afterPose();
 }
 
 void Animator::Place(Transform& t, const Vector3& position, const Quaternion& rotation,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -37,6 +38,9 @@ public:
     std::string poseTarget;    // child path posed by the states; empty: this object
     std::string defaultState;  // played on layer 0 when enabled
     float speed = 1.0f;
+    // Runs after each ApplyPose that posed the target: a game may correct the
+    // pose (plant feet) before the frame is drawn.
+    std::function<void()> afterPose;
 
     // Stable 32-bit hash of a state name (FNV-1a), the same on every run.
     static int StringToHash(std::string_view name);
@@ -67,6 +71,8 @@ public:
     void Advance(float seconds);
     // Moves the pose target to the current blend of states.
     void ApplyPose();
+    // What the states pose (the object itself without a poseTarget); none before enabling.
+    Transform* PoseTarget() const { return target_.get(); }
 
     void OnEnable() override;
     void OnDisable() override;

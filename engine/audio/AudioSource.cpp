@@ -38,11 +38,42 @@ void AudioSource::SetMute(bool mute) {
     if (Mixer* m = mixer()) m->SetVolume(voice_, EffectiveVolume());
 }
 
+void AudioSource::SetSpatial(bool spatial) {
+    if (spatial == spatial_) return;
+    spatial_ = spatial;
+    AudioSystem* audio = world().GetSystem<AudioSystem>();
+    if (!audio) return;
+    if (spatial_) audio->Follow(*this);
+    Mixer::Params p;
+    Place(p);
+    audio->mixer().SetOwnerPlace(ownerId(), p.pan, p.placeGain, p.soften);
+}
+
+void AudioSource::Place(Mixer::Params& p) const {
+    if (!spatial_) return;
+    const AudioSystem* audio = world().GetSystem<AudioSystem>();
+    if (!audio) return;
+    const AudioSystem::Place place =
+        audio->PlaceOf(transform().position(), minDistance, maxDistance);
+    p.pan = place.pan;
+    p.placeGain = place.gain;
+    p.soften = place.soften;
+}
+
+void AudioSource::UpdatePlace() {
+    Mixer* m = mixer();
+    if (!m || !spatial_) return;
+    Mixer::Params p;
+    Place(p);
+    m->SetOwnerPlace(ownerId(), p.pan, p.placeGain, p.soften);
+}
+
 void AudioSource::Play() {
     Mixer* m = mixer();
     if (!m || !clip_ || !isActiveAndEnabled()) return;
     m->Stop(voice_);
     Mixer::Params p;
+    Place(p);
     p.volume = EffectiveVolume();
     p.pitch = pitch_;
     p.loop = loop_;
@@ -70,6 +101,7 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
     Mixer* m = mixer();
     if (!m || !clip || !isActiveAndEnabled()) return;
     Mixer::Params p;
+    Place(p);
     p.volume = EffectiveVolume() * volumeScale;
     p.pitch = pitch_;
     p.owner = ownerId();

@@ -16,13 +16,17 @@ float ClampVolume(float v) {
 }
 }  // namespace
 
-Mixer::Mixer(int sampleRate, int voiceCount)
-    : sampleRate_(sampleRate), voices_(static_cast<std::size_t>(voiceCount)) {}
+Mixer::Mixer(int sampleRate, int voiceCount, Tuning tuning)
+    : sampleRate_(sampleRate),
+      tuning_(tuning),
+      rampPerFrame_(1.0f / std::max(1.0f, tuning.rampSeconds * static_cast<float>(sampleRate))),
+      limiter_(sampleRate, tuning.limiter),
+      voices_(static_cast<std::size_t>(voiceCount)) {}
 
 Mixer::Voice* Mixer::Find(Handle h) {
     if (h.index < 0 || h.index >= static_cast<int>(voices_.size())) return nullptr;
     Voice& v = voices_[static_cast<std::size_t>(h.index)];
-    return v.clip && v.generation == h.generation ? &v : nullptr;
+    return v.clip && !v.fading && v.generation == h.generation ? &v : nullptr;
 }
 
 const Mixer::Voice* Mixer::Find(Handle h) const {
@@ -33,6 +37,10 @@ int Mixer::PickVoice() const {
     int best = -1;
     for (std::size_t i = 0; i < voices_.size(); ++i) {
         if (!voices_[i].clip) return static_cast<int>(i);
+    }
+    // A fading voice is nearly silent: its tail is cut short before anything sounding is.
+    for (std::size_t i = 0; i < voices_.size(); ++i) {
+        if (voices_[i].fading) return static_cast<int>(i);
     }
     // All busy: the quietest one-shot, else the quietest voice; the oldest on a tie.
     auto worse = [&](const Voice& a, const Voice& b) {
@@ -63,14 +71,43 @@ Mixer::Handle Mixer::Start(std::shared_ptr<const AudioClip> clip, const Params& 
     v.loop = p.loop;
     v.oneShot = p.oneShot;
     v.owner = p.owner;
+    v.pan = std::clamp(p.pan, -1.0f, 1.0f);
+    v.placeGain = std::clamp(p.placeGain, 0.0f, 1.0f);
+    v.soften = std::clamp(p.soften, 0.0f, 1.0f);
+    v.fresh = true;
+    for (Voice& other : voices_) {
+        if (&other == &v || !other.fresh || other.fading || other.clip != v.clip) continue;
+        if (other.pitch != v.pitch || other.position != v.position || other.pan != v.pan) continue;
+        other.doubled = true;
+        other.leftGain = other.rightGain = 0.0f;
+    }
+    const Gains start = TargetGains(v);
+    v.leftGain = start.left;
+    v.rightGain = start.right;
     v.started = ++startCounter_;
     ++playCounts_[v.clip->name()];
     return {index, generation};
 }
 
+void Mixer::Release(Voice& v) {
+    // A copy that played silently beside this one, in step with it, takes over.
+    for (Voice& other : voices_) {
+        if (v.doubled || !other.doubled || other.fading || other.clip != v.clip) continue;
+        if (other.pitch != v.pitch || other.position != v.position) continue;
+        other.doubled = false;
+        break;
+    }
+    if (v.leftGain == 0.0f && v.rightGain == 0.0f) {
+        v.clip.reset();
+        return;
+    }
+    v.fading = true;
+    v.owner = 0;
+}
+
 void Mixer::Stop(Handle h) {
     std::lock_guard lock(mutex_);
-    if (Voice* v = Find(h)) v->clip.reset();
+    if (Voice* v = Find(h)) Release(*v);
 }
 
 void Mixer::SetPaused(Handle h, bool paused) {
@@ -101,6 +138,15 @@ void Mixer::Seek(Handle h, double sample) {
     }
 }
 
+void Mixer::SetPlace(Handle h, float pan, float placeGain, float soften) {
+    std::lock_guard lock(mutex_);
+    if (Voice* v = Find(h)) {
+        v->pan = std::clamp(pan, -1.0f, 1.0f);
+        v->placeGain = std::clamp(placeGain, 0.0f, 1.0f);
+        v->soften = std::clamp(soften, 0.0f, 1.0f);
+    }
+}
+
 bool Mixer::IsActive(Handle h) const {
     std::lock_guard lock(mutex_);
     return Find(h) != nullptr;
@@ -121,7 +167,7 @@ double Mixer::Position(Handle h) const {
 void Mixer::StopOwner(std::uint64_t owner) {
     std::lock_guard lock(mutex_);
     for (Voice& v : voices_) {
-        if (v.clip && v.owner == owner) v.clip.reset();
+        if (v.clip && !v.fading && v.owner == owner) Release(v);
     }
 }
 
@@ -132,10 +178,21 @@ void Mixer::SetOwnerPaused(std::uint64_t owner, bool paused) {
     }
 }
 
+void Mixer::SetOwnerPlace(std::uint64_t owner, float pan, float placeGain, float soften) {
+    std::lock_guard lock(mutex_);
+    for (Voice& v : voices_) {
+        if (!v.clip || v.fading || v.owner != owner) continue;
+        v.pan = std::clamp(pan, -1.0f, 1.0f);
+        v.placeGain = std::clamp(placeGain, 0.0f, 1.0f);
+        v.soften = std::clamp(soften, 0.0f, 1.0f);
+    }
+}
+
 void Mixer::StopAll() {
     std::lock_guard lock(mutex_);
-    for (Voice& v : voices_)
-        v.clip.reset();
+    for (Voice& v : voices_) {
+        if (v.clip && !v.fading) Release(v);
+    }
 }
 
 void Mixer::SetMasterVolume(float volume) {
@@ -148,15 +205,48 @@ void Mixer::SetPausedAll(bool paused) {
     pausedAll_ = paused;
 }
 
+// A constant-power law that leaves the centre untouched: a source to one side
+// keeps its level in the near speaker and fades from the far one.
+Mixer::Gains Mixer::TargetGains(const Voice& v) const {
+    if (v.paused || v.fading || v.doubled) return {0.0f, 0.0f};
+    const float level = v.volume * master_ * v.placeGain;
+    return {level * std::sqrt(std::min(1.0f, 1.0f - v.pan)),
+            level * std::sqrt(std::min(1.0f, 1.0f + v.pan))};
+}
+
 bool Mixer::Step(Voice& v, int frames, float* out) {
+    if (v.clip->samples() <= 0) return false;
+    const Gains target = TargetGains(v);
+    // The softening: a one-pole low-pass from the top of hearing down to the softest cutoff.
+    float smooth = 1.0f;
+    if (v.soften > 0.0f) {
+        const float cutoff = 20000.0f * std::pow(tuning_.softestCutoffHz / 20000.0f, v.soften);
+        smooth = 1.0f - std::exp(-6.2831853f * cutoff / static_cast<float>(sampleRate_));
+    }
+    const bool slide = v.leftGain != target.left || v.rightGain != target.right;
+    if (slide) {
+        return smooth < 1.0f ? Render<true, true>(v, target, smooth, frames, out)
+                             : Render<true, false>(v, target, smooth, frames, out);
+    }
+    return smooth < 1.0f ? Render<false, true>(v, target, smooth, frames, out)
+                         : Render<false, false>(v, target, smooth, frames, out);
+}
+
+template <bool kSlide, bool kSoft>
+bool Mixer::Render(Voice& v, const Gains& target, float smooth, int frames, float* out) {
     const AudioClip& clip = *v.clip;
     const int n = clip.samples();
-    if (n <= 0) return false;
     const double step = static_cast<double>(clip.frequency()) / sampleRate_ * v.pitch;
     const float* data = clip.data().data();
     const int channels = clip.channels();
-    const float gain = v.volume * master_;
+    const bool stopping = v.paused || v.fading;
+    const float ramp = rampPerFrame_;
     for (int f = 0; f < frames; ++f) {
+        if constexpr (kSlide) {
+            v.leftGain += std::clamp(target.left - v.leftGain, -ramp, ramp);
+            v.rightGain += std::clamp(target.right - v.rightGain, -ramp, ramp);
+            if (stopping && v.leftGain == 0.0f && v.rightGain == 0.0f) return !v.fading;
+        }
         if (v.position >= n) {
             if (!v.loop) return false;
             v.position = std::fmod(v.position, static_cast<double>(n));
@@ -173,12 +263,20 @@ bool Mixer::Step(Voice& v, int frames, float* out) {
         } else {
             left = right = data[i0] + (data[i1] - data[i0]) * t;
         }
-        out[2 * f] += left * gain;
-        out[2 * f + 1] += right * gain;
+        if constexpr (kSoft) {
+            v.lowLeft += (left - v.lowLeft) * smooth;
+            v.lowRight += (right - v.lowRight) * smooth;
+            left = v.lowLeft;
+            right = v.lowRight;
+        } else {
+            v.lowLeft = left;
+            v.lowRight = right;
+        }
+        out[2 * f] += left * v.leftGain;
+        out[2 * f + 1] += right * v.rightGain;
         v.position += step;
     }
-    if (v.position >= n && !v.loop) return false;
-    return true;
+    return !(v.position >= n && !v.loop);
 }
 
 void Mixer::Mix(float* out, int frames) {
@@ -186,14 +284,25 @@ void Mixer::Mix(float* out, int frames) {
     std::lock_guard lock(mutex_);
     if (pausedAll_) return;
     for (Voice& v : voices_) {
-        if (!v.clip || v.paused) continue;
-        if (!Step(v, frames, out)) v.clip.reset();
+        if (!v.clip) continue;
+        v.fresh = false;
+        if (v.paused && v.leftGain == 0.0f && v.rightGain == 0.0f) continue;
+        if (!Step(v, frames, out)) {
+            v.clip.reset();
+            v.fading = false;
+        }
     }
-    // Soft limit so many loud voices saturate gently instead of wrapping.
-    for (int i = 0; i < 2 * frames; ++i) {
-        const float s = out[i];
-        out[i] = s > 1.0f || s < -1.0f ? std::tanh(s) : s;
-    }
+    limiter_.Process(out, frames);
+}
+
+float Mixer::limiterGain() const {
+    std::lock_guard lock(mutex_);
+    return limiter_.gain();
+}
+
+float Mixer::lowestLimiterGain() const {
+    std::lock_guard lock(mutex_);
+    return limiter_.lowestGain();
 }
 
 void Mixer::Advance(double seconds) {
@@ -201,6 +310,11 @@ void Mixer::Advance(double seconds) {
     std::lock_guard lock(mutex_);
     if (pausedAll_) return;
     for (Voice& v : voices_) {
+        v.fresh = false;
+        if (v.fading) {
+            v.clip.reset();
+            v.fading = false;
+        }
         if (!v.clip || v.paused) continue;
         const double n = v.clip->samples();
         v.position += seconds * v.clip->frequency() * v.pitch;
@@ -217,9 +331,9 @@ std::vector<Mixer::VoiceInfo> Mixer::Voices() const {
     std::lock_guard lock(mutex_);
     std::vector<VoiceInfo> out;
     for (const Voice& v : voices_) {
-        if (!v.clip) continue;
-        out.push_back(
-            {v.clip->name(), v.volume, v.pitch, v.loop, v.paused, v.oneShot, v.position, v.owner});
+        if (!v.clip || v.fading) continue;
+        out.push_back({v.clip->name(), v.volume, v.pitch, v.loop, v.paused, v.oneShot, v.position,
+                       v.owner, v.pan, v.placeGain});
     }
     return out;
 }
@@ -232,7 +346,7 @@ std::map<std::string, int> Mixer::PlayCounts() const {
 int Mixer::activeVoiceCount() const {
     std::lock_guard lock(mutex_);
     return static_cast<int>(std::count_if(voices_.begin(), voices_.end(),
-                                          [](const Voice& v) { return v.clip != nullptr; }));
+                                          [](const Voice& v) { return v.clip && !v.fading; }));
 }
 
 }  // namespace engine

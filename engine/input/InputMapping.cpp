@@ -39,6 +39,7 @@ bool InputMapping::Load(std::string_view jsonText, const std::string& source) {
     const auto& controllers = doc.value("customControllers", nlohmann::json::array());
     const auto& players = doc.value("players", nlohmann::json::array());
     int id = 0;
+    std::size_t bound = 0;
     for (const auto& p : players) {
         if (!p.is_object()) continue;
         auto player = std::make_unique<InputPlayer>(
@@ -75,12 +76,16 @@ bool InputMapping::Load(std::string_view jsonText, const std::string& source) {
                 }
             }
             player->Bind(std::move(binding));
+            ++bound;
         }
         players_.push_back(std::move(player));
         ++id;
     }
     ready_ = !players_.empty();
     if (!ready_) Log::Errorf("{}: the input map has no players; input actions are off", source);
+    if (ready_ && bound == 0)
+        Log::Errorf("{}: the input map binds no action to a key or button; none can be raised",
+                    source);
     return ready_;
 }
 

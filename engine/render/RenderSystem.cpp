@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/StaticBatch.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 
 namespace engine {
@@ -124,6 +125,9 @@ void RenderSystem::Remove(Light& l) {
 void RenderSystem::Remove(ParticleSystem& p) {
     std::erase(particleSystems_, &p);
 }
+void RenderSystem::Remove(TextMesh& t) {
+    std::erase(textMeshes_, &t);
+}
 void RenderSystem::Remove(TrailRenderer& t) {
     std::erase(trailRenderers_, &t);
 }
@@ -143,6 +147,8 @@ void RenderSystem::OnComponentDestroyed(Component& c) {
         Remove(*p);
     else if (auto* t = dynamic_cast<TrailRenderer*>(&c))
         Remove(*t);
+    else if (auto* m = dynamic_cast<TextMesh*>(&c))
+        Remove(*m);
     else if (auto* b = dynamic_cast<StaticBatch*>(&c))
         Remove(*b);
 }

@@ -22,6 +22,7 @@ class MeshRenderer;
 class ParticleSystem;
 class Resources;
 class StaticBatch;
+class TextMesh;
 class TrailRenderer;
 
 // What the scene shows: the renderers, cameras and lights that are active
@@ -54,6 +55,7 @@ public:
     const std::vector<Light*>& lights() const { return lights_; }
     const std::vector<ParticleSystem*>& particleSystems() const { return particleSystems_; }
     const std::vector<TrailRenderer*>& trailRenderers() const { return trailRenderers_; }
+    const std::vector<TextMesh*>& textMeshes() const { return textMeshes_; }
     const std::vector<StaticBatch*>& staticBatches() const { return staticBatches_; }
 
     // A primitive by name, or a mesh file by resource path; cached. Logs
@@ -93,6 +95,8 @@ public:
     void Remove(ParticleSystem& p);
     void Add(TrailRenderer& t) { trailRenderers_.push_back(&t); }
     void Remove(TrailRenderer& t);
+    void Add(TextMesh& t) { textMeshes_.push_back(&t); }
+    void Remove(TextMesh& t);
     void Add(StaticBatch& b) { staticBatches_.push_back(&b); }
     void Remove(StaticBatch& b);
     // A seed for each new particle system, so runs repeat without touching the game's random
@@ -111,6 +115,7 @@ private:
     std::vector<Light*> lights_;
     std::vector<ParticleSystem*> particleSystems_;
     std::vector<TrailRenderer*> trailRenderers_;
+    std::vector<TextMesh*> textMeshes_;
     std::vector<StaticBatch*> staticBatches_;
     std::map<std::string, std::shared_ptr<const MeshData>, std::less<>> meshes_;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> textures_;

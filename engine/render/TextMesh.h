@@ -7,14 +7,17 @@
 
 namespace engine {
 
-// A text label standing in the world (a prop's counter), centred on its
-// object. The renderer does not draw world text yet: the label keeps its
-// text for when it does, and for tests.
+// A text label standing in the world (a prop's counter, a sign), centred
+// on its object and turned to face the camera, in the UI's display face
+// with a dark edge so it reads against any ground.
 class TextMesh : public Component {
 public:
     std::string text;
     Vector4 color{1.0f};
     float characterSize = 0.5f;  // world units per line
+
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Crypto.h"
@@ -92,6 +93,10 @@ void LocalGameServices::OpenWithAutomaticConflictResolution(const std::string& n
     if (outcome == Outcome::Fail) return post(SavedGameStatus::InternalError, Closed(name));
 
     std::vector<Copy> copies = Load(name).value_or(std::vector<Copy>{});
+    if (damaged_.count(name) != 0) {
+        // Its file is kept aside; the game is open for a commit, and a read fails.
+        return post(SavedGameStatus::Success, MetadataOf(name, Copy{}, true));
+    }
     if (copies.empty()) {
         // A new saved game exists from its first open, with empty data.
         copies.push_back(Copy{std::string(), TimeSpan(), DateTime::SystemUtcNow()});
@@ -119,6 +124,7 @@ void LocalGameServices::ReadBinaryData(const SavedGameMetadata& game, ReadAnswer
         return post(SavedGameStatus::BadInputError, std::nullopt);
     if (outcome == Outcome::Fail) return post(SavedGameStatus::InternalError, std::nullopt);
     if (outcome == Outcome::NoData) return post(SavedGameStatus::Success, std::nullopt);
+    if (damaged_.count(game.name) != 0) return post(SavedGameStatus::InternalError, std::nullopt);
     const auto copies = Load(game.name);
     if (!copies || copies->empty()) return post(SavedGameStatus::InternalError, std::nullopt);
     post(SavedGameStatus::Success, Longest(*copies)->data);
@@ -157,42 +163,82 @@ void LocalGameServices::AddCopy(const std::string& name, std::optional<std::stri
 }
 
 std::vector<LocalGameServices::Copy> LocalGameServices::Copies(const std::string& name) const {
-    return Load(name).value_or(std::vector<Copy>{});
+    if (folder_.empty()) {
+        for (const auto& [key, copies] : memory_) {
+            if (key == name) return copies;
+        }
+        return {};
+    }
+    const auto text = files::ReadAll(PathOf(name), files::FileKind::Record);
+    if (!text) return {};
+    auto copies = ParseCopies(*text);
+    if (!copies) Log::Warningf("Game services: the saved game {} is damaged", name);
+    return copies.value_or(std::vector<Copy>{});
 }
 
 std::string LocalGameServices::PathOf(const std::string& name) const {
     return files::Join(folder_, name + ".json");
 }
 
-// None when the saved game does not exist; a damaged file reads as none too.
+// None when the saved game does not exist. A damaged file (not the
+// stand-in's JSON, or data that is not Base64) is moved aside, never
+// overwritten; until the next commit the game opens and its read fails.
 std::optional<std::vector<LocalGameServices::Copy>> LocalGameServices::Load(
-    const std::string& name) const {
+    const std::string& name) {
     if (folder_.empty()) {
         for (const auto& [key, copies] : memory_) {
             if (key == name) return copies;
         }
         return std::nullopt;
     }
+    if (!files::ExistsAsName(PathOf(name))) return std::nullopt;
     const auto text = files::ReadAll(PathOf(name), files::FileKind::Record);
     if (!text) return std::nullopt;
-    const Json doc = jsontext::ParseOrdered(*text);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("copies") ||
-        !doc["copies"].is_array()) {
-        Log::Warningf("Game services: the saved game {} is damaged; it reads as new", name);
+    auto copies = ParseCopies(*text);
+    if (!copies) {
+        KeepAside(name);
         return std::nullopt;
     }
+    return copies;
+}
+
+std::optional<std::vector<LocalGameServices::Copy>> LocalGameServices::ParseCopies(
+    std::string_view text) {
+    const Json doc = jsontext::ParseOrdered(text);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("copies") ||
+        !doc["copies"].is_array())
+        return std::nullopt;
     std::vector<Copy> copies;
     for (const auto& c : doc["copies"]) {
         if (!c.is_object()) continue;
         Copy copy;
         if (c.contains("data") && c["data"].is_string()) {
             copy.data = crypto::Base64Decode(c["data"].get<std::string>());
+            if (!copy.data) return std::nullopt;
         }
         copy.playedTime = TimeSpan(NumberOr0(c, "playedTicks"));
         copy.modifiedUtc = DateTime::FromFileTimeUtc(NumberOr0(c, "modifiedFileTime"));
         copies.push_back(std::move(copy));
     }
     return copies;
+}
+
+void LocalGameServices::KeepAside(const std::string& name) {
+    const DateTime utc = DateTime::SystemUtcNow();
+    const std::string path = PathOf(name);
+    std::string aside = fmt::format("{}.corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}", path, utc.Year(),
+                                    utc.Month(), utc.Day(), utc.Hour(), utc.Minute(), utc.Second());
+    for (int n = 2; files::ExistsAsName(aside); ++n)
+        aside = fmt::format("{}.corrupt-{:04}{:02}{:02}-{:02}{:02}{:02}-{}", path, utc.Year(),
+                            utc.Month(), utc.Day(), utc.Hour(), utc.Minute(), utc.Second(), n);
+    damaged_.insert(name);
+    if (files::Rename(path, aside)) {
+        Log::Errorf("Game services: the saved game {} is damaged; kept as {}", name,
+                    files::FileName(aside));
+    } else {
+        Log::Errorf("Game services: the saved game {} is damaged and could not be moved aside",
+                    name);
+    }
 }
 
 bool LocalGameServices::Store(const std::string& name, const std::vector<Copy>& copies) {
@@ -214,11 +260,17 @@ bool LocalGameServices::Store(const std::string& name, const std::vector<Copy>& 
         c["modifiedFileTime"] = copy.modifiedUtc.ToFileTimeUtc();
         list.push_back(std::move(c));
     }
+    // A damaged file that could not be moved aside is not written over.
+    if (damaged_.count(name) != 0 && files::ExistsAsName(PathOf(name))) {
+        Log::Errorf("Game services: the saved game {} is damaged; not storing over it", name);
+        return false;
+    }
     if (!files::CreateDirectories(folder_) ||
         !files::WriteAtomic(PathOf(name), Json{{"copies", list}}.dump())) {
         Log::Errorf("Game services: could not store the saved game {}", name);
         return false;
     }
+    damaged_.erase(name);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -156,7 +157,8 @@ public:
     // Adds a copy of `name` as another device would have written it; the
     // next open resolves the conflict.
     void AddCopy(const std::string& name, std::optional<std::string> data, TimeSpan playedTime);
-    // The copies the service holds for `name` (none when it does not exist).
+    // The copies the service holds for `name` (none when it does not exist
+    // or is damaged); it only reads.
     struct Copy {
         std::optional<std::string> data;
         TimeSpan playedTime;
@@ -174,7 +176,9 @@ public:
 
 private:
     Outcome OutcomeOf(Step step) const { return outcomes_[static_cast<int>(step)]; }
-    std::optional<std::vector<Copy>> Load(const std::string& name) const;
+    std::optional<std::vector<Copy>> Load(const std::string& name);
+    static std::optional<std::vector<Copy>> ParseCopies(std::string_view text);
+    void KeepAside(const std::string& name);
     bool Store(const std::string& name, const std::vector<Copy>& copies);
     std::string PathOf(const std::string& name) const;
 
@@ -191,6 +195,8 @@ private:
     std::vector<std::string> screensShown_;
     // Saved games when there is no folder.
     std::vector<std::pair<std::string, std::vector<Copy>>> memory_;
+    // Saved games whose file was damaged (and kept aside) since their last commit.
+    std::set<std::string> damaged_;
     // Leaderboards in memory: per board, the best score of each user.
     std::vector<std::pair<std::string, std::vector<LeaderboardScore>>> boards_;
     std::vector<UserProfile> users_{{kLocalUserId, "Me"}};

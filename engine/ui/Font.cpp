@@ -1,5 +1,6 @@
 #include "engine/ui/Font.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <stb/stb_rect_pack.h>
@@ -37,7 +38,7 @@ constexpr int kOversample = 2;
 
 }  // namespace
 
-std::shared_ptr<const Font> Font::Load(const std::string& file) {
+std::shared_ptr<const Font> Font::Load(const std::string& file, bool tabularFigures) {
     const auto bytes = files::ReadAll(file, files::FileKind::Media);
     if (!bytes) {
         Log::Errorf("# # # CAN'T FIND: {} !!!", file);
@@ -108,6 +109,21 @@ std::shared_ptr<const Font> Font::Load(const std::string& file) {
             g.uvMax = {q.s1, 1.0f - q.t0};
             g.advance = packed[r][static_cast<std::size_t>(i)].xadvance;
             font->glyphs_[c] = g;
+        }
+    }
+    if (tabularFigures) {
+        float widest = 0.0f;
+        for (char32_t c = U'0'; c <= U'9'; ++c)
+            if (auto it = font->glyphs_.find(c); it != font->glyphs_.end())
+                widest = std::max(widest, it->second.advance);
+        for (char32_t c = U'0'; c <= U'9'; ++c) {
+            auto it = font->glyphs_.find(c);
+            if (it == font->glyphs_.end()) continue;
+            Glyph& g = it->second;
+            const float shift = (widest - g.advance) * 0.5f;  // centred in the wider cell
+            g.min.x += shift;
+            g.max.x += shift;
+            g.advance = widest;
         }
     }
     if (auto it = font->glyphs_.find(U'?'); it != font->glyphs_.end()) font->missing_ = it->second;

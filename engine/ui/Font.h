@@ -27,12 +27,15 @@ public:
 
     static constexpr float kBakedEm = 48.0f;
 
-    // Logs and returns none when the file cannot be read or baked.
-    static std::shared_ptr<const Font> Load(const std::string& file);
+    // Logs and returns none when the file cannot be read or baked. With
+    // `tabularFigures` every digit advances as far as the widest one.
+    static std::shared_ptr<const Font> Load(const std::string& file, bool tabularFigures = false);
 
     const std::string& name() const { return name_; }
     // The glyph of a character, or of '?' when the font has none.
     const Glyph& Find(char32_t c) const;
+    // Whether the atlas holds the character's own glyph (else it draws as '?').
+    bool Has(char32_t c) const { return glyphs_.count(c) != 0; }
     float ascent() const { return ascent_; }
     float descent() const { return descent_; }  // negative
     float lineGap() const { return lineGap_; }

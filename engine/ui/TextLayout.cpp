@@ -126,9 +126,12 @@ std::string Strip(std::string_view s) {
     return out;
 }
 
-Layout Arrange(const Font& font, std::string_view utf8, const Style& style, const Vector4& rect) {
+namespace {
+
+Layout ArrangeAt(const Font& font, const std::vector<Character>& chars, const Style& style,
+                 const Vector4& rect) {
     Layout out;
-    const std::vector<Character> chars = Parse(utf8, style.color, style.richText);
+    out.fontSize = style.fontSize;
     const float scale = style.fontSize / Font::kBakedEm;
     const float lineHeight =
         (font.ascent() - font.descent() + font.lineGap()) * scale * style.lineSpacing;
@@ -169,6 +172,7 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
                 } else {
                     lines.push_back(
                         {begin, i, pen});  // a word longer than the line breaks anywhere
+                    out.brokeWord = true;
                     begin = i;
                 }
                 broke = true;
@@ -227,6 +231,48 @@ Layout Arrange(const Font& font, std::string_view utf8, const Style& style, cons
             }
             pen += adv;
         }
+    }
+    return out;
+}
+
+}  // namespace
+
+Style StyleOf(const UiText& label) {
+    Style style;
+    style.fontSize = label.fontSize;
+    style.color = label.color;
+    style.alignment = label.alignment;
+    style.verticalAlignment = label.verticalAlignment;
+    style.wrap = label.wrap;
+    style.richText = label.richText;
+    style.lineSpacing = label.lineSpacing;
+    style.fitFloor = label.fontSize > 0.0f ? label.FloorFontSize() / label.fontSize : 1.0f;
+    return style;
+}
+
+bool Layout::FitsIn(const Vector2& box) const {
+    constexpr float kSlack = 0.5f;  // canvas units of rounding
+    if (brokeWord) return false;
+    return (box.x <= 0 || size.x <= box.x + kSlack) && (box.y <= 0 || size.y <= box.y + kSlack);
+}
+
+Layout Arrange(const Font& font, std::string_view utf8, const Style& style, const Vector4& rect) {
+    const std::vector<Character> chars = Parse(utf8, style.color, style.richText);
+    Layout out = ArrangeAt(font, chars, style, rect);
+    const float floor = style.fontSize * std::clamp(style.fitFloor, 0.0f, 1.0f);
+    if (floor >= style.fontSize || out.FitsIn({rect.z, rect.w})) return out;
+    Style smaller = style;
+    // A line's width scales with the size, so one step fits a single line;
+    // wrapped text breaks anew at each size, so it steps down until it fits.
+    if (!style.wrap && rect.z > 0 && out.size.x > rect.z) {
+        smaller.fontSize = std::max(floor, style.fontSize * rect.z / out.size.x);
+        out = ArrangeAt(font, chars, smaller, rect);
+        if (out.FitsIn({rect.z, rect.w})) return out;
+    }
+    while (smaller.fontSize > floor) {
+        smaller.fontSize = std::max(floor, smaller.fontSize * 0.92f);
+        out = ArrangeAt(font, chars, smaller, rect);
+        if (out.FitsIn({rect.z, rect.w})) break;
     }
     return out;
 }

@@ -24,7 +24,13 @@ struct Style {
     bool wrap = true;
     bool richText = true;
     float lineSpacing = 1.0f;
+    // Text that does not fit the rectangle is set smaller, down to this
+    // fraction of `fontSize`; 1: never.
+    float fitFloor = 1.0f;
 };
+
+// A label's own style: its size, colour, alignment, wrapping and floor.
+Style StyleOf(const UiText& label);
 
 struct Character {
     char32_t code;
@@ -41,6 +47,10 @@ struct Layout {
     std::vector<Quad> quads;
     Vector2 size{0.0f};  // the text block's width and height
     int lines = 0;
+    float fontSize = 0.0f;   // the size set, after any shrinking to fit
+    bool brokeWord = false;  // a word longer than its line was broken inside
+    // Whether the block lies inside a rectangle of this size (a zero side: any).
+    bool FitsIn(const Vector2& box) const;
 };
 
 // Decodes UTF-8 (bad bytes become U+FFFD) and applies the colour tags.

@@ -10,6 +10,8 @@ float UiCanvasScaler::ScaleFor(const Vector2& screenPx) const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screenPx.x <= 0 ||
         screenPx.y <= 0)
         return 1.0f;
+    if (screenMatchMode == ScreenMatchMode::Expand)
+        return std::min(screenPx.x / referenceResolution.x, screenPx.y / referenceResolution.y);
     const float byWidth = std::log2(screenPx.x / referenceResolution.x);
     const float byHeight = std::log2(screenPx.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -98,21 +99,35 @@ struct UiSystem::Looks {
         Vector4 tint{1.0f};
         const std::string* sprite = nullptr;
         bool hidden = false;
+        bool pressed = false;
+        bool desaturated = false;
     };
     std::unordered_map<const UiImage*, Look> byImage;
+    // The controls held down: their graphics and contents sit a little lower.
+    std::unordered_set<const SceneObject*> pressed;
 
-    void Tint(const UiImage* image, bool interactable, bool pressed, const UiColorBlock& colors) {
+    void Tint(const UiImage* image, bool interactable, bool isPressed, const UiColorBlock& colors) {
         if (!image) return;
         Look& look = byImage[image];
         if (!interactable) {
             look.tint = colors.disabledColor;
+            look.desaturated = true;
             if (!colors.disabledSprite.empty()) look.sprite = &colors.disabledSprite;
-        } else if (pressed) {
+        } else if (isPressed) {
             look.tint = colors.pressedColor;
+            look.pressed = true;
             if (!colors.pressedSprite.empty()) look.sprite = &colors.pressedSprite;
         } else {
             look.tint = colors.normalColor;
         }
+    }
+    bool UnderPressed(const SceneObject* o, const SceneObject* canvasRoot) const {
+        if (pressed.empty()) return false;
+        for (; o; o = o->parent()) {
+            if (pressed.count(o)) return true;
+            if (o == canvasRoot) break;
+        }
+        return false;
     }
 };
 
@@ -284,6 +299,16 @@ bool UiSystem::ScreenRect(const RectTransform& rect, Vector4& out) const {
     return false;
 }
 
+std::vector<UiSystem::Element> UiSystem::LaidOut() const {
+    Layout(nodes_);
+    std::vector<Element> out;
+    out.reserve(nodes_.size());
+    for (const Node& n : nodes_)
+        out.push_back({n.object, n.canvas, n.toScreen, n.rect, Bounds(n.toScreen, n.rect),
+                       n.clipped, n.clip});
+    return out;
+}
+
 void UiSystem::Scroll(const Vector2& screenPx, const Vector2& deltaPx) {
     UiScrollRect* scroll = nullptr;
     ControlAt(screenPx, &scroll);
@@ -359,25 +384,88 @@ void UiSystem::HandlePointers(World& world) {
 
 // --- drawing ---
 
+void UiSystem::LoadTypography(const Resources& resources) {
+    typographyLoaded_ = true;
+    const auto text = resources.LoadText("UI/Typography.txt", false);
+    if (!text) return;  // every face is its own file
+    std::istringstream lines(*text);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        std::istringstream in(line);
+        std::string face, file, figures;
+        if (!(in >> face) || face[0] == '#') continue;
+        if (!(in >> file) || !Resources::IsSafePath(file) || file.find('/') != std::string::npos) {
+            Log::Errorf("# # # BAD TYPOGRAPHY: UI/Typography.txt:{}: '{}' wants a font file !!!",
+                        number, face);
+            continue;
+        }
+        in >> figures;
+        faces_[face] = Face{file, figures == "tabular"};
+    }
+}
+
 std::shared_ptr<const Font> UiSystem::LoadFont(const Resources& resources, std::string_view name) {
     if (name.empty()) name = kDefaultFont;
     if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
-    std::optional<std::string> file = resources.ResolveFile("Fonts/" + std::string(name), {".ttf"});
-    if (!file) file = engine::build::FontDir() + "/" + std::string(name) + ".ttf";
-    auto font = Font::Load(*file);
+    if (!typographyLoaded_) LoadTypography(resources);
+    Face face{std::string(name), false};
+    if (auto it = faces_.find(name); it != faces_.end()) face = it->second;
+    std::optional<std::string> file = resources.ResolveFile("Fonts/" + face.file, {".ttf", ".otf"});
+    if (!file) file = engine::build::FontDir() + "/" + face.file + ".ttf";
+    auto font = Font::Load(*file, face.tabularFigures);
     fonts_.emplace(std::string(name), font);  // a failure is kept too, so it logs once
     return font;
 }
 
-Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth) {
-    const auto font = LoadFont(label.world().resources(), label.font);
-    if (!font) return Vector2(0.0f);
+namespace {
+
+Vector2 Measure(const Font& font, const UiText& label, std::string_view text, float maxWidth,
+                float fontSize) {
     text::Style style;
-    style.fontSize = label.fontSize;
+    style.fontSize = fontSize;
     style.wrap = label.wrap && maxWidth > 0;
     style.richText = label.richText;
     style.lineSpacing = label.lineSpacing;
-    return text::Arrange(*font, label.text(), style, {0.0f, 0.0f, maxWidth, 0.0f}).size;
+    return text::Arrange(font, text, style, {0.0f, 0.0f, maxWidth, 0.0f}).size;
+}
+
+}  // namespace
+
+Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth) {
+    return MeasureText(label, maxWidth, label.fontSize);
+}
+
+Vector2 UiSystem::MeasureText(const UiText& label, float maxWidth, float fontSize) {
+    const auto font = LoadFont(label.world().resources(), label.font);
+    return font ? Measure(*font, label, label.text(), maxWidth, fontSize) : Vector2(0.0f);
+}
+
+float UiSystem::FitFontSize(const UiText& label, const Vector2& boxSize) {
+    const float floor = label.FloorFontSize();
+    if (floor >= label.fontSize || label.text().empty()) return label.fontSize;
+    UiText::FitMemo& memo = label.fitMemo;
+    if (memo.text == label.text() && memo.box == boxSize && memo.fontSize == label.fontSize &&
+        memo.floor == floor && memo.font == label.font && memo.wrap == label.wrap)
+        return memo.fitted;
+    const auto font = LoadFont(label.world().resources(), label.font);
+    if (!font) return label.fontSize;
+    const float size =
+        text::Arrange(*font, label.text(), text::StyleOf(label), {0.0f, 0.0f, boxSize.x, boxSize.y})
+            .fontSize;
+    memo = {label.text(), label.font, boxSize, label.fontSize, floor, size, label.wrap};
+    return size;
+}
+
+bool UiSystem::Overflows(const UiText& label, const Vector2& boxSize) {
+    const auto font = LoadFont(label.world().resources(), label.font);
+    if (!font || label.text().empty()) return false;
+    text::Style style = text::StyleOf(label);
+    style.fontSize = FitFontSize(label, boxSize);
+    style.fitFloor = 1.0f;
+    return !text::Arrange(*font, label.text(), style, {0.0f, 0.0f, boxSize.x, boxSize.y})
+                .FitsIn(boxSize);
 }
 
 std::shared_ptr<const Texture> UiSystem::Sprite(World& world, const std::string& path) {
@@ -396,11 +484,13 @@ const UiDrawList& UiSystem::BuildDrawList(World& world) {
         if (!seen.insert(n.canvas).second) continue;
         const SceneObject& root = n.canvas->gameObject();
         for (const UiButton* b : root.GetComponentsInChildren<UiButton>()) {
-            looks.Tint(b->graphic(), b->interactable, b->state() == UiButton::State::Pressed,
-                       b->colors);
+            const bool pressed = b->interactable && b->state() == UiButton::State::Pressed;
+            looks.Tint(b->graphic(), b->interactable, pressed, b->colors);
+            if (pressed) looks.pressed.insert(&b->gameObject());
         }
         for (const UiToggle* t : root.GetComponentsInChildren<UiToggle>()) {
             looks.Tint(t->tintGraphic(), t->interactable, t->pressed(), t->colors);
+            if (t->interactable && t->pressed()) looks.pressed.insert(&t->gameObject());
             if (const UiImage* mark = t->graphic.get()) looks.byImage[mark].hidden = !t->isOn();
         }
     }
@@ -411,32 +501,100 @@ const UiDrawList& UiSystem::BuildDrawList(World& world) {
 
 void UiSystem::DrawNode(World& world, const Node& node, const Looks& looks) {
     if (node.clipped && (node.clip.z <= 0 || node.clip.w <= 0)) return;
+    if (looks.UnderPressed(node.object, &node.canvas->gameObject())) {
+        Node lowered = node;
+        lowered.toScreen[2].y -= kPressedDrop * node.canvas->scaleFactor();
+        DrawImage(world, lowered, looks);
+        DrawText(world, lowered);
+        return;
+    }
     DrawImage(world, node, looks);
     DrawText(world, node);
 }
+
+const SpriteAtlas* UiSystem::Atlas(const Resources& resources, float scale) {
+    const int i = scale > 1.25f ? 1 : 0;
+    if (!atlasTried_[i]) {
+        atlasTried_[i] = true;
+        const std::string stem = "UI/Atlas@" + std::to_string(i + 1) + "x";
+        const auto text = resources.LoadText(stem + ".txt");
+        const auto file = resources.ResolveFile(stem, {".png"});
+        if (text && file) {
+            auto texture = std::make_shared<Texture>(stem, *file);
+            texture->wrap = Texture::Wrap::Clamp;
+            atlases_[i] = SpriteAtlas::Parse(*text, stem + ".txt", std::move(texture));
+        } else if (text) {
+            Log::Errorf("# # # CAN'T FIND: {}.png !!!", stem);
+        }
+    }
+    return atlases_[i].get();
+}
+
+namespace {
+
+// The largest rectangle of the sprite's shape inside `r`, centred.
+Vector4 Fit(const Vector4& r, const Vector2& size) {
+    if (size.x <= 0 || size.y <= 0 || r.z <= 0 || r.w <= 0) return r;
+    const float aspect = size.x / size.y;
+    if (r.z / r.w > aspect) {
+        const float w = r.w * aspect;
+        return {r.x + (r.z - w) * 0.5f, r.y, w, r.w};
+    }
+    const float h = r.z / aspect;
+    return {r.x, r.y + (r.w - h) * 0.5f, r.z, h};
+}
+
+Vector4 Desaturate(const Vector4& c) {
+    const float grey = c.r * 0.3f + c.g * 0.59f + c.b * 0.11f;
+    const Vector3 rgb = glm::mix(Vector3(c), Vector3(grey * 0.9f + 0.1f), 0.85f);
+    return {rgb, c.a};
+}
+
+}  // namespace
 
 void UiSystem::DrawImage(World& world, const Node& node, const Looks& looks) {
     const UiImage* image = node.object->GetComponent<UiImage>();
     if (!image || !image->enabled()) return;
     Vector4 color = image->color;
     const std::string* spritePath = &image->sprite;
+    bool pressed = false;
     if (auto it = looks.byImage.find(image); it != looks.byImage.end()) {
         if (it->second.hidden) return;
+        if (it->second.desaturated) color = Desaturate(color);
         color *= it->second.tint;
         if (it->second.sprite) spritePath = it->second.sprite;
+        pressed = it->second.pressed;
     }
     if (color.a <= 0.0f) return;
     std::shared_ptr<const Texture> texture;
-    if (!spritePath->empty()) {
+    const SpriteAtlas::Sprite* sprite = nullptr;
+    if (const std::string_view name = SpriteAtlas::NameOf(*spritePath); !name.empty()) {
+        const SpriteAtlas* atlas = Atlas(world.resources(), node.canvas->scaleFactor());
+        if (!atlas) return;
+        if (pressed) sprite = atlas->Find(std::string(name) + "_pressed");
+        if (!sprite) sprite = atlas->Find(name);
+        if (!sprite) {
+            if (missingSprites_.insert(*spritePath).second)
+                Log::Errorf("# # # CAN'T FIND: sprite {} in the UI atlas !!!", *spritePath);
+            return;
+        }
+        texture = atlas->texture();
+    } else if (!spritePath->empty()) {
         texture = Sprite(world, *spritePath);
         if (!texture) return;  // logged once by the cache
     }
     drawList_.Use(texture, node.clipped, node.clip);
+    if (sprite && sprite->sliced() && image->fillMethod == UiImage::FillMethod::None) {
+        DrawSliced(node, *sprite, image->sliceScale, color);
+        return;
+    }
 
-    const Vector4& r = node.rect;
+    const Vector4 r = sprite ? Fit(node.rect, sprite->size) : node.rect;
+    const Vector4 uvs = sprite ? sprite->uv : Vector4(0.0f, 0.0f, 1.0f, 1.0f);
     auto vertex = [&](const Vector2& local) {
-        const Vector2 uv{r.z != 0 ? (local.x - r.x) / r.z : 0.0f,
-                         r.w != 0 ? (local.y - r.y) / r.w : 0.0f};
+        const Vector2 t{r.z != 0 ? (local.x - r.x) / r.z : 0.0f,
+                        r.w != 0 ? (local.y - r.y) / r.w : 0.0f};
+        const Vector2 uv{uvs.x + (uvs.z - uvs.x) * t.x, uvs.y + (uvs.w - uvs.y) * t.y};
         return UiDrawList::Vertex{Apply(node.toScreen, local), uv, color};
     };
     const float amount = std::clamp(image->fillAmount, 0.0f, 1.0f);
@@ -489,19 +647,51 @@ void UiSystem::DrawImage(World& world, const Node& node, const Looks& looks) {
     drawList_.Quad(vertex(lo), vertex({hi.x, lo.y}), vertex(hi), vertex({lo.x, hi.y}));
 }
 
+void UiSystem::DrawSliced(const Node& node, const SpriteAtlas::Sprite& sprite, float sliceScale,
+                          const Vector4& color) {
+    const Vector4& r = node.rect;
+    if (r.z <= 0 || r.w <= 0) return;
+    const float scale = std::max(sliceScale, 0.0f);
+    // Edges: top, right, bottom, left; squeezed together when the box is smaller than both.
+    float top = sprite.border.x * scale, right = sprite.border.y * scale;
+    float bottom = sprite.border.z * scale, left = sprite.border.w * scale;
+    if (left + right > r.z) {
+        const float k = r.z / (left + right);
+        left *= k;
+        right *= k;
+    }
+    if (top + bottom > r.w) {
+        const float k = r.w / (top + bottom);
+        top *= k;
+        bottom *= k;
+    }
+    const Vector4& uv = sprite.uv;
+    const float du = (uv.z - uv.x) / sprite.size.x, dv = (uv.w - uv.y) / sprite.size.y;
+    const float xs[4] = {r.x, r.x + left, r.x + r.z - right, r.x + r.z};
+    const float ys[4] = {r.y, r.y + bottom, r.y + r.w - top, r.y + r.w};
+    const float us[4] = {uv.x, uv.x + sprite.border.w * du, uv.z - sprite.border.y * du, uv.z};
+    const float vs[4] = {uv.y, uv.y + sprite.border.z * dv, uv.w - sprite.border.x * dv, uv.w};
+    auto vertex = [&](int i, int j) {
+        return UiDrawList::Vertex{Apply(node.toScreen, {xs[i], ys[j]}), {us[i], vs[j]}, color};
+    };
+    for (int j = 0; j < 3; ++j) {
+        if (ys[j + 1] <= ys[j]) continue;
+        for (int i = 0; i < 3; ++i) {
+            if (xs[i + 1] <= xs[i]) continue;
+            drawList_.Quad(vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), vertex(i, j + 1));
+        }
+    }
+}
+
 void UiSystem::DrawText(World& world, const Node& node) {
     const UiText* label = node.object->GetComponent<UiText>();
     if (!label || !label->enabled() || label->text().empty() || label->color.a <= 0.0f) return;
     const auto font = LoadFont(world.resources(), label->font);
     if (!font) return;
-    text::Style style;
-    style.fontSize = label->fontSize;
-    style.color = label->color;
-    style.alignment = label->alignment;
-    style.verticalAlignment = label->verticalAlignment;
-    style.wrap = label->wrap;
-    style.richText = label->richText;
-    style.lineSpacing = label->lineSpacing;
+    // Fitted once for the label's box (memoised), then set at that size.
+    text::Style style = text::StyleOf(*label);
+    style.fontSize = FitFontSize(*label, {node.rect.z, node.rect.w});
+    style.fitFloor = 1.0f;
     const text::Layout layout = text::Arrange(*font, label->text(), style, node.rect);
     if (layout.quads.empty()) return;
     drawList_.Use(font->atlas(), node.clipped, node.clip);
@@ -519,8 +709,11 @@ void UiSystem::DrawText(World& world, const Node& node) {
                            v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
         }
     };
-    if (label->outlineWidth > 0.0f && label->outlineColor.a > 0.0f) {
-        const float d = label->outlineWidth;
+    // A dark outline round dark text only thickens it into a blob: it is left out.
+    auto lightness = [](const Vector4& c) { return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f; };
+    const bool blob = lightness(label->color) < 0.3f && lightness(label->outlineColor) < 0.3f;
+    if (label->outlineWidth > 0.0f && label->outlineColor.a > 0.0f && !blob) {
+        const float d = label->outlineWidth * layout.fontSize / std::max(label->fontSize, 1.0f);
         const float e = d * 0.7071f;
         for (const Vector2 offset :
              {Vector2(d, 0), Vector2(-d, 0), Vector2(0, d), Vector2(0, -d), Vector2(e, e),

@@ -4,11 +4,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/WorldSystem.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -59,9 +61,41 @@ public:
     // The size a label's text needs, in canvas units, wrapped at `maxWidth`
     // (0: no wrapping). Zero when its font cannot be loaded.
     Vector2 MeasureText(const UiText& label, float maxWidth);
-    // A font by file name ("DejaVuSans"), from Fonts/ under the assets or
-    // the packaged fonts; empty names the default. Cached; none when missing.
+    // The same at another font size (canvas units per em).
+    Vector2 MeasureText(const UiText& label, float maxWidth, float fontSize);
+    // The size a label draws at in a box of `boxSize` canvas units: its own,
+    // or, when its text does not fit, as much smaller as it needs down to its
+    // floor (`UiText::FloorFontSize`).
+    float FitFontSize(const UiText& label, const Vector2& boxSize);
+    // Whether the text, at the size it draws at, runs out of the box: wider
+    // or taller than it, or (wrapped) with a word wider than a line.
+    bool Overflows(const UiText& label, const Vector2& boxSize);
+    // A font by face ("Display", from UI/Typography.txt) or file name
+    // ("DejaVuSans"), from Fonts/ under the assets or the packaged fonts;
+    // empty names the default. Cached; none when missing.
     std::shared_ptr<const Font> LoadFont(const Resources& resources, std::string_view name);
+
+    // One element as laid out now: its rectangle in its own space, the
+    // matrix from there to screen pixels, its bounds on the screen and the
+    // clip it is drawn in (a scroll area's view).
+    struct Element {
+        SceneObject* object = nullptr;
+        Canvas* canvas = nullptr;
+        glm::mat3 toScreen{1.0f};
+        Vector4 rect{0.0f};
+        Vector4 screenRect{0.0f};
+        bool clipped = false;
+        Vector4 clip{0.0f};
+    };
+    // Every element of the active canvases, in draw order (bottom first).
+    std::vector<Element> LaidOut() const;
+
+    // The UI atlas drawn for a canvas of this scale (screen pixels per canvas
+    // unit): the sharper sheet on a big screen. Loaded once; none when the
+    // build's atlas is missing (logged).
+    const SpriteAtlas* Atlas(const Resources& resources, float scale);
+    // Pixels down a pressed button's face and its contents move.
+    static constexpr float kPressedDrop = 2.0f;
 
     // The draw list of every active canvas, lowest sorting order first.
     const UiDrawList& BuildDrawList(World& world);
@@ -102,6 +136,9 @@ private:
     void HandlePointers(World& world);
     void DrawNode(World& world, const Node& node, const Looks& looks);
     void DrawImage(World& world, const Node& node, const Looks& looks);
+    // A nine-slice sprite over the rectangle: edges kept, middle stretched.
+    void DrawSliced(const Node& node, const SpriteAtlas::Sprite& sprite, float sliceScale,
+                    const Vector4& color);
     void DrawText(World& world, const Node& node);
     std::shared_ptr<const Texture> Sprite(World& world, const std::string& path);
 
@@ -109,8 +146,19 @@ private:
     mutable std::vector<Node> nodes_;
     std::map<int, Pointer> pointers_;
     UiDrawList drawList_;
+    struct Face {
+        std::string file;
+        bool tabularFigures = false;
+    };
+    void LoadTypography(const Resources& resources);
+
     std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
+    std::map<std::string, Face, std::less<>> faces_;
+    bool typographyLoaded_ = false;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> sprites_;
+    std::unique_ptr<SpriteAtlas> atlases_[2];  // density 1 and 2
+    bool atlasTried_[2] = {false, false};
+    std::unordered_set<std::string> missingSprites_;  // logged once each
 };
 
 }  // namespace engine

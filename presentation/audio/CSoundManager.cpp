@@ -341,6 +341,8 @@ int CSoundManager::PlaySound(const SoundClip& clip, bool loop, float volume) {
     engine::AudioSource* s = source(chosen);
     if (!s) return -1;
     s->Stop();
+    if (soundPlace) s->transform().SetPosition(*soundPlace);
+    s->SetSpatial(soundPlace.has_value());
     s->SetClip(clip);
     s->SetTimeSamples(0);
     s->SetLoop(loop);
@@ -579,6 +581,12 @@ void CSoundManager::DoSoundTrigger(eSoundTrigger sound) {
     }
 }
 
+void CSoundManager::DoSoundTrigger(eSoundTrigger sound, const engine::Vector3& at) {
+    soundPlace = at;
+    DoSoundTrigger(sound);
+    soundPlace.reset();
+}
+
 int CSoundManager::currentLayer() const {
     return game && game->EndlessManager ? game->EndlessManager->CurrentLayer
                                         : CEndlessManager::STREETS;
@@ -587,7 +595,7 @@ int CSoundManager::currentLayer() const {
 void CSoundManager::TriggeredSound(CTriggerSound& sound) {
     engine::TraceCall(*this, "CSoundManager::TriggeredSound");
     if (sound.PlaysFor(static_cast<CEndlessManager::eLayer>(currentLayer()), travelDirection()))
-        DoSoundTrigger(sound.sound);
+        DoSoundTrigger(sound.sound, sound.transform().position());
 }
 
 // --- menu sounds ---

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "presentation/audio/CSoundSlot.h"
 
@@ -466,6 +468,9 @@ public:
     bool sfxOn = false;
     bool ambienceOn = false;
     float soundPitch = 1.0f;  // for the next play only
+    // Where the world sound being played comes from; none: centred, as the
+    // skater's and the menus' sounds are.
+    std::optional<engine::Vector3> soundPlace;
 
     // Above this fall from the top of the jump, in metres, a landing is big: a
     // layer's drop (12 m) or a boosted jump; the pieces' ordinary drops stay below.
@@ -499,6 +504,8 @@ public:
     void ToggleAmbience(bool on);
 
     void DoSoundTrigger(eSoundTrigger sound);
+    // The same, heard from `at` in the world (panned and softened with distance).
+    void DoSoundTrigger(eSoundTrigger sound, const engine::Vector3& at);
     void TriggeredSound(CTriggerSound& sound);
     void PlayMenuSound(eMenuSound menuSound);
 

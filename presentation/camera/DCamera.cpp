@@ -37,7 +37,7 @@ void DCamera::specialNodes() {
     ShopOutfitsNode = CCameraNode({  -31.64f, 0.61f, 10.53f}, Xyzw(-0.06f, -0.7f,  -0.06f, 0.71f));
     ShopTricksNode  = CCameraNode({  -25.44f, 1.1f,  13.19f}, Xyzw(-0.14f, -0.17f, -0.02f, 0.98f));
     ShopInfoNode    = CCameraNode({  -25.3f,  0.22f, 13.22f}, Xyzw(-0.12f, -0.24f, -0.03f, 0.96f));
-    ShopCrateNode   = CCameraNode({-1063.28f, 1.35f, -2.62f}, Xyzw( 0.21f,  0.27f, -0.06f, 0.94f));
+    ShopCrateNode   = CCameraNode({-1063.28f, 1.35f, -2.62f}, Xyzw( 0.08f,  0.22f, -0.02f, 0.97f));
     ShopRecordsNode = CCameraNode({ -961.46f, 0.26f, -1.93f}, Xyzw(-0.17f, -0.11f, -0.02f, 0.98f));
     ContinueNode    = CCameraNode({   -8.19f, 3.79f, -9.91f}, Xyzw( 0.01f,  0.43f,  0.0f,  0.9f));
     // clang-format on

@@ -2,6 +2,7 @@
 
 #include "core/CGame.h"
 #include "engine/SceneObject.h"
+#include "engine/audio/AudioSource.h"
 #include "presentation/audio/CSoundManager.h"
 
 namespace zandrel {
@@ -10,6 +11,9 @@ void CStaticSound::Start() {
     const CGame* game = CGame::Instance;
     if (!game || !game->SoundManager) return;
     gameObject().SetActive(game->SoundManager->sfxOn);
+    // An emitter is heard from where it stands.
+    for (engine::AudioSource* source : gameObject().GetComponents<engine::AudioSource>())
+        source->SetSpatial(true);
 }
 
 }  // namespace zandrel

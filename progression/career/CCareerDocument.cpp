@@ -168,10 +168,26 @@ bool CCareerDocument::readSpot(const pugi::xml_node& element, int index, const G
         if (!IsElement(goalElement)) continue;
         CGoal goal = makeGoal ? makeGoal(goalElement) : CGoal{};
         goal.Index = i++;
+        if (makeGoal) checkGoal(goalElement, goal, spot.LevelType, faults);
         out.goals.Goals.push_back(std::move(goal));
     }
     if (const pugi::xml_node unlocks = element.child("unlocks")) readUnlocks(unlocks, spot, faults);
     return true;
+}
+
+// A goal no run at this spot could ever count is a fault of the document.
+void CCareerDocument::checkGoal(const pugi::xml_node& element, const CGoal& goal,
+                                CSpot::eLevelType levelType, Faults& faults) {
+    using K = CGoalKeywords;
+    if (goal.GoalType != K::GOAL_NONE && !K::IsCareerGoalType(goal.GoalType))
+        faults.push_back(Where(element) + ": " + K::GoalMemberName(goal.GoalType) +
+                         " is not counted in a career run");
+    if (K::IsSpecialTrickType(goal.TrickType) && K::Lower(goal.TrickName) == "any")
+        faults.push_back(Where(element) + ": no trick ever counts for " +
+                         K::TrickMemberName(goal.TrickType));
+    const bool needsFinish = goal.GoalType == K::GOAL_FINISH || goal.AndFinish;
+    if (needsFinish && levelType == CSpot::SESSION)
+        faults.push_back(Where(element) + ": a session spot has no finish line to reach");
 }
 
 void CCareerDocument::readCameras(const pugi::xml_node& cameras, CSpot& spot, Faults& faults) {

@@ -16,7 +16,9 @@ namespace zandrel {
 // settings, and per city its spots with their goals, timers, intro shots and
 // reward. Whatever does not fit (a missing attribute, a number that does not
 // parse or is not finite, a shot tier outside 1 to 3) keeps its default and
-// adds one line to `faults`; the game logs them and plays on, the build's
+// adds one line to `faults`, and so does a goal no run at its spot could
+// count (a daily-challenge goal, a special trick family, the finish line of
+// a session spot); the game logs them and plays on, the build's
 // document check fails on them. Numbers read in the "C" locale.
 class CCareerDocument {
 public:
@@ -55,6 +57,8 @@ public:
 private:
     static bool readSpot(const pugi::xml_node& element, int index, const GoalMaker& makeGoal,
                          Spot& out, Faults& faults);
+    static void checkGoal(const pugi::xml_node& element, const CGoal& goal,
+                          CSpot::eLevelType levelType, Faults& faults);
     static void readCameras(const pugi::xml_node& cameras, CSpot& spot, Faults& faults);
     static void readUnlocks(const pugi::xml_node& unlocks, CSpot& spot, Faults& faults);
 };

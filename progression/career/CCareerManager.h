@@ -151,6 +151,10 @@ public:
     const std::deque<std::shared_ptr<CUnlock>>& SortedUnlocksUnlockedThisRun() const {
         return unlocks.SortedUnlocksUnlockedThisRun();
     }
+    // What the reveal has taken off the queue, in its order.
+    const std::vector<std::shared_ptr<CUnlock>>& UnlocksRevealedThisRun() const {
+        return unlocks.Revealed();
+    }
 
 private:
     bool careerMode() const;

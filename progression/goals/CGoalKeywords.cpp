@@ -123,4 +123,8 @@ bool CGoalKeywords::IsSpecialTrickType(eTrickType type) {
     return type >= TRICK_SPECIAL && type <= TRICK_SPECIALGRAB;
 }
 
+bool CGoalKeywords::IsCareerGoalType(eGoalType type) {
+    return type > GOAL_NONE && type < kGoalTypes && type != GOAL_DODAILYCHALLENGE;
+}
+
 }  // namespace zandrel

@@ -74,6 +74,9 @@ public:
     static bool IsSpecialGoalType(eGoalType type);
     // The trick families no event ever completes.
     static bool IsSpecialTrickType(eTrickType type);
+    // What a career run can count: every goal type but none and the daily
+    // challenge, whose letters show in endless runs only.
+    static bool IsCareerGoalType(eGoalType type);
 
     static std::string Lower(std::string_view text);
     // Equal in any letter case; the step's handlers compare without copying.

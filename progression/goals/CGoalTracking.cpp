@@ -81,6 +81,8 @@ void CGoalManager::onCompletedGoal(CGoal& goal, int activeGoalIndex, bool wasFor
     if (!inCareer() || !game->CareerManager) return;
     const CSpot* spot = game->CareerManager->CurrentSpot();
     if (!spot || spot->LevelType != CSpot::SESSION) return;
+    // A tutorial ends its own session once its last step is done.
+    if (game->CareerManager->InTrainingLevel() && !wasForced) return;
     for (const CGoal& g : activeGoals) {
         if (!g.Completed) return;
     }

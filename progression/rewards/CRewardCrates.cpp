@@ -485,6 +485,14 @@ void CRewardManager::payPortion(CReward& reward) {
         inventory.AddDrinks(amount);
 }
 
+void CRewardManager::PayOwedCrateRewards() {
+    const bool owed = std::any_of(CrateRewards.begin(), CrateRewards.end(),
+                                  [](const CReward& r) { return !r.Acquired; });
+    if (!owed) return;
+    payLeftoverCrateRewards();
+    storeCrateRewards();
+}
+
 void CRewardManager::payLeftoverCrateRewards() {
     const auto unpaid = std::count_if(CrateRewards.begin(), CrateRewards.end(),
                                       [](const CReward& r) { return !r.Acquired; });

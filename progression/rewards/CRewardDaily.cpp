@@ -1,6 +1,7 @@
 // The daily challenge's streak and crates, and the return rewards with their
 // local notifications; "now" is the news manager's cached local date.
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "core/CGame.h"
@@ -9,6 +10,8 @@
 #include "core/CSaveManager.h"
 #include "core/ScriptLocalization.h"
 #include "engine/CallTrace.h"
+#include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/services/LocalNotifications.h"
@@ -52,9 +55,13 @@ void CRewardManager::UpdateDailyChallenge() {
     if (game->GameState() == CGame::GAME_LOAD) {
         TodayIndex = std::clamp(s->DailyToday, 0, kDailyDays - 1);
         LetterIndex = std::clamp(s->DailyLetter, 0, kLetters);
-        // Only taking a reward puts the next day's unlock in the future, so a
-        // record from before the taken flag, waiting for its next day, was taken.
-        if (GotAllLetterPickups() && now() < s->DailyUnlock) s->DailyChallengeTaken = true;
+        // Only taking a reward puts the next day's unlock in the future, and
+        // its expiry a day past that: a record from before the taken flag with
+        // its letters done and either was taken, whether its next day has come
+        // or not (a day lost is better than a day paid twice).
+        const bool older = !s->DailyChallengeTakenRead;
+        if (older && GotAllLetterPickups() && (now() < s->DailyUnlock || unlockSetByTaking(*s)))
+            s->DailyChallengeTaken = true;
         // The day's reward stays takeable across a restart until it is taken.
         DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)].Acquired =
             s->DailyChallengeTaken;
@@ -84,6 +91,12 @@ void CRewardManager::UpdateDailyChallenge() {
     if (TodayIndex == kDailyDays - 1) DailyChallengeRewards[kDailyDays - 1].Acquired = false;
 }
 
+bool CRewardManager::unlockSetByTaking(const CSave& s) const {
+    const double hours = (s.DailyExpire - s.DailyUnlock).TotalHours();
+    const double taking = data.DailyChallengeExpireDelay() - data.DailyChallengeUnlockDelay();
+    return std::abs(hours - taking) < 1.0 / 60.0;
+}
+
 void CRewardManager::OpenDailyChallengeReward() {
     engine::TraceCall(*this, "CRewardManager::OpenDailyChallengeReward");
     CSave* s = save();
@@ -91,11 +104,11 @@ void CRewardManager::OpenDailyChallengeReward() {
     CReward& reward = DailyChallengeRewards[static_cast<std::size_t>(TodayIndex)];
     if (reward.Acquired || s->DailyChallengeTaken) return;
     if (reward.Type == REWARD_EPICCRATE)
-        s->EarnedEpicCrates += reward.Value;
+        s->EarnedEpicCrates = engine::math::SaturatingAdd(s->EarnedEpicCrates, reward.Value);
     else if (reward.Type == REWARD_RARECRATE)
-        s->EarnedRareCrates += reward.Value;
+        s->EarnedRareCrates = engine::math::SaturatingAdd(s->EarnedRareCrates, reward.Value);
     else if (reward.Type == REWARD_COMMONCRATE)
-        s->EarnedCommonCrates += reward.Value;
+        s->EarnedCommonCrates = engine::math::SaturatingAdd(s->EarnedCommonCrates, reward.Value);
     openReward(reward);
     s->DailyChallengeTaken = true;
     refreshDate();
@@ -148,12 +161,30 @@ void CRewardManager::scheduleNotification(int id, const engine::DateTime& when,
     notifications->Schedule(notification);
 }
 
+// Dates set from a clock that reads earlier than one the game has already
+// seen would come due again when the clock is put right: the return check
+// pays nothing for them.
+void CRewardManager::noteClock(CSave& s, const engine::DateTime& today) const {
+    const std::int64_t clock = today.ToFileTimeUtc();
+    const std::int64_t slack = engine::TimeSpan::FromMinutes(clockBackSlackMinutes).ticks();
+    const bool back = clock < s.LatestClockTicks - slack;
+    if (back && !s.ReturnRewardClockBack) {
+        engine::Log::Warningf(
+            "Rewards: the clock reads {}, before the latest time seen; the return dates set now "
+            "pay no crates",
+            today.ToString());
+    }
+    s.ReturnRewardClockBack = back;
+    s.LatestClockTicks = std::max(s.LatestClockTicks, clock);
+}
+
 void CRewardManager::UpdateReturnRewards() {
     engine::TraceCall(*this, "CRewardManager::UpdateReturnRewards");
     CSave* s = save();
     if (!game || !s) return;
     refreshDate();
     const engine::DateTime today = now();
+    noteClock(*s, today);
     using Terms = ScriptLocalization::Notifications;
     constexpr double kExpiringHours = 20.0;
     scheduleNotification(RETURN_DAY01, today.AddDays(1), Terms::Ready_to_skate_more_(),

@@ -13,6 +13,7 @@
 #include "economy/CPerksManager.h"
 #include "economy/DPerks.h"
 #include "engine/CallTrace.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
@@ -133,23 +134,24 @@ void CRewardManager::OnEndRun() {
         addRunUnlock(foundCrateUnlock(crate), crateText(crate));
         if (!s) continue;
         if (crate == REWARD_EPICCRATE)
-            ++s->EarnedEpicCrates;
+            engine::math::CountUp(s->EarnedEpicCrates);
         else if (crate == REWARD_RARECRATE)
-            ++s->EarnedRareCrates;
+            engine::math::CountUp(s->EarnedRareCrates);
         else
-            ++s->EarnedCommonCrates;
+            engine::math::CountUp(s->EarnedCommonCrates);
     }
     if (gotAllLettersThisRun) addRunUnlock(CUnlock::UNLOCK_BEATDAILYCHALLENGE, "S.K.A.T.E!");
     if (!s) return;
     CMenuRecords* records = RecordsOf(game);
     for (const auto& [name, times] : gapsThisRun) {
         const bool known = s->Gaps.Contains(name);
-        const int total = s->Gaps[name] += times;
+        int& landed = s->Gaps[name];
+        landed = engine::math::SaturatingAdd(landed, times);
         if (!records) continue;
         if (known)
-            records->UpdateGapItem(name, total);
+            records->UpdateGapItem(name, landed);
         else
-            records->MakeGapItem(name, total);
+            records->MakeGapItem(name, landed);
     }
     if (records) records->SortGaps(true);
 }
@@ -251,13 +253,13 @@ void CRewardManager::GetAdRewardCrate(CUnlock::eUnlockType unlockType) {
     std::string text;
     if (unlockType == CUnlock::UNLOCK_ADCRATECOMMON) {
         text = "Common!";
-        if (s) ++s->EarnedCommonCrates;
+        if (s) engine::math::CountUp(s->EarnedCommonCrates);
     } else if (unlockType == CUnlock::UNLOCK_ADCRATERARE) {
         text = "Rare!";
-        if (s) ++s->EarnedRareCrates;
+        if (s) engine::math::CountUp(s->EarnedRareCrates);
     } else if (unlockType == CUnlock::UNLOCK_ADCRATEEPIC) {
         text = "Epic!";
-        if (s) ++s->EarnedEpicCrates;
+        if (s) engine::math::CountUp(s->EarnedEpicCrates);
     }
     if (game) addRunUnlock(unlockType, text);
 }

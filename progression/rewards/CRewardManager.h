@@ -84,6 +84,8 @@ public:
     int NumDrinksSpawned = 0;  // drinks the career level placed
     int NumCratesSpawned = 0;  // crates the career level placed
     DRewards data;
+    // A clock this far behind the latest time seen is set back, not corrected.
+    double clockBackSlackMinutes = 10.0;
 
     // --- life cycle ---
     // Builds the reward tables (which pass the advert tuning to the game
@@ -194,6 +196,9 @@ public:
     static int roundUp(int x) { return x - x % 10 + 10; }
     // After the pools are built: the saved crate that was not paid out.
     void RestoreCrateRewards();
+    // Once the balances are loaded: pays the restored crate's unpaid cards,
+    // which no page could reach any more (the crates button shows with stock).
+    void PayOwedCrateRewards();
 
     // --- daily challenge and return rewards ---
     void setDailyChallengeRewards();
@@ -244,7 +249,10 @@ private:
 
     // daily challenge and return rewards
     engine::DateTime now() const;
+    void noteClock(CSave& save, const engine::DateTime& today) const;
     void refreshDate();
+    // The save's next-day unlock and expiry are those taking a reward writes.
+    bool unlockSetByTaking(const CSave& save) const;
     std::string nextDayCratesText() const;
     void scheduleNotification(int id, const engine::DateTime& when, const std::string& title,
                               const std::string& text) const;

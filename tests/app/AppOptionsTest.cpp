@@ -47,6 +47,20 @@ TEST(AppOptions, TheBotTakesAPlanAndNoOtherDriver) {
     }
 }
 
+// The capture mixes by the simulated clock, so only a headless run has one;
+// its file is optional.
+TEST(AppOptions, TheSoundCaptureIsHeadlessWithAnOptionalFile) {
+    std::string error;
+    const auto bare = AppOptions::Parse({"--capture-audio", "--headless"}, error);
+    ASSERT_TRUE(bare) << error;
+    EXPECT_TRUE(bare->captureAudio);
+    EXPECT_EQ(bare->capturePath, "");
+    EXPECT_EQ(AppOptions::Parse({"--headless", "--capture-audio", "run.wav"}, error)->capturePath,
+              "run.wav");
+    EXPECT_FALSE(AppOptions::Parse({"--capture-audio", "run.wav"}, error));
+    EXPECT_EQ(error, "--capture-audio mixes by the simulated clock; add --headless");
+}
+
 int ExitCode(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -59,6 +73,34 @@ TEST(AppRun, ABadNumberExitsWithTwoAndAnUnwritableReportFailsTheRun) {
     EXPECT_EQ(ExitCode(RunGame(run + " --report " + data.path())), 1) << "a folder";
     EXPECT_EQ(ExitCode(RunGame(run + " --report " + data.File("r.json"))), 0);
     EXPECT_TRUE(engine::files::Exists(data.File("r.json")));
+    // A capture file that cannot be made fails the run before it starts.
+    EXPECT_EQ(ExitCode(RunGame(run + " --capture-audio " + data.path())), 1) << "a folder";
+}
+
+// A report replaces a file of its own or makes a new one, never a pipe, a
+// device or a link: the run fails at once, saying why, and leaves it there.
+TEST(AppRun, AReportIsWrittenOnlyOverARegularFile) {
+    TempDir data;
+    const std::string pipe = data.File("pipe");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    ASSERT_TRUE(engine::files::WriteAll(data.File("target"), "kept"));
+    std::filesystem::create_symlink(data.File("target"), data.File("link"));
+    const std::string run = " --headless --frames 2 --data-dir " + data.File("d");
+    const std::string err = data.File("err.txt");
+    for (const auto& [path, why] : {std::pair{pipe, "it is a pipe, not a file"},
+                                    {data.File("link"), "it is a symbolic link"},
+                                    {std::string("/dev/null"), "it is a device, not a file"}}) {
+        SCOPED_TRACE(path);
+        const std::string command = std::string(ZANDREL_BINARY_DIR) + "/app/zandrel" + run +
+                                    " --report " + path + " 2>" + err;
+        EXPECT_EQ(ExitCode(std::system(command.c_str())), 1);
+        EXPECT_NE(engine::files::ReadAll(err).value_or("").find(why), std::string::npos)
+            << engine::files::ReadAll(err).value_or("");
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(pipe));
+    EXPECT_TRUE(std::filesystem::is_symlink(data.File("link")));
+    EXPECT_EQ(engine::files::ReadAll(data.File("target")).value(), "kept");
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ struct TaskPages {
 // clang-format off
 const TaskPages kTasks[] = {
     {"launch",           false, {"LAUNCH", "LOADING", "ENTRY_RUNSTATS"}},
-    {"first training",   true,  {"HUD", "PAUSE_RUNSTATS", "END_AD", "END_UNLOCK", "FRONTEND_MAIN"}},
+    {"first training",   true,  {"HUD", "END_RUNSTATS", "END_AD", "END_UNLOCK", "FRONTEND_MAIN"}},
+    {"training",         true,  {"ENTRY_SPOT", "ENTRY_RUNSTATS", "ENTRY_LOADING", "HUD", "END_RUNSTATS"}},
     {"career run",       true,  {"ENTRY_SPOT", "ENTRY_UPSELL", "ENTRY_LOADING", "ENTRY_CAREERCAMERAS",
                                  "HUD", "END_RUNSTATS", "END_AD", "END_UNLOCK"}},
     {"open a crate",     false, {"FRONTEND_MAIN", "FRONTEND_CRATES/MAIN", "FRONTEND_CRATES/REVEAL"}},
@@ -64,7 +66,7 @@ bool GivenUp(const nlohmann::json& skipped, const std::string& task) {
 
 TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsTheProgress) {
     const std::string data = Path("data");
-    ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 900 --data-dir " + data +
+    ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 1200 --data-dir " + data +
                       " --report " + Path("tour.json")),
               0);
     const auto tour = ReadReport(Path("tour.json"));
@@ -96,12 +98,30 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
     if (!GivenUp(bot["skipped"], "career run")) {
         EXPECT_TRUE(ran("career", 0)) << bot["runs"];
     }
+    // Each training spot ends as its tutorial means to, not by the clock, with
+    // the goals its end completes listed.
+    std::vector<int> trained;
+    for (const auto& run : bot["runs"]) {
+        if (run["mode"] != "training") continue;
+        trained.push_back(run["spot"].get<int>());
+        EXPECT_EQ(run["end"], "finished") << run.dump(1);
+        EXPECT_EQ(run["goals"].size(), 3u) << run.dump(1);
+        EXPECT_EQ(run["goalsCompleted"].get<int>(), static_cast<int>(run["goals"].size()));
+    }
+    EXPECT_EQ(trained, (std::vector<int>{0, 1, 2})) << bot["runs"].dump(1);
     // The rider's lines land tricks, grinds and manuals somewhere in the tour, and bails.
     for (const char* move : {"tricks", "grinds", "manuals", "bails"}) {
         int total = 0;
         for (const auto& run : bot["runs"])
             total += run[move].get<int>();
         EXPECT_GT(total, 0) << move << " in " << bot["runs"].dump(1);
+    }
+    // The bail sheet speaks for itself while the music is paused under it.
+    if (Contains(pages, "END_RUNSTATS")) {
+        int voiceLines = 0;
+        for (const auto& [clip, count] : tour["sounds"].items())
+            voiceLines += clip.starts_with("bailPostVO") ? count.get<int>() : 0;
+        EXPECT_GT(voiceLines, 0) << tour["sounds"].dump(1);
     }
     if (!GivenUp(bot["skipped"], "endless run")) {
         EXPECT_TRUE(ran("endless", 3)) << bot["runs"];
@@ -136,6 +156,42 @@ TEST_F(BotTour, EveryTaskReachesItsPagesWithoutAnErrorAndTheNextLaunchKeepsThePr
     for (const char* key : {"coins", "drinks", "gems", "outfit", "outfitsOwned", "tricks", "perks",
                             "spots", "recordTier", "endlessRuns", "quality"})
         EXPECT_EQ(relaunch["progress"][key], progress[key]) << key;
+}
+
+// A returning player's launch opens the front end on the advert page's tip;
+// the endless loop takes it and rides on.
+TEST_F(BotTour, TheEndlessLoopGetsPastTheTipOnAReturningPlayersFolder) {
+    const std::string data = Path("data");
+    ASSERT_EQ(RunGame("--headless --bot endless --seed 7 --seconds 60 --data-dir " + data), 0);
+    ASSERT_EQ(RunGame("--headless --bot endless --seed 7 --seconds 240 --data-dir " + data +
+                      " --report " + Path("again.json")),
+              0);
+    const auto bot = ReadReport(Path("again.json"))["bot"];
+    const auto& pages = bot["pages"];
+    ASSERT_TRUE(Contains(pages, "FRONTEND_AD")) << pages.dump(1);
+    EXPECT_TRUE(zandrel::testing::InOrder(pages, {"FRONTEND_AD", "FRONTEND_MAIN", "HUD"}))
+        << pages.dump(1);
+    EXPECT_TRUE(bot["skipped"].empty()) << bot["skipped"].dump(1);
+    EXPECT_TRUE(bot["faults"].empty()) << bot["faults"].dump(1);
+    EXPECT_FALSE(bot["runs"].empty());
+}
+
+// A player who chose German before the tour: every page, button and run in
+// German, and not one line logged at warning level or above (a term the
+// table lacks, a text without its German, a template fault would each log one).
+TEST_F(BotTour, InGermanTheTourPlaysThroughWithoutAWarningLine) {
+    const std::string data = Path("data");
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/prefs.json") << R"({"CurrentLanguage": {"string": "German"}})";
+    ASSERT_EQ(RunGame("--headless --bot tour --seed 7 --seconds 900 --data-dir " + data +
+                      " --report " + Path("tour.json")),
+              0);
+    const auto tour = ReadReport(Path("tour.json"));
+    EXPECT_EQ(tour["settings"]["language"], "German");
+    const auto& bot = tour["bot"];
+    EXPECT_TRUE(bot["finished"].get<bool>()) << "stopped at: " << bot["task"];
+    EXPECT_TRUE(bot["warnings"].empty()) << bot["warnings"].dump(1);
+    EXPECT_TRUE(bot["faults"].empty()) << bot["faults"].dump(1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "ParkShot.h"
 #include "Picture.h"
 #include "XServer.h"
 #include "engine/EngineComponents.h"
@@ -26,6 +27,7 @@ namespace {
 
 using zandrel::testing::Count;
 using zandrel::testing::Image;
+using zandrel::testing::ParkShot;
 using zandrel::testing::TempDir;
 using zandrel::testing::TestWorld;
 using zandrel::testing::XServer;
@@ -145,27 +147,6 @@ TEST(Screenshot, TheGameDrawsTheSkaterRidingTheTestPark) {
               kWidth * kHeight / 10);
 }
 
-// A windowed run of a script on the test park, shot after `frames` frames
-// of 1/60 s; its report beside it.
-struct ParkShot {
-    ParkShot(const XServer& x, const std::string& script, int frames) {
-        const std::string png = dir.File("shot.png");
-        const std::string command = x.Game(
-            "--test-piece Prefabs/Test/Park --script " + std::string(ZANDREL_SOURCE_DIR) +
-                "/tests/app/scripts/" + script + " --size " + std::to_string(kWidth) + "x" +
-                std::to_string(kHeight) + " --frames " + std::to_string(frames) + " --screenshot " +
-                png + " --report " + dir.File("r.json") + " --data-dir " + dir.path(),
-            dir.File("err.txt"));
-        EXPECT_EQ(std::system(command.c_str()), 0) << command;
-        report = zandrel::testing::ReadReport(dir.File("r.json"));
-        int channels = 0;
-        image.pixels = stbi_load(png.c_str(), &image.width, &image.height, &channels, 4);
-    }
-    TempDir dir;
-    Image image;
-    nlohmann::json report;
-};
-
 // Text drawn white (its soft edges aside) inside a screen rectangle, y up.
 int WhiteText(const Image& image, const engine::Vector4& rect) {
     return Count(image, rect,
@@ -186,7 +167,7 @@ TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
     XServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     {
-        ParkShot manual(x, "combo.txt", 600);
+        ParkShot manual(x, "combo.txt", 600, kWidth, kHeight);
         ASSERT_NE(manual.image.pixels, nullptr);
         ASSERT_EQ(manual.report["combos"].size(), 0u) << "still balancing";
         // Above the skater: the meter's face, green in the middle, yellow, red.
@@ -201,7 +182,7 @@ TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
         }
     }
     // A little after the landing: the grade rises 150 units in 1 s and fades as it goes.
-    ParkShot landed(x, "combo.txt", 663);
+    ParkShot landed(x, "combo.txt", 663, kWidth, kHeight);
     ASSERT_NE(landed.image.pixels, nullptr);
     ASSERT_EQ(landed.report["combos"].size(), 1u) << landed.report.dump();
     // "3x Combo!" and its points, just above the middle of the screen.
@@ -221,7 +202,7 @@ TEST(Screenshot, AWindowedRunBailsContinuesAndRidesOn) {
     XServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     {
-        ParkShot bailed(x, "bail.txt", 510);
+        ParkShot bailed(x, "bail.txt", 510, kWidth, kHeight);
         ASSERT_NE(bailed.image.pixels, nullptr);
         ASSERT_EQ(bailed.report["bails"].size(), 1u) << bailed.report.dump();
         EXPECT_EQ(bailed.report["skater"]["state"], 5) << "in the bail";
@@ -232,7 +213,7 @@ TEST(Screenshot, AWindowedRunBailsContinuesAndRidesOn) {
                   static_cast<int>(panel.z * panel.w / 3));
         EXPECT_GT(WhiteText(bailed.image, panel), 100);
     }
-    ParkShot onward(x, "bail.txt", 840);
+    ParkShot onward(x, "bail.txt", 840, kWidth, kHeight);
     ASSERT_NE(onward.image.pixels, nullptr);
     EXPECT_EQ(onward.report["gameState"], "GAME_PLAY");
     EXPECT_EQ(onward.report["skater"]["state"], 7) << onward.report.dump();

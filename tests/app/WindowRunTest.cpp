@@ -188,4 +188,44 @@ TEST(WindowRun, ACareerSpotGoesFromSpotSelectionThroughLoadingAndItsIntroToTheHu
         << run["menuPages"];
 }
 
+// The game as scripts/play starts it, with no option that picks a run: the
+// data folder from the environment, and only a script, a frame count, a
+// picture and a report to watch it by. A new player goes through the privacy
+// policy and the first training run to the main menu; the next start of the
+// same player shows the advert page's tip, which closed leads to the main
+// menu, and no run.
+TEST(WindowRun, ThePlayStartOpensTheFrontEndAndReachesTheMainMenu) {
+    XServer x;
+    ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    TempDir data;
+    auto play = [&](const std::string& options, int frames) {
+        const std::string command =
+            "ZANDREL_DATA_DIR=" + data.path() + " " +
+            x.Game(options + " --size 640x360 --frames " + std::to_string(frames) +
+                       " --screenshot " + data.File("shot.png") + " --report " +
+                       data.File("r.json"),
+                   data.File("run.txt"));
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return ReadReport(data.File("r.json"));
+    };
+    const auto first = play(
+        "--script " + std::string(ZANDREL_SOURCE_DIR) + "/tests/app/scripts/records.txt", 1300);
+    ExpectEveryPressTaken(data);
+    EXPECT_EQ(first["launch"], "started");
+    EXPECT_EQ(first["DataState"], "NEW_SAVEFILE");
+    EXPECT_TRUE(InOrder(first["menuPages"], {"LAUNCH", "HUD", "PAUSE_RUNSTATS", "FRONTEND_MAIN"}))
+        << first["menuPages"];
+    EXPECT_TRUE(InOrder(first["pages"], {"main menu"})) << first["pages"];
+
+    ASSERT_TRUE(engine::files::WriteAll(data.File("tip.txt"), "8.0 press Tips/Close\n"));
+    const auto next = play("--script " + data.File("tip.txt"), 600);
+    ExpectEveryPressTaken(data);
+    EXPECT_EQ(next["DataState"], "IN_SAVEFILE");
+    EXPECT_EQ(next["gameState"], "GAME_MENU");
+    ASSERT_FALSE(next["menuPages"].empty());
+    EXPECT_EQ(next["menuPages"].back(), "FRONTEND_MAIN") << next["menuPages"];
+    EXPECT_FALSE(InOrder(next["menuPages"], {"HUD"})) << "no run starts by itself";
+    EXPECT_NE(Image(data.File("shot.png")).pixels, nullptr);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/CSave.h"
 #include "core/CSaveFile.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
 #include "support/SaveFixtures.h"
 
 namespace {
@@ -63,6 +64,19 @@ TEST(SaveGolden, AKnownRecordGivesAKnownText) {
     EXPECT_EQ(loaded->Coins, 1234);
     EXPECT_EQ(loaded->Tricks.Find("Kickflip")->UpgradeUnlockedIndex, 3);
     EXPECT_EQ(loaded->DailyUnlock, DateTime(2026, 1, 2, 3, 4, 5, 0, DateTime::Kind::Local));
+}
+
+TEST(SaveGolden, ARecordFromBeforeTheClockMembersReadsWithTheirNewValues) {
+    zandrel::testing::ScopedTimeZone utc("UTC0");
+    const CSaveFile file("", "0123456789abcdefghijklmnopqrstuv");
+    engine::LogCapture logs;
+    const auto loaded =
+        file.Decode(Golden("golden_save_before_clock.txt"), DateTime(2030, 1, 1), nullptr);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->Coins, 1234);
+    EXPECT_EQ(loaded->LatestClockTicks, 0);
+    EXPECT_FALSE(loaded->ReturnRewardClockBack);
+    EXPECT_FALSE(logs.Contains("SAVE REPAIR"));
 }
 
 TEST(SaveGolden, ARecordFromBeforeTheCrateMembersReadsWithTheirNewValues) {

@@ -111,10 +111,10 @@ TEST(SaveFile, AFailedWriteLeavesTheLastGoodFileAndShowsFailed) {
     rig.game->gameState = CGame::GAME_MENU;
     ASSERT_TRUE(rig.manager->SaveGame());
     const std::string good = files::ReadAll(rig.SavePath()).value();
-    ASSERT_TRUE(
-        files::CreateDirectories(rig.SavePath() + ".tmp"));  // the temporary file cannot be made
     engine::LogCapture logs;
     rig.manager->Save->Coins = 5;
+    // Larger than a load would take back: the write is refused.
+    rig.manager->Save->BuildVersion.assign(files::MaxBytes(files::FileKind::Save), 'v');
     EXPECT_FALSE(rig.manager->SaveGame());
     EXPECT_TRUE(logs.Contains("could not write ini.qkv"));
     EXPECT_EQ(rig.Indicator(), CMenuHeader::FAILED);

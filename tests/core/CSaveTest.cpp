@@ -67,10 +67,10 @@ TEST(CSave, TheStoredFormIsCompactAndInDeclarationOrder) {
               0u);
     EXPECT_LT(json.find("\"RecordPracticeCombo\""),
               json.find("\"gapKeys\":[\"Kicker_Gap\"],\"gapValues\":[3]"));
-    EXPECT_NE(
-        json.find(
-            "\"spotKeys\":[],\"spotValues\":[],\"CrateRewards\":[],\"DailyChallengeTaken\":false}"),
-        std::string::npos);
+    EXPECT_NE(json.find("\"spotKeys\":[],\"spotValues\":[],\"CrateRewards\":[],"
+                        "\"DailyChallengeTaken\":false,\"LatestClockTicks\":0,"
+                        "\"ReturnRewardClockBack\":false}"),
+              std::string::npos);
     for (const char* memory :
          {"\"Gaps\"", "\"Cas\"", "\"Tricks\"", "\"DailyUnlock\"", "\"AdCrateUnlock\""}) {
         EXPECT_EQ(json.find(memory), std::string::npos) << memory;
@@ -94,9 +94,16 @@ TEST(CSave, AFullyFilledRecordSurvivesTheRoundTrip) {
     EXPECT_EQ(first, filled.ToJsonText());
 }
 
-TEST(CSave, MissingMembersKeepTheNewRecordValuesAndUnknownOnesAreIgnored) {
+// Members a newer version wrote come back at the next save, after the known ones.
+TEST(CSave, MissingMembersKeepTheNewRecordValuesAndUnknownOnesAreKept) {
     engine::LogCapture logs;
     const CSave s = LoadText(R"({"Coins":12,"SomethingNew":[1,2],"Quality":2})");
+    CSave again = s;
+    again.PreSave();
+    const std::string text = again.ToJsonText();
+    EXPECT_NE(text.find(R"("DailyChallengeTaken":false,)"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 22), R"(,"SomethingNew":[1,2]})");
+    EXPECT_TRUE(logs.Contains("the record holds 1 members this version does not know"));
     EXPECT_EQ(s.Coins, 12);
     EXPECT_EQ(s.Quality, 2);
     EXPECT_EQ(s.Drinks, 5);
@@ -112,7 +119,7 @@ TEST(CSave, PostLoadFollowsTheStoredFormRules) {
         R"("trickKeys":["a","b","c","d","e"],"trickValues":[{},{},{},{}],)"
         R"("perkKeys":["Free Continues"],"perkValues":[{"UpgradeUnlockedIndex":2}]})");
     EXPECT_EQ(s.CratesRare, 0);
-    EXPECT_EQ(s.CratepacksRare, -3);
+    EXPECT_EQ(s.CratepacksRare, 0) << "every stock, packs too";
     EXPECT_EQ(s.ReturnRewardDateMedium, kNow.AddDays(10));
     EXPECT_EQ(s.ReturnRewardDateShort, kNow.AddDays(5));
     EXPECT_EQ(s.Tricks.size(), 4u);

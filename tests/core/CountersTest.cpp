@@ -52,7 +52,7 @@ TEST(Counters, TheLoadRepairSetsNegativeCountersToZero) {
     EXPECT_EQ(s.EndlessRuns, 0);
     EXPECT_EQ(s.EarnedCrates(), 0);
     EXPECT_EQ(s.RecordScore, -5) << "a record is no counter";
-    EXPECT_EQ(s.CratepacksRare, -3) << "crate packs are not clamped";
+    EXPECT_EQ(s.CratepacksRare, 0) << "a stock, clamped as one";
     EXPECT_EQ(s.Quality, 9) << "the camera's to repair";
 }
 

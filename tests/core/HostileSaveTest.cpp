@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,11 +12,13 @@
 #include "core/CSaveFile.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "support/SaveFixtures.h"
 
 namespace {
 
 using zandrel::CSave;
 using zandrel::CSaveFile;
+using zandrel::CSaveManager;
 using zandrel::testing::kTestSaveKey;
 using zandrel::testing::SaveRig;
 using zandrel::testing::TempDir;
@@ -191,6 +194,104 @@ TEST(HostileSaveFiles, AHostileCloudCopyIsRefusedAtItsStep) {
         EXPECT_EQ(rig.manager->Save, nullptr);
         EXPECT_TRUE(rig.CreateNewShown());
     }
+}
+
+std::vector<std::string> CloudAside(const std::string& dataDir) {
+    std::vector<std::string> out;
+    const std::string dir = dataDir + "/savedgames";
+    if (!fs::is_directory(dir)) return out;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind("zdlCloudSave.json.corrupt-", 0) == 0) out.push_back(name);
+    }
+    return out;
+}
+
+// The cloud copies a launch may find: each fails at its own step (with the
+// stand-in's damaged file kept aside), or loads repaired; either way the
+// player goes on and the next cloud save goes up.
+TEST(HostileSaveFiles, HostileCloudCopiesFailAtTheirStepOrLoadRepaired) {
+    struct Row {
+        const char* name;
+        std::function<void(SaveRig&)> arrange;
+        const char* status;
+        bool keptAside;
+    };
+    auto standIn = [](SaveRig& r, const std::string& text) {
+        ASSERT_TRUE(files::CreateDirectories(r.w->DataPath("savedgames")));
+        ASSERT_TRUE(files::WriteAll(r.w->DataPath("savedgames/zdlCloudSave.json"), text));
+    };
+    const std::string wide = zandrel::testing::WideRecord(250000);
+    const std::vector<Row> rows = {
+        {"data that is not Base64",
+         [&](SaveRig& r) {
+             standIn(r, R"({"copies":[{"data":"%%% not base64 %%%","playedTicks":600000000}]})");
+         },
+         "Cloud Save Failed to Load.", true},
+        {"a stand-in file that is not JSON", [&](SaveRig& r) { standIn(r, "{\"copies\":[{"); },
+         "Cloud Save Failed to Load.", true},
+        {"one object of 250,000 members",
+         [&](SaveRig& r) {
+             r.services->AddCopy("zdlCloudSave", Stored(wide), engine::TimeSpan::FromMinutes(5));
+         },
+         "Cloud Save Failed to Convert.", false},
+        {"every count out of range",
+         [&](SaveRig& r) {
+             r.services->AddCopy("zdlCloudSave",
+                                 Stored(R"({"EndlessChecks":2147483647,"CratepacksRare":-5,)"
+                                        R"("Coins":2147483647,"AdCratesMax":-1})"),
+                                 engine::TimeSpan::FromMinutes(5));
+         },
+         "Initializing Cloud Save...", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SaveRig rig;
+        row.arrange(rig);
+        engine::LogCapture logs;
+        rig.Launch();
+        rig.load->Click();
+        rig.Frames(5);
+        EXPECT_EQ(rig.manager->CloudStatus(), row.status);
+        EXPECT_EQ(CloudAside(rig.w.dataDir()).size(), row.keptAside ? 1u : 0u);
+        if (rig.manager->Save) {
+            EXPECT_EQ(rig.manager->Save->EndlessChecks, CSave::kMaxEndlessChecks);
+            EXPECT_EQ(rig.manager->Save->CratepacksRare, 0);
+            EXPECT_EQ(rig.manager->Save->AdCratesMax, 1);
+        } else {
+            EXPECT_TRUE(rig.CreateNewShown());
+            rig.createNew->Click();
+        }
+        ASSERT_NE(rig.manager->Save, nullptr);
+        rig.manager->Save->OpenTime = 10;  // longer played than the copy's 5 minutes
+        ASSERT_TRUE(rig.manager->SaveGame());
+        rig.services->SetSignedIn(true);
+        rig.manager->DoCloudAction(CSaveManager::SAVE);
+        rig.Frames(3);
+        EXPECT_EQ(rig.Indicator(), zandrel::CMenuHeader::SUCCESS);
+        EXPECT_TRUE(rig.services->Copies("zdlCloudSave").at(0).data ==
+                    rig.manager->encryptedSaveAsJson);
+        EXPECT_EQ(CloudAside(rig.w.dataDir()).size(), row.keptAside ? 1u : 0u) << "still kept";
+    }
+}
+
+// A cloud copy claiming more played time than a record can hold is no
+// record's: it does not block the cloud saves that follow.
+TEST(HostileSaveFiles, ACloudCopyPlayedForEverIsReplaced) {
+    SaveRig rig;
+    rig.Launch();
+    rig.createNew->Click();
+    rig.services->AddCopy("zdlCloudSave", std::string("old"),
+                          engine::TimeSpan(std::numeric_limits<std::int64_t>::max()));
+    rig.services->SetSignedIn(true);
+    rig.manager->Save->OpenTime = 12;
+    ASSERT_TRUE(rig.manager->SaveGame());
+    engine::LogCapture logs;
+    rig.manager->DoCloudAction(CSaveManager::SAVE);
+    rig.Frames(3);
+    EXPECT_EQ(rig.Indicator(), zandrel::CMenuHeader::SUCCESS);
+    EXPECT_TRUE(logs.Contains("more than a record holds; it is replaced"));
+    EXPECT_EQ(rig.services->commits(), 1);
 }
 
 // A file that did not load and cannot be moved aside (here the aside name

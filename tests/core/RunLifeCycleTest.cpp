@@ -117,13 +117,14 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     game().SetGameMode(CGame::MODE_CAREER);
     g.trace().Clear();
     game().LoadLevel();
-    // The selected spot's level: loaded, its checkpoints and containers, its start layer.
-    EXPECT_EQ(
-        ManagerCalls(),
-        (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
-               "CCareerManager::LoadLevel", "CCareerManager::UnloadLevel", "CLevel::Initialize",
-               "CContainer::Load", "CContainer::Load", "CInventoryManager::updateDrinkHud",
-               "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
+    // The selected spot's level (the basics): loaded, its checkpoints, its
+    // training rails and ramps and its own containers, its start layer.
+    EXPECT_EQ(ManagerCalls(),
+              (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
+                     "CCareerManager::LoadLevel", "CCareerManager::UnloadLevel",
+                     "CLevel::Initialize", "CContainer::Load", "CContainer::Load",
+                     "CContainer::Load", "CContainer::Load", "CInventoryManager::updateDrinkHud",
+                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(47)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 }
 

@@ -165,6 +165,23 @@ TEST(CasCatalogue, RepeatedIdsAreSkippedWholeAndHashCollisionsAreReported) {
     EXPECT_TRUE(log.Contains("item322382 has the hash of item139599"));
 }
 
+// Every item keeps a save record: a document of more items than a save
+// keeps records of is read up to that count, once, with one line.
+TEST(CasCatalogue, ADocumentOfTooManyItemsIsReadUpToTheCap) {
+    CasRig rig;
+    std::string items;
+    for (std::size_t i = 0; i < M::kMaxItems + 50; ++i)
+        items += "<item id=\"x" + std::to_string(i) + "\"/>";
+    engine::LogCapture log;
+    rig.Load(Doc("<type id=\"torso\"/>" + items));
+    EXPECT_EQ(rig.cas->Torso.size(), M::kMaxItems);
+    EXPECT_EQ(rig.save().Cas.size(), M::kMaxItems);
+    EXPECT_EQ(log.Count("!!! CAS: more than 10000 items; the rest are left out !!!"), 1);
+    EXPECT_EQ(rig.Find("x10000"), nullptr);
+    rig.Load(Doc("<type id=\"torso\"/><item id=\"again\"/>"));
+    EXPECT_EQ(rig.cas->Torso.size(), 1u) << "the count starts over with each read";
+}
+
 TEST(CasCatalogue, ColoursAndNumbersThatDoNotReadAreLoggedAndDefault) {
     CasRig rig;
     engine::LogCapture log;

@@ -5,12 +5,14 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/DateTime.h"
 #include "engine/Fields.h"
 #include "engine/Files.h"
 #include "engine/JsonText.h"
@@ -235,6 +237,117 @@ TEST(HostileFiles, JsonThatNestsTooDeepIsDamagedForEveryReader) {
                     "{\"copies\":" + Deep(20000) + "}");
     EXPECT_TRUE(w->GetSystem<engine::LocalGameServices>()->Copies("zdlCloudSave").empty());
     EXPECT_TRUE(logs.Contains("the saved game zdlCloudSave is damaged"));
+}
+
+// One object's members are found by a hash while parsing, so a wide object
+// costs its length, not its length squared; wider than any the game keeps,
+// it reads as damaged.
+TEST(HostileFiles, WideJsonObjectsParseInOrderUpToTheirCap) {
+    auto wide = [](std::size_t members) {
+        std::string text = "{";
+        for (std::size_t i = 0; i < members; ++i)
+            text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+        return text + "}";
+    };
+    const auto doc = engine::jsontext::ParseOrdered(wide(engine::jsontext::kMaxMembers));
+    ASSERT_TRUE(doc.is_object());
+    ASSERT_EQ(doc.size(), engine::jsontext::kMaxMembers);
+    EXPECT_EQ(doc.begin().key(), "k0");
+    EXPECT_EQ(doc.back(), engine::jsontext::kMaxMembers - 1);
+    std::string problem;
+    for (const bool ordered : {true, false}) {
+        SCOPED_TRACE(ordered);
+        const std::string text = wide(engine::jsontext::kMaxMembers + 1);
+        const bool discarded = ordered
+                                   ? engine::jsontext::ParseOrdered(text, &problem).is_discarded()
+                                   : engine::jsontext::Parse(text, &problem).is_discarded();
+        EXPECT_TRUE(discarded);
+        EXPECT_EQ(problem, "an object in it has more than 10000 members");
+    }
+    // As the library reads it: a repeated key keeps its first place and its last value.
+    const auto twice =
+        engine::jsontext::ParseOrdered(R"({"b":1,"a":{"x":[1,{"y":2}]},"b":3,"c":"s"})");
+    ASSERT_TRUE(twice.is_object());
+    EXPECT_EQ(twice.dump(), R"({"b":3,"a":{"x":[1,{"y":2}]},"c":"s"})");
+    EXPECT_EQ(engine::jsontext::ParseOrdered("[18446744073709551615,-1,0.5,true,null]").dump(),
+              "[18446744073709551615,-1,0.5,true,null]");
+    EXPECT_TRUE(engine::jsontext::ParseOrdered("{\"a\":1} x").is_discarded());
+}
+
+// A folder where a write puts its temporary file does not stop the write,
+// and a backup that already is the current file leaves no third link.
+TEST(HostileFiles, AnAtomicWriteGetsPastWhatSitsAtItsTemporaryName) {
+    TempDir data;
+    const std::string save = data.File("ini.qkv");
+    ASSERT_TRUE(files::CreateDirectories(save + ".tmp"));
+    ASSERT_TRUE(files::WriteAll(save + ".tmp/note", "kept"));
+    engine::LogCapture logs;
+    for (const char* text : {"first", "second"})
+        EXPECT_TRUE(files::WriteAtomic(save, text)) << text;
+    EXPECT_EQ(files::ReadAll(save).value(), "second");
+    EXPECT_EQ(logs.Count("ini.qkv.tmp is a folder"), 1) << "one line, not one a save";
+    EXPECT_EQ(files::ReadAll(save + ".tmp/note").value(), "kept");
+    std::size_t names = 0;
+    for (const auto& e : fs::directory_iterator(data.path())) {
+        (void)e;
+        ++names;
+    }
+    EXPECT_EQ(names, 2u) << "the save and the folder, no temporary left";
+
+    // A save that failed after its backup's rotation leaves the backup a
+    // second name of the file; the next rotation keeps it at two.
+    fs::remove(save + ".bak");
+    ASSERT_EQ(::link(save.c_str(), (save + ".bak").c_str()), 0);
+    EXPECT_TRUE(files::WriteAtomicKeepingBackup(save, "third", save + ".bak"));
+    EXPECT_FALSE(files::ExistsAsName(save + ".bak.tmp"));
+    EXPECT_EQ(files::ReadAll(save + ".bak").value(), "second");
+    EXPECT_EQ(fs::hard_link_count(save + ".bak"), 1u);
+}
+
+// What a write may replace: a regular file or a free name, nothing else.
+TEST(HostileFiles, OnlyAFileOrAFreeNameMayBeWrittenOver) {
+    TempDir dir;
+    files::WriteAll(dir.File("file"), "x");
+    files::CreateDirectories(dir.File("folder"));
+    ::mkfifo(dir.File("pipe").c_str(), 0644);
+    fs::create_symlink(dir.File("file"), dir.File("link"));
+    EXPECT_EQ(files::WhyNotAFile(dir.File("file")), "");
+    EXPECT_EQ(files::WhyNotAFile(dir.File("none")), "");
+    EXPECT_EQ(files::WhyNotAFile(dir.File("folder")), "it is a folder, not a file");
+    EXPECT_EQ(files::WhyNotAFile(dir.File("pipe")), "it is a pipe, not a file");
+    EXPECT_EQ(files::WhyNotAFile("/dev/full"), "it is a device, not a file");
+    EXPECT_EQ(files::WhyNotAFile(dir.File("link")),
+              "it is a symbolic link, which is never followed");
+}
+
+// A clock set centuries off reads as that date, not wrapped round.
+TEST(HostileNumbers, ClockReadingsOutsideTheNanosecondRangeKeepTheirDate) {
+    using engine::DateTime;
+    struct Row {
+        std::int64_t unixSeconds;
+        int year, month, day;
+    };
+    const Row rows[] = {
+        {-11644473600, 1601, 1, 1},  // the file times' epoch, far before 1677
+        {-9223372036, 1677, 9, 21},  // the nanosecond count's lowest
+        {0, 1970, 1, 1},
+        {9223372037, 2262, 4, 11},     // past the nanosecond count's highest
+        {253402300799, 9999, 12, 31},  // the last second a date holds
+        {std::numeric_limits<std::int64_t>::max(), 9999, 12, 31},
+        {std::numeric_limits<std::int64_t>::min(), 1, 1, 1},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.unixSeconds);
+        const DateTime d = DateTime::FromUnixTime(row.unixSeconds, 999'999'999);
+        EXPECT_EQ(d.Year(), row.year);
+        EXPECT_EQ(d.Month(), row.month);
+        EXPECT_EQ(d.Day(), row.day);
+        EXPECT_EQ(d.kind(), DateTime::Kind::Utc);
+    }
+    EXPECT_EQ(DateTime::FromUnixTime(-11644473600).ToFileTimeUtc(), 0);
+    EXPECT_NEAR(static_cast<double>(DateTime::SystemUtcNow().ticks()),
+                static_cast<double>(DateTime::FromUnixTime(std::time(nullptr)).ticks()),
+                5.0 * engine::TimeSpan::kTicksPerSecond);
 }
 
 TEST(HostileNumbers, NonFiniteValuesNeverParse) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/input/InputMapping.h"
 #include "support/TestWorld.h"
@@ -153,6 +154,9 @@ TEST(InputMapping, TheGamesMapBindsTheTouchButtonsAndKeys) {
         {"Pause", "Keyboard", "AC Back"},
         {"Pause", "Keyboard", "Escape"},
         {"Ollie", "Keyboard", "Space"},
+        {"KeyTrickWest", "Keyboard", "A"},
+        {"BalanceLeft", "Keyboard", "J"},
+        {"BalanceRight", "Keyboard", "L"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.element);
@@ -180,10 +184,13 @@ TEST(InputMapping, TheGamesMapBindsTheTouchButtonsAndKeys) {
         const auto [it, fresh] = keyAction.emplace(b.key, b.action);
         EXPECT_TRUE(fresh || it->second == b.action) << b.key << " is bound twice";
     }
+    // A swipe's trick has its key in its keyboard twin, which the touch layer
+    // plays as the swipe.
     for (const std::string& a : p.actions()) {
+        const bool swipe = a.starts_with("Trick");
         bool keyed = false;
         for (const auto& [key, action] : keyAction)
-            keyed |= action == p.ActionIndex(a);
+            keyed |= action == p.ActionIndex(swipe ? "Key" + a : a);
         EXPECT_TRUE(keyed) << a << " has no key";
     }
 
@@ -204,4 +211,25 @@ TEST(InputMapping, AMalformedMapLeavesInputOff) {
     EXPECT_FALSE(bad.isReady());
     EXPECT_EQ(bad.GetPlayer(0), nullptr);
     w->RunFrame(0.02);  // and the loop goes on
+}
+
+// A map that reads but makes no key or button do anything says so.
+TEST(InputMapping, AnEmptyMapIsLogged) {
+    const struct {
+        const char* text;
+        const char* log;
+    } rows[] = {
+        {"", "not a JSON input map"},
+        {"{}", "the input map has no players"},
+        {R"({"actions":["Ollie"],"players":[{"name":"P"}]})", "binds no action to a key or button"},
+        {R"({"actions":[],"players":[{"bindings":[["Ollie","Keyboard","Space"]]}]})",
+         "binds no action to a key or button"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        engine::LogCapture logs;
+        engine::InputMapping map(row.text, "InputMap.json");
+        EXPECT_TRUE(logs.Contains(row.log));
+        EXPECT_TRUE(logs.Contains("InputMap.json: ")) << "naming the map";
+    }
 }

@@ -12,7 +12,14 @@ using zandrel::testing::TestWorld;
 TEST(Localization, EveryTermHasATextInEveryLanguage) {
     TestWorld w;
     const Localization& loc = w->localization();
-    ASSERT_EQ(loc.Keys().size(), 200u);
+    // The game code's 200 terms first, then the pages' own labels.
+    ASSERT_GT(loc.Keys().size(), 200u);
+    for (std::size_t i = 0; i < loc.Keys().size(); ++i) {
+        const std::string& key = loc.Keys()[i];
+        const bool pages =
+            key.starts_with("Menus/") || key.starts_with("Shop/") || key.starts_with("Hud/");
+        EXPECT_EQ(pages, i >= 200) << key;
+    }
     for (const std::string& key : loc.Keys()) {
         for (const std::string& language : Localization::Languages()) {
             EXPECT_FALSE(loc.Find(key, language).empty()) << key << " in " << language;

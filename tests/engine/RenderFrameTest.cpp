@@ -17,7 +17,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/StaticBatch.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -185,6 +187,28 @@ TEST_F(GlWorld, MergedSceneryDrawsThePictureItsRenderersDrew) {
     for (std::size_t i = 0; i < apart.rgba.size(); ++i)
         differing += std::abs(apart.rgba[i] - merged.rgba[i]) > 3;
     EXPECT_LE(differing, kWidth * kHeight / 200) << "of " << apart.rgba.size() << " channels";
+}
+
+// A counter standing in the world (a ramp's uses left) is drawn facing the
+// camera, light on a dark edge, and hidden by what stands in front of it.
+TEST_F(GlWorld, TextInTheWorldIsDrawnFacingTheCamera) {
+    world_->AddSystem<engine::UiSystem>();  // the fonts
+    engine::SceneObject& sign = world_->CreateObject("Count");
+    sign.transform().SetPosition({0.0f, 2.0f, 0.0f});
+    sign.transform().SetEulerAngles({0.0f, 140.0f, 0.0f});  // turned away: it still faces us
+    auto& text = sign.AddComponent<engine::TextMesh>();
+    text.text = "8";
+    text.characterSize = 3.0f;
+    auto lit = [](const Frame& f) {
+        int n = 0;
+        for (int y = 0; y < f.height; y += 2)
+            for (int x = 0; x < f.width; x += 2)
+                if (f.At(x, y)[0] > 200 && f.At(x, y)[1] > 200 && f.At(x, y)[2] > 200) ++n;
+        return n;
+    };
+    EXPECT_GT(lit(Draw()), 10) << "white glyph pixels over the blue sky";
+    Box("Wall", {0.0f, 2.0f, -3.0f}, {8.0f, 8.0f, 0.5f}, {0.2f, 0.2f, 0.2f, 1.0f}).unlit = true;
+    EXPECT_EQ(lit(Draw()), 0) << "behind the wall";
 }
 
 TEST_F(GlWorld, TheShadowMapIsAsLargeAsThePresetSays) {

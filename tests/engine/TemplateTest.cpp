@@ -147,6 +147,21 @@ TEST_F(TemplateTest, BadValuesAreLoggedAndSkipped) {
     EXPECT_TRUE(logs.Contains("Odd.tpl:3: unknown component type 'Nothing'"));
 }
 
+// A type the build leaves out on purpose is skipped without an error; a
+// name nobody registered still is one.
+TEST_F(TemplateTest, ATypeLeftOutOfTheBuildIsSkippedWithoutAnError) {
+    w->resources().registry().LeaveOut("DevOnly");
+    Write("Dev.tpl", "object Dev\n  component DevOnly panel=@.\n  component Target count=2\n");
+    engine::LogCapture logs;
+    engine::SceneObject* root = w->resources().Instantiate("Dev");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetComponent<Target>()->count, 2);
+    EXPECT_FALSE(logs.Contains("TEMPLATE ERROR"));
+    Write("Typo.tpl", "object Typo\n  component DevOnlyy\n");
+    EXPECT_NE(w->resources().Instantiate("Typo"), nullptr);
+    EXPECT_TRUE(logs.Contains("Typo.tpl:2: unknown component type 'DevOnlyy'"));
+}
+
 TEST_F(TemplateTest, NestedTemplatesListingAndRelease) {
     Write("Prefabs/Endless/Piece_A.tpl", "object Piece_A\n  component Target label=a\n");
     Write("Prefabs/Endless/Sub/Piece_B.tpl",

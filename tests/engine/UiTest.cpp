@@ -2,11 +2,19 @@
 // toggles driven by touches, clipped scroll areas, rich text and drawing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/EngineComponents.h"
+#include "engine/Files.h"
 #include "engine/Input.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvasScaler.h"
@@ -22,6 +30,7 @@ namespace {
 
 using engine::Vector2;
 using engine::Vector4;
+using zandrel::testing::TempDir;
 using zandrel::testing::TestWorld;
 
 // A 640 x 360 screen with a canvas laid out for 1280 x 720: half a pixel per unit.
@@ -254,6 +263,205 @@ TEST(UiDraw, LabelsAndImagesMakeQuadsInOrderWithTheirLooks) {
 
     o.SetActive(false);
     EXPECT_TRUE(u.ui().BuildDrawList(u.w.world()).vertices.empty());
+}
+
+// The build's atlas: an icon keeps its square, a panel keeps its corners,
+// a pressed button sinks with its label, a disabled one greys.
+TEST(UiDraw, AtlasSpritesKeepTheirShapeAndPanelsTheirEdges) {
+    Ui u;
+    engine::SceneObject& icon = u.Image("Icon", {0, 0}, {200, 100});
+    icon.GetComponent<engine::UiImage>()->sprite = "UI/coin";
+    const engine::UiDrawList& list = u.ui().BuildDrawList(u.w.world());
+    ASSERT_EQ(list.vertices.size(), 6u);
+    ASSERT_EQ(list.batches.size(), 1u);
+    ASSERT_TRUE(list.batches[0].texture);
+    EXPECT_EQ(list.batches[0].texture->name(), "UI/Atlas@1x") << "half a pixel a unit";
+    float lo = 1e9f, hi = -1e9f;
+    for (const auto& v : list.vertices) {
+        lo = std::min(lo, v.position.x);
+        hi = std::max(hi, v.position.x);
+    }
+    EXPECT_NEAR(hi - lo, 50.0f, 1e-3) << "square: as wide as the box is high";
+    EXPECT_NEAR((hi + lo) * 0.5f, 320.0f, 1e-3) << "centred";
+
+    icon.GetComponent<engine::UiImage>()->sprite = "UI/panel";
+    const engine::SpriteAtlas* atlas = u.ui().Atlas(u.w->resources(), 0.5f);
+    ASSERT_NE(atlas, nullptr);
+    const engine::SpriteAtlas::Sprite* panel = atlas->Find("panel");
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->sliced());
+    const engine::UiDrawList& sliced = u.ui().BuildDrawList(u.w.world());
+    ASSERT_EQ(sliced.vertices.size(), 6u * 9u);
+    // The lower left corner is the sprite's left edge wide, at half a pixel a unit.
+    EXPECT_NEAR(sliced.vertices[1].position.x - sliced.vertices[0].position.x,
+                panel->border.w * 0.5f, 1e-3);
+    EXPECT_NEAR(sliced.vertices[0].uv.x, panel->uv.x, 1e-6);
+
+    engine::SceneObject& label = u.w->CreateObject("Label", &icon.transform());
+    label.AddComponent<engine::RectTransform>().Stretch();
+    label.AddComponent<engine::UiText>().SetText("GO");
+    auto& button = icon.AddComponent<engine::UiButton>();
+    const float up = u.ui().BuildDrawList(u.w.world()).vertices.back().position.y;
+    button.SetPressed(true);
+    const engine::UiDrawList& pressed = u.ui().BuildDrawList(u.w.world());
+    EXPECT_NEAR(pressed.vertices.back().position.y, up - engine::UiSystem::kPressedDrop * 0.5f,
+                1e-3)
+        << "the label sinks with its button";
+    button.SetPressed(false);
+    icon.GetComponent<engine::UiImage>()->color = {1.0f, 0.2f, 0.2f, 1.0f};
+    button.interactable = false;
+    const Vector4 grey = u.ui().BuildDrawList(u.w.world()).vertices[0].color;
+    EXPECT_LT(grey.r - grey.g, 0.2f) << "disabled: desaturated";
+
+    icon.GetComponent<engine::UiImage>()->sprite = "UI/no-such-sprite";
+    engine::LogCapture log;
+    u.ui().BuildDrawList(u.w.world());
+    const engine::UiDrawList& missing = u.ui().BuildDrawList(u.w.world());
+    EXPECT_EQ(missing.vertices.size(), 6u * 2u) << "the label only";
+    EXPECT_EQ(log.Lines().size(), 1u) << "logged once";
+}
+
+TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {
+    const char* text =
+        "# comment\n"
+        "atlas 256 128 2\n"
+        "coin 0 0 64 64 0 0 0 0\n"
+        "panel 64 0 64 64 20 20 24 20\n"
+        "wide 200 0 64 64 0 0 0 0\n"  // past the sheet's right edge
+        "thin 0 64 8 8 6 0 6 0\n"     // edges over the whole height
+        "nan 0 64 nan 8 0 0 0 0\n"
+        "short 0 64 8\n";
+    engine::LogCapture log;
+    const auto atlas = engine::SpriteAtlas::Parse(text, "test.txt", nullptr);
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_EQ(atlas->size(), 2u);
+    EXPECT_EQ(log.Lines().size(), 4u);
+    const engine::SpriteAtlas::Sprite* panel = atlas->Find("panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->size, Vector2(32.0f, 32.0f)) << "density 2: half a unit a pixel";
+    EXPECT_EQ(panel->border, Vector4(10.0f, 10.0f, 12.0f, 10.0f));
+    EXPECT_NEAR(panel->uv.x, 0.25f, 1e-6);
+    EXPECT_NEAR(panel->uv.w, 1.0f, 1e-6) << "the top row is v 1";
+    EXPECT_NEAR(panel->uv.y, 0.5f, 1e-6);
+    EXPECT_EQ(engine::SpriteAtlas::Parse("coin 0 0 1 1 0 0 0 0\n", "x", nullptr), nullptr);
+    EXPECT_EQ(engine::SpriteAtlas::NameOf("UI/coin"), "coin");
+    EXPECT_EQ(engine::SpriteAtlas::NameOf("Textures/coin"), "");
+}
+
+TEST(UiText, ALabelTooLongForItsBoxShrinksDownToItsFloor) {
+    TestWorld w;
+    engine::UiSystem& ui = *w->GetSystem<engine::UiSystem>();
+    const auto font = ui.LoadFont(w->resources(), "Display");
+    ASSERT_NE(font, nullptr);
+    engine::text::Style style;
+    style.fontSize = 40.0f;
+    style.wrap = false;
+    style.fitFloor = 0.6f;
+    const char* word = "Ausr\xC3\xBCstungsgegenst\xC3\xA4nde";
+    const float natural = engine::text::Arrange(*font, word, style, {0, 0, 0, 0}).size.x;
+    struct Case {
+        float width;
+        bool fits;
+        bool shrunk;
+    };
+    for (const Case c : {Case{natural + 10, true, false}, Case{natural * 0.8f, true, true},
+                         Case{natural * 0.4f, false, true}}) {
+        const auto layout = engine::text::Arrange(*font, word, style, {0, 0, c.width, 60});
+        EXPECT_EQ(layout.FitsIn({c.width, 60}), c.fits) << c.width;
+        EXPECT_EQ(layout.fontSize < 40.0f, c.shrunk) << c.width;
+        EXPECT_GE(layout.fontSize, 24.0f - 1e-3f);
+    }
+    style.fitFloor = 1.0f;
+    EXPECT_EQ(engine::text::Arrange(*font, word, style, {0, 0, natural * 0.5f, 60}).fontSize,
+              40.0f);
+    // Wrapped text that must break a word inside does not fit either.
+    style.wrap = true;
+    EXPECT_FALSE(engine::text::Arrange(*font, word, style, {0, 0, natural * 0.3f, 400})
+                     .FitsIn({natural * 0.3f, 400}));
+}
+
+TEST(UiText, TheDisplayFaceSetsItsFiguresToOneWidth) {
+    TestWorld w;
+    engine::UiSystem& ui = *w->GetSystem<engine::UiSystem>();
+    const auto display = ui.LoadFont(w->resources(), "Display");
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(display->name(), "Dosis-ExtraBold");
+    for (char32_t c = U'0'; c <= U'9'; ++c)
+        EXPECT_FLOAT_EQ(display->Find(c).advance, display->Find(U'0').advance) << char(c);
+    EXPECT_EQ(ui.LoadFont(w->resources(), "Body")->name(), "DejaVuSans");
+}
+
+TEST(UiText, ALabelNamingATermReadsItInTheCurrentLanguageUntilItIsGivenATextOfItsOwn) {
+    TempDir assets;
+    engine::files::CreateDirectories(assets.File("Localization"));
+    engine::files::CreateDirectories(assets.File("Prefabs"));
+    engine::files::WriteAll(assets.File("Localization/Terms.tsv"),
+                            "Key\tEnglish\tGerman\n"
+                            "Menus/Play\tPlay\tSpielen\n"
+                            "Menus/Credits\tMade by\\nus\tVon\\nuns\n");
+    engine::files::WriteAll(assets.File("Prefabs/Label.tpl"),
+                            "object Label\n"
+                            "  component UiText text=\"@Menus/Play\" minFontSize=20\n");
+    TestWorld::Setup setup;
+    setup.assetsDir = assets.path();
+    TestWorld w(setup);
+    engine::RegisterEngineComponents(w->resources().registry());
+    engine::SceneObject* made = w->resources().Instantiate("Prefabs/Label");
+    ASSERT_NE(made, nullptr);
+    engine::UiText& label = *made->GetComponent<engine::UiText>();
+    EXPECT_EQ(label.term(), "Menus/Play");
+    EXPECT_EQ(label.text(), "Play");
+    EXPECT_EQ(label.minFontSize, 20.0f);
+    w->localization().SetCurrentLanguage("German");
+    EXPECT_EQ(label.text(), "Spielen") << "a language change needs no rewrite";
+    label.SetTerm("Menus/Credits");
+    EXPECT_EQ(label.text(), "Von\nuns") << "a backslash and n in the table break the line";
+    label.SetText("12,000");
+    EXPECT_TRUE(label.term().empty());
+    w->localization().SetCurrentLanguage("English");
+    EXPECT_EQ(label.text(), "12,000") << "a text of the label's own stays";
+}
+
+TEST(UiText, ATooLongTextShrinksToItsBoxDownToItsFloorAndWhatStillRunsOverIsSeen) {
+    Ui u;
+    engine::SceneObject& box = u.Image("Box", {0, 0}, {200, 60});
+    engine::SceneObject& o = u.w->CreateObject("Label", &box.transform());
+    o.AddComponent<engine::RectTransform>().Stretch();
+    auto& label = o.AddComponent<engine::UiText>();
+    label.fontSize = 32.0f;
+    label.wrap = false;
+    label.SetText("Einstellungen und Steuerung");
+    label.fitFloor = 1.0f;
+    const Vector2 boxSize{200, 60};
+    EXPECT_TRUE(u.ui().Overflows(label, boxSize))
+        << "no floor below its size: the size stays and the text runs over";
+    EXPECT_EQ(u.ui().FitFontSize(label, boxSize), 32.0f);
+
+    label.minFontSize = 8.0f;  // a label's own floor goes before the share
+    const float fitted = u.ui().FitFontSize(label, boxSize);
+    EXPECT_LT(fitted, 32.0f);
+    EXPECT_GT(fitted, 8.0f);
+    EXPECT_LE(u.ui().MeasureText(label, 0.0f, fitted).x, 200.5f);
+    EXPECT_FALSE(u.ui().Overflows(label, boxSize));
+    for (const auto& v : u.ui().BuildDrawList(u.w.world()).vertices)  // drawn inside the box
+        EXPECT_LE(std::abs(v.position.x - 320.0f), 50.5f);
+
+    label.minFontSize = 30.0f;
+    EXPECT_EQ(u.ui().FitFontSize(label, boxSize), 30.0f) << "never below the floor";
+    EXPECT_TRUE(u.ui().Overflows(label, boxSize));
+
+    label.SetText("Play");
+    EXPECT_EQ(u.ui().FitFontSize(label, boxSize), 32.0f) << "a text that fits keeps its size";
+
+    // Wrapped: a block taller than the box, or one word wider than a line, runs over.
+    label.wrap = true;
+    label.minFontSize = 0.0f;
+    label.SetText("Nutzungsbedingungen");
+    EXPECT_TRUE(u.ui().Overflows(label, {120, 200}));
+    label.SetText("Terms of service and privacy policy of the game");
+    EXPECT_TRUE(u.ui().Overflows(label, {200, 40}));
+    label.minFontSize = 10.0f;
+    EXPECT_FALSE(u.ui().Overflows(label, {200, 40})) << "it shrinks until the lines fit";
 }
 
 }  // namespace

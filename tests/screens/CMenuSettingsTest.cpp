@@ -10,19 +10,25 @@
 #include "core/CNewsManager.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "economy/CConsumableItem.h"
 #include "economy/CMenuShop.h"
 #include "economy/CPerk.h"
 #include "economy/CPerksManager.h"
+#include "economy/CShopManager.h"
 #include "engine/Localization.h"
 #include "engine/World.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Browser.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "presentation/audio/CMusicManager.h"
 #include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
+#include "progression/rewards/CRewardManager.h"
+#include "screens/CMenuCrate.h"
+#include "screens/CMenuCrateMain.h"
 #include "screens/CMenuSettings.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuHeader.h"
@@ -167,6 +173,17 @@ TEST_F(Settings, ALanguageToggleSwitchesTheLanguageAndRebuildsTheKeptTexts) {
     EXPECT_NE(game().BailReasonText[CGame::BAIL_SIDEWAYS], englishBail);
     EXPECT_NE(game().NewsManager->Data->LoadingTips, englishTips);
     EXPECT_NE(game().PerksManager->GetPerk(0)->Name, englishPerk);
+    // The shipments and crates, and every word the open page shows, follow at once.
+    using zandrel::CRewardManager;
+    const zandrel::CMenuCrateMain& crates = *menus().menuCrate->menuCrateMain;
+    EXPECT_EQ(crates.crateTypeNames[CRewardManager::CRATEPACK_EPIC], "Cargaison épique");
+    EXPECT_EQ(crates.crateTypeNames[CRewardManager::CRATE_COMMON], "Caisse commune");
+    EXPECT_EQ(game().ShopManager->GetCratePackItem(CRewardManager::CRATEPACK_RARE).DisplayName,
+              "Cargaison rare");
+    EXPECT_EQ(page().page.header->txtMenuTitle->text(), "Paramètres");
+    const engine::SceneObject* title = page().gameObject().Find("Content/Language/Title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::UiText>()->text(), "Langue");
     // In order: the tips, the achievements, the records, the goals, the shop, the rest.
     const auto calls = Trace("C");
     std::vector<std::string> order;

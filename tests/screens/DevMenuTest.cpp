@@ -5,6 +5,7 @@
 #include "economy/CCasManager.h"
 #include "economy/CPerksManager.h"
 #include "engine/ComponentRegistry.h"
+#include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
@@ -104,12 +105,18 @@ TEST(DevMenu, TheMemoryPanelTogglesAndReadsTheProcess) {
 
 #else
 
-// A build without the developer menu has neither its page nor its commands.
+// A build without the developer menu has neither its page nor its commands,
+// and reads the page's template without an error (the content lint reads it).
 TEST(DevMenu, AReleaseBuildHasNone) {
     GameWorld g;
     g->settings().Set("developer", "true");
     ASSERT_TRUE(g.Boot());
     EXPECT_EQ(g->resources().registry().Find("CMenuDev"), nullptr);
+    engine::LogCapture logs;
+    engine::SceneObject* page = g->resources().Instantiate("Prefabs/Dev/DevMenu");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(logs.Count("# # #"), 0);
+    EXPECT_TRUE(logs.Contains("component type 'CMenuDev' is not in this build"));
 }
 
 #endif

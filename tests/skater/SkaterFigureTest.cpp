@@ -2,6 +2,8 @@
 // and the poses its states strike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "economy/CCasModel.h"
@@ -14,6 +16,9 @@
 namespace {
 
 using zandrel::testing::GameWorld;
+
+constexpr float kAnkleToSole = 0.07f;  // the foot bone to the sole of the shoe
+constexpr float kGrip = 0.0185f;       // the deck's centre to its grip
 
 // Depth first, as the effects search.
 engine::Transform* Find(engine::Transform& under, const std::string& name) {
@@ -76,6 +81,66 @@ TEST(SkaterFigure, TheStatesBendTheFiguresJoints) {
     strike("IndyIdle");
     EXPECT_LT(Find(reference, "LeftHand")->position().y, Find(reference, "Hips")->position().y)
         << "a hand down at the board";
+}
+
+// Where the soles are against the deck's grip, read from the scene after the
+// body and the board strike the same state: metres above the grip (negative:
+// into it) of the lower sole, and how far along and across the deck each
+// foot stands.
+struct Stance {
+    float gap = 0.0f;
+    float along = 0.0f, across = 0.0f;
+    float overCentre = 0.0f;  // the lower sole over the deck's centre, up the rig
+};
+
+Stance StanceOf(zandrel::CCasModel& model, const char* state, float t) {
+    model.SkaterAnimator->Play(state, 0, t);
+    model.BoardAnimator->Play(state, 0, t);
+    model.SkaterAnimator->ApplyPose();
+    model.BoardAnimator->ApplyPose();
+    engine::Transform& reference = *model.SkaterTransform->Find("Skater_Reference");
+    engine::Transform* deck = Find(*model.BoardRoot, "Deck");
+    Stance out{1e9f, 0.0f, 0.0f, 1e9f};
+    for (const char* foot : {"LeftFoot", "RightFoot"}) {
+        engine::Transform* bone = Find(reference, foot);
+        const engine::Vector3 world = bone->TransformPoint({0.0f, -kAnkleToSole, 0.0f});
+        const engine::Vector3 sole = deck->InverseTransformPoint(world);
+        out.gap = std::min(out.gap, sole.y - kGrip);
+        out.along = std::max(out.along, std::fabs(sole.x));
+        out.across = std::max(out.across, std::fabs(sole.z));
+        out.overCentre = std::min(out.overCentre, world.y - deck->position().y);
+    }
+    return out;
+}
+
+// The feet stand on the grip in every state the board does not spin in, and
+// on the board's length and width; while a flip turns the board they are
+// above it, clear of it.
+TEST(SkaterFigure, TheFeetStandOnTheDeck) {
+    GameWorld g;
+    ASSERT_TRUE(g.Boot());
+    zandrel::CCasModel& model = *g.game().skater->CasModel;
+    ASSERT_TRUE(model.SkaterAnimator && model.BoardAnimator);
+    const char* onDeck[] = {"Idle",         "Crouch",     "Ollie",   "OllieIdle",    "Land",
+                            "Manual",       "NoseManual", "5050",    "BSBoardSlide", "IndyIdle",
+                            "TailGrabIdle", "Spin",       "WallPush"};
+    for (const char* state : onDeck) {
+        for (const float t : {0.0f, 0.5f, 0.999f}) {
+            const Stance s = StanceOf(model, state, t);
+            EXPECT_NEAR(s.gap, 0.0f, 0.04f)
+                << state << " at " << t << " along " << s.along << " across " << s.across;
+            EXPECT_LT(s.along, 0.42f) << state << " at " << t;
+            EXPECT_LT(s.across, 0.16f) << state << " at " << t;
+        }
+    }
+    for (const char* flip : {"KickFlip", "KickFlipAir", "HeelFlip", "PopShoveIt", "360Flip"}) {
+        EXPECT_NEAR(StanceOf(model, flip, 0.0f).gap, 0.0f, 0.04f) << flip << " pops off the deck";
+        EXPECT_NEAR(StanceOf(model, flip, 0.999f).gap, 0.0f, 0.04f) << flip << " lands on it";
+        for (const float t : {0.25f, 0.5f, 0.75f}) {
+            EXPECT_GT(StanceOf(model, flip, t).overCentre, kGrip + 0.03f)
+                << flip << " turns under the feet at " << t;
+        }
+    }
 }
 
 }  // namespace

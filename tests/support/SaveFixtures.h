@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+#include <nlohmann/json.hpp>
+
 #include "core/CSave.h"
 
 namespace zandrel::testing {
@@ -26,6 +28,9 @@ inline CSave FilledSave(const engine::DateTime& now) {
             field = std::string("text of ") + name + " \"quoted\" ü";
         }
     });
+    // Within what a load keeps of them.
+    s.EndlessChecks = 42;
+    s.AdCratesMax = 1;
     s.CasEquipped = {"face_01",  "hat_02",   "",         "beard_01", "",          "torso_07",
                      "pants_03", "shoes_04", "board_09", "grip_01",  "trucks_02", "wheels_05"};
     s.DailyUnlock = now.AddHours(3.5);
@@ -63,6 +68,39 @@ inline CSave FilledSave(const engine::DateTime& now) {
     for (int i = 0; i < 100; ++i)
         s.Gaps.Set("Gap number " + std::to_string(i), i * 3 + 1);
     return s;
+}
+
+// A stored record with every int member at `value`, every long at `ticks`
+// and every flag set, and one entry of each map and list holding `value`
+// too: the widest record play could never write.
+inline std::string EveryCountAt(int value, std::int64_t ticks) {
+    using Json = nlohmann::ordered_json;
+    CSave probe{engine::DateTime()};
+    Json out = Json::object();
+    CSave::Fields(probe, [&](const char* name, const auto& field) {
+        using T = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<T, int>) out[name] = value;
+        if constexpr (std::is_same_v<T, std::int64_t>) out[name] = ticks;
+        if constexpr (std::is_same_v<T, bool>) out[name] = true;
+    });
+    out["perkKeys"] = {"Get Up Free"};
+    out["perkValues"] = {{{"UpgradeUnlockedIndex", value}, {"UpgradePurchasedIndex", value}}};
+    out["trickKeys"] = {"Kickflip"};
+    out["trickValues"] = {{{"UpgradeUnlockedIndex", value}, {"UpgradePurchasedIndex", value}}};
+    out["spotKeys"] = {"Training_Basic"};
+    out["spotValues"] = {{{"Unlocked", true}, {"GoalTier", value}, {"RecordScore", value}}};
+    out["gapKeys"] = {"Rail Gap"};
+    out["gapValues"] = {value};
+    out["CrateRewards"] = Json::array();
+    return out.dump();
+}
+
+// A stored record of one object with `members` short keys beside its coins.
+inline std::string WideRecord(std::size_t members) {
+    std::string text = "{\"Coins\":1";
+    for (std::size_t i = 0; i < members; ++i)
+        text += ",\"" + std::to_string(i) + "\":0";
+    return text + "}";
 }
 
 // Runs the scope in another time zone (a POSIX TZ text such as "EET-2").

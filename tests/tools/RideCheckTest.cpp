@@ -4,6 +4,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -13,6 +14,8 @@
 #include "support/EndlessFixtures.h"
 #include "support/TestWorld.h"
 #include "tools/ParkGenerator.h"
+#include "tools/content/LevelBuilder.h"
+#include "tools/ride/LevelRide.h"
 #include "tools/ride/ParkRide.h"
 #include "tools/ride/PieceRide.h"
 #include "tools/ride/RideLine.h"
@@ -21,6 +24,7 @@ namespace {
 
 using zandrel::testing::EndlessFixtures;
 using zandrel::testing::TempDir;
+using zandrel::tools::LevelRide;
 using zandrel::tools::ParkCourse;
 using zandrel::tools::ParkRide;
 using zandrel::tools::PieceRide;
@@ -300,6 +304,63 @@ TEST_F(RideOnParks, TheProgramRidesParksBesideThePieces) {
     EXPECT_EQ(lines[1].rfind("Broken x ", 0), 0u) << lines[1];
     EXPECT_NE(lines[1].find("went back from x 30"), std::string::npos) << lines[1];
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
+// The career levels as the build made them, each ridden as its spot's run
+// starts; a goal needs what its level's line meets.
+class RideOnLevels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto text =
+            engine::files::ReadAll(std::string(ZANDREL_SOURCE_DIR) + "/assets/Career/Levels.txt");
+        ASSERT_TRUE(text);
+        table = zandrel::content::ParseLevelTable(*text, "Levels.txt");
+        ASSERT_TRUE(table.problems.empty());
+    }
+    // The first row that holds (or lacks) something to grind.
+    const zandrel::content::LevelRow& Row(bool grindable) const {
+        for (const auto& row : table.rows) {
+            const bool has = std::any_of(
+                row.piece.features.begin(), row.piece.features.end(), [](const auto& f) {
+                    return f.kind == "rail" || f.kind == "ledge" || f.kind == "handrail" ||
+                           f.kind == "clothesline" || f.kind == "highwire";
+                });
+            const bool props = !row.rails.empty() || !row.ledges.empty();
+            if ((has || props) == grindable) return row;
+        }
+        ADD_FAILURE() << "no level " << (grindable ? "with" : "without") << " a rail";
+        return table.rows.front();
+    }
+    static std::string Ride(const zandrel::content::LevelRow& row,
+                            const std::vector<zandrel::CGoal>& goals) {
+        LevelRide ride({}, {row.piece.name, row.piece.width, row.piece.ride, row.piece.layerExits},
+                       0, goals);
+        std::string out;
+        for (const auto& f : ride.Run())
+            out += "x " + std::to_string(f.x) + ": " + f.what + "\n";
+        return out;
+    }
+
+    zandrel::content::LevelTable table;
+};
+
+TEST_F(RideOnLevels, AGrindGoalPassesOnARailedLineAndFailsWhereTheLineHasNoRail) {
+    zandrel::CGoal grind;
+    grind.GoalType = zandrel::CGoalKeywords::GOAL_TRICK;
+    grind.TrickName = "any";
+    grind.TrickType = zandrel::CGoalKeywords::TRICK_GRIND;
+    grind.Distance = 10;
+    grind.Times = 1;
+    grind.Description = "Grind 10 meters";
+    const auto& railed = Row(true);
+    EXPECT_EQ(Ride(railed, {grind}), "") << railed.piece.name;
+
+    const auto& bare = Row(false);
+    const std::string failures = Ride(bare, {grind});
+    EXPECT_NE(failures.find("\"Grind 10 meters\" needs a grind or slide, which the line never met"),
+              std::string::npos)
+        << bare.piece.name << ":\n"
+        << failures;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/audio/AudioClip.h"
 #include "presentation/audio/CSoundManager.h"
 #include "tools/soundbank/Composer.h"
+#include "tools/soundbank/Levels.h"
 #include "tools/soundbank/Synth.h"
 
 namespace {
@@ -34,13 +35,38 @@ void ExpectSeamless(const engine::AudioClip& clip, const std::string& name) {
     EXPECT_LE(std::abs(d.front() - d.back()), std::max(0.01f, usual)) << name << " clicks";
 }
 
-TEST(SoundBank, EverySlotHasClipsThatDecodeWithinLevel) {
+soundbank::Levels LevelsTable() {
+    std::vector<std::string> errors;
+    auto levels = soundbank::Levels::Parse(
+        engine::files::ReadAll(kAssets + "/Sounds/Levels.txt").value_or(""), errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    return levels;
+}
+
+// A clip sounds at its group's level, or under it with its peak at the ceiling.
+void ExpectLevelled(const engine::AudioClip& clip, const soundbank::Levels& levels,
+                    const std::string& member) {
+    const soundbank::Levels::Group* group = levels.GroupOf(member);
+    ASSERT_NE(group, nullptr) << member << " has no level";
+    float peak = 0;
+    for (const float s : clip.data())
+        peak = std::max(peak, std::abs(s));
+    const double lufs = soundbank::Levels::Loudness(clip.data(), clip.frequency());
+    EXPECT_LE(peak, soundbank::Levels::kPeakCeiling + 1e-3) << clip.name() << " is too hot";
+    EXPECT_LE(lufs, group->lufs + 0.5) << clip.name() << " is louder than " << group->name;
+    if (peak < soundbank::Levels::kPeakCeiling - 1e-3) {
+        EXPECT_GE(lufs, group->lufs - 0.5) << clip.name() << " is quieter than " << group->name;
+    }
+}
+
+TEST(SoundBank, EverySlotHasClipsThatDecodeAtTheirLevel) {
     const auto text = engine::files::ReadAll(kAssets + "/Sounds/Bank.txt");
     ASSERT_TRUE(text);
     std::vector<std::string> errors;
     const auto recipes = soundbank::ParseRecipes(*text, errors);
     EXPECT_TRUE(errors.empty());
     EXPECT_GE(recipes.size(), 184u);
+    const auto levels = LevelsTable();
 
     zandrel::CSoundManager manager;
     int loaded = 0;
@@ -53,13 +79,8 @@ TEST(SoundBank, EverySlotHasClipsThatDecodeWithinLevel) {
     for (const auto member : zandrel::CSoundManager::Slots()) {
         const zandrel::CSoundSlot& slot = manager.*member;
         EXPECT_FALSE(slot.empty()) << slot.name();
-        for (const auto& clip : slot.clips()) {
-            float peak = 0;
-            for (const float s : clip->data())
-                peak = std::max(peak, std::abs(s));
-            EXPECT_LE(peak, 0.95f) << clip->name() << " clips";
-            EXPECT_GT(peak, 0.05f) << clip->name() << " is silent";
-        }
+        for (const auto& clip : slot.clips())
+            ExpectLevelled(*clip, levels, slot.name());
     }
     // The lists read by position.
     EXPECT_GE(manager.menuPerkSpinResult.clips().size(), 3u);
@@ -85,11 +106,13 @@ TEST(SoundBank, EveryLoopJoinsWithoutAClick) {
     ASSERT_TRUE(songs);
     const auto book = soundbank::ParseSongs(*songs, errors);
     EXPECT_TRUE(errors.empty());
+    const auto levels = LevelsTable();
     for (const auto& song : book.songs) {
         for (const auto& loop : song.loops) {
             const auto clip = Decode(kGenerated + "/Sounds/Music/" + loop + ".wav");
             ASSERT_TRUE(clip) << loop;
             ExpectSeamless(*clip, loop);
+            ExpectLevelled(*clip, levels, loop);
             EXPECT_EQ(clip->samples() % soundbank::SamplesPerBar(song.tempo, song.beats), 0u)
                 << loop << " is cut to whole bars";
         }
@@ -110,6 +133,31 @@ TEST(SoundBank, MalformedRecipesAreReported) {
     EXPECT_FALSE(rendered.empty()) << "a bad number takes its default";
     for (const float s : rendered)
         ASSERT_TRUE(std::isfinite(s));
+}
+
+TEST(SoundBank, LevelRowsNameTheirMembersAndBadRowsAreReported) {
+    std::vector<std::string> errors;
+    const auto levels = soundbank::Levels::Parse(
+        "# a comment\n"
+        "level stinger -15 landCombo goal*\n"
+        "level loops -22 roll*Loop *Ambience  # trailing comment\n"
+        "level loud 3 ollie\n"
+        "level nan nan ollie\n"
+        "level empty -20\n"
+        "volume ui -20 menu*\n",
+        errors);
+    EXPECT_EQ(errors.size(), 4u) << "a level above 0, not a number, no member, not a level row";
+    ASSERT_EQ(levels.groups().size(), 2u);
+    const struct {
+        const char* member;
+        const char* group;
+    } kCases[] = {{"landCombo", "stinger"},  {"goalComplete", "stinger"}, {"rollWoodLoop", "loops"},
+                  {"shopAmbience", "loops"}, {"rollWoodOnOff", nullptr},  {"landCombos", nullptr},
+                  {"xgoal", nullptr}};
+    for (const auto& c : kCases) {
+        const auto* group = levels.GroupOf(c.member);
+        EXPECT_EQ(group ? group->name : "none", c.group ? c.group : "none") << c.member;
+    }
 }
 
 }  // namespace

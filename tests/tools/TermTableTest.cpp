@@ -58,10 +58,15 @@ TEST(TermTable, TheGameTableGivesOneAccessorPerTermByCategory) {
     std::map<std::string, int> perCategory;
     for (const auto& term : table.terms())
         ++perCategory[term.category];
-    const std::map<std::string, int> expected = {
+    const std::map<std::string, int> code = {
         {"", 16},      {"Achievements", 27}, {"Goals", 37}, {"Notifications", 24},
         {"Perks", 16}, {"ScriptMisc", 36},   {"Tips", 44}};
-    EXPECT_EQ(perCategory, expected);
+    for (const auto& [category, count] : code)
+        EXPECT_EQ(perCategory[category], count) << category;
+    // The pages' labels come on top, under their pages' categories.
+    for (const char* pages : {"Menus", "Shop", "Hud"})
+        EXPECT_GT(perCategory[pages], 0) << pages;
+    EXPECT_EQ(perCategory.size(), code.size() + 3);
     const std::string header = table.GenerateHeader("Terms.tsv");
     EXPECT_NE(header.find("static std::string Loading_() { return "
                           "ScriptLocalization::Translate(\"Loading ...\"); }"),

@@ -123,6 +123,29 @@ TEST_F(BailAndPause, ADrinkContinueGoesOnFromTheCheckpointAndCostsMoreEachTime) 
     }
 }
 
+// Each run's continues start again at one drink, however dear the last
+// run's got: a run begun from the menus resets the price.
+TEST_F(BailAndPause, TheNextRunsFirstContinueCostsOneDrinkAgain) {
+    for (const int run : {0, 1}) {
+        SCOPED_TRACE(run);
+        Play(false);
+        SetDrinks(10);
+        for (const int cost : {1, 2}) {
+            BailAndSettle();
+            ASSERT_EQ(hud().HudState, CMenuHud::HUD_BAIL);
+            EXPECT_EQ(hud().BailContinueCostText->text(), std::to_string(cost));
+            ASSERT_TRUE(hud().BailContinueDrinkButton->Click());
+            ASSERT_TRUE(
+                g.RunUntil([&] { return menus().MenuState() == CMenuManager::MENU_HUD; }, 3.0));
+            hud().gameObject().SetActive(true);
+            g.test().RunFor(1.0, 0.02);
+        }
+        EXPECT_EQ(game().InventoryManager->RunDrinkCost(), 3);
+        game().SetContinueContext(CGame::NONE);
+        game().OnEndRun();
+    }
+}
+
 TEST_F(BailAndPause, WithoutDrinksTheSheetStaysUpOfferingTheContinue) {
     Play(false);
     SetDrinks(0);

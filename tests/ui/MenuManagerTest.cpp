@@ -174,7 +174,8 @@ TEST_F(Menus, SlowMotionComesBackFromThePauseScreensOnly) {
 }
 
 TEST_F(Menus, TheReturnRewardByItsThreeWindows) {
-    const engine::DateTime today = engine::DateTime::FromFileTimeUtc(133000000000000000LL);
+    // Later than the boot's clock: a clock set back pays nothing (below).
+    const engine::DateTime today(2040, 6, 1, 12, 0, 0, 0, engine::DateTime::Kind::Utc);
     g->device().SetNow(today);
     const struct {
         double shortH, mediumH, longH;  // hours from today to each date
@@ -212,6 +213,39 @@ TEST_F(Menus, TheReturnRewardByItsThreeWindows) {
             << "the first front end opens on the advert page, which hands over to the main menu";
         EXPECT_EQ(menus().menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_MAIN);
     }
+}
+
+// A launch with the clock set back moves the return dates back with it, and
+// the clock put right again would find them long due: dates set while the
+// clock read earlier than the latest time seen pay nothing, however often.
+TEST_F(Menus, AClockSetBackAndPutRightPaysNoReturnCrates) {
+    const engine::DateTime real(2040, 6, 1, 12, 0, 0, 0, engine::DateTime::Kind::Utc);
+    save().FirstBasic = false;
+    auto crates = [&] { return save().CratesCommon + save().CratesRare + save().CratesEpic; };
+    auto launchAt = [&](const engine::DateTime& utc) {
+        g->device().SetNow(utc);
+        menus().SetState(CMenuManager::MENU_OFF);
+        menus().SetState(CMenuManager::MENU_LOADING);
+        game().SetLastAdTime(g->clock().preciseTime());
+        menus().SetState(CMenuManager::MENU_FRONTEND);
+    };
+    launchAt(real);
+    const int before = crates();
+    const int epicBefore = save().CratesEpic;
+    engine::LogCapture logs;
+    for (int round = 1; round <= 3; ++round) {
+        launchAt(real.AddDays(-30));
+        launchAt(real.AddMinutes(round));
+        EXPECT_EQ(crates(), before) << "round " << round;
+    }
+    EXPECT_TRUE(logs.Contains("the return dates set now pay no crates"));
+    EXPECT_FALSE(save().ReturnRewardClockBack);
+    // A real absence still pays, and a clock a few minutes off is no clock set back.
+    launchAt(real.AddDays(14).AddMinutes(3));
+    EXPECT_EQ(crates(), before + 2);
+    EXPECT_EQ(save().CratesEpic, epicBefore + 2);
+    launchAt(real.AddDays(14).AddMinutes(-2));
+    EXPECT_FALSE(save().ReturnRewardClockBack);
 }
 
 TEST_F(Menus, TheHeadersBackButtonRoutesByMenuAndSwitcher) {

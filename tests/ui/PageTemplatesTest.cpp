@@ -9,6 +9,9 @@
 #include "engine/SceneObject.h"
 #include "engine/Template.h"
 #include "engine/World.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuFooter.h"
 #include "ui/CMenuHeader.h"
@@ -34,6 +37,39 @@ TEST(PageTemplates, EveryPageLoadsWithEveryPartItNeedsBound) {
         ++pages;
     }
     EXPECT_GE(pages, 18);
+}
+
+// An image that stands for a thing (a coin, a crate, a button) shows its
+// sprite from the UI atlas; a plain colour is only a fill, a bar or a
+// backdrop, and the template says which.
+TEST(PageTemplates, EveryImageIsASpriteOrAMarkedFillBarOrBackdrop) {
+    GameWorld g;
+    engine::UiSystem& ui = *g->GetSystem<engine::UiSystem>();
+    const engine::SpriteAtlas* atlas = ui.Atlas(g->resources(), 1.0f);
+    ASSERT_NE(atlas, nullptr) << "the build's UI atlas";
+    std::vector<std::string> plain, missing;
+    std::vector<std::string> paths = g->resources().ListTemplates("Prefabs/Menus");
+    paths.push_back("Prefabs/Crates/CrateReward");
+    for (const std::string& path : paths) {
+        engine::SceneObject* page = g->resources().Instantiate(path);
+        ASSERT_NE(page, nullptr) << path;
+        for (const engine::UiImage* image : page->GetComponentsInChildren<engine::UiImage>(true)) {
+            std::string where = image->gameObject().name();
+            for (const engine::SceneObject* o = image->gameObject().parent();
+                 o && o != page->parent(); o = o->parent())
+                where = o->name() + "/" + where;
+            const std::string_view name = engine::SpriteAtlas::NameOf(image->sprite);
+            if (image->sprite.empty() && image->plain == engine::UiImage::Plain::None)
+                plain.push_back(path + ": " + where);
+            else if (!name.empty() && !atlas->Find(name))
+                missing.push_back(path + ": " + where + " " + image->sprite);
+        }
+        g->Destroy(*page);
+    }
+    for (const std::string& p : plain)
+        ADD_FAILURE() << "a plain image that is no fill, bar or backdrop: " << p;
+    for (const std::string& m : missing)
+        ADD_FAILURE() << "a sprite the atlas lacks: " << m;
 }
 
 TEST(PageTemplates, APartLeftUnboundOrBoundToTheWrongObjectIsLoud) {

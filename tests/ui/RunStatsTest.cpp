@@ -267,7 +267,7 @@ TEST_F(RunStats, AGetReadySheetOpenedAgainStartsTheSameRunOnce) {
             EXPECT_EQ(game().GoalManager->activeGoals[i].Description, goals[i].Description) << i;
     }
     // Left unridden, the next sheet is a new run's.
-    ASSERT_TRUE(sheet().BackButton->Click());
+    ASSERT_TRUE(g.Press("Bar/Back")) << "the header's back";
     ASSERT_EQ(menus().MenuState(), CMenuManager::MENU_FRONTEND);
     menus().SetState(CMenuManager::MENU_ENTRY);
     EXPECT_FALSE(game().RunStartRepeated());
@@ -295,7 +295,7 @@ TEST_F(RunStats, AFinishedNewGoalsVideoDrawsNewGoalsOnce) {
     for (std::size_t i = 0; i < drawn.size(); ++i)
         EXPECT_EQ(game().GoalManager->activeGoals[i].Description, drawn[i].Description);
     // OK goes on to the upsell, whatever the advert button wrote before.
-    ASSERT_TRUE(sheet().OkButton->Click());
+    ASSERT_TRUE(g.Press("Bar/Ok")) << "the footer's OK";
     EXPECT_EQ(menus().menuEntry->EntryState(), CMenuEntry::ENTRY_UPSELL);
 }
 

@@ -36,24 +36,24 @@ struct Bone {
 const Bone kBones[] = {
     {"ref",       nullptr,     {0.0f,   0.0f,   0.0f}, "Skater_Reference", "Skater_Reference"},
     {"root",      "ref",       {0.0f,   0.0f,   0.0f}, "Root",             nullptr},
-    {"hips",      "root",      {0.0f,   1.08f,  0.0f}, "Hips",             "Skater_Hips"},
+    {"hips",      "root",      {0.0f,   0.98f,  0.0f}, "Hips",             "Skater_Hips"},
     {"spine",     "hips",      {0.0f,   0.08f,  0.0f}, "Spine",            "Skater_Spine"},
     {"spine1",    "spine",     {0.0f,   0.0f,   0.0f}, nullptr,            "Skater_Spine1"},
-    {"head",      "spine1",    {0.0f,   0.62f,  0.0f}, "Head",             "Skater_Head"},
-    {"lshoulder", "spine1",    {0.24f,  0.46f,  0.0f}, nullptr,            "Skater_LeftShoulder"},
+    {"head",      "spine1",    {0.0f,   0.52f,  0.0f}, "Head",             "Skater_Head"},
+    {"lshoulder", "spine1",    {0.21f,  0.40f,  0.0f}, nullptr,            "Skater_LeftShoulder"},
     {"larm",      "lshoulder", {0.0f,   0.0f,   0.0f}, "LeftUpperArm",     "Skater_LeftArm"},
-    {"lforearm",  "larm",      {0.0f,  -0.30f,  0.0f}, "LeftLowerArm",     "Skater_LeftForeArm"},
-    {"lhand",     "lforearm",  {0.0f,  -0.27f,  0.0f}, "LeftHand",         "Skater_LeftHand"},
-    {"rshoulder", "spine1",    {-0.24f, 0.46f,  0.0f}, nullptr,            "Skater_RightShoulder"},
+    {"lforearm",  "larm",      {0.0f,  -0.26f,  0.0f}, "LeftLowerArm",     "Skater_LeftForeArm"},
+    {"lhand",     "lforearm",  {0.0f,  -0.23f,  0.0f}, "LeftHand",         "Skater_LeftHand"},
+    {"rshoulder", "spine1",    {-0.21f, 0.40f,  0.0f}, nullptr,            "Skater_RightShoulder"},
     {"rarm",      "rshoulder", {0.0f,   0.0f,   0.0f}, "RightUpperArm",    "Skater_RightArm"},
-    {"rforearm",  "rarm",      {0.0f,  -0.30f,  0.0f}, "RightLowerArm",    "Skater_RightForeArm"},
-    {"rhand",     "rforearm",  {0.0f,  -0.27f,  0.0f}, "RightHand",        "Skater_RightHand"},
-    {"lupleg",    "hips",      {0.13f,  0.0f,   0.0f}, "LeftUpperLeg",     "Skater_LeftUpLeg"},
-    {"lleg",      "lupleg",    {0.0f,  -0.46f,  0.0f}, "LeftLowerLeg",     "Skater_LeftLeg"},
-    {"lfoot",     "lleg",      {0.0f,  -0.46f,  0.0f}, "LeftFoot",         "Skater_LeftFoot"},
-    {"rupleg",    "hips",      {-0.13f, 0.0f,   0.0f}, "RightUpperLeg",    "Skater_RightUpLeg"},
-    {"rleg",      "rupleg",    {0.0f,  -0.46f,  0.0f}, "RightLowerLeg",    "Skater_RightLeg"},
-    {"rfoot",     "rleg",      {0.0f,  -0.46f,  0.0f}, "RightFoot",        "Skater_RightFoot"},
+    {"rforearm",  "rarm",      {0.0f,  -0.26f,  0.0f}, "RightLowerArm",    "Skater_RightForeArm"},
+    {"rhand",     "rforearm",  {0.0f,  -0.23f,  0.0f}, "RightHand",        "Skater_RightHand"},
+    {"lupleg",    "hips",      {0.15f,  0.0f,   0.0f}, "LeftUpperLeg",     "Skater_LeftUpLeg"},
+    {"lleg",      "lupleg",    {0.0f,  -0.40f,  0.0f}, "LeftLowerLeg",     "Skater_LeftLeg"},
+    {"lfoot",     "lleg",      {0.0f,  -0.40f,  0.0f}, "LeftFoot",         "Skater_LeftFoot"},
+    {"rupleg",    "hips",      {-0.15f, 0.0f,   0.0f}, "RightUpperLeg",    "Skater_RightUpLeg"},
+    {"rleg",      "rupleg",    {0.0f,  -0.40f,  0.0f}, "RightLowerLeg",    "Skater_RightLeg"},
+    {"rfoot",     "rleg",      {0.0f,  -0.40f,  0.0f}, "RightFoot",        "Skater_RightFoot"},
 };
 
 // The ragdoll's bodies: collider along the limb from the joint, mass in kg.
@@ -66,16 +66,16 @@ struct Body {
 };
 const Body kBodies[] = {
     {"hips",     0.15f, 0.30f, {0.0f,  0.0f,   0.0f}, 12.0f, nullptr},
-    {"lupleg",   0.07f, 0.46f, {0.0f, -0.23f,  0.0f},  6.0f, "hips"},
-    {"lleg",     0.06f, 0.50f, {0.0f, -0.25f,  0.0f},  4.0f, "lupleg"},
-    {"rupleg",   0.07f, 0.46f, {0.0f, -0.23f,  0.0f},  6.0f, "hips"},
-    {"rleg",     0.06f, 0.50f, {0.0f, -0.25f,  0.0f},  4.0f, "rupleg"},
-    {"spine1",   0.16f, 0.50f, {0.0f,  0.28f,  0.0f}, 15.0f, "hips"},
+    {"lupleg",   0.07f, 0.40f, {0.0f, -0.20f,  0.0f},  6.0f, "hips"},
+    {"lleg",     0.06f, 0.44f, {0.0f, -0.22f,  0.0f},  4.0f, "lupleg"},
+    {"rupleg",   0.07f, 0.40f, {0.0f, -0.20f,  0.0f},  6.0f, "hips"},
+    {"rleg",     0.06f, 0.44f, {0.0f, -0.22f,  0.0f},  4.0f, "rupleg"},
+    {"spine1",   0.15f, 0.44f, {0.0f,  0.24f,  0.0f}, 15.0f, "hips"},
     {"head",     0.13f, 0.0f,  {0.0f,  0.08f,  0.0f},  5.0f, "spine1"},
-    {"larm",     0.05f, 0.30f, {0.0f, -0.15f,  0.0f},  2.0f, "spine1"},
-    {"lforearm", 0.05f, 0.36f, {0.0f, -0.18f,  0.0f},  1.5f, "larm"},
-    {"rarm",     0.05f, 0.30f, {0.0f, -0.15f,  0.0f},  2.0f, "spine1"},
-    {"rforearm", 0.05f, 0.36f, {0.0f, -0.18f,  0.0f},  1.5f, "rarm"},
+    {"larm",     0.05f, 0.26f, {0.0f, -0.13f,  0.0f},  2.0f, "spine1"},
+    {"lforearm", 0.05f, 0.32f, {0.0f, -0.16f,  0.0f},  1.5f, "larm"},
+    {"rarm",     0.05f, 0.26f, {0.0f, -0.13f,  0.0f},  2.0f, "spine1"},
+    {"rforearm", 0.05f, 0.32f, {0.0f, -0.16f,  0.0f},  1.5f, "rarm"},
 };
 // clang-format on
 
@@ -118,6 +118,7 @@ struct Piece {
     Vector3 at;
     Vector3 size;
     const char* mesh = "box";
+    Vector3 turn{0.0f};  // Euler degrees; a cylinder stands along z
 };
 using Pieces = std::vector<Piece>;
 
@@ -135,10 +136,10 @@ Pieces Join(std::initializer_list<Pieces> lists) {
 
 // The face looks at the camera's side of the run (negative z).
 // clang-format off
-const Pieces kUpperArms = Pair("larm", "rarm",         {0.0f, -0.150f, 0.0f}, {0.10f, 0.30f, 0.10f});
-const Pieces kForearms  = Pair("lforearm", "rforearm", {0.0f, -0.135f, 0.0f}, {0.08f, 0.27f, 0.08f});
-const Pieces kThighs    = Join({{{"hips", {0.0f, 0.0f, 0.0f}, {0.34f, 0.16f, 0.22f}}},
-                                Pair("lupleg", "rupleg", {0.0f, -0.23f, 0.0f}, {0.13f, 0.46f, 0.14f})});
+const Pieces kUpperArms = Pair("larm", "rarm",         {0.0f, -0.130f, 0.0f}, {0.09f, 0.26f, 0.09f});
+const Pieces kForearms  = Pair("lforearm", "rforearm", {0.0f, -0.115f, 0.0f}, {0.075f, 0.23f, 0.075f});
+const Pieces kThighs    = Join({{{"hips", {0.0f, 0.0f, 0.0f}, {0.36f, 0.16f, 0.21f}}},
+                                Pair("lupleg", "rupleg", {0.0f, -0.20f, 0.0f}, {0.13f, 0.40f, 0.14f})});
 
 struct SkinPiece {
     const char* path;  // under CAS_body
@@ -153,11 +154,11 @@ const std::vector<SkinPiece> kSkin = {
                         {"head", {0.0f, -0.03f, 0.0f},    {0.1f, 0.12f, 0.1f}}},    0.05f},
     {"arms",           Join({kUpperArms, kForearms}),                                0.05f},
     {"hands",          Pair("lhand", "rhand",              {0.0f, -0.05f, 0.0f},   {0.09f, 0.1f, 0.09f}), 0.05f},
-    {"chest",          {{"spine", {0.0f, 0.26f, 0.0f},    {0.4f, 0.5f, 0.24f}}},    0.05f},
+    {"chest",          {{"spine", {0.0f, 0.22f, 0.0f},    {0.36f, 0.44f, 0.22f}}},    0.05f},
     {"thighs",         kThighs,                                                      0.05f},
-    {"knees",          Pair("lleg", "rleg",                {0.0f, -0.115f, 0.0f},  {0.11f, 0.23f, 0.12f}), 0.05f},
-    {"ankles",         Pair("lleg", "rleg",                {0.0f, -0.345f, 0.0f},  {0.11f, 0.23f, 0.12f}), 0.05f},
-    {"feet",           Pair("lfoot", "rfoot",              {0.0f, -0.03f, -0.03f}, {0.12f, 0.07f, 0.28f}), 0.05f},
+    {"knees",          Pair("lleg", "rleg",                {0.0f, -0.10f, 0.0f},   {0.11f, 0.20f, 0.12f}), 0.05f},
+    {"ankles",         Pair("lleg", "rleg",                {0.0f, -0.30f, 0.0f},   {0.10f, 0.20f, 0.11f}), 0.05f},
+    {"feet",           Pair("lfoot", "rfoot",              {0.0f, -0.035f, -0.03f}, {0.12f, 0.07f, 0.27f}), 0.05f},
 };
 
 struct ItemModel {
@@ -174,8 +175,8 @@ Pieces Sleeves(float upper, float lower) {
     }
     return out;
 }
-const Piece kChest{"spine", {0.0f, 0.26f, 0.0f}, {0.42f, 0.52f, 0.26f}};
-const Piece kSeat{"hips", {0.0f, 0.0f, 0.0f}, {0.36f, 0.18f, 0.24f}};
+const Piece kChest{"spine", {0.0f, 0.22f, 0.0f}, {0.38f, 0.46f, 0.24f}};
+const Piece kSeat{"hips", {0.0f, 0.0f, 0.0f}, {0.38f, 0.18f, 0.23f}};
 Pieces Legs(float upper, float lower) {
     Pieces out = Join({{kSeat}, Pair("lupleg", "rupleg", {0.0f, -upper * 0.5f, 0.0f}, {0.145f, upper, 0.155f})});
     if (lower > 0.0f) {
@@ -185,9 +186,9 @@ Pieces Legs(float upper, float lower) {
     return out;
 }
 Pieces Shoes(float height, float length) {
-    Pieces out = Pair("lfoot", "rfoot", {0.0f, -0.04f, -0.03f}, {0.135f, 0.08f, length});
+    Pieces out = Pair("lfoot", "rfoot", {0.0f, -0.035f, -0.03f}, {0.135f, 0.075f, length});
     if (height > 0.0f) {
-        const Pieces cuff = Pair("lleg", "rleg", {0.0f, -0.46f + height * 0.5f, 0.0f}, {0.135f, height, 0.145f});
+        const Pieces cuff = Pair("lleg", "rleg", {0.0f, -0.40f + height * 0.5f, 0.0f}, {0.135f, height, 0.145f});
         out.insert(out.end(), cuff.begin(), cuff.end());
     }
     return out;
@@ -209,15 +210,15 @@ const std::vector<ItemModel> kModels = {
     {"facehair", "goatee",     {{"head", {0.0f, -0.04f, -0.112f}, {0.06f, 0.06f, 0.03f}}}},
     {"glasses", "glasses_round",  Join({Pair("head", "head", {0.05f, 0.11f, -0.118f}, {0.07f, 0.05f, 0.01f}), {{"head", {0.0f, 0.115f, -0.118f}, {0.04f, 0.01f, 0.01f}}}})},
     {"glasses", "glasses_shades", {{"head", {0.0f, 0.11f, -0.118f}, {0.21f, 0.055f, 0.012f}}}},
-    {"shirts", "shirt_long",      Join({{kChest}, Sleeves(0.31f, 0.28f)})},
-    {"shirts", "shirt_layered",   Join({{kChest}, {{"spine", {0.0f, 0.2f, -0.006f}, {0.44f, 0.42f, 0.265f}}}, Sleeves(0.31f, 0.28f)})},
-    {"shirts", "shirt_short",     Join({{kChest}, Sleeves(0.15f, 0.0f)})},
+    {"shirts", "shirt_long",      Join({{kChest}, Sleeves(0.27f, 0.24f)})},
+    {"shirts", "shirt_layered",   Join({{kChest}, {{"spine", {0.0f, 0.17f, -0.006f}, {0.40f, 0.36f, 0.255f}}}, Sleeves(0.27f, 0.24f)})},
+    {"shirts", "shirt_short",     Join({{kChest}, Sleeves(0.13f, 0.0f)})},
     {"shirts", "shirt_sleevless", {kChest}},
-    {"shirts", "shirt_tank",      Join({{{"spine", {0.0f, 0.24f, 0.0f}, {0.38f, 0.48f, 0.25f}}}, Sleeves(0.31f, 0.28f)})},
-    {"legs", "pants_long",        Legs(0.47f, 0.47f)},
-    {"legs", "pants_medium",      Legs(0.47f, 0.47f)},
-    {"legs", "pants_shorts",      Legs(0.26f, 0.0f)},
-    {"legs", "pants_shorts_cargo", Join({Legs(0.3f, 0.0f), Pair("lupleg", "rupleg", {0.075f, -0.18f, 0.0f}, {0.04f, 0.1f, 0.1f})})},
+    {"shirts", "shirt_tank",      Join({{{"spine", {0.0f, 0.21f, 0.0f}, {0.34f, 0.42f, 0.23f}}}, Sleeves(0.27f, 0.24f)})},
+    {"legs", "pants_long",        Legs(0.41f, 0.41f)},
+    {"legs", "pants_medium",      Legs(0.41f, 0.41f)},
+    {"legs", "pants_shorts",      Legs(0.23f, 0.0f)},
+    {"legs", "pants_shorts_cargo", Join({Legs(0.26f, 0.0f), Pair("lupleg", "rupleg", {0.075f, -0.16f, 0.0f}, {0.04f, 0.1f, 0.1f})})},
     {"shoes", "shoes_low",        Shoes(0.0f, 0.3f)},
     {"shoes", "shoes_high",       Shoes(0.1f, 0.3f)},
     {"shoes", "shoes_boots",      Shoes(0.16f, 0.32f)},
@@ -233,8 +234,11 @@ Pieces Wheels(const char* truck) {
             {truck, {0.0f, -0.025f, 0.095f},  {0.06f, 0.02f, 0.06f}, "cylinder"}};
 }
 const std::vector<BoardPart> kBoard = {
-    {"",             {{"deck", {0.0f, 0.0f, 0.0f}, {0.8f, 0.03f, 0.22f}}, {"deck", {0.43f, 0.02f, 0.0f}, {0.1f, 0.03f, 0.22f}}, {"deck", {-0.43f, 0.02f, 0.0f}, {0.1f, 0.03f, 0.22f}}}},
-    {"Board_Top",    {{"deck", {0.0f, 0.0165f, 0.0f}, {0.78f, 0.004f, 0.205f}}}},
+    // The flat middle and the two kicktails turned up at its ends.
+    {"",             {{"deck", {0.0f, 0.0f, 0.0f}, {0.66f, 0.03f, 0.21f}},
+                      {"deck", {0.395f, 0.025f, 0.0f}, {0.15f, 0.03f, 0.2f}, "box", {0.0f, 0.0f, 20.0f}},
+                      {"deck", {-0.395f, 0.025f, 0.0f}, {0.15f, 0.03f, 0.2f}, "box", {0.0f, 0.0f, -20.0f}}}},
+    {"Board_Top",    {{"deck", {0.0f, 0.0165f, 0.0f}, {0.64f, 0.004f, 0.195f}}}},
     {"Board_Trucks", {{"front", {0.0f, 0.0f, 0.0f}, {0.05f, 0.04f, 0.18f}}, {"back", {0.0f, 0.0f, 0.0f}, {0.05f, 0.04f, 0.18f}}}},
     {"Board_Wheels", Join({Wheels("front"), Wheels("back")})},
 };
@@ -252,7 +256,9 @@ void Skinned(TObject& o, const Pieces& pieces,
         sep(meshes), meshes += p.mesh;
         sep(positions), positions += Vec(p.at);
         sep(scales), scales += Vec(p.size);
-        sep(rotations), rotations += std::string(p.mesh) == "cylinder" ? "90,0,0" : "0,0,0";
+        const Vector3 turn =
+            std::string(p.mesh) == "cylinder" ? Vector3{90.0f, 0.0f, 0.0f} : p.turn;
+        sep(rotations), rotations += Vec(turn);
     }
     TComponent& r = o.Add("SkinnedMeshRenderer");
     r.Set("bones", bones + "]").Set("meshes", meshes + "]").Set("positions", positions + "]");

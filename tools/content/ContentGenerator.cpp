@@ -77,6 +77,21 @@ PieceRow ShopStreet() {
     return row;
 }
 
+// The practice area west of the shop's street, ridden leftwards from the
+// practice node on the street to the wall at its far end and back: half
+// pipes to pump through and rails to grind either way.
+PieceRow ShopPractice() {
+    PieceRow row;
+    row.name = "SkateshopPractice";
+    row.layer = meshkit::Layer::Streets;
+    row.width = 100.0f;
+    row.features = {{"rail", 14.0f, {"12"}},
+                    {"hp", 34.0f, {"16"}},
+                    {"rail", 58.0f, {"14"}},
+                    {"hp", 78.0f, {"16"}}};
+    return row;
+}
+
 }  // namespace
 
 std::vector<std::string> TableNames(std::string_view table, const std::string& tableSource) {
@@ -123,9 +138,15 @@ ContentResult WriteContent(const std::string& assetsDir, std::string_view table,
         }
     }
     const BuiltPiece street = BuildPiece(ShopStreet(), meshes, {.sceneryOnly = true});
-    for (const std::string& p : street.problems)
-        problem(p);
+    const BuiltPiece practice = BuildPiece(
+        ShopPractice(), meshes, {.sceneryOnly = true, .fixedScenery = true, .endWallHeight = 6.0f});
+    for (const BuiltPiece* shop : {&street, &practice}) {
+        for (const std::string& p : shop->problems)
+            problem(p);
+    }
     WriteFile(assetsDir, std::string(kShopFolder) + "SkateshopStreet.tpl", street.text, written,
+              result.problems);
+    WriteFile(assetsDir, std::string(kShopFolder) + "SkateshopPractice.tpl", practice.text, written,
               result.problems);
     for (const TemplateFile& f : SharedResources(meshes)) {
         if (WriteFile(assetsDir, f.path + ".tpl", f.text, written, result.problems))

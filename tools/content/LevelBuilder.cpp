@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 
 #include "tools/content/ContentNames.h"
@@ -43,15 +44,19 @@ bool ParseLevelToken(const std::string& token, float width, LevelRow& row, std::
         what = fmt::format("\"{}\" lies outside the level", token);
         return false;
     }
-    const std::map<std::string, std::size_t> arity = {{"cp", 1}, {"stoken", 2}, {"ramps", 1}};
+    const std::map<std::string, std::size_t> arity = {
+        {"cp", 1}, {"stoken", 2}, {"ramps", 1}, {"rail", 1}, {"ledge", 1}};
     const auto it = arity.find(kind);
     if (it == arity.end() || it->second != n.size()) {
-        what = fmt::format("\"{}\": one of cp@X, stoken@X:H, ramps@X, session", token);
+        what = fmt::format("\"{}\": one of cp@X, stoken@X:H, ramps@X, rail@X, ledge@X, session",
+                           token);
         return false;
     }
     if (kind == "cp") row.checkpoints.push_back(n[0]);
     if (kind == "stoken") row.stokens.emplace_back(n[0], n[1]);
     if (kind == "ramps") row.ramps.push_back(n[0]);
+    if (kind == "rail") row.rails.push_back(n[0]);
+    if (kind == "ledge") row.ledges.push_back(n[0]);
     return true;
 }
 
@@ -62,11 +67,29 @@ TComponent* FindComponent(TObject& o, const std::string& type) {
     return nullptr;
 }
 
+// Where the line leaves for the other layer: past the layer feature and its
+// opening or hole; none on a level that keeps to its layer.
+std::optional<float> LayerChangeX(const LevelRow& row) {
+    for (const Feature& f : row.piece.features) {
+        if (f.kind == "layerup") return f.x + 16.0f;
+        if (f.kind == "layerdown") return f.x + f.Number(0, 12.0f);
+    }
+    return std::nullopt;
+}
+
+// The ground under x on the line: the other layer's level past the change.
+std::optional<float> LineGroundAt(detail::PieceContext& c, const LevelRow& row, float x) {
+    const auto change = LayerChangeX(row);
+    if (change && x >= *change)
+        return row.piece.layerHeight * static_cast<float>(row.piece.layerExits);
+    return c.GroundAt(x);
+}
+
 void CheckpointRecords(detail::PieceContext& c, TComponent& level, const LevelRow& row) {
     const std::vector<float> xs = LevelCheckpointXs(row);
     for (std::size_t i = 0; i < xs.size(); ++i) {
         const float x = xs[i];
-        const auto y = c.GroundAt(x);
+        const auto y = LineGroundAt(c, row, x);
         if (!y) c.Problem(fmt::format("checkpoint at {} stands over a hole", Num(x)));
         TComponent& r = level.Record("CheckpointsData");
         r.Set("ObjectName", kCareerCheckpoint);
@@ -93,14 +116,14 @@ void PedestrianGroups(detail::PieceContext& c, const LevelRow& row) {
         // Standing people (or birds on the roofs) along the segment.
         int n = 0;
         for (float x = x0 + 6.0f; x < x1 - 2.0f && n < 4; x += 9.0f) {
-            const auto y = c.GroundAt(x);
+            const auto y = LineGroundAt(c, row, x);
             if (!y) continue;
             TObject& p = group.Child(fmt::format("Ped{}", n++));
             p.At({x, *y + (birds ? 0.6f : 0.0f), z}).Turned({0.0f, 180.0f, 0.0f});
             p.Add("CPedestrianNode").Set("PedestrianType", birds ? 1 : 0);
         }
-        const auto ya = c.GroundAt(x0 + 4.0f);
-        const auto yb = c.GroundAt(std::min(x1 - 1.0f, x0 + 12.0f));
+        const auto ya = LineGroundAt(c, row, x0 + 4.0f);
+        const auto yb = LineGroundAt(c, row, std::min(x1 - 1.0f, x0 + 12.0f));
         if (!ya || !yb || x1 - x0 < 14.0f) continue;
         const std::string walk = fmt::format("Walk{}", k);
         TObject& w = group.Child(walk);
@@ -121,7 +144,7 @@ void CareerPickups(detail::PieceContext& c, const LevelRow& row) {
     }
 }
 
-// The training props: a container of their own, hidden until the training HUD shows it.
+// The training props: a container of each kind, hidden until the training HUD shows it.
 void TrainingProps(detail::PieceContext& c, TComponent& level, const LevelRow& row) {
     auto props = [&](const char* name, const char* field) -> TComponent& {
         TObject& o = c.root.Child(name);
@@ -131,12 +154,19 @@ void TrainingProps(detail::PieceContext& c, TComponent& level, const LevelRow& r
         level.Set(field, fmt::format("@{}", name));
         return k;
     };
-    if (!row.ramps.empty()) {
-        TComponent& k = props("TrainingRamps", "trainingRamps");
-        for (const float x : row.ramps) {
-            const float y = c.GroundAt(x).value_or(0.0f);
-            c.Place(k, kPropFolder, "UseLimitKicker", "PROPS", {x, y, 1.5f});
+    auto place = [&](TComponent& k, const std::vector<float>& xs, const char* prop) {
+        for (const float x : xs) {
+            const auto y = c.GroundAt(x);
+            if (!y) c.Problem(fmt::format("{} at {} stands over a hole", prop, Num(x)));
+            c.Place(k, kPropFolder, prop, "PROPS", {x, y.value_or(0.0f), 0.0f});
         }
+    };
+    if (!row.ramps.empty())
+        place(props("TrainingRamps", "trainingRamps"), row.ramps, "TransferRamp");
+    if (!row.rails.empty() || !row.ledges.empty()) {
+        TComponent& k = props("TrainingRails", "trainingRails");
+        place(k, row.rails, "GrindRail");
+        place(k, row.ledges, "GrindLedge");
     }
 }
 
@@ -198,8 +228,8 @@ LevelTable ParseLevelTable(std::string_view text, const std::string& source) {
 
 BuiltPiece BuildLevel(const LevelRow& row, MeshStore& meshes) {
     detail::PieceContext c(row.piece, meshes);
-    if (row.piece.layerExits != 0) c.Problem("a career level keeps to one layer (exits -)");
     detail::LayOutGround(c);
+    detail::AddLayerLevel(c);
     detail::AddRideFeatures(c);
     detail::AddPieceFrame(c);
     detail::DressPiece(c);

@@ -17,7 +17,11 @@
 // LEVEL holds, in any order: cp@X (a segment checkpoint at X; the spawn at
 // the start and the finish at the end come by themselves), session (no
 // finish checkpoint), stoken@X:H (a career pickup H metres over the ground
-// at X) and ramps@X (a training ramp, loaded hidden with the others).
+// at X), and the training props the training HUD shows at its steps, loaded
+// hidden: rail@X (a grind rail from X), ledge@X (a ledge) and ramps@X (a
+// kicker offering a transfer). A row with layer exits (up:H or down:H) and
+// its layerup or layerdown feature changes layer: its checkpoints past that
+// feature stand on the other layer's level.
 // Each row becomes "CareerLevels/<name>": the piece's ground, looks and
 // volumes under a CLevel root with its checkpoint records, one pedestrian
 // group per checkpoint segment, and its special-pickup spots.
@@ -29,6 +33,8 @@ struct LevelRow {
     bool session = false;
     std::vector<std::pair<float, float>> stokens;  // x, height
     std::vector<float> ramps;                      // x
+    std::vector<float> rails;                      // x
+    std::vector<float> ledges;                     // x
 };
 
 struct LevelTable {

@@ -6,13 +6,49 @@
 
 namespace zandrel::content {
 
+namespace {
+
+std::string Field(const TComponent& record, std::string_view key) {
+    for (const auto& [k, v] : record.fields) {
+        if (k == key) return v;
+    }
+    return "";
+}
+
+// A random pick becomes its first choice; pickups and their slots go.
+void FixScenery(TObject& root) {
+    for (TComponent& component : root.components) {
+        std::erase_if(component.records, [](const TComponent& r) {
+            return r.type == "StaticData" && Field(r, "ObjectType") == "ITEMS";
+        });
+        for (TComponent& r : component.records) {
+            if (r.type != "RandomData") continue;
+            TComponent fixed;
+            fixed.type = "StaticData";
+            fixed.Set("ObjectName", Field(r, "Object0Name"));
+            for (const char* key : {"ObjectType", "Path", "Position", "Scale"}) {
+                if (std::string value = Field(r, key); !value.empty()) fixed.Set(key, value);
+            }
+            r = std::move(fixed);
+        }
+    }
+}
+
+}  // namespace
+
 BuiltPiece BuildPiece(const PieceRow& row, MeshStore& meshes, const PieceOptions& options) {
     detail::PieceContext c(row, meshes);
     detail::LayOutGround(c);
     detail::AddLayerLevel(c);
     detail::AddRideFeatures(c);
-    if (!options.sceneryOnly) detail::AddPieceFrame(c);
+    if (options.sceneryOnly) {
+        detail::AddFailsafes(c);
+    } else {
+        detail::AddPieceFrame(c);
+    }
+    if (options.endWallHeight > 0.0f) detail::AddEndWall(c, options.endWallHeight);
     detail::DressPiece(c);
+    if (options.fixedScenery) FixScenery(c.root);
     detail::WriteLooks(c);
     if (options.sceneryOnly) {
         std::erase_if(c.root.components,

@@ -23,9 +23,14 @@ struct BuiltPiece {
 };
 
 struct PieceOptions {
-    // The shop scenery's street: the ground, its looks and scenery only, no
+    // The shop scenery's ground, its looks, scenery and failsafes only, no
     // piece component and no checkpoints (the shop's own object has those).
     bool sceneryOnly = false;
+    // Scenery made with the shop at start-up: no random picks (each would
+    // shift the run's random draws after it) and no pickups or their slots.
+    bool fixedScenery = false;
+    // Metres of a face at the left join that turns the board back; 0: none.
+    float endWallHeight = 0.0f;
 };
 
 BuiltPiece BuildPiece(const PieceRow& row, MeshStore& meshes, const PieceOptions& options = {});

@@ -114,6 +114,10 @@ void LayOutGround(PieceContext& c);
 void AddRideFeatures(PieceContext& c);
 void AddLayerLevel(PieceContext& c);
 void AddPieceFrame(PieceContext& c);
+// The failsafe under the piece and those behind and past its joins.
+void AddFailsafes(PieceContext& c);
+// A tall face at the left join that turns the board back.
+void AddEndWall(PieceContext& c, float height);
 void DressPiece(PieceContext& c);
 void WriteLooks(PieceContext& c);
 

@@ -381,6 +381,24 @@ void GapPair(PieceContext& c, const Feature& f, float y) {
     }
 }
 
+// In the air over x the HUD offers a transfer, which flies the board to the
+// ground at the landing's x, past whatever lies between.
+void TransferVolume(PieceContext& c, const Feature& f, float y) {
+    constexpr float kWidth = 6.0f, kHeight = 8.0f;
+    const float landingX = f.Number(0, f.x + 8.0f);
+    const auto landingY = c.GroundAt(landingX);
+    if (landingX <= f.x || !landingY) {
+        c.Problem(fmt::format("transfer at {}: no ground to land on at {} past it", f.x, landingX));
+        return;
+    }
+    const std::string name = c.Name("Transfer");
+    TObject& v = c.Volume(name, "transfer", {f.x, y + kHeight / 2, 0.0f}, {kWidth, kHeight, 8.0f});
+    v.Add("CTriggerTransfer")
+        .Set("RightLanding", "@Volumes/" + name + "/RightLanding")
+        .Set("RightLandingType", 2);  // BANK
+    v.Child("RightLanding").At({landingX - f.x, *landingY - (y + kHeight / 2), 0.0f});
+}
+
 void Coins(PieceContext& c, const Feature& f, float y) {
     const float len = f.Number(0, 8.0f), h = f.Number(1, 0.8f);
     float last = y;
@@ -431,6 +449,8 @@ void AddRideFeatures(PieceContext& c) {
             Beam(c, f, y);
         } else if (k == "gap") {
             GapPair(c, f, y);
+        } else if (k == "transfer") {
+            TransferVolume(c, f, y);
         } else if (k == "coins") {
             Coins(c, f, y);
         } else if (k == "chopper") {

@@ -1,7 +1,8 @@
 // The parts every piece has by its kind rather than by its features: the
 // checkpoint records of its exits, the tier trigger and its markers on the
 // pieces that close a tier, the layer surface, its markers and the second
-// level on the layer pieces, the failsafe under everything, the terrain
+// level on the layer pieces, the failsafes under everything and past both
+// joins, the terrain
 // sound at the left join and where the surface changes, and camera volumes
 // over big drops and layer shafts.
 #include <fmt/format.h>
@@ -11,6 +12,7 @@
 
 #include "tools/content/ContentNames.h"
 #include "tools/content/PieceContext.h"
+#include "tools/meshkit/MeshBuilder.h"
 
 namespace zandrel::content::detail {
 
@@ -146,9 +148,7 @@ void AddPieceFrame(PieceContext& c) {
     }
     if (const int division = TierDivision(c.row.name); division >= 0) TierTrigger(c, division);
 
-    TObject& failsafe =
-        c.Volume("Failsafe", "failsafe", {w / 2, c.Lowest() - 12.0f, 0.0f}, {w, 4.0f, 8.0f});
-    (void)failsafe;
+    AddFailsafes(c);
     const int base = TerrainSoundOf(c.layer);
     TerrainSound(c, 0.6f, 0.0f, base, base);
     for (const Span& s : c.spans) {
@@ -184,6 +184,28 @@ void AddPieceFrame(PieceContext& c) {
     }
     for (const View& v : merged)
         CameraVolume(c, std::max(v.x0, 0.5f), std::min(v.x1, w - 0.5f), v.y0, v.y1, kFar2);
+}
+
+void AddFailsafes(PieceContext& c) {
+    const float w = c.row.width;
+    const float lowest = c.Lowest();
+    c.Volume("Failsafe", "failsafe", {w / 2, lowest - 12.0f, 0.0f}, {w, 4.0f, 8.0f});
+    // Where the row may end: a board rolled back off its first piece, or run
+    // off its last, falls into these. They lie deeper than any neighbour's
+    // ground near the join, its lower level and stairs included.
+    constexpr float kReach = 60.0f;  // along x from the join
+    constexpr float kTop = 25.0f;    // below the lowest surface
+    constexpr float kDepth = 40.0f;  // a fast board falls through it, never past it
+    const float y = lowest - kTop - kDepth / 2;
+    c.Volume("FailsafeBehind", "failsafe", {-kReach / 2, y, 0.0f}, {kReach, kDepth, 8.0f});
+    c.Volume("FailsafeAhead", "failsafe", {w + kReach / 2, y, 0.0f}, {kReach, kDepth, 8.0f});
+}
+
+void AddEndWall(PieceContext& c, float height) {
+    c.Box(c.Name("EndWall"), "wall", {0.15f, height / 2, 0.0f}, {0.3f, height, 8.0f});
+    meshkit::MeshBuilder b;
+    b.Box({-2.0f, -1.0f, -6.0f}, {0.3f, height, 8.0f}, meshkit::Paint::Tiled(2.0f));
+    c.looks.Append("Brick", b.Take(), Place({0.0f, 0.0f, 0.0f}));
 }
 
 }  // namespace zandrel::content::detail

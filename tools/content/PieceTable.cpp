@@ -63,6 +63,7 @@ const std::vector<FeatureKind> kKinds = {
     {"gap",         1, 3, 0b101,  "no ground for L metres: a pit (a drop between roofs up top); NAME (_ for blanks), SCORE"},
     {"ibeam",       1, 1, 0b1,    "an I-beam bridging L metres of gap at the ground's height"},
     {"kicker",      0, 2, 0b11,   "a launch ramp H high (1), L long (3)"},
+    {"transfer",    1, 1, 0b1,    "a volume over x offering a transfer to a landing at LX (a kicker's lip over a gap)"},
     {"uselimit",    0, 1, 0b1,    "a kicker H high that takes three uses and breaks"},
     {"rail",        1, 4, 0b1111, "a rail L long, H above the ground (0.6), in lane Z (-1), dropping D over its length"},
     {"ledge",       1, 2, 0b11,   "a concrete ledge L long, H high (0.5), behind the line, grindable"},

@@ -519,6 +519,97 @@ void StairsAndRamps(Writer& w) {
           "a kicker that takes three uses, counts them down and breaks");
 }
 
+// --- training props ---
+
+// A grindable bar along x from the prop's origin: its collider on layer 9
+// (none without a thickness: the prop's own block) and trigger volumes along
+// it that name each other as siblings.
+void GrindBar(TObject& root, float length, float height, float z, float thickness, int surface) {
+    if (thickness > 0.0f) {
+        root.Child("Bar")
+            .Tag("grindCollision")
+            .Layer(9)
+            .At(length / 2.0f, height, z)
+            .Scaled({length, thickness, thickness})
+            .Add("MeshCollider")
+            .Set("mesh", "box");
+    }
+    const int parts = std::max(1, static_cast<int>(std::ceil(length / 8.0f)));
+    for (int i = 0; i < parts; ++i) {
+        std::string siblings = "[";
+        for (int j = 0; j < parts; ++j) {
+            if (j != i) siblings += fmt::format("{}@Grind{}", siblings.size() > 1 ? " " : "", j);
+        }
+        const float part = length / static_cast<float>(parts);
+        TObject& v = root.Child(fmt::format("Grind{}", i))
+                         .Tag("grindTrigger")
+                         .At(part * (static_cast<float>(i) + 0.5f), height, 0.0f);
+        v.Add("BoxCollider").Set("isTrigger", "true").Set("size", Vec(part, 0.8f, 8.0f));
+        v.Add("CTriggerGrind")
+            .Set("zOffset", z)
+            .Set("grindSurface", surface)
+            .Set("siblings", siblings + "]");
+    }
+}
+
+// What the training HUD shows at its grind and slide steps, and at its
+// transfer step: a rail, a ledge and a kicker that offers a transfer.
+void TrainingProps(Writer& w) {
+    constexpr float kRail = 12.0f, kRailHeight = 0.6f, kRailLane = -1.0f;
+    TObject rail;
+    rail.name = "GrindRail";
+    GrindBar(rail, kRail, kRailHeight, kRailLane, 0.1f, 1);  // METAL
+    const std::string railMesh = w.meshes().Shared(
+        "TrainingRail", [] { return meshkit::Rail({.length = kRail, .height = kRailHeight}); });
+    Own(rail, "Look", railMesh, Layer::Streets, {0.0f, 0.0f, kRailLane});
+    w.Add(std::string(kPropFolder) + "GrindRail", rail, "a metal rail 12 m long to grind");
+
+    constexpr float kLedge = 10.0f, kLedgeHeight = 0.5f, kLedgeLane = 1.2f, kLedgeDepth = 0.6f;
+    TObject ledge;
+    ledge.name = "GrindLedge";
+    ledge.Child("Block")
+        .Tag("grindCollision")
+        .Layer(9)
+        .At(kLedge / 2.0f, kLedgeHeight / 2.0f, kLedgeLane)
+        .Scaled({kLedge, kLedgeHeight, kLedgeDepth})
+        .Add("MeshCollider")
+        .Set("mesh", "box");
+    GrindBar(ledge, kLedge, kLedgeHeight, kLedgeLane, 0.0f, 0);  // CONCRETE, the block its bar
+    const std::string ledgeMesh = w.meshes().Shared("TrainingLedge", [] {
+        return meshkit::Ledge({.length = kLedge, .height = kLedgeHeight, .depth = kLedgeDepth});
+    });
+    TObject& ledgeLook = ledge.Child("Look").At(0.0f, 0.0f, kLedgeLane);
+    ledgeLook.Add("MeshRenderer").Set("mesh", ledgeMesh).Set("texture", "Textures/Kit/Concrete");
+    w.Add(std::string(kPropFolder) + "GrindLedge", ledge, "a concrete ledge 10 m long to slide");
+
+    // Off its lip, in the air, the HUD offers a transfer that flies the board
+    // 8 m on to the flat.
+    constexpr float kKicker = 3.0f, kKickerHeight = 1.0f, kFlight = 8.0f;
+    TObject ramp;
+    ramp.name = "TransferRamp";
+    TObject& slope =
+        ramp.Child("Ramp").Tag("ground").Layer(9).At(kKicker / 2.0f, kKickerHeight / 2.0f, 0.0f);
+    slope.Turned({0.0f, 90.0f, 0.0f}).Scaled({3.0f, kKickerHeight, kKicker});
+    slope.Add("MeshCollider").Set("mesh", "wedge");
+    const std::string kickerMesh = w.meshes().Shared("TrainingKicker", [] {
+        return meshkit::Kicker(
+            {.height = kKickerHeight, .length = kKicker, .width = 3.0f, .curved = false});
+    });
+    ramp.Child("Look")
+        .Add("MeshRenderer")
+        .Set("mesh", kickerMesh)
+        .Set("texture", "Textures/Kit/Concrete")
+        .Set("color", "#C89A62");
+    TObject& volume = ramp.Child("Transfer").Tag("transfer").At(kKicker, 4.0f, 0.0f);
+    volume.Add("BoxCollider").Set("isTrigger", "true").Set("size", "6,8,8");
+    volume.Add("CTriggerTransfer")
+        .Set("RightLanding", "@Transfer/RightLanding")
+        .Set("RightLandingType", 2);  // BANK
+    volume.Child("RightLanding").At(kFlight, -4.0f, 0.0f);
+    w.Add(std::string(kPropFolder) + "TransferRamp", ramp,
+          "a kicker whose lip offers a transfer 8 m on");
+}
+
 // --- people and birds ---
 
 void Actors(Writer& w) {
@@ -750,6 +841,7 @@ std::vector<TemplateFile> SharedResources(MeshStore& meshes) {
     Breakables(w);
     Movers(w);
     StairsAndRamps(w);
+    TrainingProps(w);
     Actors(w);
     LayerScenery(w);
     Shop(w);

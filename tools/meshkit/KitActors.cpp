@@ -151,6 +151,117 @@ engine::MeshData Crate(const CrateParams& p) {
     return b.Take();
 }
 
+namespace {
+
+Swatch PanelOf(CrateRarity r) {
+    return r == CrateRarity::Epic   ? Swatch::CrateEpic
+           : r == CrateRarity::Rare ? Swatch::CrateRare
+                                    : Swatch::CrateCommon;
+}
+
+Swatch FrameOf(CrateRarity r) {
+    return r == CrateRarity::Epic   ? Swatch::Gold
+           : r == CrateRarity::Rare ? Swatch::Trim
+                                    : Swatch::Metal;
+}
+
+// Planks across a face of the box lo..hi: `boards` boards along y with dark
+// gaps between them, standing `proud` out of the face on the side `normal`.
+void Planks(MeshBuilder& b, const Vector3& lo, const Vector3& hi, const Vector3& normal, int boards,
+            float proud, Swatch wood) {
+    const float gap = 0.025f;
+    const float step = (hi.y - lo.y) / static_cast<float>(boards);
+    for (int i = 0; i < boards; ++i) {
+        Vector3 a{lo.x, lo.y + step * static_cast<float>(i) + gap / 2, lo.z};
+        Vector3 c{hi.x, lo.y + step * static_cast<float>(i + 1) - gap / 2, hi.z};
+        if (normal.x != 0) (normal.x > 0 ? c.x : a.x) += normal.x * proud;
+        if (normal.z != 0) (normal.z > 0 ? c.z : a.z) += normal.z * proud;
+        b.Box(a, c, Paint::Of(wood));
+    }
+}
+
+// One crate: a dark core, planks on its four sides, corner posts and rims,
+// the emblem on its front (-z, the side the shop's camera sees); `front`
+// false leaves the front planks and the emblem off.
+void CrateBox(MeshBuilder& b, const Vector3& lo, const Vector3& hi, CrateRarity r, bool front) {
+    const Swatch wood = PanelOf(r);
+    const Paint frame = Paint::Of(FrameOf(r));
+    const float t = 0.09f, p = 0.03f;
+    b.Box(lo + Vector3(p), hi - Vector3(p), Paint::Of(Swatch::DarkMetal));
+    const Vector3 in0 = lo + Vector3(t, t, t), in1 = hi - Vector3(t, t, t);
+    if (front)
+        Planks(b, {in0.x, in0.y, lo.z + p}, {in1.x, in1.y, lo.z + p}, {0, 0, -1}, 3, p, wood);
+    Planks(b, {in0.x, in0.y, hi.z - p}, {in1.x, in1.y, hi.z - p}, {0, 0, 1}, 3, p, wood);
+    Planks(b, {lo.x + p, in0.y, in0.z}, {lo.x + p, in1.y, in1.z}, {-1, 0, 0}, 3, p, wood);
+    Planks(b, {hi.x - p, in0.y, in0.z}, {hi.x - p, in1.y, in1.z}, {1, 0, 0}, 3, p, wood);
+    for (const float x : {lo.x, hi.x - t})
+        for (const float z : {lo.z, hi.z - t})
+            b.Box({x, lo.y, z}, {x + t, hi.y, z + t}, frame);  // corner posts
+    for (const float y : {lo.y, hi.y - t}) {
+        b.Box({lo.x, y, lo.z}, {hi.x, y + t, lo.z + t}, frame);
+        b.Box({lo.x, y, hi.z - t}, {hi.x, y + t, hi.z}, frame);
+        b.Box({lo.x, y, lo.z}, {lo.x + t, y + t, hi.z}, frame);
+        b.Box({hi.x - t, y, lo.z}, {hi.x, y + t, hi.z}, frame);
+    }
+    if (!front) return;
+    // The emblem: a gold diamond with a darker heart.
+    const Vector3 mid = (lo + hi) * 0.5f;
+    const float d = std::min(hi.x - lo.x, hi.y - lo.y) * 0.14f;
+    b.Push({mid.x, mid.y, lo.z}, {0.0f, 0.0f, 45.0f});
+    b.Box({-d, -d, -p * 2.2f}, {d, d, 0.0f}, Paint::Of(Swatch::Gold));
+    b.Box({-d * 0.55f, -d * 0.55f, -p * 2.6f}, {d * 0.55f, d * 0.55f, -p},
+          Paint::Of(Swatch::GoldDark));
+    b.Pop();
+}
+
+}  // namespace
+
+engine::MeshData MenuCrateBody(CrateRarity rarity) {
+    MeshBuilder b;
+    CrateBox(b, {-0.6f, 0.0f, -0.6f}, {0.6f, 0.8f, 0.6f}, rarity, true);
+    return b.Take();
+}
+
+engine::MeshData MenuCrateLid(CrateRarity rarity) {
+    MeshBuilder b;
+    const float h = 0.625f, y = 0.08f, t = 0.09f;
+    const Paint frame = Paint::Of(FrameOf(rarity));
+    b.Box({-h + 0.02f, -y, -h + 0.02f}, {h - 0.02f, y * 0.4f, h - 0.02f},
+          Paint::Of(Swatch::DarkMetal));
+    // Boards across the top, front to back.
+    const int boards = 4;
+    const float step = (2 * h - 2 * t) / boards;
+    for (int i = 0; i < boards; ++i) {
+        const float x0 = -h + t + step * static_cast<float>(i) + 0.012f;
+        b.Box({x0, -y, -h + t}, {x0 + step - 0.024f, y, h - t}, Paint::Of(PanelOf(rarity)));
+    }
+    b.Box({-h, -y, -h}, {h, y, -h + t}, frame);
+    b.Box({-h, -y, h - t}, {h, y, h}, frame);
+    b.Box({-h, -y, -h + t}, {-h + t, y, h - t}, frame);
+    b.Box({h - t, -y, -h + t}, {h, y, h - t}, frame);
+    return b.Take();
+}
+
+engine::MeshData ShipmentStack(CrateRarity rarity) {
+    MeshBuilder b;
+    CrateBox(b, {-1.2f, 0.0f, -0.8f}, {-0.02f, 0.9f, 0.8f}, rarity, false);
+    CrateBox(b, {0.02f, 0.0f, -0.8f}, {1.2f, 0.9f, 0.8f}, rarity, false);
+    CrateBox(b, {-0.6f, 0.92f, -0.7f}, {0.6f, 1.8f, 0.7f}, rarity, true);
+    return b.Take();
+}
+
+engine::MeshData ShipmentDoor(CrateRarity rarity) {
+    MeshBuilder b;
+    const float w = 1.16f, h = 0.45f, t = 0.09f;
+    Planks(b, {t, -h + t, -0.03f}, {w - t, h - t, 0.0f}, {0, 0, -1}, 3, 0.03f, PanelOf(rarity));
+    const Paint frame = Paint::Of(FrameOf(rarity));
+    b.Box({0.0f, -h, -0.05f}, {w, -h + t, 0.02f}, frame);
+    b.Box({0.0f, h - t, -0.05f}, {w, h, 0.02f}, frame);
+    b.Box({0.0f, -h + t, -0.05f}, {t, h - t, 0.02f}, frame);
+    b.Box({w - t, -h + t, -0.05f}, {w, h - t, 0.02f}, frame);
+    return b.Take();
+}
+
 engine::MeshData Coin(const CoinParams& p) {
     MeshBuilder b;
     const float t = p.thickness / 2;

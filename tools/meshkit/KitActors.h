@@ -31,6 +31,18 @@ struct CrateParams {
 };
 engine::MeshData Crate(const CrateParams& p = {});
 
+// The skateshop's crates, opened on the crate pages: a body of planks in the
+// rarity's colour on a frame of metal corners with the emblem on its faces
+// (1.2 x 0.8 x 1.2, standing on y 0), and its lid (1.25 x 0.16 x 1.25,
+// centred), hinged by the page on its back edge.
+engine::MeshData MenuCrateBody(CrateRarity rarity);
+engine::MeshData MenuCrateLid(CrateRarity rarity);
+// A shipment: three such crates stacked (2.4 x 1.8 x 1.6, standing on y 0),
+// the two below with their fronts left off for the doors, which swing out
+// on their outer edges (a door 1.2 x 0.9, its hinge at x 0).
+engine::MeshData ShipmentStack(CrateRarity rarity);
+engine::MeshData ShipmentDoor(CrateRarity rarity);
+
 struct CoinParams {
     float radius = 0.35f;
     float thickness = 0.08f;

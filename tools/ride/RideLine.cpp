@@ -17,13 +17,14 @@ struct KindName {
     bool range;  // takes X1-X2 rather than X
 };
 
-constexpr std::array<KindName, 6> kKinds = {{
+constexpr std::array<KindName, 7> kKinds = {{
     {"ollie", RideLine::Kind::Ollie, false},
     {"trick", RideLine::Kind::Trick, false},
     {"grind", RideLine::Kind::Grind, true},
     {"manual", RideLine::Kind::Manual, true},
     {"grab", RideLine::Kind::Grab, true},
     {"transfer", RideLine::Kind::Transfer, true},
+    {"charge", RideLine::Kind::Charge, true},
 }};
 
 bool Distance(std::string_view text, float& out) {
@@ -61,12 +62,14 @@ std::optional<RideLine::Step> Word(std::string_view word, std::string& error) {
     const auto kind = std::find_if(kKinds.begin(), kKinds.end(),
                                    [&](const KindName& k) { return k.name == head; });
     if (kind == kKinds.end()) {
-        error = fmt::format("\"{}\": no step \"{}\" (ollie, trick, grind, manual, grab, transfer)",
-                            word, head);
+        error = fmt::format(
+            "\"{}\": no step \"{}\" (ollie, trick, grind, manual, grab, transfer, charge)", word,
+            head);
         return std::nullopt;
     }
     step.kind = kind->kind;
-    if (step.kind == RideLine::Kind::Ollie || step.kind == RideLine::Kind::Transfer) {
+    if (step.kind == RideLine::Kind::Ollie || step.kind == RideLine::Kind::Transfer ||
+        step.kind == RideLine::Kind::Charge) {
         if (!direction.empty()) {
             error = fmt::format("\"{}\": {} takes no direction", word, head);
             return std::nullopt;

@@ -12,11 +12,11 @@ namespace zandrel::tools {
 // piece, in order. The grammar is written down in tools/ride/Rider.h.
 class RideLine {
 public:
-    enum class Kind { Ollie, Trick, Grind, Manual, Grab, Transfer };
+    enum class Kind { Ollie, Trick, Grind, Manual, Grab, Transfer, Charge };
     // One step; x in metres from the piece's left join.
     struct Step {
         Kind kind = Kind::Ollie;
-        int slot = -1;      // trick slot, north 0 then clockwise; -1 for an ollie or a transfer
+        int slot = -1;  // trick slot, north 0 then clockwise; -1 for an ollie, a transfer, a charge
         float from = 0.0f;  // where it starts
         float to = 0.0f;    // where it ends (equal to `from` for ollie and trick)
         std::string text;   // the word it was read from, for failure lines

@@ -20,6 +20,7 @@
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/ui/UiButton.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/career/CLevel.h"
 #include "skater/CSkater.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
@@ -138,12 +139,34 @@ bool RideWorld::StartEndless(const std::string& layer) {
     return true;
 }
 
+CLevel* RideWorld::StartLevel(const std::string& name, int speedIndex) {
+    if (!game_ || !game_->MenuManager || !game_->CareerManager || !game_->skater) return nullptr;
+    CGame& g = *game_;
+    CCareerManager& career = *g.CareerManager;
+    for (int c = 0; c < static_cast<int>(career.Cities.size()); ++c) {
+        const auto& spots = career.Cities[static_cast<std::size_t>(c)].Spots;
+        for (int s = 0; s < static_cast<int>(spots.size()); ++s) {
+            if (spots[static_cast<std::size_t>(s)].LevelName != name) continue;
+            if (g.SkateshopObject) g.SkateshopObject->SetActive(false);
+            g.SetGameMode(CGame::MODE_CAREER);
+            career.CurrentCityIndex = c;
+            career.CurrentSpotIndex = s;
+            g.skater->SetStartSpeedIndex(speedIndex);
+            g.BeginRunNow({});
+            g.SetTimeRemaining(std::numeric_limits<float>::max());
+            return career.currentCLevel.get();
+        }
+    }
+    return nullptr;
+}
+
 engine::SceneObject* RideWorld::StartTestPiece(const std::string& path) {
     if (!game_ || !game_->MenuManager || !game_->CareerManager || !game_->skater) return nullptr;
     CGame& g = *game_;
     engine::SceneObject* park = world_->resources().Instantiate(path, g.TestPieceRoot.get());
     if (!park) return nullptr;
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
+    PlacePracticeStart(g, *park);
     g.SetGameMode(CGame::MODE_CAREER);
     g.CareerManager->CurrentCityIndex = -1;
     g.CareerManager->CurrentSpotIndex = -1;
@@ -173,6 +196,14 @@ void RideWorld::addRunIn() {
         -length / 2.0f, length);
     const auto tmpl = engine::Template::Parse(text, "run-in", world_->resources().registry());
     if (tmpl) world_->resources().Instantiate(*tmpl, game_->LevelRoot.get());
+}
+
+void RideWorld::PlacePracticeStart(CGame& game, const engine::SceneObject& piece) {
+    constexpr float kIn = 5.0f;  // metres from the piece's left join
+    if (game.SkateshopPracticeNode)
+        game.SkateshopPracticeNode->SetPosition(piece.transform().position() +
+                                                engine::Vector3{kIn, 0.0f, 0.0f});
+    if (game.skater) game.skater->practiceDirection = 1;
 }
 
 void RideWorld::RollFrom(float x, int speedIndex) {

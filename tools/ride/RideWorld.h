@@ -13,6 +13,7 @@ class World;
 namespace zandrel {
 class CGame;
 class CEndlessPiece;
+class CLevel;
 }  // namespace zandrel
 
 namespace zandrel::tools {
@@ -54,7 +55,14 @@ public:
     // Makes the template at `path` (a park, "Prefabs/Test/Park") under the
     // game's test-piece root and starts a practice run on it, as the game's
     // --test-piece does; none when it cannot be made.
+    // A test piece's practice run starts 5 m into it and rides towards +x,
+    // the way pieces are laid out, in place of the practice area's start.
+    static void PlacePracticeStart(CGame& game, const engine::SceneObject& piece);
     engine::SceneObject* StartTestPiece(const std::string& path);
+    // Starts a run at the career spot whose level is "CareerLevels/<name>", as
+    // the spot's run starts from its menus, with the skater at a speed tier
+    // and no clock; none when no spot names it or its level does not load.
+    CLevel* StartLevel(const std::string& name, int speedIndex);
     // Loads "Prefabs/Endless/<name>" as a stream loads it at the piece's
     // catalogue tier, wherever the stream puts it; none when it cannot be loaded.
     CEndlessPiece* LoadPiece(const std::string& name);

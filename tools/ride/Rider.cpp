@@ -37,11 +37,12 @@ Rider::Rider(CGame& game, RideLine line, float pieceOriginX, Tuning tuning)
       tuning_(tuning) {}
 
 float Rider::X() const {
-    return game_.skater ? game_.skater->transform().position().x - originX_ : 0.0f;
+    const float d = static_cast<float>(tuning_.direction);
+    return game_.skater ? (game_.skater->transform().position().x - originX_) * d : 0.0f;
 }
 
 float Rider::stepMetres() const {
-    return game_.skater ? game_.skater->Velocity.x : 0.0f;
+    return game_.skater ? game_.skater->Velocity.x * static_cast<float>(tuning_.direction) : 0.0f;
 }
 
 bool Rider::reaches(float x) const {
@@ -80,7 +81,8 @@ void Rider::begin() {
         now_.grabKeyDown = true;
     }
     press(tuning_.finger);
-    now_.phase = step.kind == Kind::Ollie ? Phase::Holding : Phase::Swiping;
+    const bool still = step.kind == Kind::Ollie || step.kind == Kind::Charge;
+    now_.phase = still ? Phase::Holding : Phase::Swiping;
 }
 
 // One frame of the gesture under way.
@@ -104,7 +106,7 @@ void Rider::drive() {
             return;
         }
         case Phase::Holding:
-            if (step.kind != Kind::Ollie) balance();
+            if (step.kind != Kind::Ollie && step.kind != Kind::Charge) balance();
             if (reaches(step.to)) lift();
             return;
         case Phase::Lifted:
@@ -203,7 +205,7 @@ void Rider::AfterFrame() {
     if (now_.phase != Phase::Lifted || now_.grabKeyDown) return;
     // An ollie is judged a few steps after the lift, the rest at once.
     const bool waiting = !now_.seen && !now_.liftedInAir && now_.frames < tuning_.takeOffSteps;
-    if (step.kind == Kind::Ollie && waiting) return;
+    if ((step.kind == Kind::Ollie || step.kind == Kind::Charge) && waiting) return;
     finish();
 }
 
@@ -212,6 +214,7 @@ bool Rider::showsEffect(const RideLine::Step& step) const {
     const CSkaterActionManager* tricks = s.skaterActionManager.get();
     switch (step.kind) {
         case Kind::Ollie:
+        case Kind::Charge:
             return now_.phase == Phase::Lifted && !now_.liftedInAir && Airborne(s);
         case Kind::Trick:
             return true;
@@ -234,6 +237,7 @@ void Rider::finish() {
     if (now_.seen) return;
     switch (step.kind) {
         case Kind::Ollie:
+        case Kind::Charge:
             miss(step, now_.liftedInAir ? "no take-off: in the air already" : "no take-off");
             break;
         case Kind::Grind:

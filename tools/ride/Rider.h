@@ -47,6 +47,8 @@ namespace zandrel::tools {
 //   transfer@X1-X2     from X1 to X2, the Transfer key tapped whenever the HUD
 //                      offers a transfer (in the air in a transfer volume, or
 //                      up a vert face) until the skater transfers
+//   charge@X1-X2       a finger down at X1 and held, no swipe, lifted at X2:
+//                      the longer the crouch the higher the ollie
 //
 // DIR is a trick slot: N NE E SE S SW W NW (north is up the screen, east is
 // towards the run). A step starts no earlier than the one before it ends.
@@ -75,6 +77,7 @@ public:
         engine::Vector2 finger{640, 300};    // where a finger goes down
         const char* grabKey = "Left Shift";  // the Grab action's key
         const char* transferKey = "T";       // the Transfer action's key
+        int direction = 1;                   // -1: X counts leftwards from the origin
     };
     // A step that did not do what the line says.
     struct Miss {
@@ -89,7 +92,8 @@ public:
     void BeforeFrame();
     // Checks what the last frame did; call after each frame.
     void AfterFrame();
-    // The skater's distance from the piece's left join, metres.
+    // The skater's distance from the piece's left join, metres (from the
+    // origin leftwards when riding leftwards).
     float X() const;
     // The steps missed so far, each once.
     const std::vector<Miss>& misses() const { return misses_; }

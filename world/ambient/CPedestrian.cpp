@@ -164,7 +164,8 @@ void CPedestrian::SetState(eState state) {
                 if (game && game->RewardManager)
                     game->RewardManager->IncrementAchievement(CAchievement::PEDESTRIANSSTOKED);
                 if (game && game->SoundManager)
-                    game->SoundManager->DoSoundTrigger(CSoundManager::PED_CHEER);
+                    game->SoundManager->DoSoundTrigger(CSoundManager::PED_CHEER,
+                                                       transform().position());
                 playPerson("Watching");
             }
             if (isBird()) playBird(true);
@@ -186,7 +187,7 @@ void CPedestrian::enterJumping() {
     const float side = skater && skater->transform().position().z < position.z ? 1.0f : -1.0f;
     if (isPerson()) {
         if (game && game->SoundManager)
-            game->SoundManager->DoSoundTrigger(CSoundManager::PED_STARTLE);
+            game->SoundManager->DoSoundTrigger(CSoundManager::PED_STARTLE, position);
         playPerson("Jumping");
         targetPos = position + engine::Vector3(0.0f, 0.0f, side * jumpDistance);
     } else if (isBird()) {
@@ -194,7 +195,8 @@ void CPedestrian::enterJumping() {
             game->RewardManager->IncrementAchievement(CAchievement::BIRDSSTARTLED);
         CBirdAnimator* look = birdModel->BirdAnimator.get();
         if (look) {
-            if (game && game->SoundManager) game->SoundManager->DoSoundTrigger(look->BirdSound);
+            if (game && game->SoundManager)
+                game->SoundManager->DoSoundTrigger(look->BirdSound, position);
             if (game && game->FxManager && game->FxManager->effectsEnabled)
                 game->FxManager->PlayParticleSystem(look->FeatherParticles.get());
             look->FlapSpeed = kBirdFlapSpeed;

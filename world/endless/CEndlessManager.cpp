@@ -10,6 +10,7 @@
 #include "economy/CInventoryManager.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "presentation/effects/CAmbienceManager.h"
@@ -82,13 +83,14 @@ void CEndlessManager::PostInitialize() {
     skateshopPiece =
         game->SkateshopObject ? game->SkateshopObject->GetComponent<CEndlessPiece>() : nullptr;
     CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
-    int tokens = save ? save->EndlessChecks : 0;
+    int tokens = save ? std::max(0, save->EndlessChecks) : 0;
     // Tokens a reveal did not take (the game closed first) become crates now.
-    while (save && tokens >= CRewardManager::TokensToNextEpicCrate) {
-        tokens -= CRewardManager::TokensToNextEpicCrate;
+    const int crates = tokens / CRewardManager::TokensToNextEpicCrate;
+    if (save && crates > 0) {
+        tokens %= CRewardManager::TokensToNextEpicCrate;
         save->EndlessChecks = tokens;
         if (game->InventoryManager)
-            game->InventoryManager->AddCratesOrPacks(CRewardManager::CRATE_EPIC, 1);
+            game->InventoryManager->AddCratesOrPacks(CRewardManager::CRATE_EPIC, crates);
     }
     if (game->RewardManager) game->RewardManager->UpdateTokensToNextEpicCrate(tokens);
     data->SetEndlessPieces(*game);
@@ -121,15 +123,15 @@ void CEndlessManager::OnEndRun() {
     CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     if (goals > 0 && save) {
         const std::string plus = "+" + std::to_string(goals) + "!";
-        save->TotalEndlessChecks += goals;
-        const int tokens = save->EndlessChecks + goals;
+        save->TotalEndlessChecks = engine::math::SaturatingAdd(save->TotalEndlessChecks, goals);
+        const int tokens = engine::math::SaturatingAdd(save->EndlessChecks, goals);
         if (tokens < CRewardManager::TokensToNextEpicCrate) {
             AddUnlockUnlockedThisRun(
                 std::make_shared<CUnlock>(CUnlock::UNLOCK_BEATENDLESSGOALS, plus));
         } else {
             AddUnlockUnlockedThisRun(
                 std::make_shared<CUnlock>(CUnlock::UNLOCK_EARNEDEPICCRATE, "Epic!"));
-            ++save->EarnedEpicCrates;
+            engine::math::CountUp(save->EarnedEpicCrates);
         }
         // The reveal takes the crate's tokens off when it shows it.
         save->EndlessChecks = tokens;

@@ -1,11 +1,14 @@
 #include "world/level/CContainer.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/Template.h"
 #include "engine/World.h"
 #include "engine/render/MeshRenderer.h"
 #include "progression/career/CCareerManager.h"
@@ -108,6 +111,73 @@ CGame* playingGame() {
     return CGame::Instance;
 }
 
+// The most objects a load would make, counted from the templates before any
+// is copied: each resource's own objects and, for one whose root is a
+// container, what its records load in turn (each resource counted once, one
+// that loads itself as nothing, since it is cut off there). Resources that
+// each place the next many times grow without bound; this finds it at once.
+// It stops counting past `cap`.
+class LoadEstimate {
+public:
+    LoadEstimate(engine::Resources& resources, std::size_t cap)
+        : resources_(resources), cap_(cap) {}
+
+    std::size_t OfRecords(const std::vector<CStaticObject>& statics,
+                          const std::vector<CRandomObject>& randoms) {
+        std::size_t n = 0;
+        for (const CStaticObject& r : statics)
+            n = Add(n, OfPath(r.Path + r.ObjectName));
+        for (const CRandomObject& r : randoms) {
+            std::size_t most = 0;
+            for (const std::string& name : r.ObjectNames)
+                most = name.empty() ? most : std::max(most, OfPath(r.Path + name));
+            n = Add(n, most);
+        }
+        return n;
+    }
+
+private:
+    std::size_t Add(std::size_t a, std::size_t b) const { return std::min(a + b, cap_ + 1); }
+
+    std::size_t OfPath(const std::string& path) {
+        if (const auto it = known_.find(path); it != known_.end()) return it->second;
+        if (std::find(open_.begin(), open_.end(), path) != open_.end()) return 0;
+        const auto tmpl = resources_.LoadTemplate(path, false);
+        if (!tmpl) return known_[path] = 0;
+        open_.push_back(path);
+        std::size_t n = std::min(tmpl->objectCount(), cap_ + 1);
+        for (const engine::TemplateComponent& component : tmpl->root().components) {
+            if (component.type != "CContainer") continue;
+            for (const engine::TemplateComponent& record : component.records)
+                n = Add(n, OfRecord(record));
+        }
+        open_.pop_back();
+        return known_[path] = n;
+    }
+
+    std::size_t OfRecord(const engine::TemplateComponent& record) {
+        std::string folder;
+        std::vector<std::string> names;
+        for (const engine::TemplateField& f : record.fields) {
+            if (f.key == "Path") {
+                folder = f.value.text;
+            } else if (f.key == "ObjectName" ||
+                       (f.key.starts_with("Object") && f.key.ends_with("Name"))) {
+                if (!f.value.text.empty()) names.push_back(f.value.text);
+            }
+        }
+        std::size_t most = 0;
+        for (const std::string& name : names)
+            most = std::max(most, OfPath(folder + name));
+        return most;
+    }
+
+    engine::Resources& resources_;
+    std::size_t cap_;
+    std::unordered_map<std::string, std::size_t> known_;
+    std::vector<std::string> open_;
+};
+
 // Position, rotation, scale (repaired in the record), shadows and the model tag.
 template <class Record>
 void place(engine::SceneObject& object, Record& record) {
@@ -150,6 +220,7 @@ void CContainer::Load(bool unloadUntracked, CEndlessPiece* piece) {
     showLoadRoots();
     const ChainLink link(resourcePath);
     const BudgetScope budget(objectBudget);
+    if (loadBudget().depth == 1 && !withinBudget()) return;
 
     staticLoadRoot = staticRoot(gameObject());
     if (!staticLoadRoot) {
@@ -198,6 +269,19 @@ void CContainer::ReloadFiltered(engine::World& world, eFilterCategory category) 
         if (c && !c->gameObject().destroyPending())
             c->Load(c->lastUnloadUntracked, c->endlessPiece.get());
     }
+}
+
+// The outermost load first counts what it would make; over its budget, it
+// makes nothing.
+bool CContainer::withinBudget() {
+    const std::size_t would =
+        LoadEstimate(world().resources(), objectBudget).OfRecords(StaticData, RandomData);
+    if (would <= objectBudget) return true;
+    loadBudget().spent = true;
+    engine::Log::Errorf(
+        "# # # CONTAINER BUDGET: more than {} objects in one load; none made in container: {} !!!",
+        objectBudget, stripName(gameObject().name()));
+    return false;
 }
 
 void CContainer::Unload() {

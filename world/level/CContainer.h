@@ -117,6 +117,7 @@ private:
     void showLoadRoots();
     void loadStaticObject(std::size_t index, bool unloadUntracked);
     void loadRandomObject(std::size_t index, bool unloadUntracked);
+    bool withinBudget();
     engine::SceneObject* spawn(const std::string& path, engine::SceneObject* group);
     void handleItem(engine::SceneObject& object);
     void loadNested(engine::SceneObject& object, const std::string& path, bool unloadUntracked);

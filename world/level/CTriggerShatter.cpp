@@ -73,7 +73,8 @@ float CTriggerShatter::timeScale() const {
 }
 
 void CTriggerShatter::playSound() const {
-    if (game && game->SoundManager) game->SoundManager->DoSoundTrigger(triggerSound);
+    if (game && game->SoundManager)
+        game->SoundManager->DoSoundTrigger(triggerSound, transform().position());
 }
 
 void CTriggerShatter::trackInteraction() {

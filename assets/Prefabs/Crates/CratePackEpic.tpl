@@ -1,21 +1,22 @@
-# A epic shipment in the skateshop: a container whose two doors swing out.
-object CratePackEpic
+# A epic shipment in the skateshop: three crates stacked, the two below
+# opening their fronts as doors that swing out.
+object CratePackEpic scale=0.85,0.85,0.85
   component CMenuCrateObject Left=@Left Right=@Right Main=@Main
   component UITween
     record Move Description="drop in" MoveType=1 From=4 Time=0.7 EaseType=easeOutBounce Is3DModel=true
   object Main
     component CContainer
-    object Body position=0,0.9,0 scale=2.4,1.8,1.6
-      component MeshRenderer mesh=box color=#9B59B6
-  object Left position=-1.2,0.9,-0.82
+    object Body
+      component MeshRenderer mesh=Models/Kit/ShipmentEpicStack texture=Textures/Kit/PaletteStreets
+  object Left position=-1.2,0.45,-0.82
     component CContainer
     component UITween
       record Rotate Description="left door" RotateType=1 From=0 Time=0.6 EaseType=easeOutBack
-    object Door position=0.6,0,0 scale=1.2,1.8,0.06
-      component MeshRenderer mesh=box color=#D0D3D4
-  object Right position=1.2,0.9,-0.82
+    object Door
+      component MeshRenderer mesh=Models/Kit/ShipmentEpicDoor texture=Textures/Kit/PaletteStreets
+  object Right position=1.2,0.45,-0.82
     component CContainer
     component UITween
       record Rotate Description="right door" RotateType=1 From=0 Time=0.6 EaseType=easeOutBack
-    object Door position=-0.6,0,0 scale=1.2,1.8,0.06
-      component MeshRenderer mesh=box color=#D0D3D4
+    object Door rotation=0,180,0
+      component MeshRenderer mesh=Models/Kit/ShipmentEpicDoor texture=Textures/Kit/PaletteStreets

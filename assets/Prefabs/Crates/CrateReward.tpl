@@ -1,6 +1,6 @@
 # One reward card of the crate reveal.
 object CrateReward
-  component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 sizeDelta=320,400
+  component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5
   component CMenuCrateReward SpecialClassCommon=#95A5A6 SpecialClassRare=#3498DB SpecialClassEpic=#9B59B6
     ButtonPanel=@Panel
     ButtonPop=@Panel
@@ -91,13 +91,13 @@ object CrateReward
     SkaterItemTrickWallpush=@Panel/RewardSpecial/SkaterItemTrickWallpush
   object Panel
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-    component UiImage color=#1E2630E8
+    component UiImage sprite=UI/panel color=#1E2630E8
     component UIPopScale amplitude=0.2 frequency=20 duration=0.3
     object RewardCoin active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object Icon
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#F1C40F
+        component UiImage sprite=UI/coin color=#FFFFFFFF
       object CoinText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -105,16 +105,16 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object CoinLargeCommon active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#95A5A6
+        component UiImage sprite=UI/panel color=#95A5A6
       object CoinLargeRare active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#3498DB
+        component UiImage sprite=UI/panel color=#3498DB
       object CoinLargeEpic active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#9B59B6
+        component UiImage sprite=UI/panel color=#9B59B6
       object Icon
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=90,90
-        component UiImage color=#F1C40F
+        component UiImage sprite=UI/coin color=#FFFFFFFF
       object CoinLargeText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -122,7 +122,7 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object Icon
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#E74C3C
+        component UiImage sprite=UI/drink color=#FFFFFFFF
       object DrinkText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -130,16 +130,16 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object DrinkLargeCommon active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#95A5A6
+        component UiImage sprite=UI/panel color=#95A5A6
       object DrinkLargeRare active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#3498DB
+        component UiImage sprite=UI/panel color=#3498DB
       object DrinkLargeEpic active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#9B59B6
+        component UiImage sprite=UI/panel color=#9B59B6
       object Icon
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=90,90
-        component UiImage color=#E74C3C
+        component UiImage sprite=UI/drink color=#FFFFFFFF
       object DrinkLargeText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -147,7 +147,7 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object GemPortionImage
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#4DF2E6 fillMethod=vertical fillAmount=1
+        component UiImage color=#4DF2E6 fillMethod=vertical fillAmount=1 plain=fill
       object GemPortionText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -155,7 +155,7 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object CoinPalletPortionImage
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#F1C40F fillMethod=vertical fillAmount=1
+        component UiImage color=#F1C40F fillMethod=vertical fillAmount=1 plain=fill
       object CoinPalletPortionText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -163,7 +163,7 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object DrinkPalletPortionImage
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#E74C3C fillMethod=vertical fillAmount=1
+        component UiImage color=#E74C3C fillMethod=vertical fillAmount=1 plain=fill
       object DrinkPalletPortionText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -174,124 +174,124 @@ object CrateReward
         component UiText text="" fontSize=30 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
       object SpecialClassBand active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,110 sizeDelta=40,40
-        component UiImage color=#FFFFFF
+        component UiImage color=#FFFFFF plain=bar
       object SkaterItemSwatch active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,-40 sizeDelta=50,50
-        component UiImage color=#FFFFFF
+        component UiImage color=#FFFFFF plain=fill
       object SkaterItemUpgrade active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,100 sizeDelta=40,40
-        component UiImage color=#4DE64D
+        component UiImage sprite=UI/arrow color=#FFFFFFFF
       object SkaterItemCasFace active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/face color=#FFFFFFFF
       object SkaterItemCasFacialHair active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/beard color=#FFFFFFFF
       object SkaterItemCasFacialAcc active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/glasses color=#FFFFFFFF
       object SkaterItemCasHatForward active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/hat color=#FFFFFFFF
       object SkaterItemCasHatBackward active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/hat color=#FFFFFFFF
       object SkaterItemCasHatCrooked active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/hat color=#FFFFFFFF
       object SkaterItemCasHatFun active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/hat color=#FFFFFFFF
       object SkaterItemCasHair active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/hair color=#FFFFFFFF
       object SkaterItemCasShirtLong active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/top color=#FFFFFFFF
       object SkaterItemCasShirtLayered active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/top color=#FFFFFFFF
       object SkaterItemCasShirtShort active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/top color=#FFFFFFFF
       object SkaterItemCasShirtTank active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/top color=#FFFFFFFF
       object SkaterItemCasPantsLong active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/pants color=#FFFFFFFF
       object SkaterItemCasPantsMedium active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/pants color=#FFFFFFFF
       object SkaterItemCasPantsShort active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/pants color=#FFFFFFFF
       object SkaterItemCasShoes active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/shoes color=#FFFFFFFF
       object SkaterItemCasDeck active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/board color=#FFFFFFFF
       object SkaterItemCasGrip active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/board color=#FFFFFFFF
       object SkaterItemCasTrucks active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/board color=#FFFFFFFF
       object SkaterItemCasWheels active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/board color=#FFFFFFFF
       object SkaterItemPerkScore active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF
       object SkaterItemPerkMultiplier active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/perk_multiplier color=#FFFFFFFF
       object SkaterItemPerkOllie active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/perk_ollie color=#FFFFFFFF
       object SkaterItemPerkRotation active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/perk_rotation color=#FFFFFFFF
       object SkaterItemPerkCoin active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/perk_coin color=#FFFFFFFF
       object SkaterItemPerkDrink active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/perk_drink color=#FFFFFFFF
       object SkaterItemPerkCrate active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/perk_crate color=#FFFFFFFF
       object SkaterItemPerkContinue active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/perk_continue color=#FFFFFFFF
       object SkaterItemTrickManual active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/trick_manual color=#FFFFFFFF
       object SkaterItemTrickGrind active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/trick_grind color=#FFFFFFFF
       object SkaterItemTrickSlide active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/trick_transfer color=#FFFFFFFF
       object SkaterItemTrickFlipTrick active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/trick_flip color=#FFFFFFFF
       object SkaterItemTrickGrab active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/trick_grab color=#FFFFFFFF
       object SkaterItemTrickFlipOrRoll active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/trick_spin color=#FFFFFFFF
       object SkaterItemTrickTransfer active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/trick_transfer color=#FFFFFFFF
       object SkaterItemTrickWallplant active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/goal_jump color=#FFFFFFFF
       object SkaterItemTrickWallpush active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=110,110
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/arrow color=#FFFFFFFF
       object SpecialText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-100 sizeDelta=-20,44
         component UiText text="" fontSize=30 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -302,7 +302,7 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object Icon
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#9B59B6
+        component UiImage sprite=UI/crate_epic color=#FFFFFFFF
       object CrateEpicText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -310,7 +310,7 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object Icon
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#3498DB
+        component UiImage sprite=UI/crate_rare color=#FFFFFFFF
       object CrateRareText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
@@ -318,7 +318,7 @@ object CrateReward
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       object Icon
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,60 sizeDelta=120,120
-        component UiImage color=#95A5A6
+        component UiImage sprite=UI/crate_common color=#FFFFFFFF
       object CrateCommonText
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-80 sizeDelta=-20,60
         component UiText text="" fontSize=40 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2

@@ -21,7 +21,7 @@ object Screens
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
-        component UiText text="More Games" fontSize=24 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/More Games" fontSize=24 minFontSize=16 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
     object Close
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-12,0 sizeDelta=88,88
       component UiImage color=#F24033FF
@@ -63,7 +63,7 @@ object Screens
       component VantorCrossPromo_GetColor colorType=1 image=@MoreGames/Panel
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-16 sizeDelta=-200,64
-        component UiText text="More Games" fontSize=44 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/More Games" fontSize=44 minFontSize=29 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
         component VantorCrossPromo_GetColor colorType=3 label=@MoreGames/Panel/Title
       object List
         component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=0,-40 sizeDelta=-48,-128
@@ -102,7 +102,7 @@ object Screens
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-8,0
-          component UiText text="Get it" fontSize=36 font=DejaVuSans-Bold color=#101418FF
+          component UiText text="@Menus/Get it" fontSize=36 minFontSize=23 font=DejaVuSans-Bold color=#101418FF
       object Close
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-8 sizeDelta=88,88
         component UiImage color=#F24033FF

@@ -9,57 +9,57 @@ object CrateMain active=false
     component UiText text="" fontSize=44 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
   object Instruction
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,230 sizeDelta=-80,50
-    component UiText text="Tap the crate to open it" fontSize=32 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
+    component UiText text="@Menus/Tap the crate to open it" fontSize=32 minFontSize=21 font=DejaVuSans-Bold alignment=center outlineColor=#000000B0 outlineWidth=2
   object Reveal
     component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,120 sizeDelta=320,90
-    component UiImage color=#4DE64DFF
+    component UiImage sprite=UI/button color=#4DE64DFF
     component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
     object Label
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Open" fontSize=40 font=DejaVuSans-Bold color=#101418FF alignment=center
+      component UiText text="@Menus/Open" fontSize=40 minFontSize=26 font=DejaVuSans-Bold color=#101418FF alignment=center
   object Rewards
-    component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-40,120 sizeDelta=220,80
-    component UiImage color=#3FB8FFFF
+    component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-40,120 sizeDelta=220,88
+    component UiImage sprite=UI/button color=#3FB8FFFF
     component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
     object Label
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Rewards" fontSize=32 font=DejaVuSans-Bold color=#101418FF alignment=center
+      component UiText text="@ScriptMisc/Rewards" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#101418FF alignment=center
   object CrateTypePanel
     component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=40,20 sizeDelta=440,80
-    component UiImage color=#10141880
+    component UiImage sprite=UI/panel color=#10141880
     object Icon0
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=10,0 sizeDelta=60,60
-      component UiImage color=#9B59B6
+      component UiImage sprite=UI/shipment_epic color=#FFFFFFFF
       object Amount
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0" fontSize=28 font=DejaVuSans-Bold alignment=center
     object Icon1
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=60,60
-      component UiImage color=#3498DB
+      component UiImage sprite=UI/shipment_rare color=#FFFFFFFF
       object Amount
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0" fontSize=28 font=DejaVuSans-Bold alignment=center
     object Icon2
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=150,0 sizeDelta=60,60
-      component UiImage color=#95A5A6
+      component UiImage sprite=UI/shipment_common color=#FFFFFFFF
       object Amount
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0" fontSize=28 font=DejaVuSans-Bold alignment=center
     object Icon3
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=220,0 sizeDelta=60,60
-      component UiImage color=#9B59B6
+      component UiImage sprite=UI/crate_epic color=#FFFFFFFF
       object Amount
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0" fontSize=28 font=DejaVuSans-Bold alignment=center
     object Icon4
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=290,0 sizeDelta=60,60
-      component UiImage color=#3498DB
+      component UiImage sprite=UI/crate_rare color=#FFFFFFFF
       object Amount
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0" fontSize=28 font=DejaVuSans-Bold alignment=center
     object Icon5
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=360,0 sizeDelta=60,60
-      component UiImage color=#95A5A6
+      component UiImage sprite=UI/crate_common color=#FFFFFFFF
       object Amount
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0" fontSize=28 font=DejaVuSans-Bold alignment=center

@@ -4,28 +4,28 @@ object CrateRewards active=false
   component CMenuCrateRewards includeBackdrop=true CommonCrateImage=@Common RareCrateImage=@Rare EpicCrateImage=@Epic
   object Common active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=900,360
-    component UiImage color=#101418D0
+    component UiImage sprite=UI/panel color=#101418D0
     object Picture
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=30,0 sizeDelta=200,200
-      component UiImage color=#95A5A6
+      component UiImage sprite=UI/crate_common color=#FFFFFFFF
     object Holds
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=130,0 sizeDelta=-320,-40
-      component UiText text="coins, drinks, a crate or a piece of common gear, a trick or a perk level" fontSize=34 font=DejaVuSans alignment=left
+      component UiText text="@Menus/Common crate holds" fontSize=34 minFontSize=22 font=DejaVuSans alignment=left
   object Rare active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=900,360
-    component UiImage color=#101418D0
+    component UiImage sprite=UI/panel color=#101418D0
     object Picture
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=30,0 sizeDelta=200,200
-      component UiImage color=#3498DB
+      component UiImage sprite=UI/crate_rare color=#FFFFFFFF
     object Holds
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=130,0 sizeDelta=-320,-40
-      component UiText text="two rewards: larger amounts, rare gear, tricks and perk levels" fontSize=34 font=DejaVuSans alignment=left
+      component UiText text="@Menus/Rare crate holds" fontSize=34 minFontSize=22 font=DejaVuSans alignment=left
   object Epic active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=900,360
-    component UiImage color=#101418D0
+    component UiImage sprite=UI/panel color=#101418D0
     object Picture
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=30,0 sizeDelta=200,200
-      component UiImage color=#9B59B6
+      component UiImage sprite=UI/crate_epic color=#FFFFFFFF
     object Holds
       component RectTransform anchorMin=0,0 anchorMax=1,1 anchoredPosition=130,0 sizeDelta=-320,-40
-      component UiText text="three rewards, one of them always epic gear, a trick or a perk level" fontSize=34 font=DejaVuSans alignment=left
+      component UiText text="@Menus/Epic crate holds" fontSize=34 minFontSize=22 font=DejaVuSans alignment=left

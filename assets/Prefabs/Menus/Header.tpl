@@ -35,106 +35,119 @@ object Header active=false
     txtMenuTitle=@Bar/Title
   object Bar
     component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,96
-    component UiImage color=#1B243099 raycastTarget=false
+    component UiImage color=#1B243099 raycastTarget=false plain=backdrop
     object Back active=false
-      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=80,80
-      component UiImage color=#3FB8FFFF
+      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=88,88
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-20,-20
+        component UiImage sprite=UI/back raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="<" fontSize=44 font=DejaVuSans-Bold color=#101418FF
     object BackPlay active=false
-      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=80,80
-      component UiImage color=#4DE64DFF
+      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=88,88
+      component UiImage sprite=UI/button color=#4DE64DFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-20,-20
+        component UiImage sprite=UI/play raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text=">" fontSize=44 font=DejaVuSans-Bold color=#101418FF
     object Pause active=false
-      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=12,0 sizeDelta=80,80
-      component UiImage color=#FFD933FF
+      component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=88,88
+      component UiImage sprite=UI/button color=#FFD933FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-20,-20
+        component UiImage sprite=UI/pause raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="II" fontSize=36 font=DejaVuSans-Bold color=#101418FF
     object Location
       component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=104,0 sizeDelta=64,64
       object Menu active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FFFF raycastTarget=false
+        component UiImage sprite=UI/home color=#FFFFFFFF raycastTarget=false
       object Streets active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#D9A45BFF raycastTarget=false
+        component UiImage sprite=UI/streets color=#FFFFFFFF raycastTarget=false
       object Subways active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#C8B27AFF raycastTarget=false
+        component UiImage sprite=UI/subways color=#FFFFFFFF raycastTarget=false
       object Rooftops active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#E07B4FFF raycastTarget=false
+        component UiImage sprite=UI/rooftops color=#FFFFFFFF raycastTarget=false
+    # The title ends where the coins begin: a long title shrinks rather than run under them.
     object Title
-      component RectTransform anchorMin=0,0 anchorMax=0.4,1 pivot=0,0.5 anchoredPosition=180,0 sizeDelta=-180,0
-      component UiText text="" fontSize=38 font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
+      component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=180,0 sizeDelta=-1012,0
+      component UiText text="" fontSize=38 minFontSize=24 font=DejaVuSans-Bold alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
     object Coins
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-640,0 sizeDelta=170,72
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-558,0 sizeDelta=150,72
       object Icon
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 sizeDelta=40,40
-        component UiImage color=#FFD933FF raycastTarget=false
+        component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
       object Amount
         component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=-48,0 pivot=1,0.5
         component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
       object Portion
         component RectTransform anchorMin=0,0 anchorMax=1,0.25 pivot=1,0 sizeDelta=-48,0
-        component UiImage color=#00000080 raycastTarget=false
+        component UiImage color=#00000080 raycastTarget=false plain=bar
         object Fill
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#FFD933FF fillMethod=horizontal fillAmount=0 raycastTarget=false
+          component UiImage color=#FFD933FF fillMethod=horizontal fillAmount=0 raycastTarget=false plain=fill
     object Drinks
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-455,0 sizeDelta=170,72
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-412,0 sizeDelta=140,72
       object Icon
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 sizeDelta=40,40
-        component UiImage color=#4DE6E6FF raycastTarget=false
+        component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
       object Amount
         component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=-48,0 pivot=1,0.5
         component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
       object Portion
         component RectTransform anchorMin=0,0 anchorMax=1,0.25 pivot=1,0 sizeDelta=-48,0
-        component UiImage color=#00000080 raycastTarget=false
+        component UiImage color=#00000080 raycastTarget=false plain=bar
         object Fill
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#4DE6E6FF fillMethod=horizontal fillAmount=0 raycastTarget=false
+          component UiImage color=#4DE6E6FF fillMethod=horizontal fillAmount=0 raycastTarget=false plain=fill
     object Gems
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-290,0 sizeDelta=150,72
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-266,0 sizeDelta=140,72
       object Icon
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 sizeDelta=40,40
-        component UiImage color=#D94DF2FF raycastTarget=false
+        component UiImage sprite=UI/gem color=#FFFFFFFF raycastTarget=false
       object Amount
         component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=-48,0 pivot=1,0.5
         component UiText text="0" fontSize=30 font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
       object Portion
         component RectTransform anchorMin=0,0 anchorMax=1,0.25 pivot=1,0 sizeDelta=-48,0
-        component UiImage color=#00000080 raycastTarget=false
+        component UiImage color=#00000080 raycastTarget=false plain=bar
         object Fill
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#D94DF2FF fillMethod=horizontal fillAmount=0 raycastTarget=false
+          component UiImage color=#D94DF2FF fillMethod=horizontal fillAmount=0 raycastTarget=false plain=fill
     object EndlessChecks active=false
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-820,0 sizeDelta=120,64
-      component UiImage color=#00000060 raycastTarget=false
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-714,0 sizeDelta=110,64
+      component UiImage sprite=UI/pill color=#00000060 raycastTarget=false
       object Tokens
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="0/5" fontSize=28 font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Level
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-180,0 sizeDelta=100,64
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-170,0 sizeDelta=90,64
       component UiText text="0%" fontSize=26 font=DejaVuSans-Bold wrap=false color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
     object Settings active=false
-      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-84,0 sizeDelta=80,80
-      component UiImage color=#5A6B80FF
+      component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-76,0 sizeDelta=88,88
+      component UiImage sprite=UI/button color=#5A6B80FF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
-      object Label
+      object Icon
+        component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-20,-20
+        component UiImage sprite=UI/settings raycastTarget=false
+      object Label active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="=" fontSize=44 font=DejaVuSans-Bold outlineColor=#000000B0 outlineWidth=2
     object CloudActivity active=false
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-12,0 sizeDelta=56,56
-      component UiImage color=#FFFFFFFF raycastTarget=false
+      component UiImage sprite=UI/cloud color=#FFFFFFFF raycastTarget=false
   object ScorePanel active=false
     component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=24,-104 sizeDelta=420,90
     object Score

@@ -104,39 +104,39 @@ object Hud active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,0 anchoredPosition=0,4 sizeDelta=0,10
       object RedLeft
         component RectTransform anchorMin=0,0 anchorMax=0.2,1 sizeDelta=0,0
-        component UiImage color=#E61F1AFF
+        component UiImage color=#E61F1AFF plain=bar
       object YellowLeft
         component RectTransform anchorMin=0.2,0 anchorMax=0.35,1 sizeDelta=0,0
-        component UiImage color=#FFD600FF
+        component UiImage color=#FFD600FF plain=bar
       object Green
         component RectTransform anchorMin=0.35,0 anchorMax=0.65,1 sizeDelta=0,0
-        component UiImage color=#2ECC40FF
+        component UiImage color=#2ECC40FF plain=bar
       object YellowRight
         component RectTransform anchorMin=0.65,0 anchorMax=0.8,1 sizeDelta=0,0
-        component UiImage color=#FFD600FF
+        component UiImage color=#FFD600FF plain=bar
       object RedRight
         component RectTransform anchorMin=0.8,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#E61F1AFF
+        component UiImage color=#E61F1AFF plain=bar
     object Left
       component RectTransform anchorMin=0,0 anchorMax=0.5,1 sizeDelta=0,0 pivot=1,0.5
-      component UiImage color=#FFFFFFFF
+      component UiImage color=#FFFFFFFF plain=bar
     object Right
       component RectTransform anchorMin=0.5,0 anchorMax=1,1 sizeDelta=0,0 pivot=0,0.5
-      component UiImage color=#FFFFFFFF
+      component UiImage color=#FFFFFFFF plain=bar
     object PegRoot
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=0,0
       object Peg
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=8,72
-        component UiImage color=#FFFFFFFF
+        component UiImage color=#FFFFFFFF plain=bar
     object InitialTouch
       component RectTransform sizeDelta=24,24
-      component UiImage color=#FFFFFF80
+      component UiImage sprite=UI/ring color=#FFFFFF80
     object CurrentTouch active=false
       component RectTransform sizeDelta=32,32
-      component UiImage color=#FFFFFFC0
+      component UiImage sprite=UI/ring color=#FFFFFFC0
   object OllieBar active=false
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 sizeDelta=0,12
-    component UiImage color=#3FB8FFFF
+    component UiImage color=#3FB8FFFF plain=bar
     object Fx
       component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=20 startLifetime=0.3,0.5 startSpeed=40,100 startSize=3,7 shape=sphere shapeRadius=20 startColor=#3FB8FF
   # The in-run panel: the career clock and the floating trick texts (spin,
@@ -168,10 +168,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 sizeDelta=40,44
         object FinishLine active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-12,-12
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/goal_finish color=#FFFFFFFF raycastTarget=false
         object Session active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-12,-12
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/timer color=#FFFFFFFF raycastTarget=false
       object Label
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=1,1 sizeDelta=-48,44
         component UiText fontSize=34 alignment=right outlineWidth=2 outlineColor=#000000B0
@@ -282,15 +282,15 @@ object Hud active=false
       component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,24 sizeDelta=360,260
       object Transfer active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         component UIPopScale
         object TransferFace active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Transfer" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Transfer" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object TurnaroundFace active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Turn" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Turn" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Cooldown active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,130 sizeDelta=120,44
         object Seconds
@@ -298,26 +298,26 @@ object Hud active=false
           component UiText text="" fontSize=30 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Spin active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-130,0 sizeDelta=110,110
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         component UIPopScale
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Spin" fontSize=24 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Spin" fontSize=24 minFontSize=16 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Grab active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-260,0 sizeDelta=110,110
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         component UIPopScale
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Grab" fontSize=24 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Grab" fontSize=24 minFontSize=16 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     # The run's three goals, under the header's score.
     object Goals
       component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=24,-200 sizeDelta=460,132
       object Goal0 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,40
-        component UiImage color=#10141880 raycastTarget=false
+        component UiImage sprite=UI/panel color=#10141880 raycastTarget=false
         component UIPopScale
         component CMenuGoalsItem
           CareerCheckMark=@Gameplay/Goals/Goal0/Check
@@ -326,10 +326,10 @@ object Hud active=false
           Progress=@Gameplay/Goals/Goal0/Progress
         object Check active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Token active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
         object Description
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=40,0 sizeDelta=-120,0
           component UiText text="" fontSize=20 alignment=left color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0 wrap=false
@@ -338,7 +338,7 @@ object Hud active=false
           component UiText text="" fontSize=20 alignment=right color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Goal1 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-44 sizeDelta=0,40
-        component UiImage color=#10141880 raycastTarget=false
+        component UiImage sprite=UI/panel color=#10141880 raycastTarget=false
         component UIPopScale
         component CMenuGoalsItem
           CareerCheckMark=@Gameplay/Goals/Goal1/Check
@@ -347,10 +347,10 @@ object Hud active=false
           Progress=@Gameplay/Goals/Goal1/Progress
         object Check active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Token active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
         object Description
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=40,0 sizeDelta=-120,0
           component UiText text="" fontSize=20 alignment=left color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0 wrap=false
@@ -359,7 +359,7 @@ object Hud active=false
           component UiText text="" fontSize=20 alignment=right color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Goal2 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-88 sizeDelta=0,40
-        component UiImage color=#10141880 raycastTarget=false
+        component UiImage sprite=UI/panel color=#10141880 raycastTarget=false
         component UIPopScale
         component CMenuGoalsItem
           CareerCheckMark=@Gameplay/Goals/Goal2/Check
@@ -368,10 +368,10 @@ object Hud active=false
           Progress=@Gameplay/Goals/Goal2/Progress
         object Check active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Token active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=6,0 sizeDelta=28,28
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
         object Description
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=40,0 sizeDelta=-120,0
           component UiText text="" fontSize=20 alignment=left color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0 wrap=false
@@ -415,33 +415,33 @@ object Hud active=false
         component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=200,0
         object Off0
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=36,36
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFF50 raycastTarget=false
         object On0 active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=36,36
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Off1
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=44,0 sizeDelta=36,36
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFF50 raycastTarget=false
         object On1 active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=44,0 sizeDelta=36,36
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Off2
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=88,0 sizeDelta=36,36
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFF50 raycastTarget=false
         object On2 active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=88,0 sizeDelta=36,36
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/token color=#FFFFFFFF raycastTarget=false
           component UIPopScale
       object Drink
         component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=210,0 sizeDelta=110,0
         object Off
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFF50 raycastTarget=false
         object On active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Amount
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=38,0 sizeDelta=-38,0
@@ -450,18 +450,18 @@ object Hud active=false
         component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=330,0 sizeDelta=130,0
         object Off
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#FFFFFF40 raycastTarget=false
+          component UiImage sprite=UI/crate_common color=#FFFFFF50 raycastTarget=false
         object Common active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#B0B0B0FF raycastTarget=false
+          component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Rare active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#3F7FFFFF raycastTarget=false
+          component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Epic active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=32,32
-          component UiImage color=#B05CFFFF raycastTarget=false
+          component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
           component UIPopScale
         object Amount
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=38,0 sizeDelta=-38,0
@@ -469,27 +469,27 @@ object Hud active=false
     # The endless run's early rewards: the crate on offer, sparkling when it is worth it.
     object GetRewards active=false
       component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-24,40 sizeDelta=150,150
-      component UiImage color=#2A3440C0
+      component UiImage sprite=UI/button color=#2A3440C0
       component UiButton
       object Common active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,12 sizeDelta=90,90
-        component UiImage color=#B0B0B0FF raycastTarget=false
+        component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
       object Rare active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,12 sizeDelta=90,90
-        component UiImage color=#3F7FFFFF raycastTarget=false
+        component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
       object Epic active=false
         component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,12 sizeDelta=90,90
-        component UiImage color=#B05CFFFF raycastTarget=false
+        component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
       object Sparkles active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-        component UiImage color=#FFFFFF30 raycastTarget=false
+        component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,4 sizeDelta=0,30
-        component UiText text="Rewards" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@ScriptMisc/Rewards" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     # The message box: a goal done, or a letter found.
     object Message active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,150 sizeDelta=520,80
-      component UiImage color=#101418C0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418C0 raycastTarget=false
       component UIPopScale
       object Goal active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
@@ -530,35 +530,35 @@ object Hud active=false
       component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=24,24 sizeDelta=220,64
       object Perk0 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=0,0 sizeDelta=64,64
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Level
           component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=28,28
           component UiText text="" fontSize=20 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Perk1 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=72,0 sizeDelta=64,64
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Level
           component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=28,28
           component UiText text="" fontSize=20 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Perk2 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=144,0 sizeDelta=64,64
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Level
           component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=28,28
           component UiText text="" fontSize=20 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
   # The swipe arrow, where the finger last swiped, fading out.
   object SwipeArrow
     component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=96,32
-    component UiImage color=#FFFFFF00 raycastTarget=false
+    component UiImage sprite=UI/arrow color=#FFFFFF00 raycastTarget=false
   # The finish banner: the line reached, or the time up.
   object Finish active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,120 sizeDelta=640,100
     object Line active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-      component UiText text="Finish!" fontSize=64 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
+      component UiText text="@Hud/Finish!" fontSize=64 minFontSize=42 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
     object Time active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-      component UiText text="Time Up!" fontSize=64 alignment=center color=#FF5040FF outlineWidth=2 outlineColor=#000000B0
+      component UiText text="@Hud/Time Up!" fontSize=64 minFontSize=42 alignment=center color=#FF5040FF outlineWidth=2 outlineColor=#000000B0
   object Dev active=false
     component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=24,100 sizeDelta=400,80
     object Piece
@@ -569,8 +569,8 @@ object Hud active=false
       component UiText text="" fontSize=18 alignment=left color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
   # The bail panel: why, the combo lost, and the continue on offer.
   object Bail active=false
-    component RectTransform sizeDelta=820,460
-    component UiImage color=#101418D0
+    component RectTransform sizeDelta=820,480
+    component UiImage sprite=UI/panel color=#101418D0
     object Reason
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-70 sizeDelta=-40,70
       component UiText text="" fontSize=40 outlineWidth=2 outlineColor=#000000B0
@@ -583,27 +583,27 @@ object Hud active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,140 sizeDelta=-40,80
       object Training active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Get up and try again!" fontSize=34 outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Get up and try again!" fontSize=34 minFontSize=22 outlineWidth=2 outlineColor=#000000B0
       object Perk active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.8,1 sizeDelta=0,0
-          component UiText text="Get Up Free!" fontSize=34 outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Get Up Free!" fontSize=34 minFontSize=22 outlineWidth=2 outlineColor=#000000B0
         object Amount
           component RectTransform anchorMin=0.8,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="" fontSize=34 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
     object Drink active=false
-      component RectTransform anchorMin=0,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,96 sizeDelta=0,160
+      component RectTransform anchorMin=0,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,116 sizeDelta=0,160
       object PlusTime active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,32
-        component UiText text="+ time" fontSize=22 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/+ time" fontSize=22 minFontSize=14 color=#7CFC6BFF outlineWidth=2 outlineColor=#000000B0
       object Button
-        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=340,96
-        component UiImage color=#3FB8FFFF
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=340,88
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 sizeDelta=0,0
-          component UiText text="Continue" fontSize=34 outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Menus/Continue" fontSize=34 minFontSize=22 outlineWidth=2 outlineColor=#000000B0
         object Cost
           component RectTransform anchorMin=0.75,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="1" fontSize=34 outlineWidth=2 outlineColor=#000000B0
@@ -612,98 +612,98 @@ object Hud active=false
         component UiText text="" fontSize=30 outlineWidth=2 outlineColor=#000000B0
     # The advert continue and the roulette of what it pays on top.
     object Advert active=false
-      component RectTransform anchorMin=0.5,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,96 sizeDelta=0,160
+      component RectTransform anchorMin=0.5,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,116 sizeDelta=0,160
       object Button
-        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,0 sizeDelta=340,96
-        component UiImage color=#F39C12FF
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,0 sizeDelta=340,88
+        component UiImage sprite=UI/button color=#F39C12FF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=0.7,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Watch" fontSize=34 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Watch" fontSize=34 minFontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object Rewards
-        component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=96,80
+        component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=96,66
         object R0 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins S" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins S" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R1 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins M" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins M" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R2 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins L" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins L" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R3 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins XL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R4 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins XXL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XXL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R5 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFD600FF raycastTarget=false
+          component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Coins XXXL" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XXXL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R6 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Drink 1" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drink 1" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R7 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Drinks S" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drinks S" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R8 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Drinks M" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drinks M" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R9 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#B0B0B0FF raycastTarget=false
+          component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Common" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Common" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R10 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#3F7FFFFF raycastTarget=false
+          component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Rare" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Rare" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
         object R11 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#B05CFFFF raycastTarget=false
+          component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="Epic" fontSize=18 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Epic" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
       object NoInternet active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,32
-        component UiText text="No video available" fontSize=20 alignment=center color=#FF8080FF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/No video available" fontSize=20 minFontSize=13 alignment=center color=#FF8080FF outlineWidth=2 outlineColor=#000000B0
     object Skip
-      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=200,64
-      component UiImage color=#2A3440FF
+      component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=200,88
+      component UiImage sprite=UI/button color=#2A3440FF
       component UiButton
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-        component UiText text="Skip" fontSize=28 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Menus/Skip" fontSize=28 minFontSize=18 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
   # The training HUD: the steps of the spot's type, what to do next, and the
   # skater's meters and buttons of its own.
   object Training active=false
@@ -711,13 +711,13 @@ object Hud active=false
     component CMenuHudTraining
     object Header
       component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-16 sizeDelta=700,64
-      component UiImage color=#101418C0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418C0 raycastTarget=false
       object HeaderText
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
         component UiText text="" fontSize=40 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     object PauseButton
       component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=16,-16 sizeDelta=80,64
-      component UiImage color=#2A3440C0
+      component UiImage sprite=UI/button color=#2A3440C0
       component UiButton
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
@@ -728,10 +728,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,38
         object OlliesGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object OlliesGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object OlliesGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -741,10 +741,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-42 sizeDelta=0,38
         object KickflipsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object KickflipsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object KickflipsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -754,10 +754,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-84 sizeDelta=0,38
         object MaxOlliesGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object MaxOlliesGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object MaxOlliesGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -767,10 +767,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-126 sizeDelta=0,38
         object GrindsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object GrindsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object GrindsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -780,10 +780,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-168 sizeDelta=0,38
         object TransfersGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object TransfersGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object TransfersGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -795,10 +795,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,38
         object TurnaroundGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object TurnaroundGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object TurnaroundGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -808,10 +808,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-42 sizeDelta=0,38
         object ManualsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object ManualsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object ManualsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -821,10 +821,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-84 sizeDelta=0,38
         object NosegrindsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object NosegrindsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object NosegrindsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -834,10 +834,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-126 sizeDelta=0,38
         object SpinsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object SpinsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object SpinsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -847,10 +847,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-168 sizeDelta=0,38
         object BoardslidesGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object BoardslidesGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object BoardslidesGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -862,10 +862,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,38
         object BoostsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object BoostsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object BoostsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -875,10 +875,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-42 sizeDelta=0,38
         object GrabsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object GrabsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object GrabsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -888,10 +888,10 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-84 sizeDelta=0,38
         object FlipsGoalHighlight active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiImage color=#FFFFFF30 raycastTarget=false
+          component UiImage color=#FFFFFF30 raycastTarget=false plain=backdrop
         object FlipsGoalCheck active=false
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=4,0 sizeDelta=26,26
-          component UiImage color=#2ECC40FF raycastTarget=false
+          component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object FlipsGoalText
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=36,0 sizeDelta=-40,0
           component UiText text="" fontSize=22 alignment=left color=#808080FF outlineWidth=2 outlineColor=#000000B0
@@ -901,106 +901,106 @@ object Hud active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,40 sizeDelta=900,300
       object OllieInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Touch and hold the screen to crouch" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Touch and hold the screen to crouch" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object OllieInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Let go to ollie!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Let go to ollie!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FliptrickInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie, then swipe in the air to flip the board" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie, then swipe in the air to flip the board" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FliptrickInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe another way for a new flip trick" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe another way for a new flip trick" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object MaxOllieInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Hold until the ollie bar is full" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Hold until the ollie bar is full" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object MaxOllieInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Full! Let go for a max ollie" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Full! Let go for a max ollie" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrindInstructionText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie onto the rail to grind" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie onto the rail to grind" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TransferInstructionText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Tap Transfer to fly to the other ramp" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Tap Transfer to fly to the other ramp" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Tap Turn to turn around" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Tap Turn to turn around" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Wait for the turn to cool down" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Wait for the turn to cool down" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object ManualInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe on the ground to manual" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe on the ground to manual" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object ManualInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe and hold to land in a manual" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe and hold to land in a manual" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object NosegrindInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie towards the rail" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie towards the rail" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object NosegrindInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe up now for a nose grind" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe up now for a nose grind" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object NosegrindInstructionText03 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Nose grind!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Nose grind!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object SpinInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie, then spin in the air" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie, then spin in the air" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object SpinInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Tap Spin now!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Tap Spin now!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoardslideInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie towards the rail" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie towards the rail" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoardslideInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Tap Spin to turn the board sideways" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Tap Spin to turn the board sideways" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoardslideInstructionText03 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Boardslide!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Boardslide!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoostInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Roll onto the boost ramp" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Roll onto the boost ramp" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BoostInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Ollie now to boost!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Ollie now to boost!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Boost off the ramp" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Boost off the ramp" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Hold Grab and swipe" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Hold Grab and swipe" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText03 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe while you hold Grab" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe while you hold Grab" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText04 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Hold the grab!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Hold the grab!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabInstructionText05 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Great grabs!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Great grabs!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FlipInstructionText01 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Boost off the ramp" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Boost off the ramp" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FlipInstructionText02 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Swipe with two fingers to flip" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Swipe with two fingers to flip" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object FlipInstructionText03 active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,56
-        component UiText text="Great flips!" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Great flips!" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object BalanceInstructionText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,-60 sizeDelta=0,56
-        component UiText text="Keep the meter balanced" fontSize=32 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Keep the meter balanced" fontSize=32 minFontSize=21 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object MaxOllieInfoText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,90 sizeDelta=0,56
-        component UiText text="The fuller the bar, the higher the ollie" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/The fuller the bar, the higher the ollie" fontSize=32 minFontSize=21 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
       object ManualInfoText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,90 sizeDelta=0,56
-        component UiText text="Manuals keep a combo going" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Manuals keep a combo going" fontSize=32 minFontSize=21 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
       object SpinInfoText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,90 sizeDelta=0,56
-        component UiText text="Spins add to any trick" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
+        component UiText text="@Hud/Spins add to any trick" fontSize=32 minFontSize=21 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
       object FliptrickInfoText active=false
         component RectTransform anchorMin=0,0.5 anchorMax=1,0.5 pivot=0.5,0.5 anchoredPosition=0,90 sizeDelta=0,56
         component UiText text="" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
@@ -1018,56 +1018,56 @@ object Hud active=false
         component UiText text="" fontSize=32 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
       object OllieInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object FliptrickInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object MaxOllieInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object GrindInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object ManualInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object NosegrindInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
       object FlipInstructionPanel active=false
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,-120 sizeDelta=120,120
-        component UiImage color=#FFFFFF40 raycastTarget=false
+        component UiImage sprite=UI/panel color=#FFFFFF40 raycastTarget=false
     object TrainingButtons
       component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-24,24 sizeDelta=360,260
       object TransferButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Transfer" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Transfer" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         component UIPopScale
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Turn" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Turn" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object SpinButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-130,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Spin" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Spin" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object GrabButton active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=-260,0 sizeDelta=120,120
-        component UiImage color=#2A3440C0
+        component UiImage sprite=UI/button color=#2A3440C0
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-          component UiText text="Grab" fontSize=22 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
+          component UiText text="@Hud/Grab" fontSize=22 minFontSize=14 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object TurnaroundCooldownPanel active=false
         component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=1,0 anchoredPosition=0,130 sizeDelta=120,44
         object TurnaroundCooldownTimer
@@ -1075,7 +1075,7 @@ object Hud active=false
           component UiText text="" fontSize=30 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
     object GotObjectivePanel active=false
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,170 sizeDelta=520,70
-      component UiImage color=#101418C0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418C0 raycastTarget=false
       object GotObjectiveText
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
         component UiText text="" fontSize=36 alignment=center color=#FFD600FF outlineWidth=2 outlineColor=#000000B0
@@ -1087,41 +1087,41 @@ object Hud active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,0 anchoredPosition=0,4 sizeDelta=0,10
         object RedLeft
           component RectTransform anchorMin=0,0 anchorMax=0.2,1 sizeDelta=0,0
-          component UiImage color=#E61F1AFF
+          component UiImage color=#E61F1AFF plain=bar
         object YellowLeft
           component RectTransform anchorMin=0.2,0 anchorMax=0.35,1 sizeDelta=0,0
-          component UiImage color=#FFD600FF
+          component UiImage color=#FFD600FF plain=bar
         object Green
           component RectTransform anchorMin=0.35,0 anchorMax=0.65,1 sizeDelta=0,0
-          component UiImage color=#2ECC40FF
+          component UiImage color=#2ECC40FF plain=bar
         object YellowRight
           component RectTransform anchorMin=0.65,0 anchorMax=0.8,1 sizeDelta=0,0
-          component UiImage color=#FFD600FF
+          component UiImage color=#FFD600FF plain=bar
         object RedRight
           component RectTransform anchorMin=0.8,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#E61F1AFF
+          component UiImage color=#E61F1AFF plain=bar
       object BalanceMeterLeftImage
         component RectTransform anchorMin=0,0 anchorMax=0.5,1 sizeDelta=0,0 pivot=1,0.5
-        component UiImage color=#FFFFFFFF
+        component UiImage color=#FFFFFFFF plain=bar
       object BalanceMeterRightImage
         component RectTransform anchorMin=0.5,0 anchorMax=1,1 sizeDelta=0,0 pivot=0,0.5
-        component UiImage color=#FFFFFFFF
+        component UiImage color=#FFFFFFFF plain=bar
       object BalanceMeterPegRoot
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=0,0
         object BalanceMeterPegImage
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 sizeDelta=8,72
-          component UiImage color=#FFFFFFFF
+          component UiImage color=#FFFFFFFF plain=bar
       object BalanceInitialTouch
         component RectTransform sizeDelta=24,24
-        component UiImage color=#FFFFFF80
+        component UiImage sprite=UI/ring color=#FFFFFF80
       object BalanceCurrentTouch active=false
         component RectTransform sizeDelta=32,32
-        component UiImage color=#FFFFFFC0
+        component UiImage sprite=UI/ring color=#FFFFFFC0
     object OllieBar active=false
       component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0,0 sizeDelta=0,12
-      component UiImage color=#3FB8FFFF
+      component UiImage color=#3FB8FFFF plain=bar
       object OllieBarFx
         component ParticleSystem playOnAwake=false looping=false duration=0.5 rateOverTime=0 burstCount=20 startLifetime=0.3,0.5 startSpeed=40,100 startSize=3,7 shape=sphere shapeRadius=20 startColor=#3FB8FF
     object SwipeArrowXform
       component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=96,32
-      component UiImage color=#FFFFFF00 raycastTarget=false
+      component UiImage sprite=UI/arrow color=#FFFFFF00 raycastTarget=false

@@ -28,50 +28,59 @@ object Loading active=false
     component UiText text="" fontSize=32
   object Spinner
     component RectTransform anchorMin=1,0 anchorMax=1,0 pivot=0.5,0.5 anchoredPosition=-80,70 sizeDelta=64,64
-    component UiImage color=#3FB8FFFF
+    component UiImage sprite=UI/spinner color=#FFFFFFFF
   object TipText
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,140 sizeDelta=-160,90
     component UiText text="" fontSize=28
   object SessionPanel active=false
     component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,130 sizeDelta=900,110
-    component UiImage color=#101418C0
+    component UiImage sprite=UI/panel color=#101418C0
     object Tip
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-30,-20
-      component UiText text="Session: complete the goals before the clock runs out" fontSize=28
+      component UiText text="@Menus/Session: complete the goals before the clock runs out" fontSize=28 minFontSize=18
   object DCDayPanel active=false
     component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=40,-150 sizeDelta=380,70
-    component UiImage color=#F2C230E0
+    component UiImage color=#F2C230E0 plain=backdrop
     object Soon active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double coins soon!" fontSize=28
+      component UiText text="@Menus/Double coins soon!" fontSize=28 minFontSize=18
     object Today active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double coins today!" fontSize=28
+      component UiText text="@Menus/Double coins today!" fontSize=28 minFontSize=18
   object Records active=false
     component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=520,220
-    component UiImage color=#101418C0
+    component UiImage sprite=UI/panel color=#101418C0
     object Score
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-20 sizeDelta=-40,56
       component UiText text="" fontSize=36
+      object Icon
+        component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=24,0 sizeDelta=44,44
+        component UiImage sprite=UI/goal_score raycastTarget=false
     object Combo
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-80 sizeDelta=-40,56
       component UiText text="" fontSize=36
+      object Icon
+        component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=24,0 sizeDelta=44,44
+        component UiImage sprite=UI/goal_combo raycastTarget=false
     object DistancePanel active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-140 sizeDelta=-40,56
+      object Icon
+        component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=24,0 sizeDelta=44,44
+        component UiImage sprite=UI/goal_finish raycastTarget=false
       object Distance
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=36
   object Leaderboard
     component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=24,240 sizeDelta=340,262
-    component UiImage color=#101418C0 raycastTarget=false
+    component UiImage sprite=UI/panel color=#101418C0 raycastTarget=false
     object Title
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,26
-      component UiText text="Today's Top Combos" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF wrap=false
+      component UiText text="@Menus/Today's Top Combos" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF wrap=false
     object Row0
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-32 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -82,7 +91,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-55 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -93,7 +102,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-78 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -104,7 +113,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-101 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -115,7 +124,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-124 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -126,7 +135,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-147 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -137,7 +146,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-170 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -148,7 +157,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-193 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -159,7 +168,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-216 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false
@@ -170,7 +179,7 @@ object Loading active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-239 sizeDelta=-12,22
       object Me active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#3FB8FF60 raycastTarget=false
+        component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
       object Name
         component RectTransform anchorMin=0,0 anchorMax=0.68,1 sizeDelta=0,0
         component UiText text="---" fontSize=17 color=#FFFFFFFF wrap=false

@@ -12,6 +12,8 @@ object Records active=false
     buttonAchievements=@Tabs/AchievementsTab
     buttonLeaderboards=@Tabs/LeaderboardsTab
     buttonGaps=@Tabs/GapsTab
+    tabSelected=UI/tab
+    tabUnselected=UI/tab
     tabSelectedColor=#FFD933FF
     tabUnselectedColor=#3FB8FFFF
     PipEmpty=#3A4250FF
@@ -131,40 +133,40 @@ object Records active=false
     btnLeaderboardTimeSpan1=@Panels/Leaderboards/Spans/Span1
     btnLeaderboardTimeSpan2=@Panels/Leaderboards/Spans/Span2
   object Tabs
-    component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-108 sizeDelta=-48,60
+    component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-108 sizeDelta=-48,88
     object OverallTab
       component RectTransform anchorMin=0.0,0 anchorMax=0.25,1 sizeDelta=-12,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Overall" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Overall" fontSize=26 minFontSize=17 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object AchievementsTab
       component RectTransform anchorMin=0.25,0 anchorMax=0.5,1 sizeDelta=-12,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Achievements" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Achievements" fontSize=26 minFontSize=17 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object LeaderboardsTab
       component RectTransform anchorMin=0.5,0 anchorMax=0.75,1 sizeDelta=-12,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Leaderboards" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Menus/Leaderboards" fontSize=26 minFontSize=17 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object GapsTab
       component RectTransform anchorMin=0.75,0 anchorMax=1.0,1 sizeDelta=-12,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Gaps" fontSize=26 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Gaps" fontSize=26 minFontSize=17 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
   object Panels
-    component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-48,-220 anchoredPosition=0,-70
+    component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-48,-248 anchoredPosition=0,-84
     object Overall
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#101418D0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418D0 raycastTarget=false
       object Career
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-16 sizeDelta=-32,64
         object Title
@@ -174,49 +176,49 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object GoalsCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Goals" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Goals" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Goals
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object ScoreCaption
           component RectTransform anchorMin=0.50,0.5 anchorMax=0.66,1 sizeDelta=0,0
-          component UiText text="Best Score" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Score" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Score
           component RectTransform anchorMin=0.50,0 anchorMax=0.66,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object ComboCaption
           component RectTransform anchorMin=0.67,0.5 anchorMax=0.83,1 sizeDelta=0,0
-          component UiText text="Best Combo" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Combo" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Combo
           component RectTransform anchorMin=0.67,0 anchorMax=0.83,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -229,55 +231,55 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object GoalsCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Goals" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Goals" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Goals
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object ScoreCaption
           component RectTransform anchorMin=0.50,0.5 anchorMax=0.66,1 sizeDelta=0,0
-          component UiText text="Best Score" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Score" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Score
           component RectTransform anchorMin=0.50,0 anchorMax=0.66,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object ComboCaption
           component RectTransform anchorMin=0.67,0.5 anchorMax=0.83,1 sizeDelta=0,0
-          component UiText text="Best Combo" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Combo" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Combo
           component RectTransform anchorMin=0.67,0 anchorMax=0.83,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
         object DistanceCaption
           component RectTransform anchorMin=0.84,0.5 anchorMax=1.00,1 sizeDelta=0,0
-          component UiText text="Best Distance" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Best Distance" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Distance
           component RectTransform anchorMin=0.84,0 anchorMax=1.00,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -290,37 +292,37 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Owned" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Progress
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -333,37 +335,37 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Owned" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Progress
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -376,37 +378,37 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Owned" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Owned" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Progress
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -419,43 +421,43 @@ object Records active=false
           component RectTransform anchorMin=0,0 anchorMax=0.3,0.45 sizeDelta=0,0
           object Pip0
             component RectTransform anchorMin=0.0,0 anchorMax=0.1,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip1
             component RectTransform anchorMin=0.1,0 anchorMax=0.2,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip2
             component RectTransform anchorMin=0.2,0 anchorMax=0.3,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip3
             component RectTransform anchorMin=0.3,0 anchorMax=0.4,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip4
             component RectTransform anchorMin=0.4,0 anchorMax=0.5,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip5
             component RectTransform anchorMin=0.5,0 anchorMax=0.6,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip6
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip7
             component RectTransform anchorMin=0.7,0 anchorMax=0.8,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip8
             component RectTransform anchorMin=0.8,0 anchorMax=0.9,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
           object Pip9
             component RectTransform anchorMin=0.9,0 anchorMax=1.0,1 sizeDelta=-6,0
-            component UiImage color=#3A4250FF raycastTarget=false
+            component UiImage color=#3A4250FF raycastTarget=false plain=bar
         object ProgressCaption
           component RectTransform anchorMin=0.33,0.5 anchorMax=0.49,1 sizeDelta=0,0
-          component UiText text="Found" fontSize=18 color=#9AA3AEFF wrap=false
+          component UiText text="@Menus/Found" fontSize=18 minFontSize=12 color=#9AA3AEFF wrap=false
         object Progress
           component RectTransform anchorMin=0.33,0 anchorMax=0.49,0.5 sizeDelta=0,0
           component UiText text="0" fontSize=24 color=#FFE066FF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Achievements active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#101418D0
+      component UiImage sprite=UI/panel color=#101418D0
       object View
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-16,-16
         component UiScrollRect content=@Panels/Achievements/View/Content viewport=@Panels/Achievements/View
@@ -470,34 +472,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -537,34 +539,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -604,34 +606,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -671,34 +673,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -738,34 +740,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -805,34 +807,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -872,34 +874,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -939,34 +941,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1006,34 +1008,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1073,34 +1075,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1140,34 +1142,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1207,34 +1209,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1274,34 +1276,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1341,34 +1343,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1408,34 +1410,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1475,34 +1477,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1542,34 +1544,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1609,34 +1611,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1676,34 +1678,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1743,34 +1745,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1810,34 +1812,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1877,34 +1879,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -1944,34 +1946,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2011,34 +2013,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2078,34 +2080,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2145,34 +2147,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2212,34 +2214,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2279,34 +2281,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2346,34 +2348,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2413,34 +2415,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2480,34 +2482,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2547,34 +2549,34 @@ object Records active=false
               component RectTransform anchorMin=0.34,0 anchorMax=1,1 sizeDelta=0,0
               object Step0
                 component RectTransform anchorMin=0.0,0.5 anchorMax=0.1,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step1
                 component RectTransform anchorMin=0.1,0.5 anchorMax=0.2,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step2
                 component RectTransform anchorMin=0.2,0.5 anchorMax=0.3,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step3
                 component RectTransform anchorMin=0.3,0.5 anchorMax=0.4,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step4
                 component RectTransform anchorMin=0.4,0.5 anchorMax=0.5,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step5
                 component RectTransform anchorMin=0.5,0.5 anchorMax=0.6,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step6
                 component RectTransform anchorMin=0.6,0.5 anchorMax=0.7,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step7
                 component RectTransform anchorMin=0.7,0.5 anchorMax=0.8,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step8
                 component RectTransform anchorMin=0.8,0.5 anchorMax=0.9,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object Step9
                 component RectTransform anchorMin=0.9,0.5 anchorMax=1.0,1 sizeDelta=-6,-4
-                component UiImage color=#3A4250FF raycastTarget=false
+                component UiImage color=#3A4250FF raycastTarget=false plain=bar
               object StepLabel0
                 component RectTransform anchorMin=0.0,0 anchorMax=0.1,0.5 sizeDelta=0,0
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
@@ -2607,60 +2609,60 @@ object Records active=false
                 component UiText text="" fontSize=18 color=#9AA3AEFF wrap=false
     object Leaderboards active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#101418D0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#101418D0 raycastTarget=false
       object Boards
         component RectTransform anchorMin=0,1 anchorMax=0.3,1 pivot=0,1 anchoredPosition=16,-16 sizeDelta=0,260
         object Board0
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Combo" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Combo" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board1
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-64 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Goals" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Goals" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board2
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-128 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Daily Challenges" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Daily Challenges" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Board3
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-192 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Crates" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Crates" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
       object Spans
         component RectTransform anchorMin=0,0 anchorMax=0.3,0 pivot=0,0 anchoredPosition=16,16 sizeDelta=0,184
         object Span0
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,0 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="Today" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/Today" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Span1
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-64 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="This Week" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/This Week" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
         object Span2
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-128 sizeDelta=0,56
-          component UiImage color=#6B7480FF
+          component UiImage sprite=UI/button color=#6B7480FF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="All Time" fontSize=22 color=#101418FF font=DejaVuSans-Bold wrap=false
+            component UiText text="@Menus/All Time" fontSize=22 minFontSize=14 color=#101418FF font=DejaVuSans-Bold wrap=false
       object Me
         component RectTransform anchorMin=0.33,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-12 sizeDelta=-20,40
         object Name
@@ -2675,7 +2677,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.9 anchorMax=1,1.0 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2686,7 +2688,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.8 anchorMax=1,0.9 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2697,7 +2699,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.7 anchorMax=1,0.8 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2708,7 +2710,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.6 anchorMax=1,0.7 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2719,7 +2721,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.5 anchorMax=1,0.6 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2730,7 +2732,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.4 anchorMax=1,0.5 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2741,7 +2743,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.3 anchorMax=1,0.4 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2752,7 +2754,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.2 anchorMax=1,0.3 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2763,7 +2765,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.1 anchorMax=1,0.2 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2774,7 +2776,7 @@ object Records active=false
           component RectTransform anchorMin=0,0.0 anchorMax=1,0.1 sizeDelta=0,-4
           object Mine active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FF60 raycastTarget=false
+            component UiImage color=#3FB8FF60 raycastTarget=false plain=bar
           object Name
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="---" fontSize=22 color=#FFFFFFFF alignment=left wrap=false outlineColor=#000000B0 outlineWidth=2
@@ -2783,35 +2785,35 @@ object Records active=false
             component UiText text="0" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold alignment=right wrap=false outlineColor=#000000B0 outlineWidth=2
       object ServiceBoards
         component RectTransform anchorMin=0.33,0 anchorMax=0.66,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-20,52
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="All Leaderboards" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/All Leaderboards" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object ServiceAchievements
         component RectTransform anchorMin=0.67,0 anchorMax=1.00,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-20,52
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="All Achievements" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/All Achievements" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
     object Gaps active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#101418D0
+      component UiImage sprite=UI/panel color=#101418D0
       object MostFirst
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-16,-16 sizeDelta=220,56
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Most First" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Most First" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object FewestFirst
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-16,-80 sizeDelta=220,56
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Fewest First" fontSize=22 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Fewest First" fontSize=22 minFontSize=14 color=#FFFFFFFF font=DejaVuSans-Bold wrap=false outlineColor=#000000B0 outlineWidth=2
       object View
         component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=-280,-32
         component UiScrollRect content=@Panels/Gaps/View/Content viewport=@Panels/Gaps/View

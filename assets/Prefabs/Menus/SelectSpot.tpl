@@ -3,10 +3,10 @@
 object SelectSpot active=false
   component RectTransform anchorMin=0,0 anchorMax=1,1
   component CMenuEntrySpot IncludeBackdrop=true
-    SelectedCitySprite=""
-    UnselectedCitySprite=""
-    FinishLineSprite=""
-    SessionSprite=""
+    SelectedCitySprite=UI/tab
+    UnselectedCitySprite=UI/tab
+    FinishLineSprite=UI/goal_finish
+    SessionSprite=UI/timer
     pfbSpotButton=Prefabs/Menus/SpotButton
     CityButtonImages=[@CityTab0 @CityTab1 @CityTab2 @CityTab3]
     CityButtonTexts=[@CityTab0/Name @CityTab1/Name @CityTab2/Name @CityTab3/Name]
@@ -16,82 +16,86 @@ object SelectSpot active=false
     CityMenus=[@City0 @City1 @City2 @City3]
     CityContentPanels=[@City0/Content @City1/Content @City2/Content @City3/Content]
   object CityTab0
-    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=-450,-130 sizeDelta=280,80
-    component UiImage color=#2A3440FF
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=-450,-130 sizeDelta=280,88
+    component UiImage sprite=UI/button color=#2A3440FF
     component UiButton
     object Name
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="" fontSize=30
     object Lock active=false
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,-20
-      component UiImage color=#808890FF
+      component UiImage sprite=UI/lock color=#FFFFFFFF
     object Checks active=false
       component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,0.5 anchoredPosition=0,0 sizeDelta=90,40
-      component UiImage color=#F2C230FF
+      component UiImage sprite=UI/pill color=#F2C230FF
       object Text
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=24
   object CityTab1
-    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=-150,-130 sizeDelta=280,80
-    component UiImage color=#2A3440FF
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=-150,-130 sizeDelta=280,88
+    component UiImage sprite=UI/button color=#2A3440FF
     component UiButton
     object Name
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="" fontSize=30
     object Lock active=false
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,-20
-      component UiImage color=#808890FF
+      component UiImage sprite=UI/lock color=#FFFFFFFF
     object Checks active=false
       component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,0.5 anchoredPosition=0,0 sizeDelta=90,40
-      component UiImage color=#F2C230FF
+      component UiImage sprite=UI/pill color=#F2C230FF
       object Text
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=24
   object CityTab2
-    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=150,-130 sizeDelta=280,80
-    component UiImage color=#2A3440FF
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=150,-130 sizeDelta=280,88
+    component UiImage sprite=UI/button color=#2A3440FF
     component UiButton
     object Name
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="" fontSize=30
     object Lock active=false
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,-20
-      component UiImage color=#808890FF
+      component UiImage sprite=UI/lock color=#FFFFFFFF
     object Checks active=false
       component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,0.5 anchoredPosition=0,0 sizeDelta=90,40
-      component UiImage color=#F2C230FF
+      component UiImage sprite=UI/pill color=#F2C230FF
       object Text
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=24
   object CityTab3
-    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=450,-130 sizeDelta=280,80
-    component UiImage color=#2A3440FF
+    component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=450,-130 sizeDelta=280,88
+    component UiImage sprite=UI/button color=#2A3440FF
     component UiButton
     object Name
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
       component UiText text="" fontSize=30
     object Lock active=false
       component RectTransform anchorMin=0,0 anchorMax=0,1 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,-20
-      component UiImage color=#808890FF
+      component UiImage sprite=UI/lock color=#FFFFFFFF
     object Checks active=false
       component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,0.5 anchoredPosition=0,0 sizeDelta=90,40
-      component UiImage color=#F2C230FF
+      component UiImage sprite=UI/pill color=#F2C230FF
       object Text
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=24
   object City0 active=false
+    component UiScrollRect content=@City0/Content horizontal=true vertical=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-270 anchoredPosition=0,-95
     object Content
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
   object City1 active=false
+    component UiScrollRect content=@City1/Content horizontal=true vertical=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-270 anchoredPosition=0,-95
     object Content
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
   object City2 active=false
+    component UiScrollRect content=@City2/Content horizontal=true vertical=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-270 anchoredPosition=0,-95
     object Content
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
   object City3 active=false
+    component UiScrollRect content=@City3/Content horizontal=true vertical=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-80,-270 anchoredPosition=0,-95
     object Content
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0

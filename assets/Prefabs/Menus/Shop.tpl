@@ -5,6 +5,11 @@
 object Shop active=false
   component RectTransform anchorMin=0,0 anchorMax=1,1
   component CMenuShop IncludeBackdrop=false
+    tabSelected=UI/tab
+    tabUnselected=UI/tab
+    buttonSelected=UI/button
+    buttonUnselected=UI/button
+    PerksSprites=[UI/perk_score UI/perk_multiplier UI/perk_ollie UI/perk_rotation UI/perk_coin UI/perk_drink UI/perk_crate UI/perk_continue]
     ConsumablesButton=@Tabs/Consumables
     ConsumablesPanel=@ConsumablesPanel
     PerksButton=@Tabs/Perks
@@ -198,87 +203,90 @@ object Shop active=false
     TricksUpgradesUpgradeFx=@TricksPanel/Detail/Upgrades/Fx
   object Drag active=false
     component RectTransform anchorMin=0,0.12 anchorMax=0.45,0.88 sizeDelta=0,0
-    component UiImage color=#00000001
+    component UiImage color=#00000001 plain=backdrop
     component UiScrollRect content=@Drag/Content horizontal=true vertical=false
     object Content
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=4000,10
   object Tabs
-    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-40,84
+    component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,12 sizeDelta=-40,88
     object Consumables
       component RectTransform anchorMin=0.00,0 anchorMax=0.20,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Shipments" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Shipments" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Perks
       component RectTransform anchorMin=0.20,0 anchorMax=0.40,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Perks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Perks" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Outfits
       component RectTransform anchorMin=0.40,0 anchorMax=0.60,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Outfits" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Outfits" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Tricks
       component RectTransform anchorMin=0.60,0 anchorMax=0.80,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Tricks" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Tricks" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Badge active=false
+        component UiOverlay
         component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-16,-10 sizeDelta=40,40
-        component UiImage color=#F24033FF raycastTarget=false
+        component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
         object Text
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Info
       component RectTransform anchorMin=0.80,0 anchorMax=1.00,1 sizeDelta=-12,0
-      component UiImage color=#1B2430F0
+      component UiImage sprite=UI/button color=#1B2430F0
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Info" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@ScriptMisc/Info" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object ConsumablesPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Epic
       component RectTransform anchorMin=0,0.667 anchorMax=1,1.000 sizeDelta=-24,-16
-      component UiImage color=#0E141CC0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#0E141CC0 raycastTarget=false
       object Picture
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=110,110
-        component UiImage color=#B05CFFFF raycastTarget=false
+        component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
-        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-10 sizeDelta=-380,0
+        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-26 sizeDelta=-380,-60
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
-        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
-        component UiImage color=#4DE64DFF
+        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,88
+        component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=14,0 sizeDelta=36,36
-          component UiImage color=#4DF2E6FF raycastTarget=false
+          component UiImage sprite=UI/gem color=#FFFFFFFF raycastTarget=false
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
           component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -287,23 +295,23 @@ object Shop active=false
         component ParticleSystem duration=0.6 looping=false playOnAwake=false
     object Rare
       component RectTransform anchorMin=0,0.333 anchorMax=1,0.667 sizeDelta=-24,-16
-      component UiImage color=#0E141CC0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#0E141CC0 raycastTarget=false
       object Picture
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=110,110
-        component UiImage color=#3FB8FFFF raycastTarget=false
+        component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
-        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-10 sizeDelta=-380,0
+        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-26 sizeDelta=-380,-60
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
-        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
-        component UiImage color=#4DE64DFF
+        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,88
+        component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=14,0 sizeDelta=36,36
-          component UiImage color=#4DF2E6FF raycastTarget=false
+          component UiImage sprite=UI/gem color=#FFFFFFFF raycastTarget=false
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
           component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -312,23 +320,23 @@ object Shop active=false
         component ParticleSystem duration=0.6 looping=false playOnAwake=false
     object Common
       component RectTransform anchorMin=0,0.000 anchorMax=1,0.333 sizeDelta=-24,-16
-      component UiImage color=#0E141CC0 raycastTarget=false
+      component UiImage sprite=UI/panel color=#0E141CC0 raycastTarget=false
       object Picture
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=110,110
-        component UiImage color=#8FA3B3FF raycastTarget=false
+        component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=140,-12 sizeDelta=-160,44
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
-        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-10 sizeDelta=-380,0
+        component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=140,-26 sizeDelta=-380,-60
         component UiText text="" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Buy
-        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,76
-        component UiImage color=#4DE64DFF
+        component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-16,0 sizeDelta=190,88
+        component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Gem
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=14,0 sizeDelta=36,36
-          component UiImage color=#4DF2E6FF raycastTarget=false
+          component UiImage sprite=UI/gem color=#FFFFFFFF raycastTarget=false
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
           component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -336,265 +344,273 @@ object Shop active=false
         component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 anchoredPosition=70,0
         component ParticleSystem duration=0.6 looping=false playOnAwake=false
   object PerksPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Rows
-      component RectTransform anchorMin=0,0 anchorMax=0.42,1 sizeDelta=-16,-16
+      component RectTransform anchorMin=0,0 anchorMax=0.46,1 sizeDelta=-16,-16
       object Score
-        component RectTransform anchorMin=0,0.8750 anchorMax=1,1.0000 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0,0.75 anchorMax=0.5,1 sizeDelta=-8,-8
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#FFD933FF raycastTarget=false
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
+          component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Score Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
+          component UiText text="@Perks/Score Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object StartMult
-        component RectTransform anchorMin=0,0.7500 anchorMax=1,0.8750 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.5,0.75 anchorMax=1,1 sizeDelta=-8,-8
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#FF8C33FF raycastTarget=false
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
+          component UiImage sprite=UI/perk_multiplier color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Start Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
+          component UiText text="@Perks/Start Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Ollie
-        component RectTransform anchorMin=0,0.6250 anchorMax=1,0.7500 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0,0.5 anchorMax=0.5,0.75 sizeDelta=-8,-8
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
+          component UiImage sprite=UI/perk_ollie color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Faster Ollie" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
+          component UiText text="@Perks/Faster Ollie" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Rotation
-        component RectTransform anchorMin=0,0.5000 anchorMax=1,0.6250 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.5,0.5 anchorMax=1,0.75 sizeDelta=-8,-8
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#3FB8FFFF raycastTarget=false
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
+          component UiImage sprite=UI/perk_rotation color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Faster Rotation" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
+          component UiText text="@Perks/Faster Rotation" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Coin
-        component RectTransform anchorMin=0,0.3750 anchorMax=1,0.5000 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0,0.25 anchorMax=0.5,0.5 sizeDelta=-8,-8
+        component UiImage sprite=UI/coin color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#FFE066FF raycastTarget=false
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
+          component UiImage sprite=UI/perk_coin color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Coin Multiplier" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
+          component UiText text="@Perks/Coin Multiplier" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Drink
-        component RectTransform anchorMin=0,0.2500 anchorMax=1,0.3750 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.5,0.25 anchorMax=1,0.5 sizeDelta=-8,-8
+        component UiImage sprite=UI/drink color=#FFFFFFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#66E0FFFF raycastTarget=false
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
+          component UiImage sprite=UI/perk_drink color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Drink Chance" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
+          component UiText text="@Perks/Drink Chance" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Crate
-        component RectTransform anchorMin=0,0.1250 anchorMax=1,0.2500 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0,0 anchorMax=0.5,0.25 sizeDelta=-8,-8
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#C8955AFF raycastTarget=false
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
+          component UiImage sprite=UI/perk_crate color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="More Crates Coins" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
+          component UiText text="@Perks/More Crates Coins" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object GetUp
-        component RectTransform anchorMin=0,0.0000 anchorMax=1,0.1250 sizeDelta=0,-8
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.5,0 anchorMax=1,0.25 sizeDelta=-8,-8
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Icon
-          component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=48,48
+          component UiImage sprite=UI/perk_continue color=#FFFFFFFF raycastTarget=false
         object Name
-          component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0,0.5 anchoredPosition=56,0 sizeDelta=-120,0
-          component UiText text="Get Up Free" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,6 sizeDelta=-12,44
+          component UiText text="@Perks/Get Up Free" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-8,0 sizeDelta=50,40
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-6,-6 sizeDelta=34,30
           component UiText text="1" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object LevelUp active=false
-          component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=1,0.5 anchoredPosition=-56,0 sizeDelta=20,30
-          component UiImage color=#4DE64DFF raycastTarget=false
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-8,-38 sizeDelta=22,26
+          component UiImage sprite=UI/arrow color=#FFFFFFFF raycastTarget=false
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-6 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0.5,0.5 anchoredPosition=14,-14 sizeDelta=34,34
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Detail
-      component RectTransform anchorMin=0.42,0 anchorMax=1,1 sizeDelta=-16,-16
+      component RectTransform anchorMin=0.46,0 anchorMax=1,1 sizeDelta=-16,-16
       object Icon
         component RectTransform anchorMin=0,1 anchorMax=0,1 pivot=0,1 anchoredPosition=12,-12 sizeDelta=90,90
-        component UiImage color=#FFD933FF raycastTarget=false
+        component UiImage sprite=UI/perk_score color=#FFFFFFFF raycastTarget=false
       object Name
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=116,-12 sizeDelta=-128,48
-        component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="" fontSize=32 minFontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Description
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=116,-60 sizeDelta=-128,48
-        component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Pips
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=12,-124 sizeDelta=-24,28
         object Pip0
           component RectTransform anchorMin=0.00,0 anchorMax=0.10,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip1
           component RectTransform anchorMin=0.10,0 anchorMax=0.20,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip2
           component RectTransform anchorMin=0.20,0 anchorMax=0.30,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip3
           component RectTransform anchorMin=0.30,0 anchorMax=0.40,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip4
           component RectTransform anchorMin=0.40,0 anchorMax=0.50,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip5
           component RectTransform anchorMin=0.50,0 anchorMax=0.60,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip6
           component RectTransform anchorMin=0.60,0 anchorMax=0.70,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip7
           component RectTransform anchorMin=0.70,0 anchorMax=0.80,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip8
           component RectTransform anchorMin=0.80,0 anchorMax=0.90,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
             component ParticleSystem duration=0.5 looping=false playOnAwake=false
         object Pip9
           component RectTransform anchorMin=0.90,0 anchorMax=1.00,1 sizeDelta=-6,0
-          component UiImage color=#3A4250FF raycastTarget=false
+          component UiImage color=#3A4250FF raycastTarget=false plain=bar
           component UIPopScale amplitude=0.35 duration=0.5
           object Fx
             component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
@@ -605,8 +621,8 @@ object Shop active=false
       object Next
         component RectTransform anchorMin=0,0 anchorMax=1,0.58 sizeDelta=0,0
         object LevelTitle
-          component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=0,1 anchoredPosition=12,-8 sizeDelta=0,40
-          component UiText text="Next level" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=0,1 anchoredPosition=12,-8 sizeDelta=-20,40
+          component UiText text="@Shop/Next level" fontSize=24 minFontSize=16 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=0.5,1 anchorMax=1,1 pivot=0,1 anchoredPosition=0,-8 sizeDelta=-12,40
           component UiText text="" fontSize=28 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -615,233 +631,270 @@ object Shop active=false
           component UiText text="" fontSize=30 font=DejaVuSans-Bold color=#4DE64DFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Locked active=false
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,110 sizeDelta=-24,40
-          component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Unlock levels in crates" fontSize=22 minFontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
           component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=300,80
-          component UiImage color=#4DE64DFF
+          component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
             component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Cost
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Max active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0.58 sizeDelta=0,0
-        component UiText text="MAX" fontSize=60 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/MAX" fontSize=60 minFontSize=39 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
   object InfoPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Regular
       component RectTransform anchorMin=0.10,0.4 anchorMax=0.45,0.6 sizeDelta=0,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Regular" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Regular" fontSize=34 minFontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
     object Goofy
       component RectTransform anchorMin=0.55,0.4 anchorMax=0.90,0.6 sizeDelta=0,0
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
       object Label
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Goofy" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Goofy" fontSize=34 minFontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
     object Title
       component RectTransform anchorMin=0,0.7 anchorMax=1,0.85 sizeDelta=0,0
-      component UiText text="Stance" fontSize=40 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Shop/Stance" fontSize=40 minFontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
   object OutfitsPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Categories
-      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-16,56
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-6 sizeDelta=-12,88
       object Face
-        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/face raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Face" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
+          component UiText text="@Shop/Face" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Hat
-        component RectTransform anchorMin=0.143,0 anchorMax=0.286,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.143,0 anchorMax=0.286,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/hat raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Hats" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
+          component UiText text="@Shop/Hats" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Hair
-        component RectTransform anchorMin=0.286,0 anchorMax=0.429,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.286,0 anchorMax=0.429,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/hair raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Hair" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
+          component UiText text="@Shop/Hair" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object FacialHair active=false
-        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/beard raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object FacialAcc active=false
-        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.000,0 anchorMax=0.143,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/glasses raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
           component UiText text="" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Torso
-        component RectTransform anchorMin=0.429,0 anchorMax=0.571,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.429,0 anchorMax=0.571,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/top raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Tops" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
+          component UiText text="@Shop/Tops" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Pants
-        component RectTransform anchorMin=0.571,0 anchorMax=0.714,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.571,0 anchorMax=0.714,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/pants raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Pants" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
+          component UiText text="@Shop/Pants" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Shoes
-        component RectTransform anchorMin=0.714,0 anchorMax=0.857,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.714,0 anchorMax=0.857,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/shoes raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Shoes" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
+          component UiText text="@Shop/Shoes" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Board
-        component RectTransform anchorMin=0.857,0 anchorMax=1.000,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.857,0 anchorMax=1.000,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=38,38
+          component UiImage sprite=UI/board raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0.35 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Board" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0.27 anchorMax=1,0.55 sizeDelta=0,0
+          component UiText text="@Shop/Board" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlocked
-          component RectTransform anchorMin=0,0 anchorMax=0.5,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0,0 anchorMax=0.5,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Unlockable
-          component RectTransform anchorMin=0.5,0 anchorMax=1,0.4 sizeDelta=0,0
+          component RectTransform anchorMin=0.5,0 anchorMax=1,0.3 sizeDelta=0,0
           component UiText text="0" fontSize=16 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
-          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiOverlay
+          component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-10,-10 sizeDelta=32,32
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object SubCategories
-      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-70 sizeDelta=-16,48
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-100 sizeDelta=-12,88
       object Face active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Faces
           component RectTransform anchorMin=0.000,0 anchorMax=0.333,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Faces" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Faces" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -849,18 +902,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Beards
           component RectTransform anchorMin=0.333,0 anchorMax=0.667,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Beards" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Beards" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -868,18 +922,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Glasses
           component RectTransform anchorMin=0.667,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Glasses" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Glasses" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -887,8 +942,9 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -896,11 +952,11 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Forward
           component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Forward" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Forward" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -908,18 +964,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Back
           component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Back" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Back" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -927,18 +984,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Crooked
           component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Crooked" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Crooked" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -946,18 +1004,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Fun
           component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Fun" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Hats Fun" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -965,8 +1024,9 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -974,11 +1034,11 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Long
           component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Long" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Long" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -986,18 +1046,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Layered
           component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Layered" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Layered" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1005,18 +1066,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Short
           component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Short" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Short" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1024,18 +1086,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Tank
           component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Tank" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Tops Tank" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1043,8 +1106,9 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1052,11 +1116,11 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Long
           component RectTransform anchorMin=0.000,0 anchorMax=0.333,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Long" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Long" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1064,18 +1128,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Medium
           component RectTransform anchorMin=0.333,0 anchorMax=0.667,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Medium" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Medium" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1083,18 +1148,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Short
           component RectTransform anchorMin=0.667,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Short" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Pants Short" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1102,8 +1168,9 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1111,11 +1178,11 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object Decks
           component RectTransform anchorMin=0.000,0 anchorMax=0.250,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Decks" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Decks" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1123,18 +1190,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Grips
           component RectTransform anchorMin=0.250,0 anchorMax=0.500,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Grips" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Grips" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1142,18 +1210,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Trucks
           component RectTransform anchorMin=0.500,0 anchorMax=0.750,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Trucks" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Trucks" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1161,18 +1230,19 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Wheels
           component RectTransform anchorMin=0.750,0 anchorMax=1.000,1 sizeDelta=-6,0
-          component UiImage color=#24303EFF
+          component UiImage sprite=UI/button color=#24303EFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Label
             component RectTransform anchorMin=0,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="Wheels" fontSize=18 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Wheels" fontSize=18 minFontSize=12 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Unlocked
             component RectTransform anchorMin=0.7,0 anchorMax=0.85,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1180,92 +1250,93 @@ object Shop active=false
             component RectTransform anchorMin=0.85,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-6,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Menus
-      component RectTransform anchorMin=0,0 anchorMax=0.55,1 pivot=0,1 anchoredPosition=8,-126 sizeDelta=-16,-134
+      component RectTransform anchorMin=0,0 anchorMax=0.55,1 pivot=0,1 anchoredPosition=8,-196 sizeDelta=-16,-204
       object Faces active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Faces/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Hats active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Hats/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Hair active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Hair/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object FacialHair active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/FacialHair/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object FacialAccessories active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/FacialAccessories/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Torsos active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Torsos/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Pants active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Pants/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Shoes active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Shoes/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Boards active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Boards/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Grips active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Grips/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Trucks active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Trucks/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
       object Wheels active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@OutfitsPanel/Menus/Wheels/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1600
     object Side
-      component RectTransform anchorMin=0.55,0 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-126 sizeDelta=-16,-134
+      component RectTransform anchorMin=0.55,0 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-196 sizeDelta=-16,-204
       object Sponsor active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,90
         object Image
           component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=-8,-8
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/sponsor_bolt color=#FFFFFFFF raycastTarget=false
         object Text
           component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1273,21 +1344,21 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,110 sizeDelta=0,90
         object Buy
           component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=260,80
-          component UiImage color=#4DE64DFF
+          component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
             component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Cost
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
       object Randomize
-        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=260,80
-        component UiImage color=#3FB8FFFF
+        component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=260,88
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0.4 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Random outfit" fontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Random outfit" fontSize=22 minFontSize=14 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
         object Cost
           component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -1295,137 +1366,161 @@ object Shop active=false
           component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5
           component ParticleSystem duration=0.6 looping=false playOnAwake=false
   object TricksPanel active=false
-    component RectTransform anchorMin=0.47,0.13 anchorMax=0.99,0.86 sizeDelta=0,0
-    component UiImage color=#1B2430E0
+    component RectTransform anchorMin=0.47,0 anchorMax=0.99,1 sizeDelta=0,-212 anchoredPosition=0,4
+    component UiImage sprite=UI/panel color=#1B2430E0
     object Categories
-      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-16,56
+      component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-8 sizeDelta=-12,88
       object Manuals
-        component RectTransform anchorMin=0.000,0 anchorMax=0.167,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.000,0 anchorMax=0.167,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_manual raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Manuals" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
+          component UiText text="@Shop/Manuals" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Fliptricks
-        component RectTransform anchorMin=0.167,0 anchorMax=0.333,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.167,0 anchorMax=0.333,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_flip raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Flip tricks" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
+          component UiText text="@Shop/Flip tricks" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Grinds
-        component RectTransform anchorMin=0.333,0 anchorMax=0.500,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.333,0 anchorMax=0.500,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_grind raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Grinds" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
+          component UiText text="@Grinds" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Slides
-        component RectTransform anchorMin=0.500,0 anchorMax=0.667,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.500,0 anchorMax=0.667,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_transfer raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Slides" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
+          component UiText text="@Slides" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Grabs
-        component RectTransform anchorMin=0.667,0 anchorMax=0.833,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.667,0 anchorMax=0.833,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_grab raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Grabs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
+          component UiText text="@Grabs" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Flips
-        component RectTransform anchorMin=0.833,0 anchorMax=1.000,1 sizeDelta=-6,0
-        component UiImage color=#0E141CC0
+        component RectTransform anchorMin=0.833,0 anchorMax=1.000,1 sizeDelta=-4,0
+        component UiImage sprite=UI/button color=#0E141CC0
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
+        object Icon
+          component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=44,44
+          component UiImage sprite=UI/trick_spin raycastTarget=false
         object Label
-          component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Airs" fontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component RectTransform anchorMin=0,0 anchorMax=1,0.45 sizeDelta=0,0
+          component UiText text="@Shop/Airs" fontSize=20 minFontSize=13 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Badge active=false
+          component UiOverlay
           component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-8,-4 sizeDelta=40,40
-          component UiImage color=#F24033FF raycastTarget=false
+          component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
           object Text
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
             component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
     object Lists
-      component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,1 sizeDelta=-16,-80 anchoredPosition=8,-72
+      component RectTransform anchorMin=0,0 anchorMax=0.45,1 pivot=0,1 sizeDelta=-16,-110 anchoredPosition=8,-102
       object Manuals active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Manuals/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Fliptricks active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Fliptricks/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Grinds active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Grinds/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Slides active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Slides/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Grabs active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Grabs/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
       object Flips active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-        component UiImage color=#0E141C80
+        component UiImage sprite=UI/panel color=#0E141C80
         component UiScrollRect content=@TricksPanel/Lists/Flips/Content horizontal=false vertical=true
         object Content
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,1200
     object Detail
-      component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,1 sizeDelta=-16,-80 anchoredPosition=8,-72
+      component RectTransform anchorMin=0.45,0 anchorMax=1,1 pivot=0,1 sizeDelta=-16,-110 anchoredPosition=8,-102
       object Purchase active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=0,96
         object Buy
-          component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=280,80
-          component UiImage color=#4DE64DFF
+          component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=280,88
+          component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
             component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Cost
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
@@ -1433,7 +1528,7 @@ object Shop active=false
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         object LevelTitle
           component RectTransform anchorMin=0,1 anchorMax=0.5,1 pivot=0,1 anchoredPosition=8,-8 sizeDelta=0,40
-          component UiText text="Level" fontSize=24 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Level" fontSize=24 minFontSize=16 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
         object Level
           component RectTransform anchorMin=0.5,1 anchorMax=1,1 pivot=0,1 anchoredPosition=0,-8 sizeDelta=0,40
           component UiText text="" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1441,7 +1536,7 @@ object Shop active=false
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-56 sizeDelta=-16,40
           object Title
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Points" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Points" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object Now
             component RectTransform anchorMin=0.4,0 anchorMax=0.7,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1452,10 +1547,10 @@ object Shop active=false
           component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0,1 anchoredPosition=8,-100 sizeDelta=-16,40
           object TimeTitle active=false
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Air time" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Air time" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object SpeedTitle active=false
             component RectTransform anchorMin=0,0 anchorMax=0.4,1 sizeDelta=0,0
-            component UiText text="Speed" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/Speed" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
           object Now
             component RectTransform anchorMin=0.4,0 anchorMax=0.6,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1464,7 +1559,7 @@ object Shop active=false
             component UiText text="s" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object NowRpm active=false
             component RectTransform anchorMin=0.6,0 anchorMax=0.7,1 sizeDelta=0,0
-            component UiText text="rpm" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/rpm" fontSize=20 minFontSize=11 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object Next
             component RectTransform anchorMin=0.7,0 anchorMax=0.9,1 sizeDelta=0,0
             component UiText text="" fontSize=26 font=DejaVuSans-Bold color=#4DE64DFF outlineColor=#000000B0 outlineWidth=2
@@ -1473,23 +1568,24 @@ object Shop active=false
             component UiText text="s" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
           object NextRpm active=false
             component RectTransform anchorMin=0.9,0 anchorMax=1,1 sizeDelta=0,0
-            component UiText text="rpm" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+            component UiText text="@Shop/rpm" fontSize=20 minFontSize=11 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
         object Locked active=false
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,104 sizeDelta=-16,36
-          component UiText text="Unlock levels in crates" fontSize=22 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Unlock levels in crates" fontSize=22 minFontSize=14 font=DejaVuSans color=#B0B0B0FF outlineColor=#000000B0 outlineWidth=2
         object Upgrade
-          component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=280,80
-          component UiImage color=#4DE64DFF
+          component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,16 sizeDelta=280,88
+          component UiImage sprite=UI/button color=#4DE64DFF
           component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
           object Coin
             component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=16,0 sizeDelta=36,36
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Cost
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=-60,0 anchoredPosition=26,0
             component UiText text="" fontSize=34 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
           object Badge active=false
+            component UiOverlay
             component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=-4,-4 sizeDelta=40,40
-            component UiImage color=#F24033FF raycastTarget=false
+            component UiImage sprite=UI/pill color=#F24033FF raycastTarget=false
             object Text
               component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
               component UiText text="0" fontSize=24 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
@@ -1499,62 +1595,64 @@ object Shop active=false
     object Control active=false
       component RectTransform anchorMin=0.45,0.35 anchorMax=1,0.62 sizeDelta=-16,0
       object Arrow active=false
+        component UiOverlay
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=80,20
-        component UiImage color=#FFD933FF raycastTarget=false
+        component UiImage sprite=UI/arrow color=#FFD933FF raycastTarget=false
       object OneFinger active=false
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=30,30
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/finger_one color=#FFFFFFFF raycastTarget=false
       object TwoFingers active=false
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=60,30
-        component UiImage color=#FFFFFFFF raycastTarget=false
+        component UiImage sprite=UI/finger_two color=#FFFFFFFF raycastTarget=false
       object Grab active=false
         component RectTransform anchorMin=0.2,0.5 anchorMax=0.2,0.5 sizeDelta=90,90
         object Arrow
+          component UiOverlay
           component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=80,20
-          component UiImage color=#FF8C33FF raycastTarget=false
+          component UiImage sprite=UI/arrow color=#FF8C33FF raycastTarget=false
         object Hold
           component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 sizeDelta=0,30
-          component UiText text="Hold Grab" fontSize=20 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Hold Grab" fontSize=20 minFontSize=13 font=DejaVuSans color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Transfer active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Tap Transfer near a ramp" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Tap Transfer near a ramp" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Wallplant active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Ollie into a wall" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Ollie into a wall" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Wallpush active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Swipe along a wall" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Swipe along a wall" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Balance active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Keep your balance" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Keep your balance" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Slide01 active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="Swipe on a rail" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/Swipe on a rail" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
       object Slide02 active=false
         component RectTransform anchorMin=0.4,0 anchorMax=1,1 sizeDelta=0,0
-        component UiText text="sideways to slide" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/sideways to slide" fontSize=22 minFontSize=14 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
   object UnpurchasedItems active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-    component UiImage color=#000000C0
+    component UiImage color=#000000C0 plain=backdrop
     object Panel
       component RectTransform anchorMin=0.5,0.5 anchorMax=0.5,0.5 sizeDelta=760,660
-      component UiImage color=#1B2430F8
+      component UiImage sprite=UI/panel color=#1B2430F8
       object Title
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=-20,50
-        component UiText text="You are wearing unpaid items!" fontSize=30 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
+        component UiText text="@Shop/You are wearing unpaid items!" fontSize=30 minFontSize=20 font=DejaVuSans-Bold color=#FFFFFFFF outlineColor=#000000B0 outlineWidth=2
       object Row0 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-66 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1563,31 +1661,31 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row1 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-108 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Icons
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
           object Icon0 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/hat color=#FFFFFFFF raycastTarget=false
           object Icon1 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FFFF raycastTarget=false
+            component UiImage sprite=UI/hat color=#FFFFFFFF raycastTarget=false
           object Icon2 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FF8C33FF raycastTarget=false
+            component UiImage sprite=UI/hat color=#FFFFFFFF raycastTarget=false
           object Icon3 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#B05CFFFF raycastTarget=false
+            component UiImage sprite=UI/hat color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1596,17 +1694,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row2 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-150 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1615,17 +1713,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row3 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-192 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1634,17 +1732,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row4 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-234 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1653,31 +1751,31 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row5 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-276 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Icons
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
           object Icon0 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/top color=#FFFFFFFF raycastTarget=false
           object Icon1 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FFFF raycastTarget=false
+            component UiImage sprite=UI/top color=#FFFFFFFF raycastTarget=false
           object Icon2 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FF8C33FF raycastTarget=false
+            component UiImage sprite=UI/top color=#FFFFFFFF raycastTarget=false
           object Icon3 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#B05CFFFF raycastTarget=false
+            component UiImage sprite=UI/top color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1686,28 +1784,28 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row6 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-318 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Icons
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=80,0 sizeDelta=26,26
           object Icon0 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FFD933FF raycastTarget=false
+            component UiImage sprite=UI/pants color=#FFFFFFFF raycastTarget=false
           object Icon1 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#3FB8FFFF raycastTarget=false
+            component UiImage sprite=UI/pants color=#FFFFFFFF raycastTarget=false
           object Icon2 active=false
             component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-            component UiImage color=#FF8C33FF raycastTarget=false
+            component UiImage sprite=UI/pants color=#FFFFFFFF raycastTarget=false
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1716,17 +1814,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row7 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-360 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1735,17 +1833,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row8 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-402 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1754,17 +1852,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row9 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-444 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1773,17 +1871,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row10 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-486 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1792,17 +1890,17 @@ object Shop active=false
           component UiText text="" fontSize=22 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Row11 active=false
         component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-528 sizeDelta=-20,40
-        component UiImage color=#1C2430FF
+        component UiImage sprite=UI/button color=#1C2430FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Box
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=30,30
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage sprite=UI/panel color=#FFFFFFFF raycastTarget=false sliceScale=0.5
           object Tick
             component RectTransform anchorMin=0.15,0.15 anchorMax=0.85,0.85 sizeDelta=0,0
-            component UiImage color=#4DE64DFF raycastTarget=false
+            component UiImage sprite=UI/check color=#FFFFFFFF raycastTarget=false
         object Swatch
           component RectTransform anchorMin=0,0.5 anchorMax=0,0.5 pivot=0,0.5 anchoredPosition=48,0 sizeDelta=26,26
-          component UiImage color=#FFFFFFFF raycastTarget=false
+          component UiImage color=#FFFFFFFF raycastTarget=false plain=fill
         object Name
           component RectTransform anchorMin=0,0 anchorMax=0.75,1 pivot=0,0.5 anchoredPosition=116,0 sizeDelta=-116,0
           component UiText text="" fontSize=22 font=DejaVuSans color=#FFFFFFFF alignment=left outlineColor=#000000B0 outlineWidth=2
@@ -1814,15 +1912,15 @@ object Shop active=false
         component UiText text="" fontSize=32 font=DejaVuSans-Bold color=#FFD933FF outlineColor=#000000B0 outlineWidth=2
       object Buy
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=1,0 anchoredPosition=-10,16 sizeDelta=300,76
-        component UiImage color=#4DE64DFF
+        component UiImage sprite=UI/button color=#4DE64DFF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Buy" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Menus/Buy" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
       object Discard
         component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0,0 anchoredPosition=10,16 sizeDelta=300,76
-        component UiImage color=#F24033FF
+        component UiImage sprite=UI/button color=#F24033FF
         component UiButton normalColor=#FFFFFFFF pressedColor=#B0B0B0FF disabledColor=#808080FF
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiText text="Take off" fontSize=32 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2
+          component UiText text="@Shop/Take off" fontSize=32 minFontSize=21 font=DejaVuSans-Bold color=#101418FF outlineColor=#000000B0 outlineWidth=2

@@ -31,16 +31,16 @@ object Splash
     component UiText text="" fontSize=18 outlineColor=#000000B0 outlineWidth=2
   object DCDayPanel active=false
     component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 sizeDelta=600,90
-    component UiImage color=#202020C0
+    component UiImage color=#202020C0 plain=backdrop
     object Soon active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double Coins coming soon!" fontSize=30 outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/Double coins soon!" fontSize=30 minFontSize=20 outlineColor=#000000B0 outlineWidth=2
     object Today active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Double Coins today!" fontSize=30 outlineColor=#000000B0 outlineWidth=2
+      component UiText text="@Menus/Double coins today!" fontSize=30 minFontSize=20 outlineColor=#000000B0 outlineWidth=2
   object Popup active=false
     component RectTransform sizeDelta=900,460 anchoredPosition=0,40
-    component UiImage color=#101418F0
+    component UiImage sprite=UI/panel color=#101418F0
     object Header
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 sizeDelta=0,90
       component UiText text="" fontSize=40 outlineColor=#000000B0 outlineWidth=2
@@ -51,14 +51,14 @@ object Splash
       component RectTransform anchorMin=0,0 anchorMax=1,0.35 sizeDelta=0,0
       object Quit
         component RectTransform anchorMin=0.25,0.5 anchorMax=0.25,0.5 sizeDelta=300,90
-        component UiImage color=#5A5A5AFF
+        component UiImage sprite=UI/button color=#5A5A5AFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Quit" fontSize=30 outlineColor=#000000B0 outlineWidth=2
       object GetZandrel1
         component RectTransform anchorMin=0.75,0.5 anchorMax=0.75,0.5 sizeDelta=300,90
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -67,21 +67,21 @@ object Splash
       component RectTransform anchorMin=0,0 anchorMax=1,0.35 sizeDelta=0,0
       object PrivacyToggle
         component RectTransform anchorMin=0.2,0.7 anchorMax=0.2,0.7 sizeDelta=60,60
-        component UiImage color=#FFFFFFFF
+        component UiImage sprite=UI/button color=#FFFFFFFF
         component UiToggle isOn=false
         object Label
           component RectTransform anchorMin=1,0 anchorMax=1,1 pivot=0,0.5 sizeDelta=520,0
           component UiText text="I have read and agree to the Privacy Policy" fontSize=24 outlineColor=#000000B0 outlineWidth=2
       object PrivacyPolicy
         component RectTransform anchorMin=0.25,0.25 anchorMax=0.25,0.25 sizeDelta=300,80
-        component UiImage color=#5A5A5AFF
+        component UiImage sprite=UI/button color=#5A5A5AFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Privacy Policy" fontSize=26 outlineColor=#000000B0 outlineWidth=2
       object PrivacyContinue
         component RectTransform anchorMin=0.75,0.25 anchorMax=0.75,0.25 sizeDelta=300,80
-        component UiImage color=#808080FF
+        component UiImage sprite=UI/button color=#808080FF
         component UiButton interactable=false
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -90,14 +90,14 @@ object Splash
       component RectTransform anchorMin=0,0 anchorMax=1,0.35 sizeDelta=0,0
       object CreateNewSave
         component RectTransform anchorMin=0.25,0.5 anchorMax=0.25,0.5 sizeDelta=300,90
-        component UiImage color=#5A5A5AFF
+        component UiImage sprite=UI/button color=#5A5A5AFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
           component UiText text="Create New" fontSize=30 outlineColor=#000000B0 outlineWidth=2
       object LoadCloudSave
         component RectTransform anchorMin=0.75,0.5 anchorMax=0.75,0.5 sizeDelta=300,90
-        component UiImage color=#3FB8FFFF
+        component UiImage sprite=UI/button color=#3FB8FFFF
         component UiButton
         object Label
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0

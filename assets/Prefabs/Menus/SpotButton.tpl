@@ -2,7 +2,7 @@
 # tiers and reward, or beaten with its records.
 object SpotButton
   component RectTransform anchorMin=0,0 anchorMax=1,1
-  component UiImage color=#1A2028E0
+  component UiImage sprite=UI/panel color=#1A2028E0
   component CMenuEntrySpotItemButton
     SelectedPanel=@Selected
     TrainingSelectedPanel=@TrainingSelected
@@ -35,16 +35,16 @@ object SpotButton
     PurchaseRewardFx=@RewardFx
   object Selected active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=8,8
-    component UiImage color=#3FB8FF60
+    component UiImage color=#3FB8FF60 plain=backdrop
   object TrainingSelected active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=8,8
-    component UiImage color=#7CD96B60
+    component UiImage color=#7CD96B60 plain=backdrop
   object Name
     component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=-20,50
     component UiText text="" fontSize=30
   object LevelType
     component RectTransform anchorMin=1,1 anchorMax=1,1 pivot=1,1 anchoredPosition=-10,-60 sizeDelta=40,40
-    component UiImage color=#F2C230FF
+    component UiImage sprite=UI/goal_finish color=#FFFFFFFF
   object Session active=false
     component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-60 sizeDelta=-70,40
     object Text
@@ -52,7 +52,7 @@ object SpotButton
       component UiText text="" fontSize=24
   object Locked active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,-120 anchoredPosition=0,-40
-    component UiImage color=#00000080
+    component UiImage color=#00000080 plain=backdrop
     object Checks active=false
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=-20,40
       object Text
@@ -60,7 +60,7 @@ object SpotButton
         component UiText text="" fontSize=26
     object Purchase active=false
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=200,70
-      component UiImage color=#3FB8FFFF
+      component UiImage sprite=UI/button color=#3FB8FFFF
       component UiButton
       object Cost
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
@@ -73,84 +73,84 @@ object SpotButton
         component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=-10,0 sizeDelta=50,50
         object Image0 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF
+          component UiImage sprite=UI/star color=#FFFFFFFF
         object Image1 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#40444AFF
+          component UiImage sprite=UI/lock color=#FFFFFFFF
         object Image2 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#80868CFF
+          component UiImage color=#80868CFF plain=bar
         object Image3 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#A0C8E8FF
+          component UiImage color=#A0C8E8FF plain=bar
         object Image4 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#C0E0FFFF
+          component UiImage color=#C0E0FFFF plain=bar
         object Image5 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#F2C230FF
+          component UiImage sprite=UI/achievement color=#FFFFFFFF
       object GoalTier02
         component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=50,0 sizeDelta=50,50
         object Image0 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF
+          component UiImage sprite=UI/star color=#FFFFFFFF
         object Image1 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#40444AFF
+          component UiImage sprite=UI/lock color=#FFFFFFFF
         object Image2 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#80868CFF
+          component UiImage color=#80868CFF plain=bar
         object Image3 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#A0C8E8FF
+          component UiImage color=#A0C8E8FF plain=bar
         object Image4 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#C0E0FFFF
+          component UiImage color=#C0E0FFFF plain=bar
         object Image5 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#F2C230FF
+          component UiImage sprite=UI/achievement color=#FFFFFFFF
       object GoalTier03
         component RectTransform anchorMin=0,0 anchorMax=0,0 pivot=0,0 anchoredPosition=110,0 sizeDelta=50,50
         object Image0 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#3FB8FFFF
+          component UiImage sprite=UI/star color=#FFFFFFFF
         object Image1 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#40444AFF
+          component UiImage sprite=UI/lock color=#FFFFFFFF
         object Image2 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#80868CFF
+          component UiImage color=#80868CFF plain=bar
         object Image3 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#A0C8E8FF
+          component UiImage color=#A0C8E8FF plain=bar
         object Image4 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#C0E0FFFF
+          component UiImage color=#C0E0FFFF plain=bar
         object Image5 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-          component UiImage color=#F2C230FF
+          component UiImage sprite=UI/achievement color=#FFFFFFFF
     object Training active=false
       component RectTransform anchorMin=0.5,1 anchorMax=0.5,1 pivot=0.5,1 anchoredPosition=0,-10 sizeDelta=200,60
-      component UiText text="Training" fontSize=28
+      component UiText text="@Training" fontSize=28 minFontSize=18
       object Check active=false
         component RectTransform anchorMin=1,0.5 anchorMax=1,0.5 pivot=0,0.5 anchoredPosition=8,0 sizeDelta=40,40
-        component UiImage color=#7CD96BFF
+        component UiImage sprite=UI/check color=#FFFFFFFF
   object Reward active=false
     component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,0 anchoredPosition=0,110 sizeDelta=-20,130
-    component UiImage color=#10141880
+    component UiImage sprite=UI/panel color=#10141880
     object Name
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-5 sizeDelta=-10,50
       component UiText text="" fontSize=22
     object Purchase active=false
       component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,8 sizeDelta=200,60
-      component UiImage color=#F2C230FF
+      component UiImage sprite=UI/button color=#F2C230FF
       component UiButton
       object Cost
         component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
         component UiText text="" fontSize=26
     object Locked active=false
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiImage color=#00000090
+      component UiImage color=#00000090 plain=backdrop
   object Beaten active=false
     component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,-120 anchoredPosition=0,-40
     object Score
@@ -160,12 +160,12 @@ object SpotButton
       component RectTransform anchorMin=0,1 anchorMax=1,1 pivot=0.5,1 anchoredPosition=0,-60 sizeDelta=-20,44
       component UiText text="" fontSize=30
   object Select active=false
-    component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=220,80
-    component UiImage color=#3FB8FFFF
+    component RectTransform anchorMin=0.5,0 anchorMax=0.5,0 pivot=0.5,0 anchoredPosition=0,20 sizeDelta=220,88
+    component UiImage sprite=UI/button color=#3FB8FFFF
     component UiButton
     object Label
       component RectTransform anchorMin=0,0 anchorMax=1,1 sizeDelta=0,0
-      component UiText text="Play" fontSize=32
+      component UiText text="@Menus/Play" fontSize=32 minFontSize=21
   object PurchaseFx
     component ParticleSystem playOnAwake=false looping=false duration=1 rateOverTime=0 burstCount=24 startLifetime=0.4,0.8 startSpeed=2,5 startSize=0.1,0.2 shape=sphere shapeRadius=0.3 startColor=#3FB8FF
   object RewardFx

@@ -3,9 +3,8 @@
 # goofy stance). Body and Board are mirrored for the travel direction. The
 # colliders sit on layer 0, so the skater's probes (layer 9) never see them.
 # On a bail the wardrobe throws its ragdoll copy in the skater's place.
-# Practice runs ride the test pieces, which are laid out along +x.
 object Skater
-  component CSkater pitch=@Rig/Yaw/Pitch yaw=@Rig/Yaw roll=@Rig/Yaw/Pitch/Roll boardCollider=@BoardCollider pickupCollider=@PickupCollider practiceDirection=1
+  component CSkater pitch=@Rig/Yaw/Pitch yaw=@Rig/Yaw roll=@Rig/Yaw/Pitch/Roll boardCollider=@BoardCollider pickupCollider=@PickupCollider
   component CCasModel
     SkaterRoot=@Rig/Yaw/Pitch/Roll/Body
     SkaterPrefab=Prefabs/CAS/Character

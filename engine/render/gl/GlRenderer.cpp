@@ -22,10 +22,13 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/StaticBatch.h"
+#include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/TextLayout.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -595,6 +598,7 @@ private:
     }
 
     void DrawEffects(RenderSystem& render, const Camera& camera, const Matrix4& viewProj) {
+        World& world = camera.world();
         const Vector3 eye = camera.transform().position();
         const Vector3 camRight = camera.transform().right();
         const Vector3 camUp = camera.transform().up();
@@ -673,6 +677,48 @@ private:
             batches.push_back({tr->texture, tr->blend, false,
                                glm::distance(tr->transform().position(), eye), first,
                                sprites_.size() - first});
+        }
+        if (UiSystem* ui = world.GetSystem<UiSystem>(); ui && !render.textMeshes().empty()) {
+            auto font = ui->LoadFont(world.resources(), "Display");
+            if (!font) font = ui->LoadFont(world.resources(), "");
+            if (font) {
+                const float lineEm =
+                    (font->ascent() - font->descent() + font->lineGap()) / Font::kBakedEm;
+                for (const TextMesh* t : render.textMeshes()) {
+                    if (t->text.empty() || !(camera.cullingMask & (1u << t->gameObject().layer())))
+                        continue;
+                    text::Style style;
+                    style.fontSize = t->characterSize / std::max(lineEm, 0.01f);
+                    style.color = t->color;
+                    style.richText = false;
+                    style.wrap = false;
+                    const text::Layout layout = text::Arrange(*font, t->text, style, Vector4(0.0f));
+                    const Vector3 at = t->transform().position();
+                    const std::size_t first = sprites_.size();
+                    // A dark copy a little behind and below, then the glyphs.
+                    const Vector3 toEye = math::SafeNormalize(eye - at);
+                    const float edge = t->characterSize * 0.06f;
+                    for (const bool shadow : {true, false}) {
+                        const Vector3 centre =
+                            shadow ? at + (camRight - camUp) * edge - toEye * edge : at;
+                        for (const text::Quad& q : layout.quads) {
+                            const Vector4 c =
+                                shadow ? Vector4(0.05f, 0.06f, 0.1f, q.color.a) : q.color;
+                            auto v = [&](float x, float y, float u, float w) {
+                                return SpriteVertex{centre + camRight * x + camUp * y, {u, w}, c};
+                            };
+                            const SpriteVertex a = v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y),
+                                               b = v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
+                                               c2 = v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y),
+                                               d = v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y);
+                            sprites_.insert(sprites_.end(), {a, b, c2, a, c2, d});
+                        }
+                    }
+                    if (sprites_.size() > first)
+                        batches.push_back({font->atlas(), BlendMode::Alpha, false,
+                                           glm::distance(at, eye), first, sprites_.size() - first});
+                }
+            }
         }
         if (sprites_.empty()) return;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SoundRig.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace {
 
@@ -184,6 +186,32 @@ TEST(WorldSounds, TriggersPlayTheirSlots) {
     EXPECT_EQ(r.ClipAt(2), "rampDamageLevels2");
     r.sound->DoSoundTrigger(S::FINISHFX);
     EXPECT_NE(r.ClipAt(5), "") << "three picks at once";
+}
+
+// A pedestrian's cheer is heard from where the pedestrian stands, beside the
+// camera's listener; the skater's and the menus' sounds, played on the same
+// pool afterwards, are centred again.
+TEST(WorldSounds, APlacedTriggerIsHeardFromItsPlaceAndWhatFollowsIsCentred) {
+    SoundRig r;
+    r.w->CreateObject("Camera").AddComponent<engine::AudioListener>();
+    auto* audio = r.w->GetSystem<engine::AudioSystem>();
+    auto heard = [&](int source) {
+        for (const auto& v : audio->Voices()) {
+            if (v.clip == r.ClipAt(source)) return v;
+        }
+        return engine::Mixer::VoiceInfo{};
+    };
+    r.sound->DoSoundTrigger(S::PED_CHEER, {-16.0f, 0.0f, 0.0f});
+    ASSERT_EQ(r.ClipAt(0).rfind("pedCheer", 0), 0u) << r.ClipAt(0);
+    EXPECT_LT(heard(0).pan, -0.5f) << "to the left of the camera";
+    EXPECT_NEAR(heard(0).placeGain, 0.5f, 1e-3) << "twice the near distance away";
+    EXPECT_FALSE(r.sound->soundPlace) << "the place was for that trigger only";
+
+    r.sound->audioSources[0]->Stop();
+    r.sound->DoSoundTrigger(S::COIN);
+    ASSERT_EQ(r.ClipAt(0), "pickupCoin") << "the same source, reused";
+    EXPECT_EQ(heard(0).pan, 0.0f);
+    EXPECT_EQ(heard(0).placeGain, 1.0f);
 }
 
 }  // namespace

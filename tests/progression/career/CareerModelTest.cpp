@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <clocale>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -129,6 +131,98 @@ TEST(CareerDocument, TheSpotRewardsAreExactlyTheCataloguesLockedPieces) {
     EXPECT_EQ(spots, 39);
     EXPECT_EQ(locked.size(), 39u);
     EXPECT_EQ(rewards, locked);
+}
+
+// What a goal asks for, without its number: its type, and for a trick goal
+// the trick (or "any" and the family) and whether it counts, holds metres or
+// seconds; a jump goal is high or long.
+std::string KindOf(const zandrel::CGoal& g) {
+    using K = zandrel::CGoalKeywords;
+    std::string kind = K::GoalRows()[g.GoalType].keyword;
+    if (g.GoalType == K::GOAL_TRICK) {
+        const std::string trick = K::Lower(g.TrickName);
+        kind += ":" + trick +
+                (trick == "any" || trick == "random"
+                     ? std::string(":") + K::TrickRows()[g.TrickType].keyword
+                     : "");
+        kind += g.IsDistanceGoal() ? ":metres" : g.IsTimeGoal() ? ":seconds" : ":count";
+    }
+    if (g.GoalType == K::GOAL_JUMP) kind += g.Height > 0 ? ":high" : ":long";
+    return kind;
+}
+
+// The number a goal asks for; none for the finish and the career pickups.
+std::optional<int> TargetOf(const zandrel::CGoal& g) {
+    using K = zandrel::CGoalKeywords;
+    switch (g.GoalType) {
+        case K::GOAL_FINISH:
+        case K::GOAL_FINDCAREERPICKUP:
+            return std::nullopt;
+        case K::GOAL_SCORE:
+        case K::GOAL_COMBO:
+            return g.Amount;
+        case K::GOAL_JUMP:
+            return g.Height > 0 ? g.Height : g.Distance;
+        case K::GOAL_TRICK:
+            return g.IsDistanceGoal() ? g.Distance : g.IsTimeGoal() ? g.Time : g.Times;
+        default:
+            return g.Times;
+    }
+}
+
+TEST(CareerDocument, EachCityTeachesItsOwnMixWithRisingTargetsAndTheCareerUsesEveryGoalType) {
+    using K = zandrel::CGoalKeywords;
+    const auto text =
+        engine::files::ReadAll(std::string(ZANDREL_SOURCE_DIR) + "/assets/Data/Career.xml");
+    ASSERT_TRUE(text);
+    CCareerDocument::Faults faults;
+    const CCareerDocument doc = ReadDoc(*text, faults);
+    EXPECT_TRUE(faults.empty()) << faults.front();
+    std::set<K::eGoalType> types;
+    std::set<K::eTrickType> tricks;
+    std::set<std::string> flags;
+    std::vector<std::set<std::string>> mixes;
+    for (const auto& city : doc.cities) {
+        std::set<std::string> mix;
+        // Each kind's numbers in the order a player meets them: spot by spot, tier by tier.
+        std::map<std::string, std::vector<int>> targets;
+        for (const auto& spot : city.spots) {
+            for (const zandrel::CGoal& g : spot.goals.Goals) {
+                types.insert(g.GoalType);
+                if (g.TrickType != K::TRICK_NONE) tricks.insert(g.TrickType);
+                for (const auto& [on, name] :
+                     {std::pair{g.InOneCombo, "one_combo"}, std::pair{g.InOneJump, "one_jump"},
+                      std::pair{g.InOneBalance, "one_balance"}, std::pair{g.InOneGrab, "one_grab"},
+                      std::pair{g.AndFinish, "and_finish"}}) {
+                    if (on) flags.insert(name);
+                }
+                mix.insert(KindOf(g));
+                if (const auto target = TargetOf(g)) targets[KindOf(g)].push_back(*target);
+            }
+        }
+        for (const auto& [kind, numbers] : targets) {
+            SCOPED_TRACE(city.DisplayName + ": " + kind);
+            EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()))
+                << "a target falls further on";
+            if (numbers.size() >= 4) {
+                EXPECT_LT(numbers.front(), numbers.back()) << "never rises";
+            }
+        }
+        for (std::size_t other = 0; other < mixes.size(); ++other)
+            EXPECT_NE(mix, mixes[other])
+                << city.DisplayName << " asks what city " << other << " asks";
+        mixes.push_back(std::move(mix));
+    }
+    for (int t = 0; t < K::kGoalTypes; ++t) {
+        const auto type = static_cast<K::eGoalType>(t);
+        EXPECT_EQ(types.contains(type), K::IsCareerGoalType(type)) << K::GoalMemberName(type);
+    }
+    for (int t = 1; t < K::kTrickTypes; ++t) {
+        const auto type = static_cast<K::eTrickType>(t);
+        EXPECT_EQ(tricks.contains(type), !K::IsSpecialTrickType(type)) << K::TrickMemberName(type);
+    }
+    EXPECT_EQ(flags, (std::set<std::string>{"and_finish", "one_balance", "one_combo", "one_grab",
+                                            "one_jump"}));
 }
 
 class CareerModel : public zandrel::testing::CareerRig {};

@@ -68,6 +68,8 @@ TEST(CrateRelaunch, ACrateFilledAndNotOpenedWhenTheGameDiesPaysOnceAfterTheRelau
         filled.push_back(c);
     ASSERT_EQ(filled.size(), 3u);
 
+    // The relaunch pays the owed cards before the front end: no page could
+    // reach them, since the crates button shows only with crates in stock.
     GameWorld::Setup setup;
     setup.world.dataDir = data;
     int coinsAfter = 0, gemsAfter = 0;
@@ -76,40 +78,50 @@ TEST(CrateRelaunch, ACrateFilledAndNotOpenedWhenTheGameDiesPaysOnceAfterTheRelau
         ASSERT_TRUE(g.Boot());
         CRewardManager& rewards = *g.game().RewardManager;
         CSave& save = *g.game().SaveManager->Save;
-        // The bars did not move at the fill.
-        EXPECT_EQ(save.CoinPalletPortion, 19);
-        EXPECT_EQ(save.GemPortion, 2);
         ASSERT_EQ(rewards.CrateRewards.size(), 3u);
         int special = 0;
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_EQ(rewards.CrateRewards[i].Type, filled[i].type);
-            EXPECT_EQ(rewards.CrateRewards[i].Value, filled[i].value);
-            EXPECT_FALSE(rewards.CrateRewards[i].Acquired);
+            EXPECT_TRUE(rewards.CrateRewards[i].Acquired);
             special += rewards.CrateRewards[i].Type == R::REWARD_SPECIAL;
         }
         EXPECT_LE(special, 1);
-        EXPECT_GT(expectedCoinsOf(filled), 0);
-        const int coins = save.Coins;
-        const int gems = save.Gems;
-        const int expectedCoins = expectedCoinsOf(filled);
-        ASSERT_FALSE(rewards.OpenCrateReward(0));
-        // Killed again after one card: that card is paid, the rest still owed.
-        g.game().SaveManager->SaveGame();
-        EXPECT_TRUE(save.CrateRewards.at(0).Acquired);
-        rewards.OpenCrateReward(1);
-        EXPECT_TRUE(rewards.OpenCrateReward(2));
         EXPECT_TRUE(save.CrateRewards.empty());
-        EXPECT_EQ(save.Coins - coins, expectedCoins);
+        // The pallet's payout as its card showed it, and the bar moved once.
+        EXPECT_GT(expectedCoinsOf(filled), 0);
         EXPECT_EQ(save.CoinPalletPortion, 1);
-        EXPECT_EQ(save.Gems, gems);
+        EXPECT_EQ(save.GemPortion, 2);
         coinsAfter = save.Coins;
         gemsAfter = save.Gems;
+        EXPECT_EQ(coinsAfter, 6000 + expectedCoinsOf(filled));
     }
     GameWorld g(setup);
     ASSERT_TRUE(g.Boot());
     EXPECT_TRUE(g.game().RewardManager->CrateRewards.empty());
     EXPECT_EQ(g.game().SaveManager->Save->Coins, coinsAfter);
     EXPECT_EQ(g.game().SaveManager->Save->Gems, gemsAfter);
+}
+
+// Killed again after one card: that card is paid, the rest at the relaunch.
+TEST(CrateRelaunch, ACardPaidBeforeTheGameDiesIsNotPaidAgain) {
+    TempDir dir;
+    GameWorld::Setup setup;
+    setup.world.dataDir = dir.path();
+    int coins = 0;
+    {
+        GameWorld g(setup);
+        ASSERT_TRUE(g.Boot());
+        CRewardManager& rewards = *g.game().RewardManager;
+        rewards.data.RareCrateRewardTypes = {CRewardType(R::REWARD_COIN, 100.0f, 40, 40)};
+        rewards.SetCrateRewards(2, R::CRATE_RARE);
+        coins = g.game().SaveManager->Save->Coins;
+        ASSERT_FALSE(rewards.OpenCrateReward(0));
+        EXPECT_TRUE(g.game().SaveManager->Save->CrateRewards.at(0).Acquired) << "saved at once";
+    }
+    GameWorld g(setup);
+    ASSERT_TRUE(g.Boot());
+    EXPECT_EQ(g.game().SaveManager->Save->Coins, coins + 40 + 40);
+    EXPECT_TRUE(g.game().SaveManager->Save->CrateRewards.empty());
 }
 
 TEST(CrateRelaunch, ATamperedSavedCrateIsCutToThreeCardsOfBoundedValue) {

@@ -4,6 +4,7 @@
 
 #include "RewardRig.h"
 #include "core/CNewsManager.h"
+#include "engine/Files.h"
 #include "engine/Localization.h"
 #include "engine/services/LocalNotifications.h"
 #include "engine/ui/UiText.h"
@@ -198,6 +199,20 @@ protected:
         setup.world.dataDir = dir.path();
         return setup;
     }
+    // The record as a game from before the taken flag stored it; written
+    // once the game that made it has closed (closing saves).
+    static std::string WithoutTakenFlag(GameWorld& g) {
+        CSaveManager& saves = *g.game().SaveManager;
+        saves.Save->PreSave();
+        auto json = saves.Save->ToJson();
+        json.erase("DailyChallengeTaken");
+        return saves.Encrypt(json.dump()).value_or("");
+    }
+    void Store(const std::string& record) {
+        ASSERT_FALSE(record.empty());
+        ASSERT_TRUE(engine::files::WriteAll(dir.File(CSaveManager::kSaveFileName), record));
+    }
+
     TempDir dir;
 };
 
@@ -254,7 +269,54 @@ TEST_F(DailyRestart, ATakenDayReadsTakenAfterARestart) {
     EXPECT_EQ(g.game().SaveManager->Save->CratesCommon, common);
 }
 
+// Relaunched once its next day has come, an older record's taken day moves
+// on to the next rather than paying the same day again.
+TEST_F(DailyRestart, AnOlderRecordPastItsNextDayMovesOnWithoutPayingAgain) {
+    std::string record;
+    {
+        GameWorld g(InDir());
+        SetClock(g, At(6, 9));
+        ASSERT_TRUE(g.Boot());
+        CSave& save = *g.game().SaveManager->Save;
+        save.DailyLetter = 5;
+        save.DailyUnlock = At(6, 13);
+        save.DailyExpire = At(7, 13);
+        record = WithoutTakenFlag(g);
+    }
+    Store(record);
+    GameWorld g(InDir());
+    SetClock(g, At(6, 15));
+    ASSERT_TRUE(g.Boot());
+    CRewardManager& rewards = *g.game().RewardManager;
+    EXPECT_EQ(rewards.TodayIndex, 1) << "the next day";
+    EXPECT_EQ(rewards.LetterIndex, 0) << "nothing of day 1 left to take";
+    EXPECT_FALSE(rewards.GotAllLetterPickups());
+}
+
+// Letters done but never taken: the reset's unlock, not a taking's.
+TEST_F(DailyRestart, AnOlderRecordNeverTakenStaysTakeable) {
+    std::string record;
+    {
+        GameWorld g(InDir());
+        SetClock(g, At(6, 9));
+        ASSERT_TRUE(g.Boot());
+        CSave& save = *g.game().SaveManager->Save;
+        save.DailyLetter = 5;
+        save.DailyUnlock = At(6, 5);
+        save.DailyExpire = At(6, 13);
+        record = WithoutTakenFlag(g);
+    }
+    Store(record);
+    GameWorld g(InDir());
+    SetClock(g, At(6, 10));
+    ASSERT_TRUE(g.Boot());
+    CRewardManager& rewards = *g.game().RewardManager;
+    EXPECT_EQ(rewards.TodayIndex, 0);
+    EXPECT_FALSE(rewards.DailyChallengeRewards[0].Acquired);
+}
+
 TEST_F(DailyRestart, AnOlderRecordWaitingForItsNextDayReadsTaken) {
+    std::string record;
     {
         GameWorld g(InDir());
         SetClock(g, At(6, 9));
@@ -264,9 +326,9 @@ TEST_F(DailyRestart, AnOlderRecordWaitingForItsNextDayReadsTaken) {
         save.DailyLetter = 5;
         save.DailyUnlock = At(6, 13);
         save.DailyExpire = At(7, 13);
-        save.DailyChallengeTaken = false;
-        g.game().SaveManager->SaveGame();
+        record = WithoutTakenFlag(g);
     }
+    Store(record);
     GameWorld g(InDir());
     SetClock(g, At(6, 10));
     ASSERT_TRUE(g.Boot());

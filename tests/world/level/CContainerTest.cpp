@@ -371,6 +371,38 @@ TEST(Container, OneLoadMakesNoMoreObjectsThanItsBudget) {
     }
 }
 
+// Ten templates each placing the next ten times would make ten billion
+// objects: the load counts that before making any, and makes none.
+TEST(Container, AnExponentialNestingIsRefusedBeforeAnythingIsMade) {
+    ContainerRig rig;
+    const std::string groups = "  object static\n    object props\n";
+    std::string child = "Bench";
+    for (int level = 10; level >= 1; --level) {
+        const std::string name = "Fan" + std::to_string(level);
+        std::string records;
+        for (int i = 0; i < 10; ++i)
+            records += Record("ObjectName=" + child + " Path=\"Fixture/Props/\"");
+        rig.Write("Fixture/Props/" + name,
+                  "object " + name + "\n  component CContainer\n" + records + groups);
+        child = name;
+    }
+    engine::LogCapture logs;
+    CContainer& c = rig.Box(Record("ObjectName=Fan1 Path=\"Fixture/Props/\""));
+    const std::size_t before = rig.w->objectCount();
+    c.Load(true, nullptr);
+    EXPECT_EQ(rig.w->objectCount(), before);
+    EXPECT_EQ(logs.Count("# # # CONTAINER BUDGET: more than 100000 objects in one load; none "
+                         "made in container: Box !!!"),
+              1);
+    // The same shape three levels deep is within the budget and loads whole:
+    // each fan is three objects (itself, static, props), each bench one.
+    CContainer& small = rig.Box(Record("ObjectName=Fan8 Path=\"Fixture/Props/\""), "Small");
+    const std::size_t beforeSmall = rig.w->objectCount();
+    small.Load(true, nullptr);
+    EXPECT_EQ(rig.w->objectCount() - beforeSmall, 3u + 30 + 300 + 1000);
+    EXPECT_EQ(logs.Count("CONTAINER BUDGET"), 1);
+}
+
 TEST(Container, NestedContainersLoadWithThePieceAndGoWithTheirObject) {
     ContainerRig rig;
     rig.Write("Fixture/Props/Stack", "object Stack\n  component CContainer\n" +
