@@ -174,14 +174,18 @@ void App::Frame(double seconds) {
 void App::RunHeadless() {
     while (!ShouldStop()) {
         const double start = SteadySeconds();
+        const double cpuStart = engine::process::ThreadCpuSeconds();
         Frame(kHeadlessFrameSeconds);
-        NoteFrameTime(start);
+        NoteFrameTime(start, cpuStart);
     }
 }
 
-void App::NoteFrameTime(double start) {
+void App::NoteFrameTime(double start, double cpuStart) {
+    const double seconds = SteadySeconds() - start;
+    if (bot_) bot_->FrameShown(seconds);
     if (options_.reportPath.empty() || pages_.visited().empty()) return;
-    frameReport_.Add(pages_.visited().size() - 1, SteadySeconds() - start);
+    frameReport_.Add(pages_.visited().size() - 1, seconds,
+                     engine::process::ThreadCpuSeconds() - cpuStart);
 }
 
 // A development run starts as a run from the menus does: the entry screens,
@@ -458,6 +462,7 @@ void App::RunWindowed() {
     while (!ShouldStop()) {
         const double seconds = pacer.Tick();
         const double start = SteadySeconds();
+        const double cpuStart = engine::process::ThreadCpuSeconds();
         window_->SetSwapInterval(render_->quality().vSyncCount);
         Frame(fixedSteps ? kHeadlessFrameSeconds : seconds);
         if (ShouldStop() && !options_.screenshotPath.empty() &&
@@ -465,7 +470,7 @@ void App::RunWindowed() {
             screenshotFailed_ = true;
         }
         window_->Present();
-        NoteFrameTime(start);
+        NoteFrameTime(start, cpuStart);
         pacer.Wait(world_->targetFrameRate());
     }
 }

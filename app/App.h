@@ -90,7 +90,7 @@ private:
     HudReport hudReport_;
     SoundReport soundReport_;
     // After a frame that began at `start` (steady clock, s): its time to the page showing.
-    void NoteFrameTime(double start);
+    void NoteFrameTime(double start, double cpuStart);
     std::unique_ptr<Bot> bot_;
     int ParseEndless();
 

@@ -62,6 +62,8 @@ public:
     void BeforeFrame();
     // `cpuSeconds`: what the frame took.
     void AfterFrame(double cpuSeconds);
+    // The frame is on screen: `seconds` of wall time with its drawing and swap.
+    void FrameShown(double seconds) { meter_.Shown(seconds); }
     // The tour is over (it then asks the world to quit).
     bool finished() const { return task_ == Task::Quit; }
     nlohmann::ordered_json ToJson() const;

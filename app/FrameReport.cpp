@@ -2,20 +2,22 @@
 
 namespace zandrel {
 
-void FrameReport::Add(std::size_t visit, double seconds) {
+void FrameReport::Add(std::size_t visit, double seconds, double cpuSeconds) {
     if (visit >= visits_.size()) visits_.resize(visit + 1);
-    Visit& v = visits_[visit];
-    ++v.frames;
-    v.total += seconds;
-    if (seconds > v.slowest) v.slowest = seconds;
+    visits_[visit].wall.Add(seconds);
+    visits_[visit].cpu.Add(cpuSeconds);
 }
 
 nlohmann::ordered_json FrameReport::ToJson() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
     for (const Visit& v : visits_) {
-        const double mean = v.frames > 0 ? v.total / static_cast<double>(v.frames) : 0.0;
-        out.push_back(
-            {{"frames", v.frames}, {"meanMs", mean * 1000.0}, {"slowestMs", v.slowest * 1000.0}});
+        out.push_back({{"frames", v.wall.count()},
+                       {"meanMs", v.wall.meanMs()},
+                       {"p95Ms", v.wall.PercentileMs(0.95)},
+                       {"slowestMs", v.wall.slowestMs()},
+                       {"cpuMeanMs", v.cpu.meanMs()},
+                       {"cpuP95Ms", v.cpu.PercentileMs(0.95)},
+                       {"cpuSlowestMs", v.cpu.slowestMs()}});
     }
     return out;
 }

@@ -5,23 +5,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/FrameTimes.h"
+
 namespace zandrel {
 
 // How long the frames of each page visit took (the visits as the report's
 // menuPages lists them): a frame's wall time is the world's frame and, in a
-// window, its drawing and the swap.
+// window, its drawing and the swap; its CPU time is the game's own thread's
+// (in a window the rasteriser's threads are not in it).
 class FrameReport {
 public:
-    // One frame of `seconds` during visit `visit` (its index in menuPages).
-    void Add(std::size_t visit, double seconds);
-    // Per visit, in order: its frames, their mean and the slowest of them in ms.
+    // One frame of `seconds` (wall) and `cpuSeconds` (the game's thread)
+    // during visit `visit` (its index in menuPages).
+    void Add(std::size_t visit, double seconds, double cpuSeconds);
+    // Per visit, in order: its frames, their mean, 95th percentile and
+    // slowest in ms, then the same of the game thread's CPU time.
     nlohmann::ordered_json ToJson() const;
 
 private:
     struct Visit {
-        long long frames = 0;
-        double total = 0.0;    // s
-        double slowest = 0.0;  // s
+        FrameTimes wall;
+        FrameTimes cpu;
     };
     std::vector<Visit> visits_;
 };

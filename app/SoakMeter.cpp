@@ -25,6 +25,7 @@ double QuarterMeanMB(const std::vector<std::size_t>& samples, bool last) {
 
 void SoakMeter::Frame(double cpuSeconds, std::size_t liveObjects, double seconds, bool riding) {
     ++frames_;
+    lastRidden_ = riding && settled_;
     frameCpuMax_ = std::max(frameCpuMax_, cpuSeconds);
     if (riding && settled_) {
         ridingCpuMax_ = std::max(ridingCpuMax_, cpuSeconds);
@@ -34,6 +35,10 @@ void SoakMeter::Frame(double cpuSeconds, std::size_t liveObjects, double seconds
     objectsMax_ = std::max(objectsMax_, liveObjects);
     if (settled_) objectsMaxSettled_ = std::max(objectsMaxSettled_, liveObjects);
     if (seconds >= nextSample_) sampleMemory(seconds);
+}
+
+void SoakMeter::Shown(double wallSeconds) {
+    if (lastRidden_) riddenWall_.Add(wallSeconds);
 }
 
 void SoakMeter::sampleMemory(double seconds) {
@@ -79,6 +84,8 @@ nlohmann::ordered_json SoakMeter::ToJson() const {
             {"objectsMaxAfterSettled", objectsMaxSettled_},
             {"frameCpuMaxMs", frameCpuMax_ * 1000.0},
             {"ridingFrameCpuMaxMs", ridingCpuMax_ * 1000.0},
+            {"ridingFrameWallP95Ms", riddenWall_.PercentileMs(0.95)},
+            {"ridingFrameWallMaxMs", riddenWall_.slowestMs()},
             {"slowFrameMs", tuning_.slowFrameMs},
             {"slowFrames", slowFrames_}};
 }

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/FrameTimes.h"
+
 namespace zandrel {
 
 // What a long run does to the process: resident memory from a baseline
@@ -26,6 +28,9 @@ public:
     // After each frame: its CPU time, the live objects, the clock, and
     // whether the frame was one of a run being ridden.
     void Frame(double cpuSeconds, std::size_t liveObjects, double seconds, bool riding);
+    // The wall time of the frame last passed to Frame, with its drawing and
+    // swap; kept for the frames ridden once settled.
+    void Shown(double wallSeconds);
     // From now on memory is compared with what it is now.
     void Settle(double seconds);
     bool settled() const { return settled_; }
@@ -49,6 +54,8 @@ private:
     std::size_t objectsNow_ = 0;
     double frameCpuMax_ = 0.0;
     double ridingCpuMax_ = 0.0;  // frames ridden after settling
+    bool lastRidden_ = false;    // the last frame was ridden after settling
+    FrameTimes riddenWall_;
     long long frames_ = 0;
     long long slowFrames_ = 0;
 };

@@ -1,6 +1,7 @@
-// The endless row: the heaviest frame of a tier load (the frame that draws,
-// creates, loads and places the nine pieces of the new row, fixture pieces
-// standing in for the level kit's), and filling the pools from the catalogue.
+// The endless row: the heaviest frame of a tier load (the row streams a
+// piece a frame; fixture pieces stand in for the level kit's), the heaviest
+// frame of a run's start on the generated pieces, and filling the pools from
+// the catalogue.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -59,6 +60,75 @@ void BM_TierLoadWorstFrame(benchmark::State& state) {
     if (streamed != 9) state.SkipWithError("a load streamed other than nine pieces");
 }
 BENCHMARK(BM_TierLoadWorstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The CPU time of the heaviest of `frames` frames.
+double HeaviestFrame(GameWorld& g, int frames) {
+    double worst = 0.0;
+    for (int frame = 0; frame < frames; ++frame) {
+        const double start = ThreadCpuSeconds();
+        g.test().Frames(1);
+        worst = std::max(worst, ThreadCpuSeconds() - start);
+    }
+    return worst;
+}
+
+// A run's start on the generated STREETS pieces, in a game booted fresh
+// each time (nothing parsed or baked yet): the CPU time of the heaviest frame
+// from the level load on, while the first row streams and settles. The load
+// itself (`LoadLevel`, in one go before the loading page's frames) is the
+// counter `levelLoadMs`. With `crossing`, the time is instead that of the
+// heaviest frame of the next tier's load from the row's closing piece.
+void EndlessOnGeneratedPieces(benchmark::State& state, bool crossing) {
+    engine::Log::SetConsole(false);
+    double load = 0.0;
+    for (auto _ : state) {
+        GameWorld g;
+        if (!g.Boot()) {
+            state.SkipWithError("no game");
+            return;
+        }
+        g.game().SetGameMode(zandrel::CGame::MODE_ENDLESS);
+        CEndlessManager& endless = *g.game().EndlessManager;
+        endless.OnBeginRun();
+        endless.StartLayer = CEndlessManager::STREETS;
+        const double loadStart = ThreadCpuSeconds();
+        endless.LoadLevel();
+        load = std::max(load, ThreadCpuSeconds() - loadStart);
+        double worst = HeaviestFrame(g, 90);
+        if (endless.activePieces.size() < 9) {
+            state.SkipWithError("the first row did not stream");
+            return;
+        }
+        if (crossing) {
+            endless.currentPiece = endless.activePieces.back();
+            endless.CurrentTier = CEndlessManager::TIER_02;
+            ++endless.TierNumber;
+            endless.streamTier(CEndlessManager::ePendingStreamType::NEXT_TIER,
+                               zandrel::CCheckpoint::RIGHT, zandrel::CCheckpoint::RIGHT);
+            worst = HeaviestFrame(g, 90);
+            if (endless.activePieces.size() < 9) {
+                state.SkipWithError("the next row did not stream");
+                return;
+            }
+        }
+        state.SetIterationTime(worst);
+    }
+    state.counters["levelLoadMs"] = load * 1000.0;
+}
+void BM_EndlessRunStartHeaviestFrame(benchmark::State& state) {
+    EndlessOnGeneratedPieces(state, false);
+}
+void BM_TierCrossingHeaviestFrameOnGeneratedPieces(benchmark::State& state) {
+    EndlessOnGeneratedPieces(state, true);
+}
+BENCHMARK(BM_EndlessRunStartHeaviestFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+BENCHMARK(BM_TierCrossingHeaviestFrameOnGeneratedPieces)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_SetEndlessPiecesWholeCatalog(benchmark::State& state) {
     engine::Log::SetConsole(false);

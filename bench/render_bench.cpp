@@ -4,20 +4,26 @@
 // static batch (35 colours, so 35 draws). Without a display it uses SDL's
 // offscreen (EGL) driver, so it needs no X server; on this machine both are
 // Mesa's software renderer. Last, in the same run, the game itself: a
-// streamed STREETS row of nine generated pieces seen as a run sees it.
+// streamed STREETS row of nine generated pieces seen as a run sees it, and
+// the quality button's frames.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "core/CGame.h"
+#include "economy/CCasManager.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/mesh/Primitives.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/ProcessStats.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -27,9 +33,11 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/UiSystem.h"
 #include "presentation/camera/CCameraManager.h"
+#include "screens/CMenuSettings.h"
 #include "skater/CSkater.h"
 #include "support/GameWorld.h"
 #include "support/TestWorld.h"
+#include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 
@@ -142,27 +150,49 @@ BENCHMARK(BM_DrawFrameOf200ObjectsMergedByMaterial)
     ->UseRealTime()
     ->MinTime(3.0);
 
-// The game in a window with an endless STREETS row of nine pieces streamed
-// in; each frame is drawn with the skater and the follow camera at the next
-// of four places on each piece, so every piece of the row is drawn in turn.
-void BM_DrawStreetsRow(benchmark::State& state) {
+// A game booted in a window; none when there is no OpenGL 3.3 window (the
+// benchmark then skipped).
+std::unique_ptr<zandrel::testing::GameWorld> BootInWindow(benchmark::State& state) {
     engine::Log::SetConsole(false);
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     zandrel::testing::GameWorld::Setup setup;
     setup.world.window = true;
-    zandrel::testing::GameWorld g(setup);
-    engine::Window* window = g.test().window();
-    if (!window || !g.Boot()) {
+    auto g = std::make_unique<zandrel::testing::GameWorld>(setup);
+    if (!g->test().window() || !g->Boot()) {
         state.SkipWithError("no OpenGL 3.3 window or no game");
-        return;
+        return nullptr;
     }
-    zandrel::CGame& game = g.game();
+    return g;
+}
+
+// An endless run on the STREETS pieces, its level loaded.
+zandrel::CEndlessManager& StartStreetsRun(zandrel::CGame& game) {
     game.SetGameMode(zandrel::CGame::MODE_ENDLESS);
     zandrel::CEndlessManager& endless = *game.EndlessManager;
     endless.OnBeginRun();
     endless.StartLayer = zandrel::CEndlessManager::STREETS;
     endless.LoadLevel();
+    return endless;
+}
+
+// The game in a window with an endless STREETS row of nine pieces streamed
+// in; each frame is drawn with the skater and the follow camera at the next
+// of four places on each piece, so every piece of the row is drawn in turn.
+// The argument is the quality preset, with the switches a new record gets
+// for it (the world's people, props and cars from 1, the shadows from 2).
+void BM_DrawStreetsRow(benchmark::State& state) {
+    const auto booted = BootInWindow(state);
+    if (!booted) return;
+    zandrel::testing::GameWorld& g = *booted;
+    engine::Window* window = g.test().window();
+    zandrel::CGame& game = g.game();
+    const auto quality = static_cast<int>(state.range(0));
+    game.MenuManager->menuSettings->btnSetQuality(quality);
+    game.CameraManager->ToggleShadows(quality >= 2);
+    game.CreateProps = game.CreateVehicles = quality >= 1;
+    game.CasManager->TogglePedestrians(quality >= 1);
+    zandrel::CEndlessManager& endless = StartStreetsRun(game);
     g.test().RunFor(1.2);
     const std::vector<engine::Vector3> places = RowPlaces(g.world(), endless);
     if (places.size() != 9 * kPlacesPerPiece) {
@@ -186,7 +216,83 @@ void BM_DrawStreetsRow(benchmark::State& state) {
     state.counters["drawCalls"] = render.stats().drawCalls;
     state.counters["triangles"] = static_cast<double>(render.stats().triangles);
 }
-BENCHMARK(BM_DrawStreetsRow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_DrawStreetsRow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MinTime(3.0);
+
+// A run's start in a window on the generated STREETS pieces, in a game
+// booted fresh each time: the game thread's CPU time of the heaviest frame,
+// drawn and swapped, from the level load on while the first row streams and
+// is first drawn (its meshes and textures uploaded); the slowest wall time
+// beside it.
+void BM_EndlessRunStartHeaviestFrameInWindow(benchmark::State& state) {
+    double wall = 0.0;
+    for (auto _ : state) {
+        const auto booted = BootInWindow(state);
+        if (!booted) return;
+        zandrel::testing::GameWorld& g = *booted;
+        engine::Window* window = g.test().window();
+        double worst = 0.0;
+        const auto loadStart = std::chrono::steady_clock::now();
+        const double loadCpu = engine::process::ThreadCpuSeconds();
+        StartStreetsRun(g.game());
+        for (int frame = 0; frame < 90; ++frame) {
+            const auto start = frame == 0 ? loadStart : std::chrono::steady_clock::now();
+            const double cpu = frame == 0 ? loadCpu : engine::process::ThreadCpuSeconds();
+            g->RunFrame(1.0 / 60.0);
+            window->Present();
+            worst = std::max(worst, engine::process::ThreadCpuSeconds() - cpu);
+            wall = std::max(
+                wall,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        state.SetIterationTime(worst);
+    }
+    state.counters["slowestWallMs"] = wall * 1000.0;
+}
+BENCHMARK(BM_EndlessRunStartHeaviestFrameInWindow)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The quality button on a booted game in a window, between presets 0 and 3
+// in turn (a new texture limit and filtering, a new shadow map): the game
+// thread's CPU time of the heavier of the press's frame and the next, which
+// writes the save, each drawn and swapped; the slowest wall time beside it.
+void BM_QualityButtonHeavierFrame(benchmark::State& state) {
+    const auto booted = BootInWindow(state);
+    if (!booted) return;
+    zandrel::testing::GameWorld& g = *booted;
+    engine::Window* window = g.test().window();
+    zandrel::CMenuSettings& settings = *g.game().MenuManager->menuSettings;
+    double wall = 0.0;
+    // One frame, with `before` (the press) in it; its CPU time.
+    const auto frame = [&](const std::function<void()>& before) {
+        const auto start = std::chrono::steady_clock::now();
+        const double cpu = engine::process::ThreadCpuSeconds();
+        before();
+        g->RunFrame(1.0 / 60.0);
+        window->Present();
+        wall = std::max(
+            wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        return engine::process::ThreadCpuSeconds() - cpu;
+    };
+    for (int i = 0; i < 30; ++i)
+        frame([] {});  // the main menu's textures up
+    wall = 0.0;
+    int quality = 0;
+    for (auto _ : state) {
+        const double pressed = frame([&] { settings.btnSetQuality(quality); });
+        state.SetIterationTime(std::max(pressed, frame([] {})));
+        quality = 3 - quality;
+    }
+    state.counters["slowestWallMs"] = wall * 1000.0;
+}
+BENCHMARK(BM_QualityButtonHeavierFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "core/CGame.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/CSaveManager.h"
@@ -12,6 +13,7 @@
 #include "economy/CMenuShop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Attribution.h"
@@ -521,18 +523,27 @@ int CGame::QualityForMemory(int systemMemoryMB) {
     return quality;
 }
 
+namespace {
+// A renderer that shades on the CPU draws the higher presets' shadow maps
+// and distances at a fraction of the frame rate: it starts here at most.
+constexpr int kSoftwareRendererQuality = 1;
+}  // namespace
+
 void CGame::setSettings() {
     CSave* record = save();
     if (!record) return;
-    const int memoryQuality = QualityForMemory(world().device().systemMemoryMB());
+    int deviceQuality = QualityForMemory(world().device().systemMemoryMB());
+    const engine::RenderSystem* render = world().GetSystem<engine::RenderSystem>();
+    if (render && render->softwareRenderer())
+        deviceQuality = std::min(deviceQuality, kSoftwareRendererQuality);
     if (record->Quality > static_cast<int>(kQualityMemoryMB.size())) {
         // A damaged value: chosen again as on the first run, the switches kept.
-        Log::Warningf("# # # SAVE REPAIR: Quality {} has no preset, {} from the memory",
-                      record->Quality, memoryQuality);
-        record->Quality = memoryQuality;
+        Log::Warningf("# # # SAVE REPAIR: Quality {} has no preset, {} from the device",
+                      record->Quality, deviceQuality);
+        record->Quality = deviceQuality;
     }
     if (record->Quality < 0) {
-        const int quality = memoryQuality;
+        const int quality = deviceQuality;
         record->Quality = quality;
         record->PedsOn = quality >= 1;
         record->PropsOn = quality >= 1;

@@ -111,6 +111,41 @@ bool CSaveManager::SaveGame() {
     return true;
 }
 
+void CSaveManager::SaveGameAfterFrame() {
+    if (saveWaiting) return;
+    if (!isActiveAndEnabled()) {
+        SaveGame();  // no frame of its own to wait for
+        return;
+    }
+    saveWaiting = true;
+    laterSaveRoutine = StartRoutine(saveAfterFrame());
+}
+
+engine::Routine CSaveManager::saveAfterFrame() {
+    co_await engine::NextFrame();
+    saveIfWaiting();
+}
+
+void CSaveManager::saveIfWaiting() {
+    if (!saveWaiting) return;
+    saveWaiting = false;
+    laterSaveRoutine.reset();
+    SaveGame();
+}
+
+void CSaveManager::OnApplicationQuit() {
+    saveIfWaiting();
+}
+
+// Stopping ends the waiting routine: the write is done now instead.
+void CSaveManager::OnDisable() {
+    saveIfWaiting();
+}
+
+void CSaveManager::OnDestroy() {
+    saveIfWaiting();
+}
+
 void CSaveManager::DeleteGame() {
     if (file) file->Delete();
     world().prefs().DeleteAll();

@@ -55,6 +55,12 @@ public:
     // Writes the record to the save file now; false when it could not (the
     // last good file then stays, and the header shows FAILED).
     bool SaveGame();
+    // Writes it once the frame is over (a button's frame stays short); a
+    // write still waiting when the game quits is done then.
+    void SaveGameAfterFrame();
+    void OnApplicationQuit() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void DoCloudAction(eCloudAction action);
     void CloudPromptResponseUseSaved();
     void CloudPromptResponseCreateNew();
@@ -90,6 +96,8 @@ private:
     void setCloudStatus(const std::string& status);
     void reportNewSave();
     engine::Routine giveUpCloudStep(std::string status);
+    engine::Routine saveAfterFrame();
+    void saveIfWaiting();
     engine::GameServices* services() const;
     CMenuSplash* splash() const;
     CMenuHeader* header() const;
@@ -98,6 +106,8 @@ private:
     CloudStep cloudStep = CloudStep::None;
     std::string cloudStatus;
     engine::RoutineHandle cloudGiveUpRoutine;
+    engine::RoutineHandle laterSaveRoutine;
+    bool saveWaiting = false;
 };
 
 }  // namespace zandrel

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/UpdateList.h"
 
 namespace engine {
 
@@ -48,8 +50,9 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
+    // Left as they are, the loop stops calling them (UpdateList).
+    virtual void FixedUpdate() { overrides_[UpdateList::kFixedUpdate] = false; }
+    virtual void Update() { overrides_[UpdateList::kUpdate] = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -63,6 +66,7 @@ public:
 private:
     friend class SceneObject;
     friend class World;
+    friend class UpdateList;
 
     SceneObject* object_ = nullptr;
     std::shared_ptr<const Lifetime> life_;
@@ -71,8 +75,11 @@ private:
     bool started_ = false;
     bool enableRaised_ = false;  // OnEnable seen without a matching OnDisable
     bool destroyPending_ = false;
-    bool deferred_ = false;  // attached by an instantiation that has not finished
-    std::size_t index_ = 0;  // slot in the world's component list
+    bool deferred_ = false;             // attached by an instantiation that has not finished
+    std::size_t index_ = 0;             // slot in the world's component list
+    std::uint64_t order_ = 0;           // creation order
+    bool overrides_[2] = {true, true};  // Update, FixedUpdate: not known otherwise yet
+    bool listed_[2] = {false, false};   // in the world's Update, FixedUpdate lists
 };
 
 }  // namespace engine

@@ -16,6 +16,7 @@ std::uint32_t Random::TickCountMs() {
 
 void Random::Seed(std::uint32_t seed) {
     seed_ = seed;
+    draws_ = 0;
     // Spread the seed over the state the way a linear congruential step does.
     x_ = seed;
     y_ = x_ * 1812433253u + 1u;
@@ -24,7 +25,13 @@ void Random::Seed(std::uint32_t seed) {
     if ((x_ | y_ | z_ | w_) == 0) w_ = 1;
 }
 
+void Random::Skip(std::uint64_t count) {
+    for (std::uint64_t i = 0; i < count; ++i)
+        NextUInt();
+}
+
 std::uint32_t Random::NextUInt() {
+    ++draws_;
     const std::uint32_t t = x_ ^ (x_ << 11);
     x_ = y_;
     y_ = z_;

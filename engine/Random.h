@@ -20,12 +20,17 @@ public:
     // [0, 1].
     float Value();
     std::uint32_t NextUInt();
+    // Numbers drawn since the seed.
+    std::uint64_t draws() const { return draws_; }
+    // Draws `count` numbers and drops them.
+    void Skip(std::uint64_t count);
 
     static std::uint32_t TickCountMs();
 
 private:
     std::uint32_t seed_ = 0;
     std::uint32_t x_ = 0, y_ = 0, z_ = 0, w_ = 0;
+    std::uint64_t draws_ = 0;
 };
 
 }  // namespace engine

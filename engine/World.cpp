@@ -16,7 +16,8 @@ namespace engine {
 //   2. systems' BeginFrame (window and input events);
 //   3. fixed steps, one per 0.02 s of accumulated real time, each:
 //        Start of new components; systems' BeforeFixedUpdate (input actions);
-//        every FixedUpdate; routines waiting on a fixed step;
+//        every FixedUpdate (of the live components that override it, in
+//        creation order: UpdateList); routines waiting on a fixed step;
 //        systems' AfterFixedUpdate (physics step, then trigger and contact events);
 //   4. Start of new components; every Update; the frame's routines;
 //   5. systems' AfterUpdate (animation, particles, audio), then Render;
@@ -119,6 +120,7 @@ SceneObject* World::Find(std::string_view path) const {
 
 void World::RegisterComponent(Component& component) {
     component.index_ = components_.size();
+    component.order_ = nextComponentOrder_++;
     components_.push_back(&component);
 }
 
@@ -132,8 +134,16 @@ void World::AwakeAndEnable(Component& c) {
     if (c.enabled_ && !c.enableRaised_ && c.object_->activeInHierarchy() && !c.destroyPending_) {
         c.enableRaised_ = true;
         Guarded(c, "OnEnable", [&] { c.OnEnable(); });
-        if (!c.started_) pendingStart_.push_back(&c);
+        if (!c.started_)
+            pendingStart_.push_back(&c);
+        else
+            JoinUpdates(c);
     }
+}
+
+void World::JoinUpdates(Component& c) {
+    updates_.Join(c);
+    fixedUpdates_.Join(c);
 }
 
 void World::RaiseEnabled(Component& c, bool enabled, bool objectChange) {
@@ -143,6 +153,8 @@ void World::RaiseEnabled(Component& c, bool enabled, bool objectChange) {
         return;
     }
     if (objectChange) routines_.StopOwner(&c);
+    updates_.Leave();
+    fixedUpdates_.Leave();
     if (c.enableRaised_) {
         c.enableRaised_ = false;
         Guarded(c, "OnDisable", [&] { c.OnDisable(); });
@@ -157,6 +169,7 @@ void World::RunStarts() {
             if (c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
             Guarded(*c, "Start", [&] { c->Start(); });
+            if (c->isActiveAndEnabled()) JoinUpdates(*c);
         }
     }
 }
@@ -179,7 +192,7 @@ void World::FixedStep() {
     RunStarts();
     for (auto& s : systems_)
         s->BeforeFixedUpdate(*this);
-    ForEachLive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+    fixedUpdates_.Walk([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
     routines_.ResumeFixed(clock_);
     for (auto& s : systems_)
         s->AfterFixedUpdate(*this);
@@ -204,7 +217,7 @@ void World::RunFrame(double realSeconds) {
     }
 
     RunStarts();
-    ForEachLive([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+    updates_.Walk([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
     routines_.ResumeFrame(clock_);
 
     for (auto& s : systems_)
@@ -236,6 +249,8 @@ void World::ForgetComponent(Component& c) {
     for (auto& s : systems_)
         s->OnComponentDestroyed(c);
     routines_.StopOwner(&c);
+    updates_.Forget(c);
+    fixedUpdates_.Forget(c);
     if (c.index_ < components_.size() && components_[c.index_] == &c)
         components_[c.index_] = nullptr;
     std::erase(pendingStart_, &c);
@@ -301,6 +316,8 @@ void World::FlushDestroyed() {
             DeleteObject(*o);
     }
     routines_.Compact();
+    updates_.Sweep();
+    fixedUpdates_.Sweep();
     if (sweepComponents_) {
         std::erase(components_, nullptr);
         for (std::size_t i = 0; i < components_.size(); ++i)

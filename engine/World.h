@@ -23,6 +23,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Settings.h"
+#include "engine/UpdateList.h"
 #include "engine/WorldSystem.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ public:
     SceneObject* Find(std::string_view path) const;
     const std::vector<std::unique_ptr<SceneObject>>& roots() const { return roots_; }
     std::size_t objectCount() const { return objectCount_; }
+    // Components the frame's Update walk reaches (as of the last frame's end).
+    std::size_t updatingComponents() const { return updates_.size(); }
 
     // --- loop ---
     // One frame of `realSeconds` (simulated or measured by the caller).
@@ -129,6 +132,7 @@ public:
 private:
     template <class F>
     void ForEachLive(F&& f);
+    void JoinUpdates(Component& component);
     void RunStarts();
     void FixedStep();
     void FlushDestroyed();
@@ -149,6 +153,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> roots_;
     std::vector<Component*> components_;  // every live component, in creation order
     std::vector<Component*> pendingStart_;
+    UpdateList updates_{UpdateList::kUpdate};
+    UpdateList fixedUpdates_{UpdateList::kFixedUpdate};
+    std::uint64_t nextComponentOrder_ = 0;
     std::vector<SceneObject*> destroyObjects_;
     std::vector<Component*> destroyComponents_;
     std::size_t objectCount_ = 0;

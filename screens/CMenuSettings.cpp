@@ -235,7 +235,7 @@ void CMenuSettings::btnSetQuality(int setting) {
     if (!game || !game->SaveManager || !game->SaveManager->Save) return;
     game->SaveManager->Save->Quality = setting;
     if (game->CameraManager) game->CameraManager->SetQualitySetting(setting);
-    game->SaveManager->SaveGame();
+    game->SaveManager->SaveGameAfterFrame();
 }
 
 std::string CMenuSettings::LanguageInName(std::string_view objectName) {

@@ -1,5 +1,6 @@
 #include "engine/mesh/MeshFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <vector>
 
@@ -13,8 +14,9 @@ namespace engine::meshfile {
 
 namespace {
 
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> out;
+// Into `out`, which keeps its storage from line to line.
+void Words(std::string_view line, std::vector<std::string_view>& out) {
+    out.clear();
     std::size_t i = 0;
     while (i < line.size()) {
         while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
@@ -24,7 +26,6 @@ std::vector<std::string_view> Words(std::string_view line) {
             ++i;
         if (i > start) out.push_back(line.substr(start, i - start));
     }
-    return out;
 }
 
 bool Index(std::string_view text, std::uint32_t& out) {
@@ -123,6 +124,13 @@ struct Parser {
 std::optional<MeshData> Parse(std::string_view text, std::string_view source) {
     Parser p;
     p.source = source;
+    // Most lines are vertices: room for them all at once.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    p.own.positions.reserve(lines);
+    p.own.normals.reserve(lines);
+    p.own.uvs.reserve(lines);
+    p.hasNormal.reserve(lines);
+    std::vector<std::string_view> w;
     bool headerSeen = false;
     while (!text.empty()) {
         const auto nl = text.find('\n');
@@ -132,7 +140,7 @@ std::optional<MeshData> Parse(std::string_view text, std::string_view source) {
         if (const auto hash = raw.find('#'); hash != std::string_view::npos)
             raw = raw.substr(0, hash);
         if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        const auto w = Words(raw);
+        Words(raw, w);
         if (w.empty()) continue;
         if (!headerSeen) {
             if (w.size() != 2 || w[0] != "zmesh" || w[1] != "1") {

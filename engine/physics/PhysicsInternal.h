@@ -3,8 +3,11 @@
 // Bullet-side records of the physics components; only engine/physics/*.cpp
 // include this, so the game never sees Bullet.
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
@@ -38,6 +41,40 @@ struct MeshStore {
     ~MeshStore();
 };
 
+// Mesh colliders' shapes by primitive, scale and kind: the level kit
+// repeats the same pieces at the same sizes, and baking a triangle mesh
+// with its edge information is most of what a new collider costs. Bullet
+// lets collision objects share a shape.
+class MeshShapeCache {
+public:
+    struct Shape {
+        std::shared_ptr<MeshStore> mesh;  // none for a hull
+        std::shared_ptr<btCollisionShape> shape;
+    };
+    // The shape for `key`, made by `make` when there is none yet.
+    template <class Make>
+    const Shape& Get(const std::string& primitive, const Vector3& scale, bool hull, Make&& make) {
+        Key key{primitive, scale.x, scale.y, scale.z, hull};
+        auto it = shapes_.find(key);
+        if (it != shapes_.end()) return it->second;
+        if (shapes_.size() >= kMaxUnused) DropUnused();
+        return shapes_.emplace(std::move(key), make()).first->second;
+    }
+
+private:
+    static constexpr std::size_t kMaxUnused = 512;  // shapes kept before unused ones go
+    struct Key {
+        std::string primitive;
+        float x, y, z;
+        bool hull;
+        auto operator<=>(const Key&) const = default;
+    };
+    void DropUnused() {
+        std::erase_if(shapes_, [](const auto& kv) { return kv.second.shape.use_count() == 1; });
+    }
+    std::map<Key, Shape> shapes_;
+};
+
 struct ColliderEntry : PhysicsEntry {
     ColliderEntry() : PhysicsEntry(Type::Collider) {}
     ~ColliderEntry();
@@ -45,8 +82,8 @@ struct ColliderEntry : PhysicsEntry {
     BodyEntry* body = nullptr;  // the body of the collider's object, if any
     bool partOfBody = false;    // a solid part of the body's compound
     bool trigger = false;
-    std::unique_ptr<btCollisionShape> shape;
-    std::unique_ptr<MeshStore> mesh;
+    std::shared_ptr<btCollisionShape> shape;  // a mesh's may be shared (MeshShapeCache)
+    std::shared_ptr<MeshStore> mesh;
     std::unique_ptr<btCollisionObject> object;  // own object: static solid or trigger
     bool inWorld = false;
     Matrix4 pose{0.0f};

@@ -216,6 +216,7 @@ struct PhysicsSystem::Impl {
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
     std::uint64_t nextId = 1;
+    MeshShapeCache meshShapes;  // before the colliders, which share its shapes
     std::unordered_map<const Collider*, std::unique_ptr<ColliderEntry>> colliders;
     std::unordered_map<const Rigidbody*, std::unique_ptr<BodyEntry>> bodies;
     std::unordered_map<const Joint*, std::unique_ptr<JointEntry>> joints;
@@ -310,8 +311,8 @@ std::size_t PhysicsSystem::triggerPairCount() const {
 
 namespace {
 
-std::unique_ptr<MeshStore> BakeMesh(const MeshData& data, const Vector3& scale) {
-    auto store = std::make_unique<MeshStore>();
+std::shared_ptr<MeshStore> BakeMesh(const MeshData& data, const Vector3& scale) {
+    auto store = std::make_shared<MeshStore>();
     store->vertices.reserve(data.positions.size() * 3);
     for (const Vector3& p : data.positions) {
         store->vertices.push_back(p.x * scale.x);
@@ -338,7 +339,32 @@ std::unique_ptr<MeshStore> BakeMesh(const MeshData& data, const Vector3& scale) 
 }  // namespace
 
 namespace {
-void BuildShape(ColliderEntry& e, const Vector3& scale, bool forceConvex) {
+MeshShapeCache::Shape MakeMeshShape(const MeshCollider& mc, const Vector3& scale, bool hull) {
+    auto data = primitives::ByName(mc.mesh);
+    if (!data) {
+        Log::Errorf("MeshCollider on {}: no primitive \"{}\", using a box", mc.gameObject().name(),
+                    mc.mesh);
+        data = primitives::Box();
+    }
+    MeshShapeCache::Shape made;
+    if (hull) {
+        auto shape = std::make_shared<btConvexHullShape>();
+        for (const Vector3& p : data->positions)
+            shape->addPoint(ToBt(p * scale), false);
+        shape->recalcLocalAabb();
+        shape->optimizeConvexHull();
+        made.shape = std::move(shape);
+        return made;
+    }
+    made.mesh = BakeMesh(*data, scale);
+    auto tri = std::make_shared<btBvhTriangleMeshShape>(made.mesh->array.get(), true);
+    made.mesh->edgeInfo = std::make_unique<btTriangleInfoMap>();
+    btGenerateInternalEdgeInfo(tri.get(), made.mesh->edgeInfo.get());
+    made.shape = std::move(tri);
+    return made;
+}
+
+void BuildShape(ColliderEntry& e, const Vector3& scale, bool forceConvex, MeshShapeCache& cache) {
     e.mesh.reset();
     const Vector3 s = glm::abs(scale);
     const float largest = std::max({s.x, s.y, s.z});
@@ -373,26 +399,11 @@ void BuildShape(ColliderEntry& e, const Vector3& scale, bool forceConvex) {
         }
         case Collider::Kind::Mesh: {
             const auto& mc = static_cast<const MeshCollider&>(*e.collider);
-            auto data = primitives::ByName(mc.mesh);
-            if (!data) {
-                Log::Errorf("MeshCollider on {}: no primitive \"{}\", using a box",
-                            e.collider->gameObject().name(), mc.mesh);
-                data = primitives::Box();
-            }
-            if (mc.convex || forceConvex || e.trigger) {
-                auto hull = std::make_unique<btConvexHullShape>();
-                for (const Vector3& p : data->positions)
-                    hull->addPoint(ToBt(p * scale), false);
-                hull->recalcLocalAabb();
-                hull->optimizeConvexHull();
-                e.shape = std::move(hull);
-                break;
-            }
-            e.mesh = BakeMesh(*data, scale);
-            auto tri = std::make_unique<btBvhTriangleMeshShape>(e.mesh->array.get(), true);
-            e.mesh->edgeInfo = std::make_unique<btTriangleInfoMap>();
-            btGenerateInternalEdgeInfo(tri.get(), e.mesh->edgeInfo.get());
-            e.shape = std::move(tri);
+            const bool hull = mc.convex || forceConvex || e.trigger;
+            const MeshShapeCache::Shape& shape =
+                cache.Get(mc.mesh, scale, hull, [&] { return MakeMeshShape(mc, scale, hull); });
+            e.mesh = shape.mesh;
+            e.shape = shape.shape;
             break;
         }
     }
@@ -439,7 +450,7 @@ void PhysicsSystem::AddOwnObject(ColliderEntry& e) {
     Transform& t = e.collider->transform();
     e.trigger = e.collider->isTrigger;
     e.partOfBody = false;
-    BuildShape(e, t.lossyScale(), false);
+    BuildShape(e, t.lossyScale(), false, impl_->meshShapes);
     if (e.trigger) {
         e.object = std::make_unique<btPairCachingGhostObject>();
     } else {
@@ -568,7 +579,7 @@ void PhysicsSystem::RebuildBody(BodyEntry& b) {
     }
     auto compound = std::make_unique<btCompoundShape>(false, static_cast<int>(b.parts.size()));
     for (ColliderEntry* part : b.parts) {
-        BuildShape(*part, b.scale, true);
+        BuildShape(*part, b.scale, true, impl_->meshShapes);
         compound->addChildShape(CenterOffset(*part, b.scale), part->shape.get());
     }
     const bool kinematic = rb.isKinematic();
@@ -771,7 +782,7 @@ void PhysicsSystem::SyncCollider(ColliderEntry& e) {
     e.pose = m;
     const Vector3 scale = t.lossyScale();
     if (scale != e.scale) {
-        BuildShape(e, scale, false);
+        BuildShape(e, scale, false, impl_->meshShapes);
         e.object->setCollisionShape(e.shape.get());
         if (e.mesh)
             e.object->setCollisionFlags(e.object->getCollisionFlags() |

@@ -16,6 +16,8 @@ public:
     virtual void Draw(World& world, RenderSystem& render) = 0;
     // The last frame drawn as RGBA rows from the top.
     virtual bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) = 0;
+    // It rasterises on the CPU (Mesa's llvmpipe and the like).
+    virtual bool software() const { return false; }
 };
 
 }  // namespace engine

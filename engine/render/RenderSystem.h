@@ -76,6 +76,7 @@ public:
     // The drawing backend (the window's OpenGL); none draws nothing.
     void SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
     bool hasBackend() const { return backend_ != nullptr; }
+    bool softwareRenderer() const { return backend_ && backend_->software(); }
     // Writes the last frame drawn as a PNG; false (logged) without a backend.
     bool SaveScreenshot(const std::string& path);
     // The last frame drawn as RGBA rows from the top; false without a backend.

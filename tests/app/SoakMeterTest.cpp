@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <vector>
 
+#include "app/FrameTimes.h"
 #include "app/SoakMeter.h"
 
 namespace {
@@ -28,6 +30,38 @@ TEST(SoakMeter, OnlyFramesRiddenAfterSettlingCountAsSlowAndObjectsAreTakenFromTh
     EXPECT_EQ(doc["objectsSettled"], 8000);
     EXPECT_EQ(doc["objectsMaxAfterSettled"], 8300);
     EXPECT_GT(doc["residentSettledMB"].get<double>(), 0.0);
+}
+
+// The window soak's wall times: only frames ridden after settling, with
+// their 95th percentile by nearest rank.
+TEST(SoakMeter, TheWallTimeOfRiddenFramesGivesTheirSlowestAndNinetyFifthPercentile) {
+    SoakMeter meter;
+    meter.Settle(0.0);
+    meter.Frame(0.001, 100, 0.0, false);
+    meter.Shown(0.500);  // loading: not ridden
+    for (int i = 1; i <= 100; ++i) {
+        meter.Frame(0.001, 100, i * 0.02, true);
+        meter.Shown(i <= 95 ? 0.010 : 0.030 + 0.001 * i);
+    }
+    const auto doc = meter.ToJson();
+    EXPECT_NEAR(doc["ridingFrameWallP95Ms"].get<double>(), 10.1, 1e-6) << "its 0.1 ms bin";
+    EXPECT_NEAR(doc["ridingFrameWallMaxMs"].get<double>(), 130.0, 1e-6);
+}
+
+TEST(FrameTimes, PercentilesByNearestRankToTheBinsUpperEdgeAndNothingWithoutFrames) {
+    zandrel::FrameTimes none;
+    EXPECT_EQ(none.PercentileMs(0.95), 0.0);
+    EXPECT_EQ(none.meanMs(), 0.0);
+    zandrel::FrameTimes times;
+    for (const double ms : {4.02, 1.0, 3.0, 2.0, 16.66})
+        times.Add(ms / 1000.0);
+    times.Add(std::numeric_limits<double>::quiet_NaN());  // a broken clock reading is no frame
+    EXPECT_EQ(times.count(), 5);
+    EXPECT_NEAR(times.PercentileMs(0.95), 16.66, 1e-9) << "never past the slowest";
+    EXPECT_NEAR(times.PercentileMs(0.8), 4.1, 1e-9);
+    EXPECT_NEAR(times.PercentileMs(0.0), 1.1, 1e-9);
+    EXPECT_NEAR(times.meanMs(), 5.336, 1e-9);
+    EXPECT_NEAR(times.slowestMs(), 16.66, 1e-9);
 }
 
 // Memory held on to after the first quarter of the samples is drift; the

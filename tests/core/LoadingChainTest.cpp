@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/CSaveManager.h"
 #include "core/CXmlManager.h"
@@ -273,6 +274,24 @@ TEST(Quality, ANewRecordGetsItsQualityFromTheDeviceMemory) {
         EXPECT_EQ(g.trace().Matching("CMenuSettings::btnSetQuality").back(),
                   "CMenuSettings::btnSetQuality(" + std::to_string(c.quality) + ")");
     }
+}
+
+// Mesa's software renderer shades on the CPU: however much memory, a new
+// record starts at the preset it can draw.
+TEST(Quality, ASoftwareRendererCapsANewRecordsQuality) {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    GameWorld::Setup setup;
+    setup.memoryMB = 8000;
+    setup.world.window = true;
+    GameWorld g(setup);
+    if (!g.test().window()) GTEST_SKIP() << "no OpenGL 3.3 window";
+    ASSERT_TRUE(g.Boot());
+    const CSave& save = *g.game().SaveManager->Save;
+    EXPECT_EQ(save.Quality, 1);
+    EXPECT_TRUE(save.PedsOn);
+    EXPECT_FALSE(save.ShadowsOn);
+    EXPECT_FALSE(g.game().CameraManager->ShadowsOn());
 }
 
 TEST(Quality, AStoredQualityIsKeptWithItsSwitches) {

@@ -84,6 +84,69 @@ TEST(Loop, CallbacksComeInTheEngineOrder) {
     EXPECT_EQ(log, expected);
 }
 
+// The frame walks the components that update, as they start, stop and come
+// back, always in the order they were made.
+struct Named : engine::Component {
+    std::vector<std::string>* log = nullptr;
+    std::string name;
+    engine::SceneObject* wakes = nullptr;  // enabled during this one's Update
+    void Update() override {
+        log->push_back(name);
+        if (wakes) wakes->SetActive(true);
+    }
+    void FixedUpdate() override { log->push_back(name + "-fixed"); }
+};
+
+struct StaticThing : engine::Component {};
+
+TEST(Loop, UpdatesReachWhatIsLiveInCreationOrderAndSkipWhatNeverUpdates) {
+    TestWorld w;
+    std::vector<std::string> log;
+    std::vector<Named*> named;
+    std::vector<engine::SceneObject*> objects;
+    for (const char* name : {"a", "b", "c"}) {
+        engine::SceneObject& o = w->CreateObject(name);
+        for (int i = 0; i < 100; ++i)
+            o.AddComponent<StaticThing>();
+        Named& n = o.AddComponent<Named>();
+        n.log = &log;
+        n.name = name;
+        named.push_back(&n);
+        objects.push_back(&o);
+    }
+    w->RunFrame(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(w->updatingComponents(), 3u) << "scenery without an Update is dropped";
+
+    log.clear();
+    named[0]->SetEnabled(false);
+    objects[1]->SetActive(false);
+    w->RunFrame(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"c"}));
+    EXPECT_EQ(w->updatingComponents(), 1u);
+
+    // Back in their places, not at the end; one woken during the walk
+    // joins from the next walk on.
+    log.clear();
+    objects[1]->SetActive(true);
+    named[2]->wakes = objects[0];
+    named[0]->SetEnabled(true);
+    objects[0]->SetActive(false);
+    w->RunFrame(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"b", "c"}));
+    log.clear();
+    named[2]->wakes = nullptr;
+    w->RunFrame(0.02);
+    EXPECT_EQ(log, (std::vector<std::string>{"a-fixed", "b-fixed", "c-fixed", "a", "b", "c"}));
+
+    log.clear();
+    w->Destroy(*objects[1]);
+    w->RunFrame(0.0);
+    w->RunFrame(0.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "c", "a", "c"}));
+    EXPECT_EQ(w->updatingComponents(), 2u);
+}
+
 TEST(Loop, ReparentingKeepsTheWorldPose) {
     TestWorld w;
     auto& parent = w->CreateObject("Parent");

@@ -145,7 +145,7 @@ TEST_F(Settings, EachSwitchActsAtOnceWithItsSoundAndIsSavedOnLeaving) {
     EXPECT_FALSE(page2.sfxToggle->isOn());
 }
 
-TEST_F(Settings, QualityAppliesThePresetAndWritesTheFileAtOnce) {
+TEST_F(Settings, QualityAppliesThePresetAtOnceAndWritesTheFileAfterItsFrame) {
     OpenFrom(CMenuManager::MENU_FRONTEND);
     const std::size_t accepts = Sounds(CSoundManager::BTN_ACCEPT);
     g.Press("Quality0");
@@ -154,7 +154,8 @@ TEST_F(Settings, QualityAppliesThePresetAndWritesTheFileAtOnce) {
     EXPECT_EQ(page().QualityButtons[0]->color, menus().menuShop->buttonSelectedColor);
     EXPECT_EQ(page().QualityButtons[3]->color, menus().menuShop->buttonUnselectedColor);
     EXPECT_FALSE(Trace("CCameraManager::SetQualitySetting(0)").empty());
-    // Written already, without leaving the page.
+    // Written once the press's frame is over, without leaving the page.
+    g.test().Frames(1);
     GameWorld again(InFolder(g->dataDir()));
     ASSERT_TRUE(again.Boot());
     EXPECT_EQ(again.game().SaveManager->Save->Quality, 0);

@@ -55,6 +55,7 @@ TEST(PagesRoad, ARunEndsThroughTheAdvertPageAndTheSettingsOutliveTheLaunch) {
     ASSERT_EQ(menus.menuSettings->SettingsState(), zandrel::CMenuSettings::SETTINGS_OPEN);
     ASSERT_TRUE(g.Press("Toggle_german"));
     ASSERT_TRUE(g.Press("Quality0"));
+    g.test().Frames(1);  // the quality's save is written after its frame
     ASSERT_TRUE(g.Press("Bar/Back"));
     EXPECT_EQ(menus.menuFrontEnd->FrontEndState(), zandrel::CMenuFrontEnd::FRONTEND_MAIN);
 

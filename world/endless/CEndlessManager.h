@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "presentation/audio/CSoundManager.h"
@@ -190,14 +191,15 @@ public:
                     CCheckpoint::eLocation firstRight);
     // The tier load: the old row goes, the new one comes, spread over about a second.
     engine::Routine tierLoad(ePendingStreamType streamType);
+    // The rows stream one piece a frame, the first at once.
     // A row of the current tier to the right of the kept piece, ending with
     // the piece that closes it.
-    void streamNextTier();
+    engine::Routine streamNextTier();
     // A row of the current tier to the left, ending with the shop or the
     // piece that closes the tier before.
-    void streamPreviousTier();
+    engine::Routine streamPreviousTier();
     // A row of the current tier around the kept piece, joined at its exits.
-    void streamLayerTier();
+    engine::Routine streamLayerTier();
     // Draws, creates and places one piece against currentPiece; none (logged)
     // when there is no piece to make.
     CEndlessPiece* streamPiece(ePieceTier pieceTier, ePieceType pieceType,
@@ -227,7 +229,9 @@ private:
         CCheckpoint::eLocation location;
     };
     int drawRowSize();
-    void streamSide(int count, const std::function<RowPiece(int)>& pieceAt);
+    void withRowDraws(const std::function<void()>& draw);
+    engine::Random rowRandom{0};  // the streaming row's draws
+    engine::Routine streamSide(int count, std::function<RowPiece(int)> pieceAt);
     // The farthest piece to the left: the layer's shop in the first tier,
     // else the piece that closes the tier before.
     RowPiece farthestLeft(CCheckpoint::eLocation location) const;

@@ -215,21 +215,50 @@ CEndlessManager::ePieceType CEndlessManager::layerDraw() {
 int CEndlessManager::drawRowSize() {
     const int low = data ? data->MaxPiecesPerTierLow() : 0;
     const int high = data ? data->MaxPiecesPerTierHigh() : 0;
-    maxTierPieces = world().random().Range(low, high + 1);
+    withRowDraws([&] { maxTierPieces = world().random().Range(low, high + 1); });
     return maxTierPieces;
 }
 
+namespace {
+struct SwappedRandom {
+    engine::Random& a;
+    engine::Random& b;
+    SwappedRandom(engine::Random& x, engine::Random& y) : a(x), b(y) { std::swap(a, b); }
+    ~SwappedRandom() { std::swap(a, b); }
+    SwappedRandom(const SwappedRandom&) = delete;
+    SwappedRandom& operator=(const SwappedRandom&) = delete;
+};
+}  // namespace
+
+// The row draws from its own copy of the world's generator, taken as the
+// stream starts: a seed gives the same row however many frames the row
+// takes to stream, and whatever else draws in those frames. Once the row
+// is in, the world's generator is where it would be had the row loaded at
+// once and the same draws been made since.
+void CEndlessManager::withRowDraws(const std::function<void()>& draw) {
+    const SwappedRandom swapped(world().random(), rowRandom);
+    draw();
+}
+
 // Each piece joins the one streamed before it, the first the kept piece; a
-// missing piece ends the side, since the next one would join nothing.
-void CEndlessManager::streamSide(int count, const std::function<RowPiece(int)>& pieceAt) {
-    const engine::Ref<CEndlessPiece> kept = currentPiece;
+// missing piece ends the side, since the next one would join nothing. One
+// piece a frame, so a row's load is no hitch; between the frames the current
+// piece stays the player's, as it is once the row is in.
+engine::Routine CEndlessManager::streamSide(int count, std::function<RowPiece(int)> pieceAt) {
+    engine::Ref<CEndlessPiece> last = currentPiece;
     for (int i = 1; i <= count; ++i) {
-        const RowPiece next = pieceAt(i);
-        CEndlessPiece* piece = streamPiece(next.tier, next.type, next.location);
+        if (i > 1) co_await engine::NextFrame();
+        const engine::Ref<CEndlessPiece> players = currentPiece;
+        currentPiece = last;
+        CEndlessPiece* piece = nullptr;
+        withRowDraws([&] {
+            const RowPiece next = pieceAt(i);
+            piece = streamPiece(next.tier, next.type, next.location);
+        });
+        currentPiece = players;
         if (!piece) break;
-        currentPiece = piece;
+        last = piece;
     }
-    currentPiece = kept;
 }
 
 CEndlessManager::RowPiece CEndlessManager::farthestLeft(CCheckpoint::eLocation location) const {
@@ -237,35 +266,36 @@ CEndlessManager::RowPiece CEndlessManager::farthestLeft(CCheckpoint::eLocation l
     return {static_cast<ePieceTier>(CurrentTier - 1), TIER_TRANSITION, location};
 }
 
-void CEndlessManager::streamNextTier() {
+engine::Routine CEndlessManager::streamNextTier() {
     const int n = drawRowSize();
     horizontalPieceIndex = 1;
-    streamSide(n, [&](int i) {
+    co_await streamSide(n, [this, n](int i) {
         return RowPiece{CurrentTier, i == n ? TIER_TRANSITION : layerDraw(), CCheckpoint::RIGHT};
     });
 }
 
-void CEndlessManager::streamPreviousTier() {
+engine::Routine CEndlessManager::streamPreviousTier() {
     const int n = drawRowSize();
     horizontalPieceIndex = n;
-    streamSide(n, [&](int i) {
+    co_await streamSide(n, [this, n](int i) {
         if (i == n) return farthestLeft(CCheckpoint::LEFT);
         return RowPiece{CurrentTier, layerDraw(), CCheckpoint::LEFT};
     });
 }
 
-void CEndlessManager::streamLayerTier() {
+engine::Routine CEndlessManager::streamLayerTier() {
     const int n = drawRowSize();
     const int idx = std::min(horizontalPieceIndex, n - 1);
     horizontalPieceIndex = idx;
     // Left of the kept piece from k = idx down to 1, the farthest at k = 1.
-    streamSide(idx, [&](int i) {
+    co_await streamSide(idx, [this, idx](int i) {
         const CCheckpoint::eLocation location = i == 1 ? firstLeftLocation : CCheckpoint::LEFT;
         if (i == idx) return farthestLeft(location);
         return RowPiece{CurrentTier, layerDraw(), location};
     });
     // Right of it from k = idx up to n, the closing piece at k = n.
-    streamSide(n - idx + 1, [&](int i) {
+    co_await engine::NextFrame();
+    co_await streamSide(n - idx + 1, [this, n, idx](int i) {
         const bool closing = idx + i - 1 == n;
         return RowPiece{CurrentTier, closing ? TIER_TRANSITION : layerDraw(),
                         i == 1 ? firstRightLocation : CCheckpoint::RIGHT};
@@ -296,20 +326,28 @@ engine::Routine CEndlessManager::tierLoad(ePendingStreamType streamType) {
     co_await engine::WaitForSeconds(kTierLoadStepSeconds);
     if (game) game->DoGarbageCollect(true);
     co_await engine::WaitForSeconds(kTierLoadStepSeconds);
+    // The row streams within this step's wait, a piece a frame.
+    const double streamStart = world().clock().preciseTime();
+    rowRandom = world().random();
+    const std::uint64_t drawsBefore = world().random().draws();
     switch (streamType) {
         case ePendingStreamType::LAYER:
-            streamLayerTier();
+            co_await streamLayerTier();
             break;
         case ePendingStreamType::PREVIOUS_TIER:
-            streamPreviousTier();
+            co_await streamPreviousTier();
             break;
         case ePendingStreamType::NEXT_TIER:
-            streamNextTier();
+            co_await streamNextTier();
             break;
         case ePendingStreamType::NONE:
             break;
     }
-    co_await engine::WaitForSeconds(kTierLoadStepSeconds);
+    const std::uint64_t othersDrew = world().random().draws() - drawsBefore;
+    world().random() = rowRandom;
+    world().random().Skip(othersDrew);
+    const double streamed = world().clock().preciseTime() - streamStart;
+    co_await engine::WaitForSeconds(std::max(0.0, kTierLoadStepSeconds - streamed));
     world().resources().ReleaseUnused();
     co_await engine::WaitForSeconds(kTierLoadStepSeconds);
     if (game) game->DoGarbageCollect(true);

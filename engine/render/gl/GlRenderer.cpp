@@ -166,6 +166,8 @@ public:
         FreeShadowMap();
     }
 
+    bool software() const override { return resources_.softwareSampler(); }
+
     bool ok() const {
         return lit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
                sprite_.ok() && ui_.ok() && uiPlain_.ok();

@@ -106,7 +106,7 @@ const GlResources::Mesh& GlResources::Get(const std::shared_ptr<const MeshData>&
 unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
                           const QualitySettings& quality) {
     if (!texture) return white_;
-    // A changed texture limit or filtering re-uploads everything. A software
+    // A changed texture limit or filtering is set on every texture. A software
     // rasteriser samples anisotropically at up to twenty times the cost of a
     // frame; it gets none.
     const int anisotropy =
@@ -116,11 +116,9 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
         : quality.anisotropicFiltering == QualitySettings::AnisotropicFiltering::Enable ? 4
                                                                                         : 16;
     if (quality.masterTextureLimit != textureLimit_ || anisotropy != anisotropy_) {
-        for (auto& [key, t] : textures_)
-            glDeleteTextures(1, &t.id);
-        textures_.clear();
         textureLimit_ = quality.masterTextureLimit;
         anisotropy_ = anisotropy;
+        Refilter();
     }
     auto it = textures_.find(texture.get());
     if (it != textures_.end() && it->second.source.lock() == texture)
@@ -168,22 +166,40 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
                          GL_UNSIGNED_BYTE, pixels);
         }
         glGenerateMipmap(GL_TEXTURE_2D);
-        const bool isFile = !texture->file().empty();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, isFile ? textureLimit_ : 0);
+        t.fromFile = !texture->file().empty();
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         const GLint wrap = texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        if (isFile && anisotropy_ > 1 &&
-            epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
-            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
-                            static_cast<float>(anisotropy_));
-        }
+        ApplyFilter(t);
     }
     if (decoded) stbi_image_free(decoded);
     textures_[texture.get()] = t;
     return t.id ? t.id : white_;
+}
+
+// Every mip level is uploaded, so a new texture limit or filtering is a
+// change of parameters: nothing is decoded or uploaded again.
+void GlResources::ApplyFilter(const Tex& t) const {
+    if (!t.fromFile || !t.id) return;
+    // A level the texture does not have would leave it incomplete (black).
+    int levels = 0;
+    for (int size = std::max(t.width, t.height); size > 1; size /= 2)
+        ++levels;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, std::min(textureLimit_, levels));
+    if (epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic")) {
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
+                        static_cast<float>(std::max(anisotropy_, 1)));
+    }
+}
+
+void GlResources::Refilter() {
+    for (const auto& [key, t] : textures_) {
+        if (!t.fromFile || !t.id) continue;
+        glBindTexture(GL_TEXTURE_2D, t.id);
+        ApplyFilter(t);
+    }
 }
 
 void GlResources::Sweep() {

@@ -24,6 +24,7 @@ public:
     struct Tex {
         unsigned id = 0;
         int width = 0, height = 0;
+        bool fromFile = false;  // the texture limit and filtering apply to files only
         std::weak_ptr<const Texture> source;
     };
 
@@ -38,8 +39,13 @@ public:
     unsigned white() const { return white_; }
     // Frees what nothing refers to any more.
     void Sweep();
+    bool softwareSampler() const { return softwareSampler_; }
 
 private:
+    // The texture limit and anisotropy on the bound texture `t`.
+    void ApplyFilter(const Tex& t) const;
+    void Refilter();
+
     std::unordered_map<const MeshData*, Mesh> meshes_;
     std::unordered_map<const Texture*, Tex> textures_;
     unsigned white_ = 0;

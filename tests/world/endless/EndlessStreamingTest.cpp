@@ -51,6 +51,51 @@ TEST_F(Streaming, AStreetsRunStreamsNinePiecesRightOfTheShopEndingInTheTiersClos
     EXPECT_TRUE(hud().TierLoadComplete);
 }
 
+// Draws from the world's generator every frame, as pedestrians and props do.
+struct Noise : engine::Component {
+    int perFrame = 0;
+    void Update() override {
+        for (int i = 0; i < perFrame; ++i)
+            world().random().NextUInt();
+    }
+};
+
+// The row comes in a piece a frame, within the load's steps, and the pieces a
+// seed draws do not depend on what else draws in the frames it takes.
+TEST_F(Streaming, ARowStreamsAPieceAFrameAndTheSeedDrawsItWhateverElseDrawsMeanwhile) {
+    ASSERT_GT(pools(M::STREETS, 0).Types[M::NORMAL].size(), 3u) << "rows a seed can tell apart";
+    Load();
+    CEndlessPiece* shop = endless().skateshopPiece.get();
+    Noise& noise = g->CreateObject("Noise").AddComponent<Noise>();
+    std::vector<std::vector<std::string>> rows;
+    for (const int perFrame : {0, 3}) {
+        endless().currentPiece = shop;
+        g->random().Seed(11);
+        endless().streamTier(M::ePendingStreamType::NEXT_TIER, CCheckpoint::RIGHT,
+                             CCheckpoint::RIGHT);
+        std::size_t most = 0;
+        int frames = 0;
+        bool cleared = false;  // the old row is gone: the new one streams next
+        while (!hud().TierLoadComplete && frames++ < 600) {
+            const std::size_t before = endless().activePieces.size();
+            cleared = cleared || before == 1;
+            // Others draw only once the row streams: before it they would
+            // rightly change what it draws.
+            noise.perFrame = cleared && before > 1 ? perFrame : 0;
+            g.test().Frames(1);
+            if (endless().activePieces.size() > before)
+                most = std::max(most, endless().activePieces.size() - before);
+        }
+        EXPECT_EQ(most, 1u) << "one piece a frame";
+        std::vector<std::string> row;
+        for (const CEndlessPiece* p : Streamed(shop))
+            row.push_back(Name(*p));
+        EXPECT_EQ(row.size(), 9u);
+        rows.push_back(row);
+    }
+    EXPECT_EQ(rows[0], rows[1]);
+}
+
 // The whole road through the real fixed step: the skater rolls over the row,
 // its checkpoints report each piece it enters, the closing piece's trigger
 // swaps the row while the HUD holds the skater, and the ride goes on.
