@@ -62,9 +62,10 @@ void CTouchController::registerKeys() {
     for (const auto& [action, side] :
          {std::pair{"BalanceLeft", -1}, std::pair{"BalanceRight", 1}}) {
         for (const Type type : {Type::ButtonJustPressed, Type::ButtonJustReleased}) {
+            // A copy: clang before 16 cannot capture a structured binding.
             player->AddInputEventDelegate(
-                [this, side, type](const engine::InputActionEvent&) {
-                    OnBalanceKey(side, type == Type::ButtonJustPressed);
+                [this, lean = side, type](const engine::InputActionEvent&) {
+                    OnBalanceKey(lean, type == Type::ButtonJustPressed);
                 },
                 action, type, this);
         }
