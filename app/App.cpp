@@ -195,11 +195,25 @@ void App::BeginRun(CGame& game, const std::function<void()>& beforeLevel) {
     if (game.ScoreManager && !options_.reportPath.empty()) comboReport_.Attach(*game.ScoreManager);
 }
 
-void App::StartTestPiece() {
-    if (options_.testPiece.empty() || testPieceStarted_) return;
+CGame* App::FrontEndUp() const {
     CGame* game = game_.get();
     if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater)
-        return;
+        return nullptr;
+    return game;
+}
+
+// A career run with no city and spot: the skater starts at the practice node.
+void App::BeginPracticeRun(CGame& game) {
+    game.SetGameMode(CGame::MODE_CAREER);
+    game.CareerManager->CurrentCityIndex = -1;
+    game.CareerManager->CurrentSpotIndex = -1;
+    BeginRun(game, {});
+}
+
+void App::StartTestPiece() {
+    if (options_.testPiece.empty() || testPieceStarted_) return;
+    CGame* game = FrontEndUp();
+    if (!game) return;
     testPieceStarted_ = true;
     engine::Transform* root = game->TestPieceRoot.get();
     testPiece_ = world_->resources().Instantiate(options_.testPiece, root);
@@ -209,21 +223,15 @@ void App::StartTestPiece() {
     }
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
     tools::RideWorld::PlacePracticeStart(*game, *testPiece_);
-    // A practice run: no clock, and the skater starts at the practice node.
-    game->SetGameMode(CGame::MODE_CAREER);
-    game->CareerManager->CurrentCityIndex = -1;
-    game->CareerManager->CurrentSpotIndex = -1;
-    BeginRun(*game, {});
+    BeginPracticeRun(*game);
     game->SetTimeRemaining(std::numeric_limits<float>::max());  // a development run has no clock
     engine::Log::Infof("--test-piece: a run on {}", options_.testPiece);
 }
 
 void App::StartEndless() {
     if (!options_.endlessLayer || endlessStarted_) return;
-    CGame* game = game_.get();
-    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
-        !game->EndlessManager)
-        return;
+    CGame* game = FrontEndUp();
+    if (!game || !game->EndlessManager) return;
     endlessStarted_ = true;
     const auto& names = CEndlessManager::kLayerNames;
     const auto layer = static_cast<CEndlessManager::eLayer>(
@@ -257,10 +265,8 @@ bool App::CareerHasSpot() const {
 
 void App::StartCareer() {
     if (!options_.careerSpot || careerStarted_) return;
-    CGame* game = game_.get();
-    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
-        !game->CareerManager)
-        return;
+    CGame* game = FrontEndUp();
+    if (!game || !game->CareerManager) return;
     careerStarted_ = true;
     CCareerManager& career = *game->CareerManager;
     const auto [city, spot] = *options_.careerSpot;
@@ -281,15 +287,10 @@ void App::StartCareer() {
 // A practice run in the skateshop's practice area, as the menu's practice button starts one.
 void App::StartPractice() {
     if (!options_.practice || careerStarted_) return;
-    CGame* game = game_.get();
-    if (!game || game->GameState() != CGame::GAME_MENU || !game->MenuManager || !game->skater ||
-        !game->CareerManager)
-        return;
+    CGame* game = FrontEndUp();
+    if (!game || !game->CareerManager) return;
     careerStarted_ = true;
-    game->SetGameMode(CGame::MODE_CAREER);
-    game->CareerManager->CurrentCityIndex = -1;
-    game->CareerManager->CurrentSpotIndex = -1;
-    BeginRun(*game, {});
+    BeginPracticeRun(*game);
     engine::Log::Info("--practice: a practice run");
 }
 

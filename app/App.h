@@ -60,6 +60,9 @@ private:
     void BeginRun(CGame& game, const std::function<void()>& beforeLevel);
     // Development: once the front end is up, a run on the --test-piece template.
     void SkipFirstTraining();
+    // The game once its front end is up and a development run can start; null before.
+    CGame* FrontEndUp() const;
+    void BeginPracticeRun(CGame& game);
     void StartTestPiece();
     void ReportSkater();
     // Development: once the front end is up, an endless run on the --endless layer.
