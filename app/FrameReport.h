@@ -19,13 +19,19 @@ public:
     // during visit `visit` (its index in menuPages).
     void Add(std::size_t visit, double seconds, double cpuSeconds);
     // Per visit, in order: its frames, their mean, 95th percentile and
-    // slowest in ms, then the same of the game thread's CPU time.
+    // slowest in ms, then the same of the game thread's CPU time; last the
+    // slower of its first two frames (the one that opened the page and the
+    // first drawn with it), wall and CPU.
     nlohmann::ordered_json ToJson() const;
+
+    static constexpr long long kOpeningFrames = 2;
 
 private:
     struct Visit {
         FrameTimes wall;
         FrameTimes cpu;
+        double openingWall = 0.0;  // s
+        double openingCpu = 0.0;   // s
     };
     std::vector<Visit> visits_;
 };

@@ -1,12 +1,17 @@
 #include "engine/mesh/MeshFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <fmt/format.h>
 
 #include "engine/Fields.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/mesh/Primitives.h"
 
@@ -119,6 +124,44 @@ struct Parser {
     }
 };
 
+// The stored form is the machine's own floats and integers copied as they
+// are; every platform the game ships on is little-endian.
+static_assert(std::endian::native == std::endian::little);
+constexpr std::string_view kBinaryTag{"zmeshb1\n", 8};
+constexpr std::size_t kBinaryHeader = kBinaryTag.size() + 2 * sizeof(std::uint32_t);
+constexpr std::size_t kBytesPerVertex = 8 * sizeof(float);
+
+template <class T>
+void Put(std::string& out, const std::vector<T>& values) {
+    out.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+}
+
+template <class T>
+void Take(std::string_view& in, std::vector<T>& values, std::size_t count) {
+    values.resize(count);
+    std::memcpy(values.data(), in.data(), count * sizeof(T));
+    in.remove_prefix(count * sizeof(T));
+}
+
+bool AllFinite(const float* values, std::size_t count) {
+    return std::all_of(values, values + count, [](float f) { return std::isfinite(f); });
+}
+
+std::optional<MeshData> BinaryBeside(const std::string& path) {
+    namespace fs = std::filesystem;
+    if (!path.ends_with(".mesh")) return std::nullopt;
+    const std::string binary = path + "b";
+    std::error_code ec;
+    if (!fs::is_regular_file(binary, ec)) return std::nullopt;
+    const auto written = fs::last_write_time(binary, ec);
+    if (ec) return std::nullopt;
+    // A text edited after the tools wrote both holds.
+    const auto edited = fs::last_write_time(path, ec);
+    if (ec || written < edited) return std::nullopt;
+    const auto bytes = files::ReadAll(binary, files::FileKind::Mesh);
+    return bytes ? ReadBinary(*bytes, binary) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<MeshData> Parse(std::string_view text, std::string_view source) {
@@ -188,6 +231,69 @@ std::string Write(const MeshData& mesh) {
             fmt::format("f {} {} {}\n", mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]);
     }
     return out;
+}
+
+std::string WriteBinary(const MeshData& mesh) {
+    const std::size_t n = mesh.positions.size();
+    MeshData whole = mesh;
+    whole.normals.resize(n, Vector3(0.0f, 1.0f, 0.0f));
+    whole.uvs.resize(n, Vector2(0.0f));
+    const auto vertices = static_cast<std::uint32_t>(n);
+    const auto indices = static_cast<std::uint32_t>(mesh.indices.size());
+    std::string out(kBinaryTag);
+    out.append(reinterpret_cast<const char*>(&vertices), sizeof vertices);
+    out.append(reinterpret_cast<const char*>(&indices), sizeof indices);
+    Put(out, whole.positions);
+    Put(out, whole.normals);
+    Put(out, whole.uvs);
+    Put(out, whole.indices);
+    return out;
+}
+
+std::optional<MeshData> ReadBinary(std::string_view bytes, std::string_view source) {
+    const auto problem = [&](std::string_view what) {
+        Log::Errorf("# # # MESH ERROR: {}: {}", source, what);
+        return std::nullopt;
+    };
+    if (bytes.size() < kBinaryHeader || bytes.substr(0, kBinaryTag.size()) != kBinaryTag)
+        return problem("not a stored mesh (no 'zmeshb1' tag)");
+    std::uint32_t vertices = 0, indices = 0;
+    std::memcpy(&vertices, bytes.data() + kBinaryTag.size(), sizeof vertices);
+    std::memcpy(&indices, bytes.data() + kBinaryTag.size() + sizeof vertices, sizeof indices);
+    const std::uint64_t expected = kBinaryHeader + std::uint64_t{vertices} * kBytesPerVertex +
+                                   std::uint64_t{indices} * sizeof(std::uint32_t);
+    if (expected != bytes.size()) {
+        return problem(fmt::format("{} bytes where {} vertices and {} indices take {}",
+                                   bytes.size(), vertices, indices, expected));
+    }
+    if (indices == 0 || indices % 3 != 0)
+        return problem(fmt::format("{} indices are no whole triangles", indices));
+    bytes.remove_prefix(kBinaryHeader);
+    MeshData mesh;
+    Take(bytes, mesh.positions, vertices);
+    Take(bytes, mesh.normals, vertices);
+    Take(bytes, mesh.uvs, vertices);
+    Take(bytes, mesh.indices, indices);
+    const auto highest = *std::max_element(mesh.indices.begin(), mesh.indices.end());
+    if (highest >= vertices)
+        return problem(fmt::format("index {} past the {} vertices", highest, vertices));
+    if (!AllFinite(&mesh.positions[0].x, vertices * 3ull) ||
+        !AllFinite(&mesh.normals[0].x, vertices * 3ull) ||
+        !AllFinite(&mesh.uvs[0].x, vertices * 2ull)) {
+        return problem("a number that is not finite");
+    }
+    return mesh;
+}
+
+std::optional<std::string> BinaryOf(std::string_view text, std::string_view source) {
+    const auto mesh = Parse(text, source);
+    return mesh ? std::optional(WriteBinary(*mesh)) : std::nullopt;
+}
+
+std::optional<MeshData> ReadFile(const std::string& path) {
+    if (auto mesh = BinaryBeside(path)) return mesh;
+    const auto text = files::ReadAll(path, files::FileKind::Mesh);
+    return text ? Parse(*text, path) : std::nullopt;
 }
 
 }  // namespace engine::meshfile

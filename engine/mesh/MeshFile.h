@@ -31,5 +31,21 @@ std::optional<MeshData> Parse(std::string_view text, std::string_view source);
 // The text form of a mesh (vertices with normals and uvs, then faces).
 std::string Write(const MeshData& mesh);
 
+// The parsed form the content tools store beside a text mesh, "<name>.meshb",
+// so the game reads a mesh without parsing its text. Little-endian: the tag
+// "zmeshb1\n", the vertex and index counts (uint32 each), then the positions,
+// normals and uvs (floats) and the indices (uint32), nothing after.
+inline constexpr const char* kBinaryExtension = ".meshb";
+std::string WriteBinary(const MeshData& mesh);
+// Logs "<source>: <problem>" and gives none unless `bytes` is exactly that
+// form: its tag, sizes that match its counts, finite numbers, indices within
+// the vertices, whole triangles, at least one.
+std::optional<MeshData> ReadBinary(std::string_view bytes, std::string_view source);
+// The stored form of a text mesh: exactly what parsing the text gives.
+std::optional<std::string> BinaryOf(std::string_view text, std::string_view source);
+// The mesh of the text file `path` (".mesh"): its parsed form beside it when
+// that was written after the text and reads cleanly, else the text parsed.
+std::optional<MeshData> ReadFile(const std::string& path);
+
 }  // namespace meshfile
 }  // namespace engine

@@ -45,12 +45,11 @@ std::shared_ptr<const MeshData> RenderSystem::ReadMesh(const Resources& resource
     if (auto shape = primitives::ByName(nameOrPath))
         return std::make_shared<const MeshData>(std::move(*shape));
     const auto file = resources.ResolveFile(nameOrPath, {".mesh"});
-    const auto text = file ? files::ReadAll(*file, files::FileKind::Mesh) : std::nullopt;
-    if (!text) {
+    if (!file) {
         Log::Errorf("# # # CAN'T FIND: {} !!!", nameOrPath);
         return nullptr;
     }
-    auto mesh = meshfile::Parse(*text, *file);
+    auto mesh = meshfile::ReadFile(*file);
     return mesh ? std::make_shared<const MeshData>(std::move(*mesh)) : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "app/FrameReport.h"
 #include "app/FrameTimes.h"
 #include "app/SoakMeter.h"
 
@@ -62,6 +63,28 @@ TEST(FrameTimes, PercentilesByNearestRankToTheBinsUpperEdgeAndNothingWithoutFram
     EXPECT_NEAR(times.PercentileMs(0.0), 1.1, 1e-9);
     EXPECT_NEAR(times.meanMs(), 5.336, 1e-9);
     EXPECT_NEAR(times.slowestMs(), 16.66, 1e-9);
+}
+
+// A page's opening is the slower of its first two frames: the frame that
+// opened it and the first drawn with it; a slow frame later is not.
+TEST(FrameReport, EachVisitsOpeningIsTheSlowerOfItsFirstTwoFrames) {
+    zandrel::FrameReport report;
+    const struct {
+        std::size_t visit;
+        double wall, cpu;  // s
+    } frames[] = {{0, 0.010, 0.002}, {0, 0.030, 0.001}, {0, 0.200, 0.150},
+                  {1, 0.090, 0.060}, {1, 0.005, 0.003}, {2, 0.004, 0.004}};
+    for (const auto& f : frames)
+        report.Add(f.visit, f.wall, f.cpu);
+    const auto json = report.ToJson();
+    const double opening[][2] = {{30.0, 2.0}, {90.0, 60.0}, {4.0, 4.0}};
+    ASSERT_EQ(json.size(), 3u);
+    for (std::size_t v = 0; v < 3; ++v) {
+        SCOPED_TRACE(v);
+        EXPECT_NEAR(json[v]["openingMs"].get<double>(), opening[v][0], 1e-9);
+        EXPECT_NEAR(json[v]["cpuOpeningMs"].get<double>(), opening[v][1], 1e-9);
+    }
+    EXPECT_NEAR(json[0]["slowestMs"].get<double>(), 200.0, 1e-9);
 }
 
 // Memory held on to after the first quarter of the samples is drift; the

@@ -242,6 +242,16 @@ TEST(MeshKit, TheWrittenKitParsesBackAndItsShowcaseLoads) {
         ASSERT_TRUE(text);
         const auto parsed = engine::meshfile::Parse(*text, m.name);
         ASSERT_TRUE(parsed);
+        // Beside the text, its parsed form as the game reads it.
+        const auto stored =
+            engine::files::ReadAll(dir.File(std::string("Models/Kit/") + m.name + ".meshb"),
+                                   engine::files::FileKind::Mesh);
+        ASSERT_TRUE(stored);
+        const auto read = engine::meshfile::ReadBinary(*stored, m.name);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->positions, parsed->positions);
+        EXPECT_EQ(read->normals, parsed->normals);
+        EXPECT_EQ(read->indices, parsed->indices);
         EXPECT_TRUE(log.Lines().empty());
         const MeshData built = m.build();
         ASSERT_EQ(parsed->positions.size(), built.positions.size());
@@ -275,9 +285,11 @@ TEST(MeshKit, TheWrittenKitParsesBackAndItsShowcaseLoads) {
     EXPECT_FALSE(engine::files::Exists(dir.File("Models/Kit/Gone.mesh")));
     const auto manifest = engine::files::ReadAll(dir.File("Models/Kit/Manifest.txt"));
     ASSERT_TRUE(manifest);
-    for (const kit::KitMesh& m : kit::KitMeshes())
-        EXPECT_NE(manifest->find(std::string("Models/Kit/") + m.name + ".mesh\n"),
-                  std::string::npos);
+    for (const kit::KitMesh& m : kit::KitMeshes()) {
+        for (const char* extension : {".mesh\n", ".meshb\n"})
+            EXPECT_NE(manifest->find(std::string("Models/Kit/") + m.name + extension),
+                      std::string::npos);
+    }
 
     // Each showcase scene loads through the game's loader, every renderer with its mesh and
     // texture, nothing missing.

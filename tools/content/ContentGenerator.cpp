@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/Files.h"
+#include "engine/mesh/MeshFile.h"
 #include "tools/content/CasContent.h"
 #include "tools/content/ContentNames.h"
 #include "tools/content/LevelBuilder.h"
@@ -160,7 +161,13 @@ ContentResult WriteContent(const std::string& assetsDir, std::string_view table,
     for (const auto& [path, png] : CasTextures())
         WriteFile(assetsDir, path, png, textures, result.problems);
     for (const auto& [path, bytes] : meshes.files()) {
-        if (WriteFile(assetsDir, path + ".mesh", bytes, written, result.problems)) ++result.meshes;
+        if (!WriteFile(assetsDir, path + ".mesh", bytes, written, result.problems)) continue;
+        ++result.meshes;
+        // Written after its text, so the game reads it in place of the text.
+        if (const auto binary = engine::meshfile::BinaryOf(bytes, path)) {
+            WriteFile(assetsDir, path + engine::meshfile::kBinaryExtension, *binary, written,
+                      result.problems);
+        }
     }
     std::set<std::string> keep(written.begin(), written.end());
     keep.insert("Models/Content/Manifest.txt");

@@ -163,8 +163,11 @@ Rgb TintOf(const KitMesh& mesh, Layer layer) {
 std::vector<std::string> WriteKit(const std::string& assetsDir) {
     std::vector<std::string> written, problems;
     for (const KitMesh& m : kMeshes) {
-        Write(assetsDir, fmt::format("Models/Kit/{}.mesh", m.name),
-              engine::meshfile::Write(m.build()), written, problems);
+        const std::string path = fmt::format("Models/Kit/{}", m.name);
+        const std::string text = engine::meshfile::Write(m.build());
+        Write(assetsDir, path + ".mesh", text, written, problems);
+        if (const auto binary = engine::meshfile::BinaryOf(text, path))
+            Write(assetsDir, path + engine::meshfile::kBinaryExtension, *binary, written, problems);
     }
     for (int s = 0; s < static_cast<int>(Surface::Count); ++s) {
         const auto surface = static_cast<Surface>(s);
