@@ -15,8 +15,10 @@ namespace zandrel {
 
 namespace {
 
-std::string TextOf(const engine::Ref<engine::UiText>& label) {
-    return label ? label->text() : std::string();
+const std::string kNone;
+
+const std::string& TextOf(const engine::Ref<engine::UiText>& label) {
+    return label ? label->text() : kNone;
 }
 
 bool Shown(const engine::Ref<engine::SceneObject>& part) {
@@ -24,13 +26,12 @@ bool Shown(const engine::Ref<engine::SceneObject>& part) {
 }
 
 // The letters as drawn: a lit one by its text, an unlit one as '-'.
-std::string Letters(const CMenuHud& hud) {
-    std::string out;
+void Letters(const CMenuHud& hud, std::string& out) {
+    out.clear();
     for (const auto& label : hud.DailyChallengeLetters()) {
         const bool lit = label && label->color == CRewardManager::kLetterLit;
         out += lit && !label->text().empty() ? label->text() : "-";
     }
-    return out;
 }
 
 const char* CrateIcon(const CMenuHud& hud) {
@@ -49,22 +50,35 @@ void HudReport::Observe(const CGame& game) {
         hud->HudState != CMenuHud::HUD_OPEN)
         return;
     const CMenuHeader* header = HeaderOf(&game);
-    nlohmann::ordered_json goals = nlohmann::ordered_json::array();
+    seen_ = true;
+    std::size_t rows = 0;
     for (const auto& row : hud->GoalItems) {
         if (!row || !row->gameObject().activeInHierarchy()) continue;
+        if (rows == goals_.size()) goals_.emplace_back();
+        GoalRow& out = goals_[rows++];
         const bool counted = row->Progress && row->Progress->gameObject().activeInHierarchy();
-        goals.push_back({{"text", TextOf(row->Description)},
-                         {"count", counted ? TextOf(row->Progress) : ""},
-                         {"ticked", Shown(row->CareerCheckMark) || Shown(row->EndlessCheckMark)}});
+        out.text = TextOf(row->Description);
+        out.count = counted ? TextOf(row->Progress) : kNone;
+        out.ticked = Shown(row->CareerCheckMark) || Shown(row->EndlessCheckMark);
     }
-    last_ = {{"title", header ? TextOf(header->txtMenuTitle) : ""},
-             {"letters", Letters(*hud)},
-             {"crates", TextOf(hud->CratePickupAmount)},
-             {"crateIcon", CrateIcon(*hud)},
-             {"drinks", TextOf(hud->DrinkPickupAmount)},
-             {"tokens", header ? TextOf(header->txtTokens) : ""},
-             {"gotGoal", TextOf(hud->GotGoalText)},
-             {"goals", goals}};
+    goals_.resize(rows);
+    title_ = header ? TextOf(header->txtMenuTitle) : kNone;
+    Letters(*hud, letters_);
+    crates_ = TextOf(hud->CratePickupAmount);
+    crateIcon_ = CrateIcon(*hud);
+    drinks_ = TextOf(hud->DrinkPickupAmount);
+    tokens_ = header ? TextOf(header->txtTokens) : kNone;
+    gotGoal_ = TextOf(hud->GotGoalText);
+}
+
+nlohmann::ordered_json HudReport::ToJson() const {
+    if (!seen_) return nullptr;
+    nlohmann::ordered_json goals = nlohmann::ordered_json::array();
+    for (const GoalRow& row : goals_)
+        goals.push_back({{"text", row.text}, {"count", row.count}, {"ticked", row.ticked}});
+    return {{"title", title_},         {"letters", letters_}, {"crates", crates_},
+            {"crateIcon", crateIcon_}, {"drinks", drinks_},   {"tokens", tokens_},
+            {"gotGoal", gotGoal_},     {"goals", goals}};
 }
 
 }  // namespace zandrel

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 namespace zandrel {
@@ -12,13 +15,23 @@ class CGame;
 // texts and the goal rows.
 class HudReport {
 public:
-    // After every frame: a new reading while the HUD is open in play.
+    // After every frame: a new reading while the HUD is open in play. The
+    // reading is copied into the last one's strings, so a frame that shows
+    // what the last one did allocates nothing.
     void Observe(const CGame& game);
     // Null when the HUD never opened.
-    const nlohmann::ordered_json& ToJson() const { return last_; }
+    nlohmann::ordered_json ToJson() const;
 
 private:
-    nlohmann::ordered_json last_;
+    struct GoalRow {
+        std::string text;
+        std::string count;
+        bool ticked = false;
+    };
+    bool seen_ = false;
+    std::string title_, letters_, crates_, drinks_, tokens_, gotGoal_;
+    const char* crateIcon_ = "none";
+    std::vector<GoalRow> goals_;
 };
 
 }  // namespace zandrel

@@ -37,6 +37,7 @@
 #include "skater/CSkater.h"
 #include "support/GameWorld.h"
 #include "support/TestWorld.h"
+#include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
@@ -166,6 +167,20 @@ std::unique_ptr<zandrel::testing::GameWorld> BootInWindow(benchmark::State& stat
     return g;
 }
 
+// One frame of a game in a window, drawn and swapped, with `before` run
+// first in it: its game-thread CPU time; `wall` keeps the slowest wall time.
+double DrawnFrame(
+    zandrel::testing::GameWorld& g, double& wall, const std::function<void()>& before = [] {}) {
+    const auto start = std::chrono::steady_clock::now();
+    const double cpu = engine::process::ThreadCpuSeconds();
+    before();
+    g->RunFrame(1.0 / 60.0);
+    g.test().window()->Present();
+    wall = std::max(
+        wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return engine::process::ThreadCpuSeconds() - cpu;
+}
+
 // An endless run on the STREETS pieces, its level loaded.
 zandrel::CEndlessManager& StartStreetsRun(zandrel::CGame& game) {
     game.SetGameMode(zandrel::CGame::MODE_ENDLESS);
@@ -267,32 +282,48 @@ void BM_QualityButtonHeavierFrame(benchmark::State& state) {
     const auto booted = BootInWindow(state);
     if (!booted) return;
     zandrel::testing::GameWorld& g = *booted;
-    engine::Window* window = g.test().window();
     zandrel::CMenuSettings& settings = *g.game().MenuManager->menuSettings;
     double wall = 0.0;
-    // One frame, with `before` (the press) in it; its CPU time.
-    const auto frame = [&](const std::function<void()>& before) {
-        const auto start = std::chrono::steady_clock::now();
-        const double cpu = engine::process::ThreadCpuSeconds();
-        before();
-        g->RunFrame(1.0 / 60.0);
-        window->Present();
-        wall = std::max(
-            wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        return engine::process::ThreadCpuSeconds() - cpu;
-    };
     for (int i = 0; i < 30; ++i)
-        frame([] {});  // the main menu's textures up
+        DrawnFrame(g, wall);  // the main menu's textures up
     wall = 0.0;
     int quality = 0;
     for (auto _ : state) {
-        const double pressed = frame([&] { settings.btnSetQuality(quality); });
-        state.SetIterationTime(std::max(pressed, frame([] {})));
+        const double pressed = DrawnFrame(g, wall, [&] { settings.btnSetQuality(quality); });
+        state.SetIterationTime(std::max(pressed, DrawnFrame(g, wall)));
         quality = 3 - quality;
     }
     state.counters["slowestWallMs"] = wall * 1000.0;
 }
 BENCHMARK(BM_QualityButtonHeavierFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A front-end page opened from the main menu in a window, in a game booted
+// fresh each time, so nothing of the page was drawn before: the game
+// thread's CPU time of the heavier of its first two frames (the one that
+// opens it and the first drawn with it); the slowest wall time beside it.
+// The argument is the page (CMenuFrontEnd's state).
+void BM_FrontEndPageOpening(benchmark::State& state) {
+    const auto page = static_cast<zandrel::CMenuFrontEnd::eFrontEndState>(state.range(0));
+    double wall = 0.0;
+    for (auto _ : state) {
+        const auto booted = BootInWindow(state);
+        if (!booted) return;
+        zandrel::testing::GameWorld& g = *booted;
+        zandrel::CMenuFrontEnd& frontEnd = *g.game().MenuManager->menuFrontEnd;
+        double ignored = 0.0;
+        for (int i = 0; i < 30; ++i)
+            DrawnFrame(g, ignored);  // the main menu up and drawn
+        const double opened = DrawnFrame(g, wall, [&] { frontEnd.SetState(page); });
+        state.SetIterationTime(std::max(opened, DrawnFrame(g, wall)));
+    }
+    state.counters["slowestWallMs"] = wall * 1000.0;
+}
+BENCHMARK(BM_FrontEndPageOpening)
+    ->ArgName("page")
+    ->DenseRange(zandrel::CMenuFrontEnd::FRONTEND_DAILY, zandrel::CMenuFrontEnd::FRONTEND_CRATES)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -125,8 +125,11 @@ void Transform::MarkDirty() {
 
 void Transform::UpdateWorld() const {
     if (!dirty_) return;
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
+    // translate * rotate * scale, composed column by column: the same numbers
+    // without two whole matrix products, the frame's most frequent sum.
+    const glm::mat3 r = glm::mat3_cast(localRotation_);
+    const Matrix4 local(Vector4(r[0] * localScale_.x, 0.0f), Vector4(r[1] * localScale_.y, 0.0f),
+                        Vector4(r[2] * localScale_.z, 0.0f), Vector4(localPosition_, 1.0f));
     if (const Transform* p = parent()) {
         world_ = p->localToWorldMatrix() * local;
         worldRotation_ = glm::normalize(p->rotation() * localRotation_);
