@@ -59,7 +59,6 @@ namespace {
 using engine::Log;
 using Params = nlohmann::ordered_json;
 
-constexpr double kNoAdYet = -999.0;
 constexpr int kDoubleCoinNotificationId = 8;
 constexpr const char* kOfferwallPlacement = "offerwall";
 constexpr const char* kRewardedVideoPlacement = "rewarded-video";
@@ -89,23 +88,6 @@ const char* StateName(CGame::eGameState state) {
 void LogAnalyticsEvent(engine::World& world, std::string_view name,
                        const Params& params = Params::object()) {
     if (auto* analytics = world.GetSystem<engine::Analytics>()) analytics->LogEvent(name, params);
-}
-
-// "yyyy-MM-dd HH:mm", local time without a zone.
-std::optional<engine::DateTime> ParseLocalDateTime(const std::string& text) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute,
-                    &tail) != 5) {
-        return std::nullopt;
-    }
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > engine::DateTime::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59) {
-        return std::nullopt;
-    }
-    return engine::DateTime(year, month, day, hour, minute, 0, 0,
-                            engine::DateTime::Kind::Unspecified);
 }
 
 void SetShown(engine::SceneObject* object, bool shown) {
@@ -185,7 +167,7 @@ void CGame::Start() {
     world().SetTargetFrameRate(targetFrameRate);
     // A seed given on the command line keeps runs repeatable.
     if (!world().options().seed) world().random().Seed(engine::Random::TickCountMs());
-    lastAdTime = kNoAdYet;
+    adRules.lastAdTime = CAdRules::kNoAdYet;
     readSponsorLinks();
     createSplash();
     if (!passesMemoryGate()) return;
@@ -685,7 +667,7 @@ void CGame::enterLoad() {
     initContinue = false;
     loadingSteps->DataDocuments().run(*this, "GAME_LOAD");
     setDcDays();
-    if (doDcDay && world().device().Now() < dcDaysStart) SetDCDaysNotification();
+    if (dcDays.doDcDay && world().device().Now() < dcDays.dcDaysStart) SetDCDaysNotification();
     showDcDayPanel();
 }
 
@@ -752,7 +734,7 @@ void CGame::OnApplicationQuit() {
 void CGame::OnBeginRun() {
     finished = false;
     timeEnded = false;
-    watchedRewardAd = false;
+    adRules.watchedRewardAd = false;
     ++runStarts;
     const std::array<int, 3> key = {gameMode, CareerManager ? CareerManager->CurrentCityIndex : -1,
                                     CareerManager ? CareerManager->CurrentSpotIndex : -1};
@@ -924,32 +906,24 @@ std::string CGame::stripName(const std::string& name) {
 // Advert rules and double-coin days
 
 void CGame::SetAdSettings(const AdSettings& settings, const std::string& contactUsLink) {
-    tipThreshold = settings.tipThreshold;
-    chanceAdThreshold = settings.chanceAdThreshold;
-    chanceOfAdBeforeChanceOfAdThreshold = settings.chanceOfAdBeforeChanceOfAdThreshold / 100.0f;
-    minimumTimeSinceAd = static_cast<float>(settings.minimumTimeSinceAd);
-    sponsorAdRewardTime = settings.sponsorAdRewardTime;
-    sponsorContactUsLink = contactUsLink;
+    adRules.Set(settings, contactUsLink);
 }
 
 bool CGame::IsPlayerOverAdThreshold() {
     const CSave* record = save();
-    const int epicCrates = record ? record->EarnedEpicCrates : 0;
-    if (epicCrates < tipThreshold) return false;
-    if (epicCrates >= chanceAdThreshold) return true;
-    return world().random().Value() < chanceOfAdBeforeChanceOfAdThreshold;
+    return adRules.IsPlayerOverAdThreshold(record ? record->EarnedEpicCrates : 0, world().random());
 }
 
 void CGame::SetMinimumTimeForAdStart() {
-    minimumTimeForAdStart = now();
+    adRules.minimumTimeForAdStart = now();
 }
 
 void CGame::SetMinimumTimeForAdEnd() {
-    minimumTimeForAdEnd = now();
+    adRules.minimumTimeForAdEnd = now();
 }
 
 bool CGame::PastRecentAdWindow() const {
-    return now() - lastAdTime >= minimumTimeSinceAd;
+    return adRules.PastRecentAdWindow(now());
 }
 
 void CGame::GoToSponsorLink(int sponsorIndex) {
@@ -962,42 +936,25 @@ void CGame::GoToSponsorLink(int sponsorIndex) {
 }
 
 void CGame::setDcDays() {
-    const engine::Settings& settings = world().settings();
-    doDcDay = settings.GetBool("doubleCoin.enabled", true);
-    const auto start = ParseLocalDateTime(settings.GetString("doubleCoin.start"));
-    const auto end = ParseLocalDateTime(settings.GetString("doubleCoin.end"));
-    if (!start || !end) {
-        Log::Error(
-            "# # # SETTINGS ERROR: the double-coin window is not two dates (yyyy-MM-dd HH:mm); no "
-            "event !!!");
-        doDcDay = false;
-        return;
-    }
-    dcDaysStart = *start;
-    dcDaysEnd = *end;
+    dcDays.Read(world().settings());
 }
 
 bool CGame::IsDCDayToday() const {
-    if (!doDcDay) return false;
-    const engine::DateTime today = world().device().Now();
-    return today >= dcDaysStart && today <= dcDaysEnd;
+    return dcDays.IsToday(world().device().Now());
 }
 
 bool CGame::IsDCDaySoon() const {
-    if (!doDcDay) return false;
-    const engine::DateTime today = world().device().Now();
-    return today < dcDaysStart &&
-           today > dcDaysStart - engine::TimeSpan::FromHours(doubleCoinSoonHours);
+    return dcDays.IsSoon(world().device().Now());
 }
 
 void CGame::SetDCDaysNotification() {
-    if (!doDcDay || !(world().device().Now() < dcDaysStart)) return;
+    if (!dcDays.doDcDay || !(world().device().Now() < dcDays.dcDaysStart)) return;
     auto* notifications = world().GetSystem<engine::LocalNotifications>();
     if (!notifications) return;
     using Terms = ScriptLocalization::Notifications;
     engine::LocalNotification notification;
     notification.id = kDoubleCoinNotificationId;
-    notification.fireTime = dcDaysStart;
+    notification.fireTime = dcDays.dcDaysStart;
     notification.title = Terms::Free_Double_Coins_();
     notification.text = Terms::Double_Coin_Event_has_started_play_now_for_free_d();
     notification.badgeNumber = -1;

@@ -15,6 +15,8 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/services/Offerwall.h"
+#include "core/CAdRules.h"
+#include "core/CDoubleCoinDays.h"
 #include "presentation/camera/CCameraManager.h"
 #include "skater/CSkaterActionManager.h"
 #include "world/level/CTriggerPickup.h"
@@ -102,17 +104,7 @@ public:
     static constexpr int kCrateTypes = 6;
     static constexpr int kBailReasons = 7;
 
-    // The advert tuning, handed over once by the reward tables (SetAdSettings): a
-    // player with fewer earned epic crates than tipThreshold is never over the
-    // advert threshold, one with chanceAdThreshold or more always is, one in
-    // between is by the chance.
-    struct AdSettings {
-        int tipThreshold = 0;                              // earned epic crates
-        int chanceAdThreshold = 0;                         // earned epic crates
-        float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;  // %
-        int minimumTimeSinceAd = 0;                        // s from one advert to the next
-        int sponsorAdRewardTime = 0;                       // s until our reward advert's skip
-    };
+    using AdSettings = CAdRules::Settings;
 
     // --- tuning ---
     int targetFrameRate = 60;              // frames per second asked of the engine
@@ -125,7 +117,6 @@ public:
     double openMinuteSeconds = 60.0;       // s of play or menus that count one open minute
     int endlessRunsCounted = 20;           // endless runs the record counts up to
     float practiceContinueSeconds = 3.0f;  // s a continue adds to a running practice clock
-    double doubleCoinSoonHours = 72.0;     // h before the double-coin event that count as soon
     // MB above which a new record gets quality 1, 2 and 3.
     static constexpr std::array<int, 3> kQualityMemoryMB = {2400, 3400, 4400};
 
@@ -181,18 +172,7 @@ public:
     Ref<CCasModel> CasTagTest;
 #endif
 
-    // --- advert rules, as SetAdSettings stores them ---
-    int tipThreshold = 0;
-    int chanceAdThreshold = 0;
-    float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;
-    float minimumTimeSinceAd = 0.0f;
-    int sponsorAdRewardTime = 0;
-    std::string sponsorContactUsLink;
-    // Game-clock times are kept in double, as the clock itself counts.
-    double lastAdTime = 0.0;
-    // Start and end of the measured stretch of a run for the advert rules (game-clock s).
-    double minimumTimeForAdStart = 0.0;
-    double minimumTimeForAdEnd = 0.0;
+    CAdRules adRules;
 
     // --- mode, state and run ---
     eGameMode gameMode = MODE_ENDLESS;
@@ -254,9 +234,7 @@ public:
     int preRunEarnedCrates = 0;
     Ref<CMenuSplash> menuSplash;
     bool swapCanvasScaleMatch = false;
-    engine::DateTime dcDaysStart;
-    engine::DateTime dcDaysEnd;
-    bool doDcDay = true;
+    CDoubleCoinDays dcDays;
     float hideGamePreviousTimeScale = -1.0f;
     bool blockForCloudLoad = false;
     int preCrateAmbienceProfileIndex = 0;
@@ -297,10 +275,10 @@ public:
         return timeEnded;
     }
     int SponsorAdRewardTime() const {
-        return sponsorAdRewardTime;
+        return adRules.sponsorAdRewardTime;
     }
     const std::string& SponsorContactUsLink() const {
-        return sponsorContactUsLink;
+        return adRules.sponsorContactUsLink;
     }
 
     // --- launch and loading ---
@@ -359,20 +337,18 @@ public:
     bool IsPlayerOverAdThreshold();
     bool PastRecentAdWindow() const;
     void SetLastAdTime(double time) {
-        lastAdTime = time;
+        adRules.lastAdTime = time;
     }
     void SetMinimumTimeForAdStart();
     void SetMinimumTimeForAdEnd();
     // A goal was bought with drinks in this run (the advert rules read it).
     void SetPurchasedGoal() {
-        purchasedGoal = true;
+        adRules.purchasedGoal = true;
     }
-    bool purchasedGoal = false;
     // A rewarded video paid out in this run.
     void SetWatchedRewardAd() {
-        watchedRewardAd = true;
+        adRules.watchedRewardAd = true;
     }
-    bool watchedRewardAd = false;
     void GoToSponsorLink(int sponsorIndex);
     bool IsDCDayToday() const;
     bool IsDCDaySoon() const;

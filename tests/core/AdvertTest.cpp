@@ -28,10 +28,10 @@ TEST(Adverts, TheRewardTablesSetTheTuning) {
     GameWorld g;
     ASSERT_TRUE(g.Boot());
     const CGame& game = g.game();
-    EXPECT_EQ(game.tipThreshold, 5);
-    EXPECT_EQ(game.chanceAdThreshold, 15);
-    EXPECT_FLOAT_EQ(game.chanceOfAdBeforeChanceOfAdThreshold, 0.30f);
-    EXPECT_FLOAT_EQ(game.minimumTimeSinceAd, 40.0f);
+    EXPECT_EQ(game.adRules.tipThreshold, 5);
+    EXPECT_EQ(game.adRules.chanceAdThreshold, 15);
+    EXPECT_FLOAT_EQ(game.adRules.chanceOfAdBeforeChanceOfAdThreshold, 0.30f);
+    EXPECT_FLOAT_EQ(game.adRules.minimumTimeSinceAd, 40.0f);
     EXPECT_EQ(game.SponsorAdRewardTime(), 30);
     EXPECT_EQ(game.SponsorContactUsLink(), g->settings().GetString("sponsor.contactUsLink"));
 }
@@ -109,8 +109,8 @@ TEST(DoubleCoinDays, TheWindowEdges) {
     GameWorld g;
     ASSERT_TRUE(g.Boot());
     const CGame& game = g.game();
-    EXPECT_EQ(game.dcDaysStart, kStart);
-    EXPECT_EQ(game.dcDaysEnd, kEnd);
+    EXPECT_EQ(game.dcDays.dcDaysStart, kStart);
+    EXPECT_EQ(game.dcDays.dcDaysEnd, kEnd);
     const std::int64_t tick = 1;
     const DateTime soonEdge = kStart - engine::TimeSpan::FromHours(72);
     const DayCase cases[] = {
@@ -128,7 +128,7 @@ TEST(DoubleCoinDays, TheWindowEdges) {
         EXPECT_EQ(game.IsDCDayToday(), c.today) << c.name;
         EXPECT_EQ(game.IsDCDaySoon(), c.soon) << c.name;
     }
-    g.game().doDcDay = false;
+    g.game().dcDays.doDcDay = false;
     SetLocalNow(g.world(), kStart);
     EXPECT_FALSE(game.IsDCDayToday());
     SetLocalNow(g.world(), kStart.AddHours(-1));
@@ -203,7 +203,7 @@ TEST(DoubleCoinDays, TheWindowComesFromTheSettingsAndABadOneTurnsTheEventOff) {
     g->settings().Set("doubleCoin.end", "2031-02-05 00:00");
     SetLocalNow(g.world(), DateTime(2031, 2, 4, 12, 0));
     ASSERT_TRUE(g.Boot());
-    EXPECT_EQ(g.game().dcDaysStart, DateTime(2031, 2, 3, 10, 30));
+    EXPECT_EQ(g.game().dcDays.dcDaysStart, DateTime(2031, 2, 3, 10, 30));
     EXPECT_TRUE(g.game().IsDCDayToday());
 
     engine::LogCapture logs;
