@@ -427,18 +427,18 @@ void CGame::finishLoading() {
 }
 
 void CGame::loadSkateshopScenery() {
-    if (!SkateshopObject) {
+    if (!skateshop.SkateshopObject) {
         Log::Error("# # # CAN'T FIND: SkateshopObject !!!");
         return;
     }
-    CEndlessPiece* piece = SkateshopObject->GetComponent<CEndlessPiece>();
+    CEndlessPiece* piece = skateshop.SkateshopObject->GetComponent<CEndlessPiece>();
     if (piece) {
         piece->isStreetsSkateshop = true;
         piece->Initialize(*this);
     } else {
         Log::Error("# # # CAN'T FIND: CEndlessPiece on SkateshopObject !!!");
     }
-    if (CContainer* container = SkateshopObject->GetComponent<CContainer>()) {
+    if (CContainer* container = skateshop.SkateshopObject->GetComponent<CContainer>()) {
         container->Load(true, piece);
     } else {
         Log::Error("# # # CAN'T FIND: CContainer on SkateshopObject !!!");
@@ -751,8 +751,8 @@ void CGame::OnBeginRun() {
 }
 
 bool CGame::LoadLevel() {
-    if (skater && SkateshopMainNode) {
-        skater->transform().SetPositionAndRotation(SkateshopMainNode->position(),
+    if (skater && skateshop.SkateshopMainNode) {
+        skater->transform().SetPositionAndRotation(skateshop.SkateshopMainNode->position(),
                                                    engine::math::kIdentity);
     }
     if (RewardManager) RewardManager->UpdateReturnRewards();
@@ -873,7 +873,7 @@ void CGame::playShopPose(CCasModel& model, CSkaterActionManager::eSkaterAction a
 
 void CGame::ReturnToSkateshop(bool forCrate) {
     if (LevelRoot) LevelRoot->gameObject().SetActive(false);
-    SetShown(SkateshopObject.get(), true);
+    SetShown(skateshop.SkateshopObject.get(), true);
     if (forCrate) {
         if (AmbienceManager) preCrateAmbienceProfileIndex = AmbienceManager->profileIndex;
     } else if (CasManager && CasManager->skateshopCasModel) {
@@ -885,10 +885,10 @@ void CGame::ReturnToSkateshop(bool forCrate) {
 void CGame::ReturnToSkating(bool fromCrate) {
     if (LevelRoot) LevelRoot->gameObject().SetActive(true);
     if (gameMode == MODE_ENDLESS) {
-        SetShown(SkateshopObject.get(),
+        SetShown(skateshop.SkateshopObject.get(),
                  EndlessManager && EndlessManager->CurrentLayer == CEndlessManager::STREETS);
     } else if (gameMode == MODE_CAREER && !inPractice()) {
-        SetShown(SkateshopObject.get(), false);
+        SetShown(skateshop.SkateshopObject.get(), false);
     }
     if (fromCrate) {
         if (AmbienceManager) AmbienceManager->SetProfile(preCrateAmbienceProfileIndex);

@@ -17,6 +17,7 @@
 #include "engine/services/Offerwall.h"
 #include "core/CAdRules.h"
 #include "core/CDoubleCoinDays.h"
+#include "core/CSkateshopScene.h"
 #include "presentation/camera/CCameraManager.h"
 #include "skater/CSkaterActionManager.h"
 #include "world/level/CTriggerPickup.h"
@@ -134,17 +135,7 @@ public:
     std::vector<std::string> SponsorSprites;
     // Web addresses opened by GoToSponsorLink, from the settings file.
     std::vector<std::string> SponsorLinks;
-    Ref<engine::SceneObject> SkateshopObject;
-    Ref<engine::Transform> SkateshopMainNode;
-    Ref<engine::Transform> SkateshopOutfitsNode;
-    Ref<engine::Transform> SkateshopTricksNode;
-    Ref<engine::Transform> SkateshopInfoNode;
-    Ref<engine::Transform> SkateshopRecordsNode;
-    Ref<engine::Transform> SkateshopPracticeNode;
-    Ref<engine::SceneObject> TricksPropsParent;
-    Ref<CContainer> TricksPropRailContainer;
-    Ref<CContainer> TricksPropPlatformContainer;
-    Ref<CContainer> TricksPropFanContainer;
+    CSkateshopScene skateshop;
     Ref<engine::Transform> CrateNode;
     Ref<engine::Transform> ContainerNode;
     std::vector<std::shared_ptr<const engine::Template>> CrateMenuTypePrefabs;

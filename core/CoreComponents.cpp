@@ -14,17 +14,17 @@ namespace {
 
 void LoadGame(CGame& g, engine::Fields& f) {
     f.Get("SponsorSprites", g.SponsorSprites);
-    f.Get("SkateshopObject", g.SkateshopObject);
-    f.Get("SkateshopMainNode", g.SkateshopMainNode);
-    f.Get("SkateshopOutfitsNode", g.SkateshopOutfitsNode);
-    f.Get("SkateshopTricksNode", g.SkateshopTricksNode);
-    f.Get("SkateshopInfoNode", g.SkateshopInfoNode);
-    f.Get("SkateshopRecordsNode", g.SkateshopRecordsNode);
-    f.Get("SkateshopPracticeNode", g.SkateshopPracticeNode);
-    f.Get("TricksPropsParent", g.TricksPropsParent);
-    f.Get("TricksPropRailContainer", g.TricksPropRailContainer);
-    f.Get("TricksPropPlatformContainer", g.TricksPropPlatformContainer);
-    f.Get("TricksPropFanContainer", g.TricksPropFanContainer);
+    f.Get("SkateshopObject", g.skateshop.SkateshopObject);
+    f.Get("SkateshopMainNode", g.skateshop.SkateshopMainNode);
+    f.Get("SkateshopOutfitsNode", g.skateshop.SkateshopOutfitsNode);
+    f.Get("SkateshopTricksNode", g.skateshop.SkateshopTricksNode);
+    f.Get("SkateshopInfoNode", g.skateshop.SkateshopInfoNode);
+    f.Get("SkateshopRecordsNode", g.skateshop.SkateshopRecordsNode);
+    f.Get("SkateshopPracticeNode", g.skateshop.SkateshopPracticeNode);
+    f.Get("TricksPropsParent", g.skateshop.TricksPropsParent);
+    f.Get("TricksPropRailContainer", g.skateshop.TricksPropRailContainer);
+    f.Get("TricksPropPlatformContainer", g.skateshop.TricksPropPlatformContainer);
+    f.Get("TricksPropFanContainer", g.skateshop.TricksPropFanContainer);
     f.Get("CrateNode", g.CrateNode);
     f.Get("ContainerNode", g.ContainerNode);
     f.Get("CrateMenuTypePrefabs", g.CrateMenuTypePrefabs);

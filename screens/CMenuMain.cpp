@@ -211,7 +211,7 @@ void CMenuMain::opening() {
     }
     const bool fromShop =
         menuFrontEnd && menuFrontEnd->FrontEndStatePrevious() == CMenuFrontEnd::FRONTEND_SHOP;
-    g.SetSkateshopState(g.SkateshopMainNode.get(), CSkaterActionManager::ACTION_SHOPLOOP01,
+    g.SetSkateshopState(g.skateshop.SkateshopMainNode.get(), CSkaterActionManager::ACTION_SHOPLOOP01,
                         CCameraManager::CAM_MAINMENU, fromShop ? 1.0f : 0.0f, true);
     SetShown(page.backdrop, false);
     if (g.RewardManager) {

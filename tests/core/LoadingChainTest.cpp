@@ -162,7 +162,7 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
     EXPECT_EQ(calls, expected);
     // The shop's container and the ones its scenery nests, each filled once.
     const auto containers =
-        g.game().SkateshopObject->GetComponentsInChildren<zandrel::CContainer>(true);
+        g.game().skateshop.SkateshopObject->GetComponentsInChildren<zandrel::CContainer>(true);
     EXPECT_GE(containers.size(), 1u);
     // The crate displays load their lids, doors and bodies once as well.
     std::size_t crateParts = 0;
@@ -173,7 +173,7 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
     EXPECT_EQ(crateParts, 15u);
     // The shop page fills its three trick-preview props once too.
     const auto props =
-        g.game().TricksPropsParent->GetComponentsInChildren<zandrel::CContainer>(true);
+        g.game().skateshop.TricksPropsParent->GetComponentsInChildren<zandrel::CContainer>(true);
     EXPECT_EQ(g.trace().Matching("CContainer::Load").size(),
               containers.size() + crateParts + props.size())
         << "the shop scenery, the crate displays and the trick props are filled once";

@@ -77,7 +77,7 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
     game().timeEnded = true;
     game().SaveManager->Save->EarnedCommonCrates = 2;
     game().SaveManager->Save->EarnedEpicCrates = 1;
-    game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK, *game().SkateshopMainNode);
+    game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK, *game().skateshop.SkateshopMainNode);
     g.trace().Clear();
     game().OnBeginRun();
     // The endless run start empties its unlock list and re-dresses the pedestrians.
@@ -102,7 +102,7 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     skater().transform().SetPosition({50.0f, 3.0f, 1.0f});
     g.trace().Clear();
     game().LoadLevel();
-    EXPECT_EQ(skater().transform().position(), game().SkateshopMainNode->position());
+    EXPECT_EQ(skater().transform().position(), game().skateshop.SkateshopMainNode->position());
     // The endless level load unloads the last level and sets the start layer's
     // ambience, whose profile starts the streets bed (AMB_STREETS).
     EXPECT_EQ(ManagerCalls(),
@@ -258,7 +258,7 @@ TEST_F(Run, OnEndRunFansOutByModeContextAndPractice) {
         Play(c.mode, c.practice);
         auto& drink = *game().EndlessSpecialPickups[zandrel::CTriggerPickup::DRINK];
         game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK,
-                                            *game().SkateshopInfoNode);
+                                            *game().skateshop.SkateshopInfoNode);
         game().SetContinueContext(c.context);
         g.trace().Clear();
         game().OnEndRun();
@@ -467,7 +467,7 @@ TEST_F(Run, TheShopMovesBetweenScenery) {
     game().AmbienceManager->SetProfile(4);
     game().ReturnToSkateshop(true);
     EXPECT_FALSE(game().LevelRoot->gameObject().activeSelf());
-    EXPECT_TRUE(game().SkateshopObject->activeSelf());
+    EXPECT_TRUE(game().skateshop.SkateshopObject->activeSelf());
     EXPECT_EQ(game().AmbienceManager->profileIndex, 0);
     game().ReturnToSkating(true);
     EXPECT_TRUE(game().LevelRoot->gameObject().activeSelf());
@@ -478,11 +478,11 @@ TEST_F(Run, TheShopMovesBetweenScenery) {
     game().ReturnToSkateshop(false);
     EXPECT_TRUE(model.gameObject().activeSelf());
     game().ReturnToSkating(false);
-    EXPECT_FALSE(game().SkateshopObject->activeSelf()) << "the shop stands only on the streets";
+    EXPECT_FALSE(game().skateshop.SkateshopObject->activeSelf()) << "the shop stands only on the streets";
     EXPECT_FALSE(model.gameObject().activeSelf());
     game().EndlessManager->CurrentLayer = zandrel::CEndlessManager::STREETS;
     game().ReturnToSkating(false);
-    EXPECT_TRUE(game().SkateshopObject->activeSelf());
+    EXPECT_TRUE(game().skateshop.SkateshopObject->activeSelf());
 }
 
 TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
@@ -491,10 +491,10 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
     using Cam = zandrel::CCameraManager;
     using Action = zandrel::CSkaterActionManager;
     blob.SetActive(false);
-    game().SetSkateshopState(game().SkateshopOutfitsNode.get(), Action::ACTION_NONE,
+    game().SetSkateshopState(game().skateshop.SkateshopOutfitsNode.get(), Action::ACTION_NONE,
                              Cam::CAM_SHOPOUTFITS, 0.5f, true);
-    EXPECT_EQ(model.transform().parent(), game().SkateshopOutfitsNode.get());
-    EXPECT_LT(glm::distance(model.transform().position(), game().SkateshopOutfitsNode->position()),
+    EXPECT_EQ(model.transform().parent(), game().skateshop.SkateshopOutfitsNode.get());
+    EXPECT_LT(glm::distance(model.transform().position(), game().skateshop.SkateshopOutfitsNode->position()),
               1e-4f);
     EXPECT_EQ(model.transform().localScale(), engine::math::kOne);
     EXPECT_FALSE(blob.activeSelf()) << "no action leaves the blob shadow alone";
@@ -504,11 +504,11 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
 
     skater().Stance = CSkater::GOOFY;
     game().CameraManager->ToggleShadows(false);
-    game().SetSkateshopState(game().SkateshopMainNode.get(), static_cast<Action::eSkaterAction>(3),
+    game().SetSkateshopState(game().skateshop.SkateshopMainNode.get(), static_cast<Action::eSkaterAction>(3),
                              Cam::CAM_MAINMENU, 0.0f, true);
     EXPECT_EQ(model.transform().localScale(), engine::Vector3(1.0f, 1.0f, -1.0f));
     const float turn =
-        model.transform().eulerAngles().y - game().SkateshopMainNode->eulerAngles().y;
+        model.transform().eulerAngles().y - game().skateshop.SkateshopMainNode->eulerAngles().y;
     EXPECT_NEAR(std::fmod(turn + 720.0f, 360.0f), 180.0f, 0.01f) << "half round from the node";
     EXPECT_TRUE(blob.activeSelf());
     game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_SHOPTRICKS,
@@ -530,7 +530,7 @@ TEST_F(Run, SetSkateshopStatePlaysTheActionOnTheShopModel) {
     game().ReturnToSkateshop(false);
     ASSERT_TRUE(model.SkaterAnimator && model.BoardAnimator);
     for (const Action::eSkaterAction action : {Action::ACTION_SHOPLOOP01, Action::ACTION_INDY}) {
-        game().SetSkateshopState(game().SkateshopMainNode.get(), action,
+        game().SetSkateshopState(game().skateshop.SkateshopMainNode.get(), action,
                                  zandrel::CCameraManager::CAM_MAINMENU, 0.0f, false);
         const int state = game().SkaterActionManager->GetAnimStateHash(action);
         EXPECT_EQ(model.SkaterAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash, state);

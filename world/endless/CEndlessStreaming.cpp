@@ -373,7 +373,7 @@ void CEndlessManager::removeActivePieces(CEndlessPiece* exceptionPiece, bool imm
 void CEndlessManager::removePiece(CEndlessPiece& piece, bool /*immediate*/) {
     std::erase_if(activePieces, [&piece](const auto& p) { return p.get() == &piece; });
     engine::SceneObject& object = piece.gameObject();
-    if (game && &object == game->SkateshopObject.get()) {
+    if (game && &object == game->skateshop.SkateshopObject.get()) {
         // The shop scenery is never destroyed; the end screens still show it.
         const bool endScreens =
             game->MenuManager && game->MenuManager->MenuState() == CMenuManager::MENU_END;

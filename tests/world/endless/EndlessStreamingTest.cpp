@@ -340,7 +340,7 @@ TEST_F(Streaming, ALimitedPieceIsDrawnAgainUntilAnotherComesAndTheLoadClearsTheM
 
 TEST_F(Streaming, ARunStartedOnTheRooftopsAtAHeadStartStreamsTheThirdTierFromItsShopPiece) {
     Load(M::ROOFTOPS, 2);
-    EXPECT_FALSE(game().SkateshopObject->activeSelf());
+    EXPECT_FALSE(game().skateshop.SkateshopObject->activeSelf());
     CEndlessPiece* start = endless().currentPiece.get();
     ASSERT_TRUE(start);
     EXPECT_EQ(Name(*start), "endless_Rooftops_T0");
@@ -366,7 +366,7 @@ TEST_F(Streaming, ARunStartedOnTheRooftopsAtAHeadStartStreamsTheThirdTierFromIts
 
 TEST_F(Streaming, TheShopSceneryIsHiddenNotDestroyedAndStaysInSightBehindTheEndScreens) {
     Load();
-    engine::SceneObject& shop = *game().SkateshopObject;
+    engine::SceneObject& shop = *game().skateshop.SkateshopObject;
     game().MenuManager->SetState(zandrel::CMenuManager::MENU_END);
     endless().UnloadLevel();
     g.test().Frames(1);
