@@ -446,16 +446,16 @@ void CGame::loadSkateshopScenery() {
 }
 
 void CGame::createCrateDisplays() {
-    CratesParent = CrateNode ? &CrateNode->gameObject() : nullptr;
-    CrateMenuObjects.assign(kCrateTypes, nullptr);
-    auto effect = [](const Effects& effects, int type) {
+    crates.CratesParent = crates.CrateNode ? &crates.CrateNode->gameObject() : nullptr;
+    crates.CrateMenuObjects.assign(CCrateDisplays::kCrateTypes, nullptr);
+    auto effect = [](const CCrateDisplays::Effects& effects, int type) {
         return type < static_cast<int>(effects.size()) ? effects[type] : Ref<engine::SceneObject>();
     };
-    for (int type = 0; type < kCrateTypes; ++type) {
+    for (int type = 0; type < CCrateDisplays::kCrateTypes; ++type) {
         const bool pack = type < CMenuCrate::CrateTypeOrderCratePackThreshold;
-        engine::Transform* parent = pack ? ContainerNode.get() : CrateNode.get();
-        const auto& prefab = type < static_cast<int>(CrateMenuTypePrefabs.size())
-                                 ? CrateMenuTypePrefabs[type]
+        engine::Transform* parent = pack ? crates.ContainerNode.get() : crates.CrateNode.get();
+        const auto& prefab = type < static_cast<int>(crates.CrateMenuTypePrefabs.size())
+                                 ? crates.CrateMenuTypePrefabs[type]
                                  : nullptr;
         engine::SceneObject* display =
             prefab && parent ? world().resources().Instantiate(*prefab, parent) : nullptr;
@@ -464,12 +464,12 @@ void CGame::createCrateDisplays() {
             Log::Errorf("# # # CAN'T INSTANTIATE: crate display {} !!!", type);
             continue;
         }
-        CrateMenuObjects[type] = crate;
-        crate->Initialize(*this, type, effect(CrateEntering, type), effect(CrateIdle, type),
-                          effect(CrateOpening, type), effect(CrateOpen, type),
-                          effect(CrateTake, type));
+        crates.CrateMenuObjects[type] = crate;
+        crate->Initialize(*this, type, effect(crates.CrateEntering, type), effect(crates.CrateIdle, type),
+                          effect(crates.CrateOpening, type), effect(crates.CrateOpen, type),
+                          effect(crates.CrateTake, type));
     }
-    SetShown(CratesParent.get(), false);
+    SetShown(crates.CratesParent.get(), false);
 }
 
 void CGame::initEndlessSpecialPickups() {

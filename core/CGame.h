@@ -15,6 +15,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/services/Offerwall.h"
+#include "screens/CCrateDisplays.h"
 #include "core/CAdRules.h"
 #include "core/CDoubleCoinDays.h"
 #include "core/CSkateshopScene.h"
@@ -100,9 +101,7 @@ public:
 
     template <class T>
     using Ref = engine::Ref<T>;
-    using Effects = std::vector<Ref<engine::SceneObject>>;
 
-    static constexpr int kCrateTypes = 6;
     static constexpr int kBailReasons = 7;
 
     using AdSettings = CAdRules::Settings;
@@ -136,16 +135,7 @@ public:
     // Web addresses opened by GoToSponsorLink, from the settings file.
     std::vector<std::string> SponsorLinks;
     CSkateshopScene skateshop;
-    Ref<engine::Transform> CrateNode;
-    Ref<engine::Transform> ContainerNode;
-    std::vector<std::shared_ptr<const engine::Template>> CrateMenuTypePrefabs;
-    Effects CrateEntering;
-    Effects CrateIdle;
-    Effects CrateOpening;
-    Effects CrateOpen;
-    Effects CrateTake;
-    Ref<engine::SceneObject> CratesParent;
-    std::vector<Ref<CMenuCrateObject>> CrateMenuObjects;
+    CCrateDisplays crates;
     std::vector<Ref<CSpecialPickup>> EndlessSpecialPickups;
     Ref<engine::SceneObject> AmbienceObject;
     Ref<engine::SceneObject> CameraObject;

@@ -166,7 +166,7 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
     EXPECT_GE(containers.size(), 1u);
     // The crate displays load their lids, doors and bodies once as well.
     std::size_t crateParts = 0;
-    for (const auto& crate : g.game().CrateMenuObjects)
+    for (const auto& crate : g.game().crates.CrateMenuObjects)
         if (crate)
             crateParts +=
                 crate->gameObject().GetComponentsInChildren<zandrel::CContainer>(true).size();
@@ -366,19 +366,19 @@ TEST(LoadingChain, MakesTheCrateDisplaysUnderTheirParents) {
     GameWorld g;
     ASSERT_TRUE(g.Boot());
     CGame& game = g.game();
-    ASSERT_EQ(game.CrateMenuObjects.size(), 6u);
+    ASSERT_EQ(game.crates.CrateMenuObjects.size(), 6u);
     for (int type = 0; type < 6; ++type) {
-        ASSERT_TRUE(game.CrateMenuObjects[type]) << type;
-        const auto& crate = *game.CrateMenuObjects[type];
+        ASSERT_TRUE(game.crates.CrateMenuObjects[type]) << type;
+        const auto& crate = *game.crates.CrateMenuObjects[type];
         EXPECT_EQ(crate.crateType, type);
-        EXPECT_EQ(crate.fxEntering, game.CrateEntering[type]);
-        EXPECT_EQ(crate.fxTake, game.CrateTake[type]);
+        EXPECT_EQ(crate.fxEntering, game.crates.CrateEntering[type]);
+        EXPECT_EQ(crate.fxTake, game.crates.CrateTake[type]);
         EXPECT_EQ(crate.transform().parent(),
-                  type < 3 ? game.ContainerNode.get() : game.CrateNode.get())
+                  type < 3 ? game.crates.ContainerNode.get() : game.crates.CrateNode.get())
             << type;
     }
-    EXPECT_EQ(game.CratesParent.get(), &game.CrateNode->gameObject());
-    EXPECT_FALSE(game.CratesParent->activeSelf());
+    EXPECT_EQ(game.crates.CratesParent.get(), &game.crates.CrateNode->gameObject());
+    EXPECT_FALSE(game.crates.CratesParent->activeSelf());
 }
 
 TEST(SpecialPickups, TwelveSlotsWithCoinsInSlotsOneAndTen) {
