@@ -643,7 +643,7 @@ void CGame::SetState(eGameState newState) {
             break;
         case GAME_PLAY:
             // The run rides: the next get-ready sheet is a new run's.
-            runStarting = false;
+            runStart.Cancel();
             if (!MenuManager || !skater) break;
             switch (MenuManager->MenuStatePrevious()) {
                 case CMenuManager::MENU_ENTRY:
@@ -735,19 +735,15 @@ void CGame::OnBeginRun() {
     finished = false;
     timeEnded = false;
     adRules.watchedRewardAd = false;
-    ++runStarts;
-    const std::array<int, 3> key = {gameMode, CareerManager ? CareerManager->CurrentCityIndex : -1,
-                                    CareerManager ? CareerManager->CurrentSpotIndex : -1};
-    runStartRepeated = runStarting && key == runStartKey;
-    if (!runStartRepeated) {
-        runStarting = true;
-        runStartKey = key;
-        runStartTime = now();
-        runStartCoins = InventoryManager ? InventoryManager->Coins() : 0;
+    const CRunStart::Key key = {gameMode, CareerManager ? CareerManager->CurrentCityIndex : -1,
+                                CareerManager ? CareerManager->CurrentSpotIndex : -1};
+    if (runStart.Begin(key)) {
+        runStart.runStartTime = now();
+        runStart.runStartCoins = InventoryManager ? InventoryManager->Coins() : 0;
     }
     DRunCalls::Run(runCalls->BeginRun(), *this);
     DeactivateEndlessSpecialPickups();
-    if (const CSave* record = save()) preRunEarnedCrates = record->EarnedCrates();
+    if (const CSave* record = save()) runStart.preRunEarnedCrates = record->EarnedCrates();
 }
 
 bool CGame::LoadLevel() {
@@ -770,10 +766,10 @@ bool CGame::LoadLevel() {
 
 void CGame::BeginRunNow(const std::function<void()>& beforeLevel) {
     if (!MenuManager || !skater) return;
-    const int starts = runStarts;
+    const int starts = runStart.runStarts;
     MenuManager->SetState(CMenuManager::MENU_ENTRY);
     // The endless get-ready sheet starts the run as it opens.
-    if (runStarts == starts) OnBeginRun();
+    if (runStart.runStarts == starts) OnBeginRun();
     if (beforeLevel) beforeLevel();
     if (!LoadLevel()) {
         MenuManager->SetState(CMenuManager::MENU_FRONTEND);
@@ -830,7 +826,7 @@ void CGame::OnEndUnlocks() {
     const CSave* record = save();
     if (!record || !RewardManager) return;
     const int earned = record->EarnedCrates();
-    if (earned > preRunEarnedCrates)
+    if (earned > runStart.preRunEarnedCrates)
         RewardManager->ReportSocialLeaderboard(CRewardManager::CRATES, earned);
 }
 

@@ -18,6 +18,7 @@
 #include "screens/CCrateDisplays.h"
 #include "core/CAdRules.h"
 #include "core/CDoubleCoinDays.h"
+#include "core/CRunStart.h"
 #include "core/CSkateshopScene.h"
 #include "presentation/camera/CCameraManager.h"
 #include "skater/CSkaterActionManager.h"
@@ -167,15 +168,7 @@ public:
     float timeRemaining = 0.0f;
     bool finished = false;
     bool timeEnded = false;
-    // The run being got ready: the get-ready sheet opens again after the upsell's back or an
-    // advert, and its start is recorded once (cleared when the run rides or is left unridden).
-    bool runStarting = false;
-    bool runStartRepeated = false;  // this OnBeginRun is such a repeat
-    // The mode, city and spot of the run being got ready: another one is a new run.
-    std::array<int, 3> runStartKey{-1, -1, -1};
-    int runStarts = 0;          // OnBeginRun calls, repeats included
-    double runStartTime = 0.0;  // game-clock s
-    int runStartCoins = 0;      // coins in hand
+    CRunStart runStart;
 
     // --- managers, each set by its loading step ---
     Ref<CSaveManager> SaveManager;
@@ -212,7 +205,6 @@ public:
     std::size_t loadingStepsDone = 0;
     double transitionTime = 0.0;
 
-    int preRunEarnedCrates = 0;
     Ref<CMenuSplash> menuSplash;
     bool swapCanvasScaleMatch = false;
     CDoubleCoinDays dcDays;
@@ -288,11 +280,11 @@ public:
     // draw are taken once; the run values the perks scale are reset every time.
     void OnBeginRun();
     bool RunStartRepeated() const {
-        return runStartRepeated;
+        return runStart.runStartRepeated;
     }
     // The get-ready sheet was left backwards: the next opening starts a new run.
     void CancelRunStart() {
-        runStarting = false;
+        runStart.Cancel();
     }
     bool LoadLevel();
     // A run started at once, as the run entry would start it, for the

@@ -33,7 +33,7 @@ TEST(Counters, TheGamesCountsStopAtTheLargestInt) {
     EXPECT_EQ(g.game().openTime, kMax);
     EXPECT_EQ(save.OpenTime, kMax);
     g.game().OnBeginRun();
-    EXPECT_EQ(g.game().preRunEarnedCrates, kMax);
+    EXPECT_EQ(g.game().runStart.preRunEarnedCrates, kMax);
     EXPECT_EQ(save.EarnedCrates(), kMax);
 }
 

@@ -90,7 +90,7 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
                      "CInventoryManager::updateDrinkHud"}));
     EXPECT_FALSE(game().finished);
     EXPECT_FALSE(game().timeEnded);
-    EXPECT_EQ(game().preRunEarnedCrates, 3);
+    EXPECT_EQ(game().runStart.preRunEarnedCrates, 3);
     EXPECT_FALSE(game()
                      .EndlessSpecialPickups[zandrel::CTriggerPickup::DRINK]
                      ->spawnedPickup->gameObject()
