@@ -244,7 +244,7 @@ void CGame::runStartupSetup() {
     SetBailReasonText();
     SetShown(CanvasObject.get(), true);
     sendLaunchEvents();
-    startCompleted = true;
+    loading.startCompleted = true;
     SetState(GAME_LOAD);
 }
 
@@ -361,14 +361,12 @@ void CGame::sendLaunchEvents() {
 
 void CGame::updateLoadingChain() {
     const std::vector<DLoadingSteps::Step>& steps = loadingSteps->Steps();
-    if (loadingStepsDone >= steps.size()) return;
-    const DLoadingSteps::Step& step = steps[loadingStepsDone];
-    const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager
-                           ? startCompleted
-                           : initContinue && now() > transitionTime;
+    if (loading.loadingStepsDone >= steps.size()) return;
+    const DLoadingSteps::Step& step = steps[loading.loadingStepsDone];
+    const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager ? loading.startCompleted
+                                                                     : loading.ArmedAndDue(now());
     if (!ready) return;
-    ++loadingStepsDone;
-    initContinue = false;
+    loading.StepDone();
     writeSplash(step.text);
     auto& report = world().report()["loading"];
     report.push_back({{"text", step.text}, {"time", world().clock().preciseTime()}});
@@ -383,8 +381,7 @@ void CGame::updateLoadingChain() {
             break;
         case DLoadingSteps::Arm::AfterShop:
             DoGarbageCollect(true);
-            initContinue = true;
-            transitionTime = now() + shopSettleSeconds;
+            loading.Arm(now(), loading.shopSettleSeconds);
             break;
         case DLoadingSteps::Arm::Last:
             break;
@@ -392,13 +389,12 @@ void CGame::updateLoadingChain() {
 }
 
 bool CGame::LoadingStepDone(std::string_view flag) const {
-    return loadingSteps->IndexOf(flag) < loadingStepsDone;
+    return loadingSteps->IndexOf(flag) < loading.loadingStepsDone;
 }
 
 void CGame::doInitContinue(bool forceGarbageCollect) {
     DoGarbageCollect(forceGarbageCollect);
-    initContinue = true;
-    transitionTime = now() + initDelay;
+    loading.Arm(now(), loading.initDelay);
 }
 
 void CGame::writeSplash(const char* text) {
@@ -489,10 +485,10 @@ void CGame::initEndlessSpecialPickups() {
 }
 
 void CGame::doBootAnalytics() {
-    incrementOpenTime = now() + openMinuteSeconds;
+    openMinutes.Start(now());
     CSave* record = save();
     if (!record) return;
-    openTime = record->OpenTime;
+    openMinutes.openTime = record->OpenTime;
     engine::math::CountUp(record->BootTimes);
     if (!record->MoreGamesClicked) engine::math::CountUp(record->MoreGamesTimesOpened);
 }
@@ -582,18 +578,18 @@ void CGame::ToggleGameElement(eElementType element, bool elementState) {
 
 void CGame::DoGarbageCollect(bool force) {
     if (!LoadingStepDone("ambienceInitialized")) return;
-    if (!force && collectTime >= 0.0) {
-        if (!(now() - collectTime > collectDelay)) return;
+    if (!force && memoryCollection.CollectedYet()) {
+        if (!memoryCollection.PastDelay(now())) return;
         const engine::Device& device = world().device();
         const auto reserved = static_cast<double>(device.heapReservedBytes());
         const auto used = static_cast<double>(device.heapUsedBytes());
-        if (reserved <= 0.0 || !(used > heapUseToCollect * reserved)) return;
+        if (!memoryCollection.HeapFull(used, reserved)) return;
     }
     collectNow();
 }
 
 void CGame::collectNow() {
-    collectTime = now();
+    memoryCollection.collectTime = now();
     // Cached templates that nothing uses any more go, and the heap shrinks back.
     world().resources().ReleaseUnused();
     world().device().TrimHeap();
@@ -637,7 +633,7 @@ void CGame::SetState(eGameState newState) {
             if (gameStatePrevious == GAME_LOAD) {
                 if (MenuManager) MenuManager->SetState(CMenuManager::MENU_FRONTEND);
             } else if (CSave* record = save()) {
-                record->OpenTime = openTime;
+                record->OpenTime = openMinutes.openTime;
             }
             if (skater) skater->SetState(CSkater::SKATER_MENU);
             break;
@@ -664,7 +660,7 @@ void CGame::SetState(eGameState newState) {
 }
 
 void CGame::enterLoad() {
-    initContinue = false;
+    loading.initContinue = false;
     loadingSteps->DataDocuments().run(*this, "GAME_LOAD");
     setDcDays();
     if (dcDays.doDcDay && world().device().Now() < dcDays.dcDaysStart) SetDCDaysNotification();
@@ -701,10 +697,8 @@ void CGame::updateCareerTimer() {
 
 void CGame::updateOpenTime() {
     if (gameState != GAME_MENU && gameState != GAME_PLAY) return;
-    if (!(now() > incrementOpenTime)) return;
-    engine::math::CountUp(openTime);
-    incrementOpenTime = now() + openMinuteSeconds;
-    if (CSave* record = save()) record->OpenTime = openTime;
+    if (!openMinutes.Tick(now())) return;
+    if (CSave* record = save()) record->OpenTime = openMinutes.openTime;
 }
 
 void CGame::FixedUpdate() {

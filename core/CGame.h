@@ -18,6 +18,9 @@
 #include "screens/CCrateDisplays.h"
 #include "core/CAdRules.h"
 #include "core/CDoubleCoinDays.h"
+#include "core/CLoadingProgress.h"
+#include "core/CMemoryCollection.h"
+#include "core/COpenMinutes.h"
 #include "core/CRunStart.h"
 #include "core/CSkateshopScene.h"
 #include "presentation/camera/CCameraManager.h"
@@ -111,11 +114,6 @@ public:
     int targetFrameRate = 60;              // frames per second asked of the engine
     int minimumMemoryMB = 1000;            // MB of system memory a device needs to play
     double wideAspect = 2.0;               // width over height from which canvases match height
-    float initDelay = 0.1f;                // s between two loading steps
-    double shopSettleSeconds = 1.0;        // s between the SKATESHOP and FINISHED steps
-    float collectDelay = 10.0f;            // s between unforced collections
-    double heapUseToCollect = 0.75;        // used share of the heap above which they collect
-    double openMinuteSeconds = 60.0;       // s of play or menus that count one open minute
     int endlessRunsCounted = 20;           // endless runs the record counts up to
     float practiceContinueSeconds = 3.0f;  // s a continue adds to a running practice clock
     // MB above which a new record gets quality 1, 2 and 3.
@@ -199,11 +197,9 @@ public:
     std::map<std::string, std::map<std::string, engine::Vector4>> ColorProfiles;
 
     // --- the loading chain (the steps are DLoadingSteps') ---
-    bool startCompleted = false;
-    // How many loading steps have run; they run in table order, so this count is
-    // every step's completion flag at once (LoadingStepDone).
-    std::size_t loadingStepsDone = 0;
-    double transitionTime = 0.0;
+    CLoadingProgress loading;
+    CMemoryCollection memoryCollection;
+    COpenMinutes openMinutes;
 
     Ref<CMenuSplash> menuSplash;
     bool swapCanvasScaleMatch = false;
@@ -211,10 +207,6 @@ public:
     float hideGamePreviousTimeScale = -1.0f;
     bool blockForCloudLoad = false;
     int preCrateAmbienceProfileIndex = 0;
-    double collectTime = -1.0;
-    bool initContinue = false;
-    double incrementOpenTime = 0.0;
-    int openTime = 0;
 
     // --- properties ---
     eGameMode GameMode() const {

@@ -138,7 +138,7 @@ TEST(DoubleCoinDays, TheWindowEdges) {
 TEST(DoubleCoinDays, BeforeTheStartTheEventIsAnnouncedOnceAsNotificationEight) {
     GameWorld g;
     SetLocalNow(g.world(), kStart.AddHours(-12));
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
     ASSERT_TRUE(g.game().menuSplash);
     EXPECT_TRUE(g.game().menuSplash->DCDayPanel->activeSelf());
     EXPECT_TRUE(g.game().menuSplash->DCDaySoon->activeSelf());
@@ -169,7 +169,7 @@ TEST(DoubleCoinDays, TheNoticeAndTheBailTextsAreInThePlayersLanguage) {
     GameWorld g;
     ASSERT_TRUE(g->localization().SetCurrentLanguage("French"));
     SetLocalNow(g.world(), kStart.AddHours(-12));
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
     auto& notifications = g.Service<engine::LocalNotificationStore>();
     ASSERT_EQ(notifications.scheduled().size(), 1u);
     const auto french = [&](const std::string& key) {
@@ -185,7 +185,7 @@ TEST(DoubleCoinDays, TheSplashShowsTodayOrNothing) {
     {
         GameWorld g;
         SetLocalNow(g.world(), kStart.AddDays(1));
-        ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
+        ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
         EXPECT_TRUE(g.game().menuSplash->DCDayPanel->activeSelf());
         EXPECT_FALSE(g.game().menuSplash->DCDaySoon->activeSelf());
         EXPECT_TRUE(g.game().menuSplash->DCDayToday->activeSelf());
@@ -193,7 +193,7 @@ TEST(DoubleCoinDays, TheSplashShowsTodayOrNothing) {
     }
     GameWorld g;
     SetLocalNow(g.world(), kEnd.AddDays(30));
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
     EXPECT_FALSE(g.game().menuSplash->DCDayPanel->activeSelf());
 }
 

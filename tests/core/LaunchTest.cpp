@@ -98,7 +98,7 @@ TEST(PrivacyGate, WithoutConsentTheLaunchWaitsAndGoesOnOnceAfterIt) {
         EXPECT_EQ(game.menuSplash->PopupDescriptionText->text(),
                   "Our Privacy Policy has updated.  Please read and consent to continue.");
         EXPECT_EQ(analytics.Count("app_launch"), 0);
-        EXPECT_FALSE(game.startCompleted);
+        EXPECT_FALSE(game.loading.startCompleted);
 
         // The continue button waits for the toggle; toggling back disables it again.
         EXPECT_FALSE(g.Press("PrivacyContinue"));
@@ -130,7 +130,7 @@ TEST(PrivacyGate, WithoutConsentTheLaunchWaitsAndGoesOnOnceAfterIt) {
 TEST(PrivacyGate, StoredConsentStartsAtOnce) {
     GameWorld g;
     g.test().Frames(1);
-    EXPECT_TRUE(g.game().startCompleted);
+    EXPECT_TRUE(g.game().loading.startCompleted);
     EXPECT_FALSE(g.game().menuSplash->PopupPanel->activeSelf());
     EXPECT_EQ(g.Service<engine::LocalAnalytics>().Count("app_launch"), 1);
     const auto* launch = g.Service<engine::LocalAnalytics>().Last("app_launch");

@@ -228,7 +228,7 @@ TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
     ASSERT_TRUE(g.Boot(30.0, true));
     EXPECT_EQ(save.BootTimes, 5);
     EXPECT_EQ(save.MoreGamesTimesOpened, 3);
-    EXPECT_EQ(g.game().openTime, 125);
+    EXPECT_EQ(g.game().openMinutes.openTime, 125);
     EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 3u)
         << "the quality setting, the step itself and the front end's return rewards";
 
@@ -315,39 +315,39 @@ TEST(Collection, FollowsThePolicy) {
     GameWorld g;
     ASSERT_TRUE(g.RunUntil([&] {
         if (!g.game().LoadingStepDone("ambienceInitialized")) {
-            EXPECT_LT(g.game().collectTime, 0.0) << "nothing before AMBIENCE";
+            EXPECT_LT(g.game().memoryCollection.collectTime, 0.0) << "nothing before AMBIENCE";
         }
         return g.game().LoadingStepDone("ambienceInitialized");
     }));
     const auto& steps = g->report()["loading"];
     EXPECT_EQ(steps.back()["text"], "Initializing:\n\tAMBIENCE");
-    EXPECT_EQ(g.game().collectTime, steps.back()["time"].get<double>())
+    EXPECT_EQ(g.game().memoryCollection.collectTime, steps.back()["time"].get<double>())
         << "its unforced request is the first";
 
     ASSERT_TRUE(g.Boot());
     CGame& game = g.game();
     auto& device = g->device();
-    const double last = game.collectTime;
+    const double last = game.memoryCollection.collectTime;
     device.SetHeapOverride(90, 100);
     g.test().RunFor(12.0, 0.25);
     ASSERT_GE(g->clock().preciseTime(), last + 10.0);
-    game.collectTime = g->clock().preciseTime() - 10.0;
-    const double tenAgo = game.collectTime;
+    game.memoryCollection.collectTime = g->clock().preciseTime() - 10.0;
+    const double tenAgo = game.memoryCollection.collectTime;
     game.DoGarbageCollect(false);
-    EXPECT_EQ(game.collectTime, tenAgo) << "exactly 10 s is not more than 10 s";
+    EXPECT_EQ(game.memoryCollection.collectTime, tenAgo) << "exactly 10 s is not more than 10 s";
     g.test().Frames(1, 0.25);
     device.SetHeapOverride(75, 100);
     game.DoGarbageCollect(false);
-    EXPECT_EQ(game.collectTime, tenAgo) << "exactly 75 % is not more than 75 %";
+    EXPECT_EQ(game.memoryCollection.collectTime, tenAgo) << "exactly 75 % is not more than 75 %";
     device.SetHeapOverride(76, 100);
     game.DoGarbageCollect(false);
-    EXPECT_EQ(game.collectTime, g->clock().preciseTime());
-    const double now = game.collectTime;
+    EXPECT_EQ(game.memoryCollection.collectTime, g->clock().preciseTime());
+    const double now = game.memoryCollection.collectTime;
     g.test().Frames(1, 0.25);
     game.DoGarbageCollect(false);
-    EXPECT_EQ(game.collectTime, now) << "too soon after the last one";
+    EXPECT_EQ(game.memoryCollection.collectTime, now) << "too soon after the last one";
     game.DoGarbageCollect(true);
-    EXPECT_EQ(game.collectTime, g->clock().preciseTime()) << "forced";
+    EXPECT_EQ(game.memoryCollection.collectTime, g->clock().preciseTime()) << "forced";
 }
 
 TEST(Collection, ReleasesCachedTemplatesNothingUses) {

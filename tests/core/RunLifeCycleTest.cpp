@@ -415,14 +415,14 @@ TEST_F(Run, TheTimerRunsOnlyInCareerPlayAndOnScaledTime) {
 
 TEST_F(Run, OpenMinutesCountInMenusAndPlay) {
     auto& save = *game().SaveManager->Save;
-    const int before = game().openTime;
+    const int before = game().openMinutes.openTime;
     g.test().RunFor(61.0, 0.25);
-    EXPECT_EQ(game().openTime, before + 1);
-    EXPECT_EQ(save.OpenTime, game().openTime);
+    EXPECT_EQ(game().openMinutes.openTime, before + 1);
+    EXPECT_EQ(save.OpenTime, game().openMinutes.openTime);
     Play(CGame::MODE_ENDLESS);
     save.OpenTime = 0;
     menus().SetState(CMenuManager::MENU_END);
-    EXPECT_EQ(save.OpenTime, game().openTime) << "leaving play writes the counter back";
+    EXPECT_EQ(save.OpenTime, game().openMinutes.openTime) << "leaving play writes the counter back";
 }
 
 TEST_F(Run, GoingToTheBackgroundSavesAndComingBackPausesAPlayingRun) {
