@@ -66,7 +66,7 @@ constexpr const char* kRewardedVideoPlacement = "rewarded-video";
 // In eBailReason order.
 using BailText = std::string (*)();
 using Misc = ScriptLocalization::ScriptMisc;
-constexpr std::array<BailText, CGame::kBailReasons> kBailReasonTerms = {
+constexpr std::array<BailText, CBail::kBailReasons> kBailReasonTerms = {
     &Misc::You_Hit_Something_Gnarly_,    &Misc::You_Landed_Sideways_,
     &Misc::You_Landed_Upsidedown_,       &Misc::You_Lost_Your_Balance_,
     &Misc::You_Didn_t_Finish_the_Trick_, &Misc::You_Didn_t_Release_Grab_,
@@ -668,8 +668,8 @@ void CGame::enterLoad() {
 }
 
 void CGame::SetBailReasonText() {
-    for (int reason = 0; reason < kBailReasons; ++reason)
-        BailReasonText[reason] = kBailReasonTerms[reason]();
+    for (int reason = 0; reason < CBail::kBailReasons; ++reason)
+        bail.BailReasonText[reason] = kBailReasonTerms[reason]();
 }
 
 void CGame::Update() {
@@ -776,8 +776,8 @@ void CGame::BeginRunNow(const std::function<void()>& beforeLevel) {
 
 void CGame::Bail(eBailReason reason, const engine::Vector3& hitNormal) {
     if (skater) skater->RestoreTime();
-    BailReason = reason;
-    BailHitNormal = hitNormal;
+    bail.BailReason = reason;
+    bail.BailHitNormal = hitNormal;
     if (skater) skater->SetState(CSkater::SKATER_BAIL);
     if (GoalManager) GoalManager->OnBail();
     if (CMenuHud* page = hud()) page->SetState(CMenuHud::HUD_BAIL);

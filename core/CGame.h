@@ -17,6 +17,7 @@
 #include "engine/services/Offerwall.h"
 #include "screens/CCrateDisplays.h"
 #include "core/CAdRules.h"
+#include "core/CBail.h"
 #include "core/CDoubleCoinDays.h"
 #include "core/CLoadingProgress.h"
 #include "core/CMemoryCollection.h"
@@ -82,15 +83,8 @@ class CGame : public engine::Component {
 public:
     enum eGameMode : int { MODE_CAREER = 0, MODE_ENDLESS = 1, MODE_MULTIPLAYER = 2 };
     enum eGameState : int { GAME_LOAD = 0, GAME_MENU = 1, GAME_PLAY = 2 };
-    enum eBailReason : int {
-        BAIL_CRASHED = 0,
-        BAIL_SIDEWAYS = 1,
-        BAIL_UPSIDEDOWN = 2,
-        BAIL_BALANCE = 3,
-        BAIL_TRICK = 4,
-        BAIL_GRAB = 5,
-        BAIL_STAIRS = 6
-    };
+    using eBailReason = CBail::eBailReason;
+    using enum CBail::eBailReason;
     enum eContinueContext : int { NONE = 0, GETREWARDS = 1, DRINK = 2, AD = 3, RETRY = 4 };
     enum eAppEvents : int { TUTORIAL = 0, CAREERLEVEL = 1, ENDLESSRUN = 2 };
     enum eElementType : int {
@@ -106,7 +100,6 @@ public:
     template <class T>
     using Ref = engine::Ref<T>;
 
-    static constexpr int kBailReasons = 7;
 
     using AdSettings = CAdRules::Settings;
 
@@ -158,10 +151,7 @@ public:
     eGameMode gameMode = MODE_ENDLESS;
     eGameState gameState = GAME_LOAD;
     eGameState gameStatePrevious = GAME_LOAD;
-    eBailReason BailReason = BAIL_CRASHED;
-    engine::Vector3 BailHitNormal{0.0f};
-    Ref<CTriggerBail> BailTrigger;
-    std::array<std::string, kBailReasons> BailReasonText;
+    CBail bail;
     eContinueContext continueContext = NONE;
     float timeRemaining = 0.0f;
     bool finished = false;

@@ -177,7 +177,7 @@ TEST(DoubleCoinDays, TheNoticeAndTheBailTextsAreInThePlayersLanguage) {
     };
     EXPECT_EQ(notifications.scheduled()[0].title, french("Notifications/Free Double Coins!"));
     EXPECT_NE(notifications.scheduled()[0].title, "Free Double Coins!");
-    EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_SIDEWAYS],
+    EXPECT_EQ(g.game().bail.BailReasonText[CGame::BAIL_SIDEWAYS],
               french("ScriptMisc/You Landed Sideways!"));
 }
 

@@ -206,8 +206,8 @@ TEST(StartupSetup, SetsUpEveryPlatformServiceOnce) {
     EXPECT_EQ(attribution.events()[0].token, gameStart);
     EXPECT_EQ(attribution.Count(gameStart), 1);
 
-    EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_CRASHED], "You Hit Something Gnarly!");
-    EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_STAIRS], "You Didn't Clear the Stairs!");
+    EXPECT_EQ(g.game().bail.BailReasonText[CGame::BAIL_CRASHED], "You Hit Something Gnarly!");
+    EXPECT_EQ(g.game().bail.BailReasonText[CGame::BAIL_STAIRS], "You Didn't Clear the Stairs!");
     EXPECT_TRUE(g.game().CanvasObject->activeSelf());
     EXPECT_EQ(g->targetFrameRate(), 60);
 }

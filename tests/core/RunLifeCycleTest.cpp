@@ -182,8 +182,8 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
     g.trace().Clear();
     game().Bail(CGame::BAIL_SIDEWAYS, {0.0f, 1.0f, 0.0f});
     EXPECT_FLOAT_EQ(g->clock().timeScale(), 1.0f);
-    EXPECT_EQ(game().BailReason, CGame::BAIL_SIDEWAYS);
-    EXPECT_EQ(game().BailHitNormal, engine::Vector3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(game().bail.BailReason, CGame::BAIL_SIDEWAYS);
+    EXPECT_EQ(game().bail.BailHitNormal, engine::Vector3(0.0f, 1.0f, 0.0f));
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_BAIL);
     ASSERT_TRUE(game().CasManager->ragdollCasModel);
     EXPECT_TRUE(game().CasManager->ragdollCasModel->gameObject().activeSelf()) << "thrown";
@@ -199,7 +199,7 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
                             "CGoalManager::OnBail"}));
     EXPECT_EQ(game().MenuManager->menuHud->HudState, CMenuHud::HUD_BAIL);
     EXPECT_EQ(header.HeaderState(), zandrel::CMenuHeader::HEADER_OFF);
-    EXPECT_EQ(game().BailReasonText[game().BailReason], "You Landed Sideways!");
+    EXPECT_EQ(game().bail.BailReasonText[game().bail.BailReason], "You Landed Sideways!");
 }
 
 TEST_F(Run, FinishLevelRunsOncePerRun) {

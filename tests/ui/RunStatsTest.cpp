@@ -185,7 +185,7 @@ TEST_F(RunStats, EachContextHasItsTitleButtonsAndHeader) {
         game().SetContinueContext(CGame::AD);
         sheet().EndContext = c.end;
         sheet().BailSkipContext = CMenuRunStats::NONE;
-        game().BailReason = CGame::BAIL_STAIRS;
+        game().bail.BailReason = CGame::BAIL_STAIRS;
         if (c.menu == CMenuManager::MENU_ENTRY) {
             GetReady();
         } else {
@@ -193,7 +193,7 @@ TEST_F(RunStats, EachContextHasItsTitleButtonsAndHeader) {
         }
         ASSERT_TRUE(sheet().IsOpen());
         std::string title = c.title;
-        if (title == "bail") title = game().BailReasonText[CGame::BAIL_STAIRS];
+        if (title == "bail") title = game().bail.BailReasonText[CGame::BAIL_STAIRS];
         if (title.starts_with("prefix")) title = Prefix() + title.substr(6);
         EXPECT_EQ(sheet().Title->text(), title);
         for (auto part : c.shown)
