@@ -149,6 +149,10 @@ CMenuSettings* CGame::settingsPage() const {
     return MenuManager ? MenuManager->menuSettings.get() : nullptr;
 }
 
+CMenuSplash* CGame::splashPage() const {
+    return splashScene.menuSplash.get();
+}
+
 bool CGame::inPractice() const {
     return CareerManager && CareerManager->InPractice();
 }
@@ -177,23 +181,24 @@ void CGame::Start() {
         return;
     }
     world().report()["launch"] = "privacy popup";
-    if (menuSplash) menuSplash->ShowPrivacyPopup();
+    if (splashPage()) splashPage()->ShowPrivacyPopup();
     SetShown(CanvasObject.get(), true);
     gameObject().SetActive(false);
 }
 
 void CGame::createSplash() {
-    engine::SceneObject* splash = pfbSplash && xFormSplash
-                                      ? CMenuManager::CreateMenu(world(), *pfbSplash, *xFormSplash)
-                                      : nullptr;
-    menuSplash = splash ? splash->GetComponent<CMenuSplash>() : nullptr;
-    if (!menuSplash) {
+    engine::SceneObject* splash =
+        splashScene.pfbSplash && splashScene.xFormSplash
+            ? CMenuManager::CreateMenu(world(), *splashScene.pfbSplash, *splashScene.xFormSplash)
+            : nullptr;
+    splashScene.menuSplash = splash ? splash->GetComponent<CMenuSplash>() : nullptr;
+    if (!splashPage()) {
         Log::Error("# # # CAN'T INSTANTIATE: splash !!!");
         return;
     }
-    menuSplash->Initialize(*this);
-    if (menuSplash->BuildVersionText) menuSplash->BuildVersionText->SetText("");
-    if (menuSplash->PopupPanel) menuSplash->PopupPanel->SetActive(false);
+    splashPage()->Initialize(*this);
+    if (splashPage()->BuildVersionText) splashPage()->BuildVersionText->SetText("");
+    if (splashPage()->PopupPanel) splashPage()->PopupPanel->SetActive(false);
 }
 
 bool CGame::passesMemoryGate() {
@@ -201,7 +206,7 @@ bool CGame::passesMemoryGate() {
     if (memoryMB >= minimumMemoryMB) return true;
     memoryGateFailed = true;
     world().report()["launch"] = "requirements popup";
-    if (menuSplash) menuSplash->ShowRequirmentsPopup();
+    if (splashPage()) splashPage()->ShowRequirmentsPopup();
     SetShown(CanvasObject.get(), true);
     if (auto* analytics = world().GetSystem<engine::Analytics>()) {
         analytics->CustomEvent("systemReqNotMet", {{"systemMemorySize", memoryMB}});
@@ -292,15 +297,7 @@ void CGame::attachCrossPromoHooks() {
 
 void CGame::matchWideCanvases() {
     const engine::Device& device = world().device();
-    const int width = device.screenWidth();
-    const int height = device.screenHeight();
-    const double aspect = height > 0 ? static_cast<double>(width) / height : 0.0;
-    swapCanvasScaleMatch = aspect >= wideAspect || (width == 2960 && height == 1440) ||
-                           (width == 1440 && height == 2960);
-    if (!swapCanvasScaleMatch) return;
-    for (const auto& scaler : CanvasScalars) {
-        if (scaler) scaler->matchWidthOrHeight = 1.0f;
-    }
+    canvasMatch.Match(device.screenWidth(), device.screenHeight());
 }
 
 void CGame::startGameServices() {
@@ -398,7 +395,7 @@ void CGame::doInitContinue(bool forceGarbageCollect) {
 }
 
 void CGame::writeSplash(const char* text) {
-    if (menuSplash && menuSplash->SplashText) menuSplash->SplashText->SetText(text);
+    if (splashPage() && splashPage()->SplashText) splashPage()->SplashText->SetText(text);
 }
 
 void CGame::loadSkateshop() {
@@ -952,12 +949,12 @@ void CGame::SetDCDaysNotification() {
 }
 
 void CGame::showDcDayPanel() {
-    if (!menuSplash) return;
+    if (!splashPage()) return;
     const bool soon = IsDCDaySoon();
     const bool today = !soon && IsDCDayToday();
-    SetShown(menuSplash->DCDaySoon.get(), soon);
-    SetShown(menuSplash->DCDayToday.get(), today);
-    SetShown(menuSplash->DCDayPanel.get(), soon || today);
+    SetShown(splashPage()->DCDaySoon.get(), soon);
+    SetShown(splashPage()->DCDayToday.get(), today);
+    SetShown(splashPage()->DCDayPanel.get(), soon || today);
 }
 
 // ---------------------------------------------------------------------------

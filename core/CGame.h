@@ -18,6 +18,7 @@
 #include "screens/CCrateDisplays.h"
 #include "core/CAdRules.h"
 #include "core/CBail.h"
+#include "core/CCanvasMatch.h"
 #include "core/CDoubleCoinDays.h"
 #include "core/CLoadingProgress.h"
 #include "core/CMemoryCollection.h"
@@ -26,6 +27,7 @@
 #include "core/CSkateshopScene.h"
 #include "presentation/camera/CCameraManager.h"
 #include "skater/CSkaterActionManager.h"
+#include "ui/CSplashScene.h"
 #include "world/level/CTriggerPickup.h"
 
 namespace engine {
@@ -106,7 +108,6 @@ public:
     // --- tuning ---
     int targetFrameRate = 60;              // frames per second asked of the engine
     int minimumMemoryMB = 1000;            // MB of system memory a device needs to play
-    double wideAspect = 2.0;               // width over height from which canvases match height
     int endlessRunsCounted = 20;           // endless runs the record counts up to
     float practiceContinueSeconds = 3.0f;  // s a continue adds to a running practice clock
     // MB above which a new record gets quality 1, 2 and 3.
@@ -133,9 +134,6 @@ public:
     Ref<engine::SceneObject> CameraObject;
     Ref<engine::SceneObject> CanvasObject;
     Ref<engine::SceneObject> SkaterObject;
-    std::vector<Ref<engine::UiCanvasScaler>> CanvasScalars;
-    Ref<engine::Transform> xFormSplash;
-    std::shared_ptr<const engine::Template> pfbSplash;
     Ref<engine::Transform> LevelRoot;
     Ref<engine::Transform> TestPieceRoot;
     bool BypassEntryMenus = false;
@@ -191,8 +189,8 @@ public:
     CMemoryCollection memoryCollection;
     COpenMinutes openMinutes;
 
-    Ref<CMenuSplash> menuSplash;
-    bool swapCanvasScaleMatch = false;
+    CSplashScene splashScene;
+    CCanvasMatch canvasMatch;
     CDoubleCoinDays dcDays;
     float hideGamePreviousTimeScale = -1.0f;
     bool blockForCloudLoad = false;
@@ -366,6 +364,7 @@ private:
     CMenuHud* hud() const;
     CMenuHeader* header() const;
     CMenuSettings* settingsPage() const;
+    CMenuSplash* splashPage() const;
     bool inPractice() const;
 
     // double-coin days

@@ -38,9 +38,9 @@ void LoadGame(CGame& g, engine::Fields& f) {
     f.Get("CameraObject", g.CameraObject);
     f.Get("CanvasObject", g.CanvasObject);
     f.Get("SkaterObject", g.SkaterObject);
-    f.Get("CanvasScalars", g.CanvasScalars);
-    f.Get("xFormSplash", g.xFormSplash);
-    f.Get("pfbSplash", g.pfbSplash);
+    f.Get("CanvasScalars", g.canvasMatch.CanvasScalars);
+    f.Get("xFormSplash", g.splashScene.xFormSplash);
+    f.Get("pfbSplash", g.splashScene.pfbSplash);
     f.Get("LevelRoot", g.LevelRoot);
     f.Get("TestPieceRoot", g.TestPieceRoot);
 }

@@ -98,8 +98,8 @@ void CMenuMain::Initialize(CGame& g, CMenuFrontEnd& frontEnd, CMenuHeader* menuH
             });
     }
     SetText(BuildVersion, buildVersion);
-    if (g.menuSplash && g.menuSplash->BuildVersionText)
-        g.menuSplash->BuildVersionText->SetText(buildVersion);
+    if (g.splashScene.menuSplash && g.splashScene.menuSplash->BuildVersionText)
+        g.splashScene.menuSplash->BuildVersionText->SetText(buildVersion);
     wireButtons();
     SetState(MAINMENU_OFF);
 }

@@ -139,10 +139,10 @@ TEST(DoubleCoinDays, BeforeTheStartTheEventIsAnnouncedOnceAsNotificationEight) {
     GameWorld g;
     SetLocalNow(g.world(), kStart.AddHours(-12));
     ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
-    ASSERT_TRUE(g.game().menuSplash);
-    EXPECT_TRUE(g.game().menuSplash->DCDayPanel->activeSelf());
-    EXPECT_TRUE(g.game().menuSplash->DCDaySoon->activeSelf());
-    EXPECT_FALSE(g.game().menuSplash->DCDayToday->activeSelf());
+    ASSERT_TRUE(g.game().splashScene.menuSplash);
+    EXPECT_TRUE(g.game().splashScene.menuSplash->DCDayPanel->activeSelf());
+    EXPECT_TRUE(g.game().splashScene.menuSplash->DCDaySoon->activeSelf());
+    EXPECT_FALSE(g.game().splashScene.menuSplash->DCDayToday->activeSelf());
 
     auto& notifications = g.Service<engine::LocalNotificationStore>();
     ASSERT_EQ(notifications.scheduled().size(), 1u);
@@ -186,15 +186,15 @@ TEST(DoubleCoinDays, TheSplashShowsTodayOrNothing) {
         GameWorld g;
         SetLocalNow(g.world(), kStart.AddDays(1));
         ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
-        EXPECT_TRUE(g.game().menuSplash->DCDayPanel->activeSelf());
-        EXPECT_FALSE(g.game().menuSplash->DCDaySoon->activeSelf());
-        EXPECT_TRUE(g.game().menuSplash->DCDayToday->activeSelf());
+        EXPECT_TRUE(g.game().splashScene.menuSplash->DCDayPanel->activeSelf());
+        EXPECT_FALSE(g.game().splashScene.menuSplash->DCDaySoon->activeSelf());
+        EXPECT_TRUE(g.game().splashScene.menuSplash->DCDayToday->activeSelf());
         EXPECT_TRUE(g.Service<engine::LocalNotificationStore>().scheduled().empty());
     }
     GameWorld g;
     SetLocalNow(g.world(), kEnd.AddDays(30));
     ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
-    EXPECT_FALSE(g.game().menuSplash->DCDayPanel->activeSelf());
+    EXPECT_FALSE(g.game().splashScene.menuSplash->DCDayPanel->activeSelf());
 }
 
 TEST(DoubleCoinDays, TheWindowComesFromTheSettingsAndABadOneTurnsTheEventOff) {

@@ -75,8 +75,8 @@ TEST(LoadingChain, RunsThirtySevenPacedStepsToTheFrontEnd) {
     std::int64_t lastFrame = -1;
     bool oneStepPerFrame = true;
     ASSERT_TRUE(g.RunUntil([&] {
-        if (g.game().menuSplash && g.game().menuSplash->SplashText) {
-            const std::string& text = g.game().menuSplash->SplashText->text();
+        if (g.game().splashScene.menuSplash && g.game().splashScene.menuSplash->SplashText) {
+            const std::string& text = g.game().splashScene.menuSplash->SplashText->text();
             if (!text.empty() && (shown.empty() || shown.back() != text)) {
                 oneStepPerFrame = oneStepPerFrame && g->clock().frameCount() != lastFrame;
                 lastFrame = g->clock().frameCount();
@@ -108,7 +108,7 @@ TEST(LoadingChain, RunsThirtySevenPacedStepsToTheFrontEnd) {
     EXPECT_EQ(g.game().MenuManager->MenuState(), zandrel::CMenuManager::MENU_ENTRY);
     EXPECT_EQ(g.game().MenuManager->MenuStatePrevious(), zandrel::CMenuManager::MENU_FRONTEND);
     EXPECT_EQ(g.game().skater->SkaterState, zandrel::CSkater::SKATER_MENU);
-    EXPECT_FALSE(g.game().menuSplash) << "the first front end ends the splash";
+    EXPECT_FALSE(g.game().splashScene.menuSplash) << "the first front end ends the splash";
 }
 
 TEST(LoadingChain, CallsTheManagersInStepOrder) {

@@ -74,8 +74,8 @@ TEST_P(MenuScreenshot, TheCloudPopupAndTheHeaderKeepInsideTheSafeArea) {
 
     zandrel::CGame& game = g.game();
     ASSERT_TRUE(g.RunUntil([&] {
-        return game.menuSplash && game.menuSplash->PopupPanel &&
-               game.menuSplash->PopupPanel->activeInHierarchy();
+        return game.splashScene.menuSplash && game.splashScene.menuSplash->PopupPanel &&
+               game.splashScene.menuSplash->PopupPanel->activeInHierarchy();
     }));
     const Picture popup = Take(g, "splash-cloud-" + std::string(s.name));
     ASSERT_EQ(popup.width, s.width);
