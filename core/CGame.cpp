@@ -182,7 +182,7 @@ void CGame::Start() {
     }
     world().report()["launch"] = "privacy popup";
     if (splashPage()) splashPage()->ShowPrivacyPopup();
-    SetShown(CanvasObject.get(), true);
+    SetShown(sceneRoots.CanvasObject.get(), true);
     gameObject().SetActive(false);
 }
 
@@ -207,7 +207,7 @@ bool CGame::passesMemoryGate() {
     memoryGateFailed = true;
     world().report()["launch"] = "requirements popup";
     if (splashPage()) splashPage()->ShowRequirmentsPopup();
-    SetShown(CanvasObject.get(), true);
+    SetShown(sceneRoots.CanvasObject.get(), true);
     if (auto* analytics = world().GetSystem<engine::Analytics>()) {
         analytics->CustomEvent("systemReqNotMet", {{"systemMemorySize", memoryMB}});
     }
@@ -247,7 +247,7 @@ void CGame::runStartupSetup() {
     startOfferwall();
     startSocialSdk();
     SetBailReasonText();
-    SetShown(CanvasObject.get(), true);
+    SetShown(sceneRoots.CanvasObject.get(), true);
     sendLaunchEvents();
     loading.startCompleted = true;
     SetState(GAME_LOAD);
@@ -859,7 +859,7 @@ void CGame::playShopPose(CCasModel& model, CSkaterActionManager::eSkaterAction a
 }
 
 void CGame::ReturnToSkateshop(bool forCrate) {
-    if (LevelRoot) LevelRoot->gameObject().SetActive(false);
+    if (sceneRoots.LevelRoot) sceneRoots.LevelRoot->gameObject().SetActive(false);
     SetShown(skateshop.SkateshopObject.get(), true);
     if (forCrate) {
         if (AmbienceManager) preCrateAmbienceProfileIndex = AmbienceManager->profileIndex;
@@ -870,7 +870,7 @@ void CGame::ReturnToSkateshop(bool forCrate) {
 }
 
 void CGame::ReturnToSkating(bool fromCrate) {
-    if (LevelRoot) LevelRoot->gameObject().SetActive(true);
+    if (sceneRoots.LevelRoot) sceneRoots.LevelRoot->gameObject().SetActive(true);
     if (gameMode == MODE_ENDLESS) {
         SetShown(skateshop.SkateshopObject.get(),
                  EndlessManager && EndlessManager->CurrentLayer == CEndlessManager::STREETS);

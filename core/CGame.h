@@ -24,6 +24,7 @@
 #include "core/CMemoryCollection.h"
 #include "core/COpenMinutes.h"
 #include "core/CRunStart.h"
+#include "core/CSceneRoots.h"
 #include "core/CSkateshopScene.h"
 #include "presentation/camera/CCameraManager.h"
 #include "skater/CSkaterActionManager.h"
@@ -130,12 +131,7 @@ public:
     CSkateshopScene skateshop;
     CCrateDisplays crates;
     std::vector<Ref<CSpecialPickup>> EndlessSpecialPickups;
-    Ref<engine::SceneObject> AmbienceObject;
-    Ref<engine::SceneObject> CameraObject;
-    Ref<engine::SceneObject> CanvasObject;
-    Ref<engine::SceneObject> SkaterObject;
-    Ref<engine::Transform> LevelRoot;
-    Ref<engine::Transform> TestPieceRoot;
+    CSceneRoots sceneRoots;
     bool BypassEntryMenus = false;
     std::optional<engine::OfferwallPlacement> offerwallPlacement;
 #ifdef ZANDREL_DEVELOPER_MENU

@@ -34,15 +34,15 @@ void LoadGame(CGame& g, engine::Fields& f) {
     f.Get("CrateOpen", g.crates.CrateOpen);
     f.Get("CrateTake", g.crates.CrateTake);
     f.Get("EndlessSpecialPickups", g.EndlessSpecialPickups);
-    f.Get("AmbienceObject", g.AmbienceObject);
-    f.Get("CameraObject", g.CameraObject);
-    f.Get("CanvasObject", g.CanvasObject);
-    f.Get("SkaterObject", g.SkaterObject);
+    f.Get("AmbienceObject", g.sceneRoots.AmbienceObject);
+    f.Get("CameraObject", g.sceneRoots.CameraObject);
+    f.Get("CanvasObject", g.sceneRoots.CanvasObject);
+    f.Get("SkaterObject", g.sceneRoots.SkaterObject);
     f.Get("CanvasScalars", g.canvasMatch.CanvasScalars);
     f.Get("xFormSplash", g.splashScene.xFormSplash);
     f.Get("pfbSplash", g.splashScene.pfbSplash);
-    f.Get("LevelRoot", g.LevelRoot);
-    f.Get("TestPieceRoot", g.TestPieceRoot);
+    f.Get("LevelRoot", g.sceneRoots.LevelRoot);
+    f.Get("TestPieceRoot", g.sceneRoots.TestPieceRoot);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST(MemoryGate, BelowAThousandMegabytesStopsAtTheRequirementsPopup) {
     g.test().Frames(30);
     CGame& game = g.game();
     EXPECT_FALSE(game.gameObject().activeSelf());
-    EXPECT_TRUE(game.CanvasObject->activeSelf());
+    EXPECT_TRUE(game.sceneRoots.CanvasObject->activeSelf());
     ASSERT_TRUE(game.splashScene.menuSplash);
     EXPECT_TRUE(game.splashScene.menuSplash->PopupPanel->activeSelf());
     EXPECT_TRUE(game.splashScene.menuSplash->RequirementsPanel->activeSelf());
@@ -208,7 +208,7 @@ TEST(StartupSetup, SetsUpEveryPlatformServiceOnce) {
 
     EXPECT_EQ(g.game().bail.BailReasonText[CGame::BAIL_CRASHED], "You Hit Something Gnarly!");
     EXPECT_EQ(g.game().bail.BailReasonText[CGame::BAIL_STAIRS], "You Didn't Clear the Stairs!");
-    EXPECT_TRUE(g.game().CanvasObject->activeSelf());
+    EXPECT_TRUE(g.game().sceneRoots.CanvasObject->activeSelf());
     EXPECT_EQ(g->targetFrameRate(), 60);
 }
 

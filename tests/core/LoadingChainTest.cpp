@@ -182,8 +182,8 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
 TEST(LoadingChain, AMissingHolderOrComponentIsLoggedAndSkipped) {
     engine::LogCapture logs;
     GameWorld g;
-    g.game().SkaterObject = nullptr;
-    g->Destroy(*g.game().CameraObject->GetComponent<zandrel::CCameraManager>());
+    g.game().sceneRoots.SkaterObject = nullptr;
+    g->Destroy(*g.game().sceneRoots.CameraObject->GetComponent<zandrel::CCameraManager>());
     g->Destroy(*g.game().gameObject().GetComponent<zandrel::CSaveManager>());
     ASSERT_TRUE(g.Boot());
     EXPECT_TRUE(logs.Contains("# # # CAN'T FIND: CSaveManager on root !!!"));
@@ -205,7 +205,7 @@ TEST(LoadingChain, TheRootAddsTheManagersItsHoldersDoNotCarry) {
     EXPECT_EQ(root.GetComponents<zandrel::CSaveManager>().size(), 1u);
     EXPECT_EQ(root.GetComponents<zandrel::CXmlManager>().size(), 1u);
     EXPECT_EQ(root.GetComponents<zandrel::CCasManager>().size(), 1u) << "the scene's, not a second";
-    EXPECT_EQ(g.game().AmbienceObject->GetComponents<zandrel::CAmbienceManager>().size(), 1u);
+    EXPECT_EQ(g.game().sceneRoots.AmbienceObject->GetComponents<zandrel::CAmbienceManager>().size(), 1u);
 
     // A bare root gets the managers that need nothing from the scene, and only those.
     zandrel::testing::TestWorld w;

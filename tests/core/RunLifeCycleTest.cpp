@@ -466,11 +466,11 @@ TEST_F(Run, TheShopMovesBetweenScenery) {
     auto& model = *game().CasManager->skateshopCasModel;
     game().AmbienceManager->SetProfile(4);
     game().ReturnToSkateshop(true);
-    EXPECT_FALSE(game().LevelRoot->gameObject().activeSelf());
+    EXPECT_FALSE(game().sceneRoots.LevelRoot->gameObject().activeSelf());
     EXPECT_TRUE(game().skateshop.SkateshopObject->activeSelf());
     EXPECT_EQ(game().AmbienceManager->profileIndex, 0);
     game().ReturnToSkating(true);
-    EXPECT_TRUE(game().LevelRoot->gameObject().activeSelf());
+    EXPECT_TRUE(game().sceneRoots.LevelRoot->gameObject().activeSelf());
     EXPECT_EQ(game().AmbienceManager->profileIndex, 4) << "back to the profile before the crate";
 
     game().SetGameMode(CGame::MODE_ENDLESS);

@@ -163,7 +163,7 @@ CLevel* RideWorld::StartLevel(const std::string& name, int speedIndex) {
 engine::SceneObject* RideWorld::StartTestPiece(const std::string& path) {
     if (!game_ || !game_->MenuManager || !game_->CareerManager || !game_->skater) return nullptr;
     CGame& g = *game_;
-    engine::SceneObject* park = world_->resources().Instantiate(path, g.TestPieceRoot.get());
+    engine::SceneObject* park = world_->resources().Instantiate(path, g.sceneRoots.TestPieceRoot.get());
     if (!park) return nullptr;
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
     PlacePracticeStart(g, *park);
@@ -195,7 +195,7 @@ void RideWorld::addRunIn() {
         "  component MeshCollider mesh=box\n",
         -length / 2.0f, length);
     const auto tmpl = engine::Template::Parse(text, "run-in", world_->resources().registry());
-    if (tmpl) world_->resources().Instantiate(*tmpl, game_->LevelRoot.get());
+    if (tmpl) world_->resources().Instantiate(*tmpl, game_->sceneRoots.LevelRoot.get());
 }
 
 void RideWorld::PlacePracticeStart(CGame& game, const engine::SceneObject& piece) {

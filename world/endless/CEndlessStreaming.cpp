@@ -117,7 +117,7 @@ CEndlessPiece* CEndlessManager::addPiece(const std::string& name) {
         Log::Errorf("# # # CAN'T LOAD RESOURCE: {} !!!", path);
         return nullptr;
     }
-    engine::Transform* root = game ? game->LevelRoot.get() : nullptr;
+    engine::Transform* root = game ? game->sceneRoots.LevelRoot.get() : nullptr;
     engine::SceneObject* object = resources.Instantiate(*tmpl, root);
     if (!object) {
         Log::Errorf("# # # CAN'T INSTANTIATE: {} !!!", path);

@@ -361,7 +361,7 @@ TEST_F(Streaming, ARunStartedOnTheRooftopsAtAHeadStartStreamsTheThirdTierFromIts
     g.test().Frames(1);
     EXPECT_TRUE(endless().activePieces.empty());
     EXPECT_FALSE(endless().currentPiece);
-    EXPECT_EQ(game().LevelRoot->childCount(), 0);
+    EXPECT_EQ(game().sceneRoots.LevelRoot->childCount(), 0);
 }
 
 TEST_F(Streaming, TheShopSceneryIsHiddenNotDestroyedAndStaysInSightBehindTheEndScreens) {
