@@ -224,13 +224,7 @@ void CGame::AgreedPrivacy() {
 }
 
 void CGame::readSponsorLinks() {
-    const engine::Settings& settings = world().settings();
-    SponsorLinks.clear();
-    for (int i = 0;; ++i) {
-        const std::string key = "sponsor.link." + std::to_string(i);
-        if (!settings.Has(key)) break;
-        SponsorLinks.push_back(settings.GetString(key));
-    }
+    sponsors.ReadLinks(world().settings());
 }
 
 // ---------------------------------------------------------------------------
@@ -914,12 +908,12 @@ bool CGame::PastRecentAdWindow() const {
 }
 
 void CGame::GoToSponsorLink(int sponsorIndex) {
-    if (sponsorIndex < 0 || sponsorIndex >= static_cast<int>(SponsorLinks.size())) {
+    if (sponsorIndex < 0 || sponsorIndex >= static_cast<int>(sponsors.SponsorLinks.size())) {
         Log::Errorf("GoToSponsorLink(): no sponsor {}; nothing opened", sponsorIndex);
         return;
     }
     if (auto* browser = world().GetSystem<engine::Browser>())
-        browser->OpenUrl(SponsorLinks[sponsorIndex]);
+        browser->OpenUrl(sponsors.SponsorLinks[sponsorIndex]);
 }
 
 void CGame::setDcDays() {

@@ -25,6 +25,7 @@
 #include "core/COpenMinutes.h"
 #include "core/CRunStart.h"
 #include "core/CSceneRoots.h"
+#include "core/CSponsors.h"
 #include "core/CSkateshopScene.h"
 #include "presentation/camera/CCameraManager.h"
 #include "skater/CSkaterActionManager.h"
@@ -125,9 +126,7 @@ public:
     // While set, the first checkpoint crossing of a run leaves the header hidden.
     bool ScreenShotMode = false;
     bool CreateVehicles = true;
-    std::vector<std::string> SponsorSprites;
-    // Web addresses opened by GoToSponsorLink, from the settings file.
-    std::vector<std::string> SponsorLinks;
+    CSponsors sponsors;
     CSkateshopScene skateshop;
     CCrateDisplays crates;
     std::vector<Ref<CSpecialPickup>> EndlessSpecialPickups;

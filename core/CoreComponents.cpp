@@ -13,7 +13,7 @@ namespace zandrel {
 namespace {
 
 void LoadGame(CGame& g, engine::Fields& f) {
-    f.Get("SponsorSprites", g.SponsorSprites);
+    f.Get("SponsorSprites", g.sponsors.SponsorSprites);
     f.Get("SkateshopObject", g.skateshop.SkateshopObject);
     f.Get("SkateshopMainNode", g.skateshop.SkateshopMainNode);
     f.Get("SkateshopOutfitsNode", g.skateshop.SkateshopOutfitsNode);

@@ -285,8 +285,8 @@ void CMenuShop::OutfitsUpdateSponsorBanner(const CCasItem& item) {
     }
     if (engine::UiImage* image = OutfitsSponsorImage.get();
         image && game && item.SponsorIndex >= 0 &&
-        item.SponsorIndex < static_cast<int>(game->SponsorSprites.size()))
-        image->sprite = game->SponsorSprites[item.SponsorIndex];
+        item.SponsorIndex < static_cast<int>(game->sponsors.SponsorSprites.size()))
+        image->sprite = game->sponsors.SponsorSprites[item.SponsorIndex];
     CMenuPage::SetText(OutfitsSponsorText, item.displayName);
     show(OutfitsSponsorPanel, true);
 }

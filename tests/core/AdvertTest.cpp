@@ -86,7 +86,7 @@ TEST(Sponsors, ALinkInTheListOpensAndAnyOtherIndexOpensNothing) {
     ASSERT_TRUE(g.Boot());
     CGame& game = g.game();
     auto& browser = g.Service<engine::DesktopBrowser>();
-    ASSERT_EQ(game.SponsorLinks.size(), 4u);
+    ASSERT_EQ(game.sponsors.SponsorLinks.size(), 4u);
     game.GoToSponsorLink(2);
     ASSERT_EQ(browser.opened().size(), 1u);
     EXPECT_EQ(browser.opened()[0], g->settings().GetString("sponsor.link.2"));

@@ -253,7 +253,7 @@ TEST_F(Settings, CreditsAndSponsorsHideTheHeaderUntilClosedAndOpenTheirPages) {
     g.Press("BecomeASponsor");
     auto& browser = dynamic_cast<engine::DesktopBrowser&>(g.Service<engine::Browser>());
     ASSERT_GE(browser.opened().size(), 2u);
-    EXPECT_EQ(browser.opened()[browser.opened().size() - 2], game().SponsorLinks[1]);
+    EXPECT_EQ(browser.opened()[browser.opened().size() - 2], game().sponsors.SponsorLinks[1]);
     EXPECT_EQ(browser.opened().back(), game().SponsorContactUsLink());
 
     // Opening again starts with the panel closed.
