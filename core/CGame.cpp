@@ -856,7 +856,7 @@ void CGame::ReturnToSkateshop(bool forCrate) {
     if (sceneRoots.LevelRoot) sceneRoots.LevelRoot->gameObject().SetActive(false);
     SetShown(skateshop.SkateshopObject.get(), true);
     if (forCrate) {
-        if (AmbienceManager) preCrateAmbienceProfileIndex = AmbienceManager->profileIndex;
+        if (AmbienceManager) crates.preCrateAmbienceProfileIndex = AmbienceManager->profileIndex;
     } else if (CasManager && CasManager->skateshopCasModel) {
         CasManager->skateshopCasModel->gameObject().SetActive(true);
     }
@@ -872,7 +872,7 @@ void CGame::ReturnToSkating(bool fromCrate) {
         SetShown(skateshop.SkateshopObject.get(), false);
     }
     if (fromCrate) {
-        if (AmbienceManager) AmbienceManager->SetProfile(preCrateAmbienceProfileIndex);
+        if (AmbienceManager) AmbienceManager->SetProfile(crates.preCrateAmbienceProfileIndex);
     } else if (CasManager && CasManager->skateshopCasModel) {
         CasManager->skateshopCasModel->gameObject().SetActive(false);
     }

@@ -189,7 +189,6 @@ public:
     CDoubleCoinDays dcDays;
     float hideGamePreviousTimeScale = -1.0f;
     bool blockForCloudLoad = false;
-    int preCrateAmbienceProfileIndex = 0;
 
     // --- properties ---
     eGameMode GameMode() const {

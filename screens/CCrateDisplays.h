@@ -35,6 +35,7 @@ public:
     Effects CrateTake;
     Ref<engine::SceneObject> CratesParent;
     std::vector<Ref<CMenuCrateObject>> CrateMenuObjects;  // by crate type, once loaded
+    int preCrateAmbienceProfileIndex = 0;  // the ambience to restore when the crates close
 };
 
 }  // namespace zandrel
