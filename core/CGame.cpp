@@ -13,6 +13,7 @@
 #include "economy/CMenuShop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/WorldSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Analytics.h"
@@ -55,6 +56,16 @@ namespace zandrel {
 CGame* CGame::Instance = nullptr;
 
 namespace {
+
+// The world's link to its game root, dropped when the root is destroyed.
+class SceneGame : public engine::WorldSystem {
+public:
+    CGame* game = nullptr;
+
+    void OnComponentDestroyed(engine::Component& component) override {
+        if (&component == game) game = nullptr;
+    }
+};
 
 using engine::Log;
 using Params = nlohmann::ordered_json;
@@ -111,6 +122,17 @@ CSave* CGame::save() const {
     return SaveManager && SaveManager->Save ? SaveManager->Save.get() : nullptr;
 }
 
+CGame* GameOf(const engine::World& world) {
+    const SceneGame* link = world.GetSystem<SceneGame>();
+    return link ? link->game : nullptr;
+}
+
+void SetGameOf(engine::World& world, CGame* game) {
+    SceneGame* link = world.GetSystem<SceneGame>();
+    if (!link) link = &world.AddSystem<SceneGame>();
+    link->game = game;
+}
+
 CMenuHud* HudOf(const CGame* game) {
     return game && game->MenuManager ? game->MenuManager->menuHud.get() : nullptr;
 }
@@ -162,12 +184,14 @@ bool CGame::inPractice() const {
 
 void CGame::Awake() {
     Instance = this;
+    SetGameOf(world(), this);
     // Before any step binds them: the managers the scene leaves out.
     loadingSteps->AddMissingManagers(*this);
 }
 
 void CGame::Start() {
     Instance = this;
+    SetGameOf(world(), this);
     world().SetTargetFrameRate(targetFrameRate);
     // A seed given on the command line keeps runs repeatable.
     if (!world().options().seed) world().random().Seed(engine::Random::TickCountMs());

@@ -33,6 +33,7 @@
 #include "world/level/CTriggerPickup.h"
 
 namespace engine {
+class World;
 class SceneObject;
 class Template;
 class Transform;
@@ -370,6 +371,12 @@ private:
     bool memoryGateFailed = false;
     bool startupSetupDone = false;
 };
+
+// The game root of `world`'s scene, for the components made from templates
+// that no manager initialises; none until a root wakes there (or a rig links one).
+CGame* GameOf(const engine::World& world);
+// Links `game` as the root of `world`'s scene (none unlinks); a destroyed root unlinks itself.
+void SetGameOf(engine::World& world, CGame* game);
 
 // The in-run pages of a game that may not be there yet (a component before
 // its Initialize, a test without menus); none when absent.

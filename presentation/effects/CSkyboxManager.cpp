@@ -123,7 +123,7 @@ void CSkyboxManager::TriggeredChangeSkybox(CTriggerSkybox& trigger) {
 }
 
 void CSkyboxManager::OnApplicationQuit() {
-    if (!CGame::Instance) return;
+    if (!game) return;
     if (engine::Camera* camera = gameCamera(); camera && camera->skybox == currentSkybox)
         camera->skybox = originalSkybox;
 }
