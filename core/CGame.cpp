@@ -476,9 +476,9 @@ void CGame::createCrateDisplays() {
             continue;
         }
         crates.CrateMenuObjects[type] = crate;
-        crate->Initialize(*this, type, effect(crates.CrateEntering, type), effect(crates.CrateIdle, type),
-                          effect(crates.CrateOpening, type), effect(crates.CrateOpen, type),
-                          effect(crates.CrateTake, type));
+        crate->Initialize(*this, type, effect(crates.CrateEntering, type),
+                          effect(crates.CrateIdle, type), effect(crates.CrateOpening, type),
+                          effect(crates.CrateOpen, type), effect(crates.CrateTake, type));
     }
     SetShown(crates.CratesParent.get(), false);
 }

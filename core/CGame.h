@@ -10,12 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/DateTime.h"
-#include "engine/Math.h"
-#include "engine/Ref.h"
-#include "engine/services/Offerwall.h"
-#include "screens/CCrateDisplays.h"
 #include "core/CAdRules.h"
 #include "core/CBail.h"
 #include "core/CCanvasMatch.h"
@@ -25,9 +19,15 @@
 #include "core/COpenMinutes.h"
 #include "core/CRunStart.h"
 #include "core/CSceneRoots.h"
-#include "core/CSponsors.h"
 #include "core/CSkateshopScene.h"
+#include "core/CSponsors.h"
+#include "engine/Component.h"
+#include "engine/DateTime.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/services/Offerwall.h"
 #include "presentation/camera/CCameraManager.h"
+#include "screens/CCrateDisplays.h"
 #include "skater/CSkaterActionManager.h"
 #include "ui/CSplashScene.h"
 #include "world/level/CTriggerPickup.h"
@@ -104,7 +104,6 @@ public:
 
     template <class T>
     using Ref = engine::Ref<T>;
-
 
     using AdSettings = CAdRules::Settings;
 

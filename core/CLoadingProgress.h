@@ -13,13 +13,11 @@ public:
 
     bool startCompleted = false;  // the launch reached the loading state
     std::size_t loadingStepsDone = 0;
-    bool initContinue = false;  // the next step is armed
+    bool initContinue = false;    // the next step is armed
     double transitionTime = 0.0;  // game-clock s after which an armed step runs
 
     // Armed, the next step runs once `now` is past transitionTime.
-    bool ArmedAndDue(double now) const {
-        return initContinue && now > transitionTime;
-    }
+    bool ArmedAndDue(double now) const { return initContinue && now > transitionTime; }
     void Arm(double now, double delaySeconds) {
         initContinue = true;
         transitionTime = now + delaySeconds;

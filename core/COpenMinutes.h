@@ -11,9 +11,7 @@ public:
     int openTime = 0;                 // minutes
 
     // The first minute counts openMinuteSeconds after `now`.
-    void Start(double now) {
-        incrementOpenTime = now + openMinuteSeconds;
-    }
+    void Start(double now) { incrementOpenTime = now + openMinuteSeconds; }
     // True when `now` completed a minute, which it then counts.
     bool Tick(double now);
 };

@@ -22,9 +22,7 @@ public:
     // Counts a start; true when it starts a new run, whose time and coins the
     // caller then records.
     bool Begin(const Key& key);
-    void Cancel() {
-        runStarting = false;
-    }
+    void Cancel() { runStarting = false; }
 };
 
 }  // namespace zandrel

@@ -158,7 +158,8 @@ Wiring Work(void (CGame::*work)()) {
 
 // The menus get the splash, which the game root made at creation.
 void InitMenus(CMenuManager& menus, CGame& game) {
-    menus.Initialize(game, game.splashScene.menuSplash ? &game.splashScene.menuSplash->gameObject() : nullptr);
+    menus.Initialize(
+        game, game.splashScene.menuSplash ? &game.splashScene.menuSplash->gameObject() : nullptr);
 }
 
 // The effects manager is not initialised: it gets its game and loads its effects.

@@ -154,8 +154,9 @@ void CMenuShop::SetState(eShopState state) {
     switch (state) {
         case SHOP_OPENING: {
             saveOnExit = false;
-            CMenuPage::SetShown(game ? game->skateshop.TricksPropsParent : engine::Ref<engine::SceneObject>{},
-                                false);
+            CMenuPage::SetShown(
+                game ? game->skateshop.TricksPropsParent : engine::Ref<engine::SceneObject>{},
+                false);
             CMenuPage::SetShown(UnpurchasedItemsPanel, false);
             page.Open(page.Term("Skateshop"), false, true);
             if (page.footer) page.footer->SetState(CMenuFooter::FOOTER_OFF);

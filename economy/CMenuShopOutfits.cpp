@@ -158,8 +158,8 @@ void CMenuShop::btnOutfitsSwitchCategory(int index) {
     if (index < 0 || index >= C::MAX_CAS_PARTS) return;
     show(OutfitsSponsorPanel, false);
     if (!inLoad() && outfitsPartsMenuIndex == C::CAS_BOARD && game)
-        pose(game->skateshop.SkateshopOutfitsNode.get(), A::ACTION_SHOPIDLE, CCameraManager::CAM_SHOPOUTFITS,
-             0.0f, false);
+        pose(game->skateshop.SkateshopOutfitsNode.get(), A::ACTION_SHOPIDLE,
+             CCameraManager::CAM_SHOPOUTFITS, 0.0f, false);
     outfitsPartsMenuIndex = index;
     for (int i = 0; i < C::MAX_CAS_PARTS; ++i) {
         show(outfitsPartsMenus[i], i == index);
@@ -326,7 +326,8 @@ void CMenuShop::btnOutfitsRandomize() {
     const A::eSkaterAction action = !board ? A::ACTION_SHOPRANDOMDEFAULT
                                     : outfitsBoardSubCategoryIndex == 1 ? A::ACTION_SHOPRANDOMGRIP
                                                                         : A::ACTION_SHOPRANDOMBOARD;
-    pose(game->skateshop.SkateshopOutfitsNode.get(), action, CCameraManager::CAM_SHOPOUTFITS, 0.0f, false);
+    pose(game->skateshop.SkateshopOutfitsNode.get(), action, CCameraManager::CAM_SHOPOUTFITS, 0.0f,
+         false);
     saveOnExit = true;
 }
 

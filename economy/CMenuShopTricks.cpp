@@ -97,9 +97,9 @@ void CMenuShop::initTricks() {
         }
     }
     if (game) {
-        for (CContainer* prop :
-             {game->skateshop.TricksPropRailContainer.get(), game->skateshop.TricksPropPlatformContainer.get(),
-              game->skateshop.TricksPropFanContainer.get()}) {
+        for (CContainer* prop : {game->skateshop.TricksPropRailContainer.get(),
+                                 game->skateshop.TricksPropPlatformContainer.get(),
+                                 game->skateshop.TricksPropFanContainer.get()}) {
             if (!prop) continue;
             prop->Load(true, nullptr);
             prop->gameObject().SetActive(false);

@@ -121,9 +121,10 @@ void CMenuCrateReveal::open() {
             break;
     }
     const int typeIndex = static_cast<int>(type);
-    currentCrateObject = typeIndex >= 0 && typeIndex < static_cast<int>(g->crates.CrateMenuObjects.size())
-                             ? g->crates.CrateMenuObjects[typeIndex].get()
-                             : nullptr;
+    currentCrateObject =
+        typeIndex >= 0 && typeIndex < static_cast<int>(g->crates.CrateMenuObjects.size())
+            ? g->crates.CrateMenuObjects[typeIndex].get()
+            : nullptr;
     crateRewardIndex = 0;
     if (g->RewardManager) {
         g->RewardManager->SetCrateRewards(cards, type);

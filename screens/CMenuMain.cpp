@@ -211,8 +211,9 @@ void CMenuMain::opening() {
     }
     const bool fromShop =
         menuFrontEnd && menuFrontEnd->FrontEndStatePrevious() == CMenuFrontEnd::FRONTEND_SHOP;
-    g.SetSkateshopState(g.skateshop.SkateshopMainNode.get(), CSkaterActionManager::ACTION_SHOPLOOP01,
-                        CCameraManager::CAM_MAINMENU, fromShop ? 1.0f : 0.0f, true);
+    g.SetSkateshopState(g.skateshop.SkateshopMainNode.get(),
+                        CSkaterActionManager::ACTION_SHOPLOOP01, CCameraManager::CAM_MAINMENU,
+                        fromShop ? 1.0f : 0.0f, true);
     SetShown(page.backdrop, false);
     if (g.RewardManager) {
         g.RewardManager->UpdateDailyChallengeProgressUI(dailyChallengeLetters);

@@ -163,9 +163,9 @@ void CSkater::updateBail() {
     if (!completedBailSlideAnimResetDelay) {
         if (t <= transitionTime) return;
         completedBailSlideAnimResetDelay = true;
-        const float wait = freeContinue        ? freeContinueBailWait
+        const float wait = freeContinue             ? freeContinueBailWait
                            : game->bail.BailTrigger ? bailTriggerBailWait
-                                               : bailWait;
+                                                    : bailWait;
         transitionTime = t + wait;
         if (game->CasManager) game->CasManager->ToggleRagdollSkater(true);
         return;

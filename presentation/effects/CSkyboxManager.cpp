@@ -70,7 +70,8 @@ engine::Camera* CSkyboxManager::gameCamera() const {
     if (game && game->CameraManager && game->CameraManager->GameCamera)
         return game->CameraManager->GameCamera.get();
     if (game && game->sceneRoots.CameraObject) {
-        if (auto* camera = game->sceneRoots.CameraObject->GetComponentInChildren<engine::Camera>(true))
+        if (auto* camera =
+                game->sceneRoots.CameraObject->GetComponentInChildren<engine::Camera>(true))
             return camera;
     }
     auto* render = world().GetSystem<engine::RenderSystem>();

@@ -205,7 +205,8 @@ TEST(LoadingChain, TheRootAddsTheManagersItsHoldersDoNotCarry) {
     EXPECT_EQ(root.GetComponents<zandrel::CSaveManager>().size(), 1u);
     EXPECT_EQ(root.GetComponents<zandrel::CXmlManager>().size(), 1u);
     EXPECT_EQ(root.GetComponents<zandrel::CCasManager>().size(), 1u) << "the scene's, not a second";
-    EXPECT_EQ(g.game().sceneRoots.AmbienceObject->GetComponents<zandrel::CAmbienceManager>().size(), 1u);
+    EXPECT_EQ(g.game().sceneRoots.AmbienceObject->GetComponents<zandrel::CAmbienceManager>().size(),
+              1u);
 
     // A bare root gets the managers that need nothing from the scene, and only those.
     zandrel::testing::TestWorld w;

@@ -77,7 +77,8 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
     game().timeEnded = true;
     game().SaveManager->Save->EarnedCommonCrates = 2;
     game().SaveManager->Save->EarnedEpicCrates = 1;
-    game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK, *game().skateshop.SkateshopMainNode);
+    game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK,
+                                        *game().skateshop.SkateshopMainNode);
     g.trace().Clear();
     game().OnBeginRun();
     // The endless run start empties its unlock list and re-dresses the pedestrians.
@@ -478,7 +479,8 @@ TEST_F(Run, TheShopMovesBetweenScenery) {
     game().ReturnToSkateshop(false);
     EXPECT_TRUE(model.gameObject().activeSelf());
     game().ReturnToSkating(false);
-    EXPECT_FALSE(game().skateshop.SkateshopObject->activeSelf()) << "the shop stands only on the streets";
+    EXPECT_FALSE(game().skateshop.SkateshopObject->activeSelf())
+        << "the shop stands only on the streets";
     EXPECT_FALSE(model.gameObject().activeSelf());
     game().EndlessManager->CurrentLayer = zandrel::CEndlessManager::STREETS;
     game().ReturnToSkating(false);
@@ -494,7 +496,8 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
     game().SetSkateshopState(game().skateshop.SkateshopOutfitsNode.get(), Action::ACTION_NONE,
                              Cam::CAM_SHOPOUTFITS, 0.5f, true);
     EXPECT_EQ(model.transform().parent(), game().skateshop.SkateshopOutfitsNode.get());
-    EXPECT_LT(glm::distance(model.transform().position(), game().skateshop.SkateshopOutfitsNode->position()),
+    EXPECT_LT(glm::distance(model.transform().position(),
+                            game().skateshop.SkateshopOutfitsNode->position()),
               1e-4f);
     EXPECT_EQ(model.transform().localScale(), engine::math::kOne);
     EXPECT_FALSE(blob.activeSelf()) << "no action leaves the blob shadow alone";
@@ -504,8 +507,8 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
 
     skater().Stance = CSkater::GOOFY;
     game().CameraManager->ToggleShadows(false);
-    game().SetSkateshopState(game().skateshop.SkateshopMainNode.get(), static_cast<Action::eSkaterAction>(3),
-                             Cam::CAM_MAINMENU, 0.0f, true);
+    game().SetSkateshopState(game().skateshop.SkateshopMainNode.get(),
+                             static_cast<Action::eSkaterAction>(3), Cam::CAM_MAINMENU, 0.0f, true);
     EXPECT_EQ(model.transform().localScale(), engine::Vector3(1.0f, 1.0f, -1.0f));
     const float turn =
         model.transform().eulerAngles().y - game().skateshop.SkateshopMainNode->eulerAngles().y;

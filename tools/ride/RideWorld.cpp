@@ -163,7 +163,8 @@ CLevel* RideWorld::StartLevel(const std::string& name, int speedIndex) {
 engine::SceneObject* RideWorld::StartTestPiece(const std::string& path) {
     if (!game_ || !game_->MenuManager || !game_->CareerManager || !game_->skater) return nullptr;
     CGame& g = *game_;
-    engine::SceneObject* park = world_->resources().Instantiate(path, g.sceneRoots.TestPieceRoot.get());
+    engine::SceneObject* park =
+        world_->resources().Instantiate(path, g.sceneRoots.TestPieceRoot.get());
     if (!park) return nullptr;
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
     PlacePracticeStart(g, *park);
@@ -202,7 +203,7 @@ void RideWorld::PlacePracticeStart(CGame& game, const engine::SceneObject& piece
     constexpr float kIn = 5.0f;  // metres from the piece's left join
     if (game.skateshop.SkateshopPracticeNode)
         game.skateshop.SkateshopPracticeNode->SetPosition(piece.transform().position() +
-                                                engine::Vector3{kIn, 0.0f, 0.0f});
+                                                          engine::Vector3{kIn, 0.0f, 0.0f});
     if (game.skater) game.skater->practiceDirection = 1;
 }
 

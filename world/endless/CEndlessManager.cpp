@@ -80,8 +80,9 @@ void CEndlessManager::Initialize(CGame& g) {
 void CEndlessManager::PostInitialize() {
     engine::TraceCall(*this, "CEndlessManager::PostInitialize");
     if (!game || !data) return;
-    skateshopPiece =
-        game->skateshop.SkateshopObject ? game->skateshop.SkateshopObject->GetComponent<CEndlessPiece>() : nullptr;
+    skateshopPiece = game->skateshop.SkateshopObject
+                         ? game->skateshop.SkateshopObject->GetComponent<CEndlessPiece>()
+                         : nullptr;
     CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     int tokens = save ? std::max(0, save->EndlessChecks) : 0;
     // Tokens a reveal did not take (the game closed first) become crates now.
