@@ -238,4 +238,17 @@ TEST(StartupSetup, NoKeyTokenOrAddressIsLoggedOrWrittenDownInTheClear) {
     }
 }
 
+// Two games in one process keep apart: a template-made component finds its own
+// world's root, and a destroyed root leaves none behind to call into.
+TEST(StartupSetup, EachWorldFindsItsOwnRootUntilTheRootIsDestroyed) {
+    GameWorld first;
+    GameWorld second;
+    EXPECT_EQ(zandrel::GameOf(first.world()), &first.game());
+    EXPECT_EQ(zandrel::GameOf(second.world()), &second.game());
+    first->Destroy(first.game().gameObject());
+    first->RunFrame(1.0 / 60.0);
+    EXPECT_EQ(zandrel::GameOf(first.world()), nullptr);
+    EXPECT_EQ(zandrel::GameOf(second.world()), &second.game());
+}
+
 }  // namespace
