@@ -121,7 +121,7 @@ public:
     CGame();
     ~CGame() override;
 
-    // --- scene references and settings (Part of the data model, in its order) ---
+    // --- scene references and settings ---
     bool CreateProps = true;
     // While set, the first checkpoint crossing of a run leaves the header hidden.
     bool ScreenShotMode = false;
