@@ -7,8 +7,9 @@ namespace engine {
 // The engine's graphics quality settings, as the game's presets set them.
 // The renderer honours `shadows`, `shadowResolution`, `shadowDistance`,
 // `masterTextureLimit`, `anisotropicFiltering` (except on a software
-// rasteriser, which gets none) and `billboardsFaceCameraPosition`; the
-// window honours `vSyncCount`. The rest are kept for the game to read back.
+// rasteriser, which gets none), `billboardsFaceCameraPosition` and
+// `softwareSceneScale`; the window honours `vSyncCount`. The rest are kept
+// for the game to read back.
 struct QualitySettings {
     enum class AnisotropicFiltering { Disable, Enable, ForceEnable };
     enum class ShadowQuality { Disable, HardOnly, All };
@@ -34,6 +35,9 @@ struct QualitySettings {
     BlendWeights blendWeights = BlendWeights::TwoBones;
     int vSyncCount = 1;  // 0: paced by the target frame rate alone
     float lodBias = 1.0f;
+    // The 3D scene's size as a share of the window's on a software rasteriser,
+    // stretched over it before the UI is drawn at full size; 1 on a GPU.
+    float softwareSceneScale = 1.0f;
     int maximumLODLevel = 0;
     int particleRaycastBudget = 256;
     int asyncUploadTimeSlice = 0;

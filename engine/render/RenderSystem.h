@@ -37,6 +37,7 @@ public:
         int renderersDrawn = 0;
         int batchPartsDrawn = 0;  // merged meshes of static batches
         int shadowMapSize = 0;    // texels a side of the sun's last shadow map; 0 without shadows
+        int sceneWidth = 0, sceneHeight = 0;  // pixels the 3D scene was last drawn at
     };
 
     RenderSystem();

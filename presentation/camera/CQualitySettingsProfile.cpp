@@ -7,7 +7,7 @@ CQualitySettingsProfile::CQualitySettingsProfile(
     bool softParticlesOn, bool reflectionProbes, bool billboardsFacePosition,
     Q::ShadowQuality shadowType, Q::ShadowResolution resolution, Q::ShadowProjection projection,
     int distance, int cascades, const engine::Vector3& cascade4Split, float cascade2Split,
-    Q::BlendWeights weights, int vSync, float bias, int raycastBudget)
+    Q::BlendWeights weights, int vSync, float bias, int raycastBudget, float sceneScale)
     : pixelLightCount(pixelLights),
       masterTextureLimit(textureLimit),
       anisotropicFiltering(anisotropic),
@@ -25,7 +25,8 @@ CQualitySettingsProfile::CQualitySettingsProfile(
       blendWeights(weights),
       vSyncCount(vSync),
       lodBias(bias),
-      particleRaycastBudget(raycastBudget) {}
+      particleRaycastBudget(raycastBudget),
+      softwareSceneScale(sceneScale) {}
 
 void CQualitySettingsProfile::ApplyPictureSettings(engine::QualitySettings& quality) const {
     quality.pixelLightCount = pixelLightCount;
@@ -35,6 +36,7 @@ void CQualitySettingsProfile::ApplyPictureSettings(engine::QualitySettings& qual
     quality.softParticles = softParticles;
     quality.realtimeReflectionProbes = realtimeReflectionProbes;
     quality.billboardsFaceCameraPosition = billboardsFaceCameraPosition;
+    quality.softwareSceneScale = softwareSceneScale;
 }
 
 void CQualitySettingsProfile::ApplyDetailSettings(engine::QualitySettings& quality) const {

@@ -7,9 +7,10 @@ namespace zandrel {
 
 // One graphics quality preset: a value for each of the engine's quality
 // settings. Our renderer draws by the shadow type, the shadow map's
-// resolution, the shadow distance, the texture limit, anisotropic filtering
-// and the billboards' facing, and the window by vSyncCount. The rest are
-// applied and kept for the game to read back, but change nothing on screen:
+// resolution, the shadow distance, the texture limit, anisotropic filtering,
+// the billboards' facing and the 3D scene's size on a software rasteriser,
+// and the window by vSyncCount. The rest are applied and kept for the game
+// to read back, but change nothing on screen:
 // pixelLightCount, antiAliasing, softParticles, realtimeReflectionProbes,
 // shadowProjection, shadowNearPlaneOffset, the cascades and their splits,
 // blendWeights, lodBias, maximumLODLevel, particleRaycastBudget (our
@@ -40,6 +41,8 @@ public:
     int particleRaycastBudget = 0;  // ray casts per frame
     int asyncUploadTimeSlice = 0;   // ms per frame
     int asyncUploadBufferSize = 0;  // MB
+    float softwareSceneScale =
+        1.0f;  // the 3D scene's share of the window's size on a CPU rasteriser
 
     CQualitySettingsProfile(int pixelLightCount, int masterTextureLimit,
                             Q::AnisotropicFiltering anisotropicFiltering, int antiAliasing,
@@ -49,7 +52,7 @@ public:
                             Q::ShadowProjection shadowProjection, int shadowDistance,
                             int shadowCascades, const engine::Vector3& shadowCascade4Split,
                             float shadowCascade2Split, Q::BlendWeights blendWeights, int vSyncCount,
-                            float lodBias, int particleRaycastBudget);
+                            float lodBias, int particleRaycastBudget, float softwareSceneScale);
 
     // The settings applied before the shadow type: lights, textures, filtering, billboards.
     void ApplyPictureSettings(engine::QualitySettings& quality) const;

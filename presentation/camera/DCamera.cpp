@@ -121,12 +121,12 @@ void DCamera::qualitySettings() {
     qualitySettingsProfiles.clear();
     // lights, texture limit, anisotropic, AA, soft particles, probes, billboards, shadows,
     // resolution, projection, distance, cascades, 4 split, 2 split, bones, vsync, LOD bias,
-    // particle budget
+    // particle budget, the 3D scene's size on a software rasteriser
     // clang-format off
-    qualitySettingsProfiles.emplace_back(0, 1, off,    0, false, false, false, hard, low,    stable, 15, 0, split4, kSplit2, one, 0, 0.3f, 4);
-    qualitySettingsProfiles.emplace_back(1, 1, off,    0, false, false, true,  hard, medium, stable, 40, 0, split4, kSplit2, two, 0, 0.4f, 16);
-    qualitySettingsProfiles.emplace_back(1, 0, off,    0, false, false, true,  hard, medium, stable, 60, 0, split4, kSplit2, two, 0, 0.7f, 64);
-    qualitySettingsProfiles.emplace_back(1, 0, forced, 0, false, false, true,  soft, high,   stable, 75, 2, split4, kSplit2, two, 0, 1.0f, 256);
+    qualitySettingsProfiles.emplace_back(0, 1, off,    0, false, false, false, hard, low,    stable, 15, 0, split4, kSplit2, one, 0, 0.3f, 4,   0.5f);
+    qualitySettingsProfiles.emplace_back(1, 1, off,    0, false, false, true,  hard, medium, stable, 40, 0, split4, kSplit2, two, 0, 0.4f, 16,  0.5f);
+    qualitySettingsProfiles.emplace_back(1, 0, off,    0, false, false, true,  hard, medium, stable, 60, 0, split4, kSplit2, two, 0, 0.7f, 64,  0.75f);
+    qualitySettingsProfiles.emplace_back(1, 0, forced, 0, false, false, true,  soft, high,   stable, 75, 2, split4, kSplit2, two, 0, 1.0f, 256, 1.0f);
     // clang-format on
 }
 

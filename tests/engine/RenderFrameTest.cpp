@@ -1,10 +1,12 @@
 // The OpenGL renderer on a small offscreen window (SDL's EGL driver, Mesa's
 // software renderer, no X server): the sky behind what was drawn (a gradient
 // or a box of textures), merged scenery drawing the picture its renderers
-// drew, and the shadow map the quality preset asks for.
+// drew, the shadow map the quality preset asks for and the scene drawn
+// smaller on a software rasteriser.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <memory>
 
 #include "engine/SceneObject.h"
@@ -223,6 +225,32 @@ TEST_F(GlWorld, TheShadowMapIsAsLargeAsThePresetSays) {
     render_->quality().shadows = engine::QualitySettings::ShadowQuality::Disable;
     Draw();
     EXPECT_EQ(render_->stats().shadowMapSize, 0);
+}
+
+// On a software rasteriser the scene is drawn at the quality's share of the
+// window and stretched over all of it; a share out of range is kept sane.
+TEST_F(GlWorld, ASoftwareRasteriserDrawsTheSceneSmallerAndStretchesItOverTheWindow) {
+    if (!render_->softwareRenderer()) GTEST_SKIP() << "the share applies to software rasterisers";
+    Box("Wall", {-3.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 0, 0, 1}).unlit = true;
+    const Frame full = Draw();
+    struct Case {
+        float share;
+        int width, height;
+    };
+    for (const Case c : {Case{0.5f, 80, 45}, Case{1.0f, kWidth, kHeight}, Case{0.01f, 40, 23},
+                         Case{std::numeric_limits<float>::quiet_NaN(), kWidth, kHeight}}) {
+        render_->quality().softwareSceneScale = c.share;
+        const Frame f = Draw();
+        EXPECT_EQ(render_->stats().sceneWidth, c.width) << c.share;
+        EXPECT_EQ(render_->stats().sceneHeight, c.height) << c.share;
+        ASSERT_EQ(f.width, kWidth);
+        ASSERT_EQ(f.height, kHeight);
+        // The wall on the left, the sky on the right, wherever they were at full size.
+        for (const auto& [x, y] : {std::pair{10, 45}, {150, 45}, {150, 5}, {10, 85}}) {
+            EXPECT_TRUE(Near(f.At(x, y), full.At(x, y)[0], full.At(x, y)[1], full.At(x, y)[2]))
+                << c.share << " at " << x << ", " << y;
+        }
+    }
 }
 
 }  // namespace

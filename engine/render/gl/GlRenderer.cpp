@@ -26,6 +26,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/GlSceneTarget.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
@@ -38,7 +39,8 @@ namespace {
 constexpr int kShadowUnit = 7;
 constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster may stand
 constexpr int kSweepEveryFrames = 300;
-constexpr float kSortBucket = 1.0f;  // metres: opaque draws this close together go by material
+constexpr float kSortBucket = 1.0f;      // metres: opaque draws this close together go by material
+constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
 
 struct Plane {
     Vector3 n;
@@ -186,10 +188,12 @@ public:
         std::vector<Camera*> cameras = render.cameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+        BeginScene(render, !cameras.empty());
         for (Camera* c : cameras)
             DrawCamera(render, *c);
-
         glDisable(GL_SCISSOR_TEST);
+        if (sceneFbo_) sceneTarget_.Present(width_, height_);
+
         glViewport(0, 0, width_, height_);
         if (UiSystem* ui = world.GetSystem<UiSystem>())
             DrawUi(world, render, ui->BuildDrawList(world));
@@ -299,12 +303,46 @@ private:
         return 2;
     }
 
+    // Binds what the cameras draw into: the smaller scene buffer when the
+    // quality asks for one and the driver makes it, else the window.
+    void BeginScene(RenderSystem& render, bool anyCamera) {
+        const float scale = SceneScale(render);
+        sceneFbo_ = 0;
+        sceneScale_ = Vector2(1.0f);
+        if (scale < 1.0f && anyCamera) {
+            const int w =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
+            const int h =
+                std::max(1, static_cast<int>(std::lround(static_cast<float>(height_) * scale)));
+            if (sceneTarget_.Bind(w, h)) {
+                sceneFbo_ = sceneTarget_.framebuffer();
+                sceneScale_ = Vector2(static_cast<float>(w) / static_cast<float>(width_),
+                                      static_cast<float>(h) / static_cast<float>(height_));
+                glViewport(0, 0, w, h);
+                glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            }
+        }
+        render.stats().sceneWidth =
+            static_cast<int>(std::lround(static_cast<float>(width_) * sceneScale_.x));
+        render.stats().sceneHeight =
+            static_cast<int>(std::lround(static_cast<float>(height_) * sceneScale_.y));
+    }
+
+    // The share of the window's size the 3D scene is drawn at: the quality's
+    // on a software rasteriser, full size on a GPU.
+    float SceneScale(const RenderSystem& render) const {
+        if (!software()) return 1.0f;
+        const float s = render.quality().softwareSceneScale;
+        if (!std::isfinite(s)) return 1.0f;
+        return std::clamp(s, kMinSceneScale, 1.0f);
+    }
+
     void DrawCamera(RenderSystem& render, Camera& camera) {
-        const Vector4 r = camera.pixelRect();
+        const Vector4 r = camera.pixelRect() * Vector4(sceneScale_, sceneScale_);
         const int x = static_cast<int>(std::lround(r.x)), y = static_cast<int>(std::lround(r.y));
         const int w = static_cast<int>(std::lround(r.z)), h = static_cast<int>(std::lround(r.w));
         if (w <= 0 || h <= 0) return;
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
         glViewport(x, y, w, h);
         glScissor(x, y, w, h);
         glEnable(GL_SCISSOR_TEST);
@@ -374,7 +412,7 @@ private:
         if (shadowMode > 0 && shadowDistance > camera.nearClipPlane) {
             lightViewProj = ShadowPass(render, camera, *sun, shadowDistance, casters_);
             if (shadowSize_ <= 0) shadowMode = 0;
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
             glViewport(x, y, w, h);
         } else {
             shadowMode = 0;
@@ -802,6 +840,9 @@ private:
     int shadowSize_ = 0;
     int failedShadowSize_ = 0;  // not tried again until the preset asks for another size
     float shadowTexel_ = 1.0f / 1024.0f;
+    GlSceneTarget sceneTarget_;
+    unsigned sceneFbo_ = 0;     // what the cameras draw into this frame; 0: the window
+    Vector2 sceneScale_{1.0f};  // its size as a share of the window's
     std::vector<SpriteVertex> sprites_;
     std::vector<DrawItem> opaque_, blended_, casters_;  // kept to reuse their storage
     int width_ = 0, height_ = 0;

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+
+// An offscreen colour and depth buffer the 3D scene is drawn into at a
+// fraction of the window's size, then stretched over the window before the
+// UI is drawn at full size. A software rasteriser's cost follows the pixels
+// it shades, and the scene's are the dear ones.
+class GlSceneTarget {
+public:
+    GlSceneTarget() = default;
+    ~GlSceneTarget();
+    GlSceneTarget(const GlSceneTarget&) = delete;
+    GlSceneTarget& operator=(const GlSceneTarget&) = delete;
+
+    // Binds a buffer of this size, made or remade as needed; false (logged
+    // once a size) when the driver cannot make it.
+    bool Bind(int width, int height);
+    // Stretches what was drawn over the window's back buffer, filtered.
+    void Present(int windowWidth, int windowHeight) const;
+    unsigned framebuffer() const { return fbo_; }
+
+private:
+    void Free();
+
+    unsigned fbo_ = 0, color_ = 0, depth_ = 0;
+    int width_ = 0, height_ = 0;
+    int failedWidth_ = 0, failedHeight_ = 0;  // not tried again at the same size
+};
+
+}  // namespace engine
