@@ -13,8 +13,6 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/input/InputMapping.h"
-#include "engine/input/InputPlayer.h"
 #include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkaterColliderBoard.h"
@@ -90,8 +88,7 @@ void CSkater::Initialize(CGame& g) {
     if (pickupCollider) pickupCollider->Initialize(*this);
     airTrickQueue.clear();
     if (view) view->BindBalanceWidgets(false);
-    if (auto* mapping = world().GetSystem<engine::InputMapping>()) player = mapping->GetPlayer(0);
-    registerInput();
+    input.Bind();
     initialized = true;
     engine::TraceCall(*this, "CSkater::Initialize");
     SetState(SKATER_MENU);
@@ -100,47 +97,6 @@ void CSkater::Initialize(CGame& g) {
 void CSkater::SetHudOrTrainingElements() {
     const bool inTraining = game && game->CareerManager && game->CareerManager->InTrainingLevel();
     if (view) view->BindBalanceWidgets(inTraining);
-}
-
-void CSkater::registerInput() {
-    if (!player) {
-        engine::Log::Error("CSkater::Initialize(), no input player 0");
-        return;
-    }
-    using Type = engine::InputActionEventType;
-    struct Binding {
-        const char* action;
-        Type type;
-        void (CSkater::*handler)();
-    };
-    static constexpr Binding kBindings[] = {
-        {"Pause", Type::ButtonJustPressed, &CSkater::OnPauseButtonDown},
-        {"Ollie", Type::ButtonJustPressed, &CSkater::OnOllieButtonDown},
-        {"Ollie", Type::ButtonJustReleased, &CSkater::OnOllieButtonUp},
-        {"Spin", Type::ButtonJustPressed, &CSkater::OnSpinButtonDown},
-        {"Grab", Type::ButtonJustPressed, &CSkater::OnGrabButtonDown},
-        {"Grab", Type::ButtonJustReleased, &CSkater::OnGrabButtonUp},
-        {"Transfer", Type::ButtonJustPressed, &CSkater::OnTransferButtonDown},
-        {"FrontFlip", Type::ButtonJustPressed, &CSkater::OnFrontFlipButtonDown},
-        {"BackFlip", Type::ButtonJustPressed, &CSkater::OnBackFlipButtonDown},
-        {"FrontRoll", Type::ButtonJustPressed, &CSkater::OnFrontRollButtonDown},
-        {"BackRoll", Type::ButtonJustPressed, &CSkater::OnBackRollButtonDown},
-        {"TrickNorth", Type::ButtonJustReleased, &CSkater::OnTrickNorthButtonUp},
-        {"TrickNorthEast", Type::ButtonJustReleased, &CSkater::OnTrickNorthEastButtonUp},
-        {"TrickEast", Type::ButtonJustReleased, &CSkater::OnTrickEastButtonUp},
-        {"TrickSouthEast", Type::ButtonJustReleased, &CSkater::OnTrickSouthEastButtonUp},
-        {"TrickSouth", Type::ButtonJustReleased, &CSkater::OnTrickSouthButtonUp},
-        {"TrickSouthWest", Type::ButtonJustReleased, &CSkater::OnTrickSouthWestButtonUp},
-        {"TrickWest", Type::ButtonJustReleased, &CSkater::OnTrickWestButtonUp},
-        {"TrickNorthWest", Type::ButtonJustReleased, &CSkater::OnTrickNorthWestButtonUp},
-    };
-    player->RemoveInputEventDelegates(*this);
-    for (const Binding& b : kBindings) {
-        const auto handler = b.handler;
-        player->AddInputEventDelegate(
-            [this, handler](const engine::InputActionEvent&) { (this->*handler)(); }, b.action,
-            b.type, this);
-    }
 }
 
 void CSkater::PostInitialize() {

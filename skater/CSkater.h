@@ -11,11 +11,11 @@
 #include "engine/physics/RaycastHit.h"
 #include "skater/CProgressWatch.h"
 #include "skater/CSkaterActionManager.h"
+#include "skater/CSkaterInput.h"
 #include "skater/SkaterDef.h"
 #include "world/level/CTriggerTransfer.h"
 
 namespace engine {
-class InputPlayer;
 class RectTransform;
 class SceneObject;
 class Transform;
@@ -102,9 +102,6 @@ public:
     eStance Stance = REGULAR;
     eSkaterState SkaterState = SKATER_MENU;
     eSkaterState PreviousSkaterState = SKATER_MENU;
-    // The pair saved when the menu interrupted play.
-    eSkaterState PrePauseSkaterState = SKATER_MENU;
-    eSkaterState PrePausePreviousSkaterState = SKATER_MENU;
     // Touch compass index (west 0, counter-clockwise) to trick slot (north 0, clockwise).
     std::array<int, 8> swipeCompassDirTrickIndexes{6, 5, 4, 3, 2, 1, 0, 7};
 
@@ -118,20 +115,16 @@ public:
     int startSpeedIndex = 0;  // tier a run starts and respawns with
     // Travel direction of a practice run's start and respawn: -1 left, 1 right.
     int practiceDirection = -1;
-    Vector3 Velocity{0.0f};  // displacement of the last step; its reverse is the bail hit normal
     float Apex = 0.0f;
-    float apexTime = 0.0f;
     float airStartHeight = 0.0f;
     float Airtime = 0.0f;
     float airStartTime = 0.0f;
-    float airDistance = 0.0f;
-    float airStartDistance = 0.0f;
     float LastOllieForce = 0.0f;
-    float fallStartTime = 0.0f;
     float verticalSpeed = 0.0f;         // per step
     float verticalAcceleration = 0.0f;  // upward force of the current jump
     float horizontalSpeed = 0.0f;       // per step, along x
     int horizontalDirection = 1;        // +1 right, -1 left
+    Vector3 Velocity{0.0f};  // displacement of the last step; its reverse is the bail hit normal
     Vector3 groundNormal{0.0f, 1.0f, 0.0f};
 
     // --- references ---
@@ -141,10 +134,8 @@ public:
     Ref<engine::Transform> xForm;
     Ref<engine::Transform> playerOrientationScale;
     Ref<engine::Transform> boardOrientationScale;
-    engine::InputPlayer* player = nullptr;
+    CSkaterInput input{*this};  // the buttons and the balance finger
     Ref<CSkaterActionManager> skaterActionManager;
-    eSkaterAction previousAction =
-        CSkaterActionManager::ACTION_NONE;  // current when a wall push began
     Ref<CCameraManager> cameraManager;
     Ref<CSoundManager> soundManager;
 
@@ -170,19 +161,12 @@ public:
     std::deque<int> targetRolls;  // queued rolls: +360 back, -360 front
     float currentRoll = 0.0f;
     bool grabHeld = false;
-    bool hasFollowedContour = false;
     bool trickFromGround = false;
     float airTrickEndTime = 0.0f;
     float boostAmount = -1.0f;  // above 0 the ground states go to SKATER_BOOST
-    float wallPlantStartTime = 0.0f;
     std::deque<eSkaterAction> airTrickQueue;
 
-    // --- orientation blend ---
-    float currentRotationLerpTime = 0.0f;
-    Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Quaternion endRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool atRotation = true;
-    float rotationTime = 0.0f;
+    bool atRotation = true;  // the orientation blend has ended
 
     // --- grind lane ---
     float grindZ = 0.0f;   // depth of the lane the skater is pulled to; 0 off a lane
@@ -191,16 +175,8 @@ public:
     // --- teleport and transfer ---
     Ref<CTriggerTeleport> teleportTrigger;
     Ref<CTriggerTransfer> TransferTrigger;
-    Ref<engine::Transform> transferLanding;
-    bool hitTransferMidPoint = false;
-    float transferMidPoint = 0.0f;
-    bool hitTransferEndPoint = false;
-    float transferEndPoint = 0.0f;
-    CTriggerTransfer::eLandingType transferLandingType = CTriggerTransfer::NONE;
-    float transferDeltaX = 0.0f;
     bool transferPressed = false;  // on the ground it asks for a turnaround
     bool transferedThisAir = false;
-    float transferRotationTime = 0.0f;
     float turnAroundCooldownTime = 0.0f;  // a turnaround needs a value below 0
     int wallplantCount = 0;               // since the skater last touched the ground
     bool initialized = false;
@@ -208,33 +184,19 @@ public:
 
     // --- run values ---
     float runSpinSpeed = 500.0f;
-    float runFlipSpeedMultiplier = 1.0f;
-    float runRollSpeedMultiplier = 1.0f;
-    float currentFlipSpeed = 0.0f;
-    float currentRollSpeed = 0.0f;
     float runBigOllieTime = 1.5f;
-    float finishDeceleration = 0.0f;
-    bool finishedAir = false;
-    bool finishedGround = false;
     bool completedBailSlideAnimResetDelay = false;  // false while the bail slide plays
 
     // --- balance ---
     float balanceStartPos = 0.0f;  // touch x / screen width when a balance began
     float lerpTimeCurrent = 0.0f;
     float manualTime = 0.0f;
-    float grindTime = 0.0f;
     float endBalanceTime = 0.0f;
-    bool playedLostBalanceVo = false;
 
     // --- endless tier transitions (written by streaming) ---
     int tierTransitionRespawnSpeedIndex = 0;
     int tierTransitionRightSpeedIndex = 0;
     int tierTransitionLeftSpeedIndex = 0;
-
-    // --- boost ---
-    Ref<engine::Transform> boostTarget;
-    Vector3 boostVector{0.0f};
-    float boostTargetPostBoostFactor = 0.0f;
 
     int landingAngle = 0;
 
@@ -251,8 +213,6 @@ public:
     bool timeSlowed = false;
     bool timePaused = false;
     bool camFlying = false;
-    float prePauseTimeHorizontalSpeed = 0.0f;
-    float prePauseTimeVerticalSpeed = 0.0f;
     bool doTurnaroundCooldown = true;  // editor-only switch
     bool loadPause = false;            // a tier is streaming in
 
@@ -412,6 +372,45 @@ public:
     void runAirRotations();
 
 private:
+    // --- the steps' own working state ---
+    // The pair saved when the menu interrupted play.
+    eSkaterState PrePauseSkaterState = SKATER_MENU;
+    eSkaterState PrePausePreviousSkaterState = SKATER_MENU;
+    float apexTime = 0.0f;
+    float airDistance = 0.0f;
+    float airStartDistance = 0.0f;
+    float fallStartTime = 0.0f;
+    eSkaterAction previousAction =
+        CSkaterActionManager::ACTION_NONE;  // current when a wall push began
+    bool hasFollowedContour = false;
+    float wallPlantStartTime = 0.0f;
+    float currentRotationLerpTime = 0.0f;
+    Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Quaternion endRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float rotationTime = 0.0f;
+    Ref<engine::Transform> transferLanding;
+    bool hitTransferMidPoint = false;
+    float transferMidPoint = 0.0f;
+    bool hitTransferEndPoint = false;
+    float transferEndPoint = 0.0f;
+    CTriggerTransfer::eLandingType transferLandingType = CTriggerTransfer::NONE;
+    float transferDeltaX = 0.0f;
+    float transferRotationTime = 0.0f;
+    float runFlipSpeedMultiplier = 1.0f;
+    float runRollSpeedMultiplier = 1.0f;
+    float currentFlipSpeed = 0.0f;
+    float currentRollSpeed = 0.0f;
+    float finishDeceleration = 0.0f;
+    bool finishedAir = false;
+    bool finishedGround = false;
+    float grindTime = 0.0f;
+    bool playedLostBalanceVo = false;
+    Ref<engine::Transform> boostTarget;
+    Vector3 boostVector{0.0f};
+    float boostTargetPostBoostFactor = 0.0f;
+    float prePauseTimeHorizontalSpeed = 0.0f;
+    float prePauseTimeVerticalSpeed = 0.0f;
+
     // --- the physics step's sections (the frame is FixedUpdate) ---
     void updateRunStart();
     void updateContinue();
@@ -554,7 +553,6 @@ private:
     float timeScale() const;
     // The camera tier for the current speed tier.
     int cameraTier() const;
-    void registerInput();
     bool inPractice() const;
     // The skater's animator plays "Idle" on layer 0.
     bool animatorIdle() const;

@@ -34,8 +34,7 @@ float ScreenWidth(const CSkater& s) {
 }
 
 engine::Vector2 BalanceFinger(const CSkater& s) {
-    return s.game && s.game->TouchController ? s.game->TouchController->GetBalancePos()
-                                             : engine::Vector2{0.0f};
+    return s.input.BalanceFinger();
 }
 
 // The peg's lean in degrees, positive to the left; read within +-19.

@@ -221,7 +221,7 @@ void CSkater::OnManualTrigger(int compassDir) {
     if (SkaterState != SKATER_ROLLING && SkaterState != SKATER_CROUCHED) return;
     if (world().clock().time() - endBalanceTime <= def.manualSwipeWait) return;
     const int slot = swipeCompassDirTrickIndexes[compassDir];
-    if (game && game->TouchController) game->TouchController->ClearSwipeDirection();
+    if (CTouchController* touch = input.touch()) touch->ClearSwipeDirection();
     // No purchase test: every player can manual.
     skaterActionManager->DoAction(slot >= 4 ? CSkaterActionManager::ACTION_LANDMANUAL
                                             : CSkaterActionManager::ACTION_LANDNOSEMANUAL);
@@ -347,7 +347,7 @@ void CSkater::TierLoadingTogglePause(bool pause) {
 void CSkater::TierLoadingEnding() {
     // Time spent loading does not count as falling.
     fallStartTime = world().clock().time();
-    if (!player || !player->GetButton("Grab")) {
+    if (!input.Held("Grab")) {
         Grab(false);
     } else if (skaterActionManager && skaterActionManager->IsGrabbing() && soundManager) {
         soundManager->SoundEvent(CSoundManager::STARTGRAB);

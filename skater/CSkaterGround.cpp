@@ -72,7 +72,7 @@ void CSkater::FixedUpdate() {
         return;
     }
     if (game->GameMode() == CGame::MODE_ENDLESS || !game->Finished()) {
-        if (game->TouchController) game->TouchController->CheckInput();
+        if (CTouchController* touch = input.touch()) touch->CheckInput();
         updateOllieUi();
     }
 
@@ -282,8 +282,7 @@ void CSkater::changeGroundState(const GroundStep& step) {
 void CSkater::crouchOnGround() {
     CSkaterActionManager* actions = skaterActionManager.get();
     if (actions && (actions->IsGrinding() || actions->IsSliding())) {
-        const engine::Vector2 touch =
-            game->TouchController ? game->TouchController->GetBalancePos() : engine::Vector2{0.0f};
+        const engine::Vector2 touch = input.BalanceFinger();
         if (view) view->PlaceBalanceStart(touch);
         const float width = static_cast<float>(world().device().screenWidth());
         balanceStartPos = width > 0.0f ? touch.x / width : 0.0f;
@@ -308,7 +307,7 @@ void CSkater::turnAround() {
     if (view) view->TurnedAround(def.turnaroundCooldown);
     CSkaterActionManager* actions = skaterActionManager.get();
     if (actions && !actions->IsBalancing()) {
-        const bool crouching = player && player->GetButton("Ollie");
+        const bool crouching = input.Held("Ollie");
         actions->DoAction(crouching ? Action::ACTION_CROUCHTURNAROUND : Action::ACTION_TURNAROUND);
         actions->SetAction(Action::ACTION_IDLE);
     }

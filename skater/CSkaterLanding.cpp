@@ -125,7 +125,7 @@ bool CSkater::IsFrontside() const {
 void CSkater::groundLanding() {
     Landing landing;
     landing.from = PreviousSkaterState;
-    landing.touch = game ? game->TouchController.get() : nullptr;
+    landing.touch = input.touch();
     const int direction = landing.touch ? landing.touch->GetCompassDirectionIndex() : -1;
     landing.slot = direction < 0 || direction >= 8 ? -1 : swipeCompassDirTrickIndexes[direction];
     landing.sideways = landedSideways();

@@ -121,7 +121,7 @@ void CSkater::RestorePrePauseState() {
 
 void CSkater::enterMenu() {
     if (!game) return;
-    if (game->TouchController) game->TouchController->ClearAll();
+    if (CTouchController* touch = input.touch()) touch->ClearAll();
     if (game->CasManager) game->CasManager->ToggleRagdollSkater(false);
 }
 
@@ -156,7 +156,7 @@ void CSkater::enterRunStart() {
         if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_RUNSTART);
         // The HUD and header pages give the screen to the roll-in.
         if (view) view->HideRunPages();
-        if (game->TouchController) game->TouchController->ClearAll();
+        if (CTouchController* touch = input.touch()) touch->ClearAll();
         return;
     }
     const bool practice = inPractice();
@@ -244,7 +244,7 @@ void CSkater::enterTeleport() {
                                                             : transform().position();
     Teleport(target, 1);
     teleportTrigger.reset();
-    if (game && game->TouchController) game->TouchController->ClearAll();
+    if (CTouchController* touch = input.touch()) touch->ClearAll();
 }
 
 void CSkater::enterBail() {
