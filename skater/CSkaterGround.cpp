@@ -50,7 +50,7 @@ void CSkater::FixedUpdate() {
         return;
     }
     if (hitBailTrigger) {
-        const CTriggerBail* trigger = game->BailTrigger.get();
+        const CTriggerBail* trigger = game->bail.BailTrigger.get();
         game->Bail(trigger && trigger->IsStairs ? CGame::BAIL_STAIRS : CGame::BAIL_CRASHED,
                    -Velocity);
         return;
@@ -162,9 +162,9 @@ void CSkater::updateBail() {
     if (!completedBailSlideAnimResetDelay) {
         if (t <= transitionTime) return;
         completedBailSlideAnimResetDelay = true;
-        const float wait = freeContinue        ? def.freeContinueBailWait
-                           : game->BailTrigger ? def.bailTriggerBailWait
-                                               : def.bailWait;
+        const float wait = freeContinue             ? def.freeContinueBailWait
+                           : game->bail.BailTrigger ? def.bailTriggerBailWait
+                                                    : def.bailWait;
         transitionTime = t + wait;
         if (game->CasManager) game->CasManager->ToggleRagdollSkater(true);
         return;
