@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
+#include "skater/ISkaterView.h"
 #include "support/BenchPark.h"
 
 namespace {
@@ -56,8 +57,7 @@ void BM_SkaterGrindStep(benchmark::State& state) {
             engine::Transform& t = skater.transform();
             if (t.position().x > 318.0f) {
                 t.SetPosition({264.0f, t.position().y, t.position().z});
-                if (skater.balancePegXform)
-                    skater.balancePegXform->SetLocalRotation(engine::math::kIdentity);
+                if (skater.view) skater.view->SetBalancePeg(0.0f);
             }
         }
         if (!skater.skaterActionManager->IsGrinding()) state.SkipWithError("the grind ended");

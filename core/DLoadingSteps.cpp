@@ -168,6 +168,22 @@ void LoadEffects(CFxManager& effects, CGame& game) {
     effects.loadEffects();
 }
 
+// The scorer, the skater and its tricks see the pages through the menus' views of them.
+void InitScore(CScoreManager& score, CGame& game) {
+    score.view = game.MenuManager ? &game.MenuManager->scoreView : nullptr;
+    score.Initialize(game);
+}
+
+void InitTricks(CSkaterActionManager& tricks, CGame& game) {
+    tricks.view = game.MenuManager ? &game.MenuManager->skaterView : nullptr;
+    tricks.Initialize(game);
+}
+
+void InitSkater(CSkater& skater, CGame& game) {
+    skater.view = game.MenuManager ? &game.MenuManager->skaterView : nullptr;
+    skater.Initialize(game);
+}
+
 }  // namespace
 
 DLoadingSteps::DLoadingSteps() {
@@ -191,12 +207,12 @@ DLoadingSteps::DLoadingSteps() {
         {"casInitialized",              "Initializing:\n\tCREATE A SKATER",      C::Forced,   A::AfterDelay,    {Init(&G::CasManager, kRoot, kFromScene)}},
         {"shopInitialized",             "Initializing:\n\tSHOP",                 C::Unforced, A::AfterDelay,    {Init(&G::ShopManager)}},
         {"menuInitialized",             "Initializing:\n\tMENUS",                C::Forced,   A::AfterDelay,    {Bound(&G::MenuManager, InitMenus)}},
-        {"scoreInitialized",            "Initializing:\n\tSCORE",                C::Unforced, A::AfterDelay,    {Init(&G::ScoreManager)}},
-        {"skaterActionInitialized",     "Initializing:\n\tTRICKS",               C::Forced,   A::AfterDelay,    {Init(&G::SkaterActionManager)}},
+        {"scoreInitialized",            "Initializing:\n\tSCORE",                C::Unforced, A::AfterDelay,    {Call(&G::ScoreManager, InitScore)}},
+        {"skaterActionInitialized",     "Initializing:\n\tTRICKS",               C::Forced,   A::AfterDelay,    {Call(&G::SkaterActionManager, InitTricks)}},
         {"musicInitialized",            "Initializing:\n\tMUSIC",                C::Unforced, A::AfterDelay,    {Init(&G::MusicManager)}},
         {"soundInitialized",            "Initializing:\n\tSOUND",                C::Unforced, A::AfterDelay,    {Init(&G::SoundManager)}},
         {"fxInitialized",               "Initializing:\n\tEFFECTS",              C::Forced,   A::AfterDelay,    {Call(&G::FxManager, LoadEffects)}},
-        {"skaterInitialized",           "Initializing:\n\tSKATER",               C::Forced,   A::AfterDelay,    {Init(&G::skater, kSkater, kFromScene)}},
+        {"skaterInitialized",           "Initializing:\n\tSKATER",               C::Forced,   A::AfterDelay,    {Call(&G::skater, InitSkater, kSkater, kFromScene)}},
         {"cameraInitialized",           "Initializing:\n\tCAMERA",               C::Forced,   A::AfterDelay,    {Init(&G::CameraManager, kCamera)}},
         {"skyboxInitialized",           "Initializing:\n\tSKYBOX",               C::Unforced, A::AfterDelay,    {Init(&G::SkyboxManager)}},
         {"ambienceInitialized",         "Initializing:\n\tAMBIENCE",             C::Unforced, A::AfterDelay,    {Init(&G::AmbienceManager, kAmbience)}},

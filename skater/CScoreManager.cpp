@@ -12,32 +12,22 @@
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
-#include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
-#include "screens/CMenuMain.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
 #include "skater/DActions.h"
-#include "ui/CMenuHeader.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuHudAction.h"
-#include "ui/CMenuHudTraining.h"
-#include "ui/CMenuManager.h"
+#include "skater/IScoreView.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
 
 namespace {
 using A = CSkaterActionManager;
-using Training = CMenuHudTraining;
+using Training = IScoreView::eTrainingAction;
 
 constexpr const char* kTextWhite = "<#FFFFFF>";
-
-void setText(const engine::Ref<engine::UiText>& label, const std::string& text) {
-    if (label) label->SetText(text);
-}
 
 }  // namespace
 
@@ -55,10 +45,7 @@ CScoreManager::Grade CScoreManager::GradeForMultiplier(int n) {
 
 void CScoreManager::Initialize(CGame& g) {
     game = &g;
-    if (game->MenuManager) {
-        hud = game->MenuManager->menuHud;
-        header = game->MenuManager->menuHeader;
-    }
+    if (view) view->BindPages(true);
 }
 
 void CScoreManager::SetScoreSettings(const ScoreSettings& settings) {
@@ -73,7 +60,7 @@ void CScoreManager::SetScoreSettings(const ScoreSettings& settings) {
 
 void CScoreManager::PostInitialize() {
     if (!game) return;
-    if (game->MenuManager) hud = game->MenuManager->menuHud;
+    if (view) view->BindPages(false);
     if (game->skater) skaterXForm = game->skater->transform();
     const CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     if (!save) {
@@ -132,9 +119,7 @@ void CScoreManager::endlessRecords() {
     }
     if (save && highRunCombo > save->RecordOverallCombo) {
         save->RecordOverallCombo = highRunCombo;
-        if (game->MenuManager && game->MenuManager->menuMain) {
-            game->MenuManager->menuMain->UpdateOverallHighCombo(highRunCombo);
-        }
+        if (view) view->UpdateOverallHighCombo(highRunCombo);
     }
     if (game->RewardManager)
         game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, highRunCombo);
@@ -157,9 +142,8 @@ void CScoreManager::AddTrick(const CSkaterAction& skaterAction) {
         usedStartMultiplier = true;
     }
     CCareerManager* career = game && game->CareerManager ? &*game->CareerManager : nullptr;
-    CMenuHudTraining* training = hud ? hud->menuHudTraining.get() : nullptr;
-    if (spin && career && training && career->InTrainingStreet())
-        training->TrackAction(Training::SPIN);
+    if (spin && career && view && view->HasTraining() && career->InTrainingStreet())
+        view->TrackTraining(Training::Spin);
 
     SetActiveTrick(classify(skaterAction));
 
@@ -186,9 +170,8 @@ std::string CScoreManager::classify(const CSkaterAction& row) {
     const A::eSkaterAction action = row.SkaterActionEnum;
     CCareerManager* career = game && game->CareerManager ? &*game->CareerManager : nullptr;
     CRewardManager* rewards = game && game->RewardManager ? &*game->RewardManager : nullptr;
-    CMenuHudTraining* training = hud ? hud->menuHudTraining.get() : nullptr;
-    const auto track = [&](bool inSpot, Training::eState state) {
-        if (inSpot && training) training->TrackAction(state);
+    const auto track = [&](bool inSpot, Training action) {
+        if (inSpot && view) view->TrackTraining(action);
     };
     const auto count = [&](CAchievement::eType type) {
         if (rewards) rewards->IncrementAchievement(type);
@@ -198,12 +181,12 @@ std::string CScoreManager::classify(const CSkaterAction& row) {
     const bool airs = career && career->InTrainingAirs();
 
     if (A::IsFlipTrick(action)) {
-        track(basics, Training::KICKFLIP);
+        track(basics, Training::Kickflip);
         count(CAchievement::FLIPTRICKS);
         return row.DisplayName;
     }
     if (A::IsManualTrick(action)) {
-        track(street, Training::MANUAL);
+        track(street, Training::Manual);
         count(action == A::ACTION_MANUAL ? CAchievement::MANUALS : CAchievement::NOSEMANUALS);
         ++numManuals;
         previousSkaterPos = skaterPosition();
@@ -211,8 +194,8 @@ std::string CScoreManager::classify(const CSkaterAction& row) {
     }
     if (action >= A::ACTION_5050 && action <= A::ACTION_FSCASPERSLIDE) {
         const bool grind = A::IsGrindTrick(action);
-        track(basics, Training::GRIND);
-        track(street, grind ? Training::NOSEGRIND : Training::BOARDSLIDE);
+        track(basics, Training::Grind);
+        track(street, grind ? Training::Nosegrind : Training::Boardslide);
         count(grind ? CAchievement::GRINDS : CAchievement::SLIDES);
         ++numGrinds;
         previousSkaterPos = skaterPosition();
@@ -220,12 +203,12 @@ std::string CScoreManager::classify(const CSkaterAction& row) {
         return (frontside ? "FS " : "BS ") + row.DisplayName;
     }
     if (A::IsFlip(action) || A::IsRoll(action)) {
-        if (airs && training) training->SetFlip(row.DisplayName);
+        if (airs && view) view->SetTrainingFlip(row.DisplayName);
         count(A::IsFlip(action) ? CAchievement::FLIPS : CAchievement::ROLLS);
         return row.DisplayName;
     }
     if (A::IsGrabTrick(action)) {
-        track(airs, Training::GRAB);
+        track(airs, Training::Grab);
         count(CAchievement::GRABS);
         previousGrabScoreTime = 0.0f;
         return row.DisplayName;
@@ -308,13 +291,7 @@ void CScoreManager::AddGap(const std::string& gapName, int gapScore, bool isInte
     if (tricks) color = isInteraction ? tricks->InteractionTextColor() : tricks->GapTextColor();
     SetActiveTrick(color + gapName + kTextWhite);
 
-    if (hud && hud->GameplayPanelActive()) {
-        if (CMenuHudAction* slot = hud->GetHudAction()) {
-            setText(slot->GapSmashText, activeTrick);
-            if (slot->GapSmash) slot->GapSmash->SetActive(true);
-            slot->Play();
-        }
-    }
+    if (view) view->PlayGap(activeTrick);
     const int added = static_cast<int>(scoreBuffMultiplier * static_cast<float>(value));
     SetBaseScore(baseScore + added);
     currentCombo.parts.push_back({gapName, added, A::ACTION_NONE});
@@ -326,14 +303,7 @@ void CScoreManager::Land() {
         const Grade grade = GradeForMultiplier(multiplier);
         const std::string gradeText =
             multiplier == 1 ? activeTrick : grade.prefix + std::to_string(multiplier) + "x Combo!";
-        if (hud && hud->GameplayPanelActive()) {
-            if (CMenuHudAction* slot = hud->GetHudAction()) {
-                setText(slot->LandedScoreText, engine::format::Thousands(combo));
-                setText(slot->LandedGradeText, gradeText);
-                if (slot->Landed) slot->Landed->SetActive(true);
-                slot->Play();
-            }
-        }
+        if (view) view->PlayLanded(engine::format::Thousands(combo), gradeText);
         if (grade.effect != CFxManager::NONE && game && game->FxManager)
             game->FxManager->DoSkaterEffect(grade.effect);
         if (game && game->SoundManager) game->SoundManager->SoundEvent(grade.sound);
@@ -386,23 +356,23 @@ void CScoreManager::ClearAll() {
     if (mode == CGame::MODE_ENDLESS) {
         SetDistance(0);
         actualDistance = 0.0f;
-        if (hud) hud->ToggleDistance(true);
+        if (view) view->ToggleDistance(true);
     } else if (finishLine && !level->checkpoints.empty() && level->checkpoints.back()) {
         careerEndPos = level->checkpoints.back()->transform().position();
         // The start shows the straight line; the run then counts down along x.
         actualDistance = glm::distance(skaterPosition(), careerEndPos);
         SetDistance(static_cast<int>(actualDistance));
-        if (hud) hud->ToggleDistance(true);
+        if (view) view->ToggleDistance(true);
     } else {
         if (finishLine) engine::Log::Error("ClearAll(), the career level has no finish checkpoint");
-        if (hud) hud->ToggleDistance(false);
+        if (view) view->ToggleDistance(false);
     }
 
     clearActiveTrick();
     SetTrickLog("");
     for (CTrickScore& slot : healingTrickScores)
         slot.SkaterActionEnum = A::ACTION_NONE;
-    if (hud) hud->ClearHudActions();
+    if (view) view->ClearHudActions();
 }
 
 void CScoreManager::UpdateDistance(float xPos) {
@@ -436,40 +406,38 @@ int CScoreManager::round(int i, int nearest) {
 
 void CScoreManager::SetScore(int value) {
     score = value;
-    if (header) setText(header->Score, value == 0 ? "0" : engine::format::Thousands(value));
+    if (view) view->SetScore(value == 0 ? "0" : engine::format::Thousands(value));
 }
 
 void CScoreManager::SetDistance(int value) {
     distance = value;
-    if (header) setText(header->Distance, value == 0 ? "0 m" : engine::format::Distance(value));
+    if (view) view->SetDistance(value == 0 ? "0 m" : engine::format::Distance(value));
 }
 
 void CScoreManager::SetMultiplier(int value) {
     multiplier = value;
-    if (!hud) return;
-    if (hud->MultiplierX) hud->MultiplierX->SetActive(value > 1);
-    setText(hud->Multiplier, value > 1 ? std::to_string(value) : "");
+    if (view) view->SetMultiplier(value, value > 1 ? std::to_string(value) : "");
 }
 
 void CScoreManager::SetBaseScore(int value) {
     baseScore = value;
-    if (hud) setText(hud->BaseScore, value == 0 ? "" : engine::format::Thousands(value));
+    if (view) view->SetBaseScore(value == 0 ? "" : engine::format::Thousands(value));
 }
 
 void CScoreManager::SetActiveTrick(const std::string& value) {
     if (!activeTrick.empty()) SetTrickLog(" + " + activeTrick + trickLog);
     activeTrick = value;
-    if (hud) setText(hud->ActiveTrick, activeTrick);
+    if (view) view->SetActiveTrick(activeTrick);
 }
 
 void CScoreManager::SetTrickLog(const std::string& value) {
     trickLog = value;
-    if (hud) setText(hud->TrickLog, trickLog);
+    if (view) view->SetTrickLog(trickLog);
 }
 
 void CScoreManager::clearActiveTrick() {
     activeTrick.clear();
-    if (hud) setText(hud->ActiveTrick, "");
+    if (view) view->SetActiveTrick("");
 }
 
 engine::Vector3 CScoreManager::skaterPosition() const {

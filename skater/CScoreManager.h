@@ -20,8 +20,7 @@ class Transform;
 namespace zandrel {
 
 class CGame;
-class CMenuHeader;
-class CMenuHud;
+class IScoreView;
 class CSkaterAction;
 
 // The run scorer. Every scored event adds to the base of the combo in
@@ -163,8 +162,8 @@ public:
     engine::Vector3 previousSkaterPos{0.0f};
     engine::Ref<engine::Transform> skaterXForm;
     CGame* game = nullptr;
-    engine::Ref<CMenuHud> hud;
-    engine::Ref<CMenuHeader> header;
+    // The HUD, header and menu texts, set by the root before Initialize.
+    IScoreView* view = nullptr;
     // The finish of a career finish-line level; negative infinity when there is none.
     engine::Vector3 careerEndPos{-std::numeric_limits<float>::infinity()};
     bool initialized = false;

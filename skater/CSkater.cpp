@@ -13,31 +13,13 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/input/InputMapping.h"
-#include "engine/input/InputPlayer.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiImage.h"
 #include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkaterColliderBoard.h"
 #include "skater/CSkaterColliderPickups.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuHudTraining.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 
 namespace zandrel {
-
-namespace {
-
-engine::Transform* transformOf(const engine::UiImage* image) {
-    return image ? &image->transform() : nullptr;
-}
-
-engine::RectTransform* rectOf(const engine::UiImage* image) {
-    return image ? image->GetComponent<engine::RectTransform>() : nullptr;
-}
-
-}  // namespace
 
 CSkater::CSkater() = default;
 
@@ -54,19 +36,23 @@ float CSkater::timeScale() const {
 }
 
 float CSkater::maxSpeed() const {
-    const float tier = speedIndex == 2 ? speedMax03 : speedIndex == 1 ? speedMax02 : speedMax01;
+    const float tier = speedIndex == 2   ? def.speedMax03
+                       : speedIndex == 1 ? def.speedMax02
+                                         : def.speedMax01;
     return tier * timeScale();
 }
 
 float CSkater::minSpeed() const {
-    const float tier = speedIndex == 2 ? speedMin03 : speedIndex == 1 ? speedMin02 : speedMin01;
+    const float tier = speedIndex == 2   ? def.speedMin03
+                       : speedIndex == 1 ? def.speedMin02
+                                         : def.speedMin01;
     return tier * timeScale();
 }
 
 float CSkater::vertLaunchForce() const {
-    return speedIndex == 2   ? vertInertia
-           : speedIndex == 1 ? vertInertia * 0.8f
-                             : vertInertia * 0.6f;
+    return speedIndex == 2   ? def.vertInertia
+           : speedIndex == 1 ? def.vertInertia * 0.8f
+                             : def.vertInertia * 0.6f;
 }
 
 bool CSkater::IsGrinding() const {
@@ -101,77 +87,16 @@ void CSkater::Initialize(CGame& g) {
     if (boardCollider) boardCollider->Initialize(*this);
     if (pickupCollider) pickupCollider->Initialize(*this);
     airTrickQueue.clear();
-    if (CMenuHud* hud = HudOf(&g)) bindHudElements(*hud);
-    if (auto* mapping = world().GetSystem<engine::InputMapping>()) player = mapping->GetPlayer(0);
-    registerInput();
+    if (view) view->BindBalanceWidgets(false);
+    input.Bind();
     initialized = true;
     engine::TraceCall(*this, "CSkater::Initialize");
     SetState(SKATER_MENU);
 }
 
-template <class Page>
-void CSkater::bindHudElements(const Page& page) {
-    balanceMeterObj = page.BalanceMeterPanel;
-    balanceMeterLeftImage = page.BalanceMeterLeftImage;
-    balanceMeterRightImage = page.BalanceMeterRightImage;
-    balanceMeterPegImage = page.BalanceMeterPegImage;
-    balancePegXform = page.BalanceMeterPegRoot;
-    balanceInitialTouchXform = page.BalanceInitialTouch;
-    balanceCurrentTouchXform = page.BalanceCurrentTouch;
-    maxOllieTouchXform = page.OllieBar;
-    balanceMeterLeftTransform = transformOf(balanceMeterLeftImage.get());
-    balanceMeterRightTransform = transformOf(balanceMeterRightImage.get());
-    balanceMeterPegTransform = rectOf(balanceMeterPegImage.get());
-}
-
-void CSkater::SetHudOrTrainingElements(CMenuHud& hud, CMenuHudTraining* training) {
+void CSkater::SetHudOrTrainingElements() {
     const bool inTraining = game && game->CareerManager && game->CareerManager->InTrainingLevel();
-    if (inTraining && training) {
-        bindHudElements(*training);
-    } else {
-        bindHudElements(hud);
-    }
-}
-
-void CSkater::registerInput() {
-    if (!player) {
-        engine::Log::Error("CSkater::Initialize(), no input player 0");
-        return;
-    }
-    using Type = engine::InputActionEventType;
-    struct Binding {
-        const char* action;
-        Type type;
-        void (CSkater::*handler)();
-    };
-    static constexpr Binding kBindings[] = {
-        {"Pause", Type::ButtonJustPressed, &CSkater::OnPauseButtonDown},
-        {"Ollie", Type::ButtonJustPressed, &CSkater::OnOllieButtonDown},
-        {"Ollie", Type::ButtonJustReleased, &CSkater::OnOllieButtonUp},
-        {"Spin", Type::ButtonJustPressed, &CSkater::OnSpinButtonDown},
-        {"Grab", Type::ButtonJustPressed, &CSkater::OnGrabButtonDown},
-        {"Grab", Type::ButtonJustReleased, &CSkater::OnGrabButtonUp},
-        {"Transfer", Type::ButtonJustPressed, &CSkater::OnTransferButtonDown},
-        {"FrontFlip", Type::ButtonJustPressed, &CSkater::OnFrontFlipButtonDown},
-        {"BackFlip", Type::ButtonJustPressed, &CSkater::OnBackFlipButtonDown},
-        {"FrontRoll", Type::ButtonJustPressed, &CSkater::OnFrontRollButtonDown},
-        {"BackRoll", Type::ButtonJustPressed, &CSkater::OnBackRollButtonDown},
-        {"TrickNorth", Type::ButtonJustReleased, &CSkater::OnTrickNorthButtonUp},
-        {"TrickNorthEast", Type::ButtonJustReleased, &CSkater::OnTrickNorthEastButtonUp},
-        {"TrickEast", Type::ButtonJustReleased, &CSkater::OnTrickEastButtonUp},
-        {"TrickSouthEast", Type::ButtonJustReleased, &CSkater::OnTrickSouthEastButtonUp},
-        {"TrickSouth", Type::ButtonJustReleased, &CSkater::OnTrickSouthButtonUp},
-        {"TrickSouthWest", Type::ButtonJustReleased, &CSkater::OnTrickSouthWestButtonUp},
-        {"TrickWest", Type::ButtonJustReleased, &CSkater::OnTrickWestButtonUp},
-        {"TrickNorthWest", Type::ButtonJustReleased, &CSkater::OnTrickNorthWestButtonUp},
-    };
-    player->RemoveInputEventDelegates(*this);
-    for (const Binding& b : kBindings) {
-        const auto handler = b.handler;
-        player->AddInputEventDelegate(
-            [this, handler](const engine::InputActionEvent&) { (this->*handler)(); }, b.action,
-            b.type, this);
-    }
+    if (view) view->BindBalanceWidgets(inTraining);
 }
 
 void CSkater::PostInitialize() {
@@ -186,10 +111,10 @@ void CSkater::PostInitialize() {
 }
 
 void CSkater::OnBeginRun() {
-    runSpinSpeed = spinSpeed;
+    runSpinSpeed = def.spinSpeed;
     runFlipSpeedMultiplier = 1.0f;
     runRollSpeedMultiplier = 1.0f;
-    runBigOllieTime = bigOllieTime;
+    runBigOllieTime = def.bigOllieTime;
     engine::TraceCall(*this, "CSkater::OnBeginRun");
 }
 

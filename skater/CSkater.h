@@ -11,10 +11,11 @@
 #include "engine/physics/RaycastHit.h"
 #include "skater/CProgressWatch.h"
 #include "skater/CSkaterActionManager.h"
+#include "skater/CSkaterInput.h"
+#include "skater/SkaterDef.h"
 #include "world/level/CTriggerTransfer.h"
 
 namespace engine {
-class InputPlayer;
 class RectTransform;
 class SceneObject;
 class Transform;
@@ -35,8 +36,7 @@ class CCheckpoint;
 class CTriggerBail;
 class CTriggerBoost;
 class CTriggerSpeedTransition;
-class CMenuHud;
-class CMenuHudTraining;
+class ISkaterView;
 
 // The playable skater: its tuning, its states and its physics step.
 //
@@ -85,8 +85,7 @@ public:
 
     // Every skater ray cast sees physics layer 9 alone.
     static constexpr std::uint32_t kProbeLayerMask = 512;
-    // Pixels a finger passes for a swipe step.
-    static constexpr float kSwipeDistance = 65.0f;
+    static constexpr float kSwipeDistance = SkaterDef::kSwipeDistance;
 
     CSkater();
 
@@ -103,105 +102,11 @@ public:
     eStance Stance = REGULAR;
     eSkaterState SkaterState = SKATER_MENU;
     eSkaterState PreviousSkaterState = SKATER_MENU;
-    // The pair saved when the menu interrupted play.
-    eSkaterState PrePauseSkaterState = SKATER_MENU;
-    eSkaterState PrePausePreviousSkaterState = SKATER_MENU;
     // Touch compass index (west 0, counter-clockwise) to trick slot (north 0, clockwise).
     std::array<int, 8> swipeCompassDirTrickIndexes{6, 5, 4, 3, 2, 1, 0, 7};
 
-    // --- tuning: speeds per step, forces and accelerations per second, times in seconds ---
-    float ollieForce = 9.0f;                 // upward force of an uncharged ollie
-    float bigOllieForce = 14.5f;             // upward force of a fully charged ollie
-    float bigOllieTime = 1.5f;               // seconds of crouch for a full charge
-    float lateJumpTime = 1.5f;               // the ollie force fades from lateJumpTime x 0.08 s on
-    float rollOffTime = 0.1f;                // seconds gravity waits after rolling off a plain edge
-    float kickerInertia = 4.5f;              // upward force rolling off an uphill edge
-    float kickerOllieInertia = 4.25f;        // extra ollie force on an uphill
-    float vertInertia = 25.0f;               // base of vertLaunchForce
-    float vertLateJumpTime = 0.2f;           // seconds of late jump after entering vert
-    float vertCumulativeForceFactor = 0.3f;  // share of the ollie force added out of vert
-    float vertDescentTransferWindow = 0.1f;  // seconds after the vert apex a transfer is offered
-    float slopeLandInertia = 0.6f;           // downhill acceleration until the ground was followed
-    float wallSlop = 0.1f;                   // units: sweep raises not above this ignore walls
-    float sidewaysGroundRise = 0.5f;  // a "ground" face whose normal rises less is met as a wall,
-    float groundKerbRise = 0.35f;     // unless the board meets it no higher than this: a kerb
-    float wallPlantSlideTime = 0.2f;  // seconds of a wallplant with gentle gravity
-
-    engine::Vector2 wallplantInertia{1.4f, 16.0f};  // x: speed gain per second, y: upward force
-    float gravity = 5.5f;                           // a step removes (k x gravity x dt) squared
-    float acceleration = 0.08f;                     // ground acceleration
-    float deceleration = 0.005f;                    // flat-ground deceleration
-
-    float speedMin01 = 0.21f;  // least ground speed of speed tier 0
-    float speedMax01 = 0.24f;  // greatest ground speed of speed tier 0
-    float speedMin02 = 0.33f;  // of tier 1
-    float speedMax02 = 0.4f;   // of tier 1
-    float speedMin03 = 0.45f;  // of tier 2
-    float speedMax03 = 0.49f;  // of tier 2
-
-    float spinSpeed = 500.0f;              // degrees per second
-    float spinSlop = 30.0f;                // degrees of tolerance of a spin landing
-    float flipSlop = 30.0f;                // degrees of tolerance of a flip or roll landing
-    float swipeDistance = kSwipeDistance;  // pixels a finger passes for a swipe step
-    float wallPushDuration = 0.075f;       // seconds of a wall push
-
-    float balanceMinWeight = 9.0f;           // lean weight of a fresh balance
-    float balanceMaxWeight = 50.0f;          // lean weight at the difficulty cap
-    float balanceMinSpeed = 19.0f;           // finger term of a fresh balance
-    float balanceMaxSpeed = 120.0f;          // finger term at the difficulty cap
-    float balanceDifficultyCapTime = 20.0f;  // seconds of balance the difficulty rises for
-
-    float groundRotationTime = 0.07f;     // seconds of an orientation blend on the ground
-    float airRotationTime = 0.2f;         // in SKATER_BOOST, SKATER_AIR and SKATER_WALLDROP
-    float transferRotationSpeed = 10.4f;  // units per second of half a transfer's blend
-    float transferVerticalForceDistanceFactor = 1.514f;  // rise per unit of a transfer out of vert
-    float lerpTimeInitial = 0.001f;  // the balance peg's approach share per step
-    float lerpIncrement = 0.0002f;   // added to it by each further balance of a combo
-    float balanceTrickDirectionChangeTimeBump = 50.0f;  // seconds of balance a turnaround adds
-
-    // The step's own tuning; distances in world units.
-    float slowTimeScale = 0.2f;        // time scale in slow motion
-    float pausedTimeScale = 0.00001f;  // time scale while paused
-
-    float groundProbeRaise = 2.0f;       // a ground probe starts this far above the target
-    float groundProbeReach = 2.0f;       // and reaches this far below it past the step's speed
-    float longGroundProbeReach = 4.0f;   // after a landing, on a lane, rolling in, at the finish
-    float landedProbeWindow = 2.0f;      // seconds of the long reach after a wall or vert landing
-    float laneGroundRange = 2.0f;        // on a lane, ground farther below the probe is no ground
-    float maxGroundNormalChange = 0.9f;  // least dot of two followed normals (about 25.8 degrees)
-
-    float turnaroundCooldown = 5.0f;     // seconds before another turnaround
-    float turnaroundSpeedFactor = 0.7f;  // share of the speed a turnaround keeps
-    float vertLandingCooldown = 1.0f;    // seconds of turnaround cooldown after a vert landing
-    float wallBack = 0.1f;               // the skater stops this far short of a wall or vert face
-    float vertSnapWindow = 0.3f;         // seconds after take-off a vert face snaps, not plants
-    float transferFaceProbe = 0.2f;      // a ramp face this near ahead blocks a transfer
-    float ceilingProbe = 2.0f;           // how far up a rising skater looks for a ceiling
-    float ceilingSpeedFactor = 0.666f;   // share of the rise a ceiling leaves, times the time scale
-    float landingPreviewDepth = 12.0f;   // how far down the coming landing's slope is looked for
-    float sweepSkin = 0.01f;             // sweep rays start this far behind the skater
-    float sweepRaySpacing = 0.05f;       // the outer air sweep rays, ahead of and behind the centre
-    float boostForceFactor = 2.0f;       // a boost flies at this many big ollie forces
-    float boostExitLift = 0.65f;         // share of the boost force left as lift when it ends
-    // Apex heights above which the first (by chance), second and third voice cheers.
-    std::array<float, 3> apexVoiceHeights{4.0f, 8.0f, 14.0f};
-
-    float shortAirTime = 0.3f;          // seconds of air that forgive an unfinished trick
-    float manualSwipeWait = 1.5f;       // seconds after a balance before a swipe starts a manual
-    float fallFailsafeTime = 20.0f;     // seconds of falling that respawn the skater
-    float freeContinueBailWait = 2.0f;  // seconds of ragdoll before a free continue
-    float bailTriggerBailWait = 5.0f;   // seconds of ragdoll after a bail trigger
-    float bailWait = 10.0f;             // seconds of ragdoll otherwise
-
-    // Multiples of deceleration braking past the finish line, by speed tier.
-    std::array<float, 3> finishBrakeFactors{25.0f, 65.0f, 105.0f};
-    float balanceEndAngle = 18.5f;     // degrees of lean that end a balance
-    float balancePegMaxAngle = 19.0f;  // degrees the peg is drawn at the most
-    float balanceFingerRange = 0.2f;   // screen widths of finger travel for the whole finger term
-    float balanceMidSpeed = 39.0f;     // where the low and high finger terms meet
-    float balanceYellowAngle = 6.0f;   // degrees of lean that turn the meter yellow
-    float balanceRedAngle = 10.0f;     // degrees of lean that turn it red
-    float balanceBodyLean = 0.8f;      // the rig's lean in degrees per degree of the peg's
+    // The tuning, read by every state.
+    SkaterDef def;
 
     bool IsSwitch = false;
 
@@ -210,31 +115,27 @@ public:
     int startSpeedIndex = 0;  // tier a run starts and respawns with
     // Travel direction of a practice run's start and respawn: -1 left, 1 right.
     int practiceDirection = -1;
-    Vector3 Velocity{0.0f};  // displacement of the last step; its reverse is the bail hit normal
     float Apex = 0.0f;
-    float apexTime = 0.0f;
     float airStartHeight = 0.0f;
     float Airtime = 0.0f;
     float airStartTime = 0.0f;
-    float airDistance = 0.0f;
-    float airStartDistance = 0.0f;
     float LastOllieForce = 0.0f;
-    float fallStartTime = 0.0f;
     float verticalSpeed = 0.0f;         // per step
     float verticalAcceleration = 0.0f;  // upward force of the current jump
     float horizontalSpeed = 0.0f;       // per step, along x
     int horizontalDirection = 1;        // +1 right, -1 left
+    Vector3 Velocity{0.0f};  // displacement of the last step; its reverse is the bail hit normal
     Vector3 groundNormal{0.0f, 1.0f, 0.0f};
 
     // --- references ---
     CGame* game = nullptr;
+    // The HUD, the training panel and the menus, set by the root before Initialize.
+    ISkaterView* view = nullptr;
     Ref<engine::Transform> xForm;
     Ref<engine::Transform> playerOrientationScale;
     Ref<engine::Transform> boardOrientationScale;
-    engine::InputPlayer* player = nullptr;
+    CSkaterInput input{*this};  // the buttons and the balance finger
     Ref<CSkaterActionManager> skaterActionManager;
-    eSkaterAction previousAction =
-        CSkaterActionManager::ACTION_NONE;  // current when a wall push began
     Ref<CCameraManager> cameraManager;
     Ref<CSoundManager> soundManager;
 
@@ -260,19 +161,12 @@ public:
     std::deque<int> targetRolls;  // queued rolls: +360 back, -360 front
     float currentRoll = 0.0f;
     bool grabHeld = false;
-    bool hasFollowedContour = false;
     bool trickFromGround = false;
     float airTrickEndTime = 0.0f;
     float boostAmount = -1.0f;  // above 0 the ground states go to SKATER_BOOST
-    float wallPlantStartTime = 0.0f;
     std::deque<eSkaterAction> airTrickQueue;
 
-    // --- orientation blend ---
-    float currentRotationLerpTime = 0.0f;
-    Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    Quaternion endRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    bool atRotation = true;
-    float rotationTime = 0.0f;
+    bool atRotation = true;  // the orientation blend has ended
 
     // --- grind lane ---
     float grindZ = 0.0f;   // depth of the lane the skater is pulled to; 0 off a lane
@@ -281,63 +175,28 @@ public:
     // --- teleport and transfer ---
     Ref<CTriggerTeleport> teleportTrigger;
     Ref<CTriggerTransfer> TransferTrigger;
-    Ref<engine::Transform> transferLanding;
-    bool hitTransferMidPoint = false;
-    float transferMidPoint = 0.0f;
-    bool hitTransferEndPoint = false;
-    float transferEndPoint = 0.0f;
-    CTriggerTransfer::eLandingType transferLandingType = CTriggerTransfer::NONE;
-    float transferDeltaX = 0.0f;
     bool transferPressed = false;  // on the ground it asks for a turnaround
     bool transferedThisAir = false;
-    float transferRotationTime = 0.0f;
     float turnAroundCooldownTime = 0.0f;  // a turnaround needs a value below 0
     int wallplantCount = 0;               // since the skater last touched the ground
     bool initialized = false;
     float transitionTime = 0.0f;  // when a timed state moves on
 
-    // --- HUD widgets (in-run or training HUD) ---
-    Ref<engine::SceneObject> balanceMeterObj;
-    Ref<engine::UiImage> balanceMeterLeftImage;
-    Ref<engine::UiImage> balanceMeterRightImage;
-    Ref<engine::UiImage> balanceMeterPegImage;
-    Ref<engine::Transform> balancePegXform;
-    Ref<engine::Transform> balanceInitialTouchXform;
-    Ref<engine::Transform> balanceCurrentTouchXform;
-    Ref<engine::Transform> maxOllieTouchXform;
-    Ref<engine::Transform> balanceMeterLeftTransform;
-    Ref<engine::Transform> balanceMeterRightTransform;
-    Ref<engine::RectTransform> balanceMeterPegTransform;
-
     // --- run values ---
     float runSpinSpeed = 500.0f;
-    float runFlipSpeedMultiplier = 1.0f;
-    float runRollSpeedMultiplier = 1.0f;
-    float currentFlipSpeed = 0.0f;
-    float currentRollSpeed = 0.0f;
     float runBigOllieTime = 1.5f;
-    float finishDeceleration = 0.0f;
-    bool finishedAir = false;
-    bool finishedGround = false;
     bool completedBailSlideAnimResetDelay = false;  // false while the bail slide plays
 
     // --- balance ---
     float balanceStartPos = 0.0f;  // touch x / screen width when a balance began
     float lerpTimeCurrent = 0.0f;
     float manualTime = 0.0f;
-    float grindTime = 0.0f;
     float endBalanceTime = 0.0f;
-    bool playedLostBalanceVo = false;
 
     // --- endless tier transitions (written by streaming) ---
     int tierTransitionRespawnSpeedIndex = 0;
     int tierTransitionRightSpeedIndex = 0;
     int tierTransitionLeftSpeedIndex = 0;
-
-    // --- boost ---
-    Ref<engine::Transform> boostTarget;
-    Vector3 boostVector{0.0f};
-    float boostTargetPostBoostFactor = 0.0f;
 
     int landingAngle = 0;
 
@@ -354,13 +213,11 @@ public:
     bool timeSlowed = false;
     bool timePaused = false;
     bool camFlying = false;
-    float prePauseTimeHorizontalSpeed = 0.0f;
-    float prePauseTimeVerticalSpeed = 0.0f;
     bool doTurnaroundCooldown = true;  // editor-only switch
     bool loadPause = false;            // a tier is streaming in
 
     // --- accessors ---
-    float SwipeDistance() const { return swipeDistance; }
+    float SwipeDistance() const { return def.swipeDistance; }
     float Speed() const { return horizontalSpeed; }
     int SpeedIndex() const { return speedIndex; }
     void SetSpeedIndex(int value);
@@ -392,7 +249,7 @@ public:
     // --- life cycle ---
     void Initialize(CGame& game);
     // Binds the balance widgets from the training HUD in a training level, else from the HUD.
-    void SetHudOrTrainingElements(CMenuHud& hud, CMenuHudTraining* training);
+    void SetHudOrTrainingElements();
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
@@ -515,6 +372,45 @@ public:
     void runAirRotations();
 
 private:
+    // --- the steps' own working state ---
+    // The pair saved when the menu interrupted play.
+    eSkaterState PrePauseSkaterState = SKATER_MENU;
+    eSkaterState PrePausePreviousSkaterState = SKATER_MENU;
+    float apexTime = 0.0f;
+    float airDistance = 0.0f;
+    float airStartDistance = 0.0f;
+    float fallStartTime = 0.0f;
+    eSkaterAction previousAction =
+        CSkaterActionManager::ACTION_NONE;  // current when a wall push began
+    bool hasFollowedContour = false;
+    float wallPlantStartTime = 0.0f;
+    float currentRotationLerpTime = 0.0f;
+    Quaternion startRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Quaternion endRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    float rotationTime = 0.0f;
+    Ref<engine::Transform> transferLanding;
+    bool hitTransferMidPoint = false;
+    float transferMidPoint = 0.0f;
+    bool hitTransferEndPoint = false;
+    float transferEndPoint = 0.0f;
+    CTriggerTransfer::eLandingType transferLandingType = CTriggerTransfer::NONE;
+    float transferDeltaX = 0.0f;
+    float transferRotationTime = 0.0f;
+    float runFlipSpeedMultiplier = 1.0f;
+    float runRollSpeedMultiplier = 1.0f;
+    float currentFlipSpeed = 0.0f;
+    float currentRollSpeed = 0.0f;
+    float finishDeceleration = 0.0f;
+    bool finishedAir = false;
+    bool finishedGround = false;
+    float grindTime = 0.0f;
+    bool playedLostBalanceVo = false;
+    Ref<engine::Transform> boostTarget;
+    Vector3 boostVector{0.0f};
+    float boostTargetPostBoostFactor = 0.0f;
+    float prePauseTimeHorizontalSpeed = 0.0f;
+    float prePauseTimeVerticalSpeed = 0.0f;
+
     // --- the physics step's sections (the frame is FixedUpdate) ---
     void updateRunStart();
     void updateContinue();
@@ -657,10 +553,6 @@ private:
     float timeScale() const;
     // The camera tier for the current speed tier.
     int cameraTier() const;
-    void registerInput();
-    // The eleven balance and charge widgets of the HUD or the training HUD.
-    template <class Page>
-    void bindHudElements(const Page& page);
     bool inPractice() const;
     // The skater's animator plays "Idle" on layer 0.
     bool animatorIdle() const;

@@ -14,7 +14,7 @@
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/DActions.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 
 namespace zandrel {
 
@@ -123,9 +123,7 @@ void CSkaterActionManager::DoAction(eSkaterAction action) {
     }
     const bool landing =
         currentSkaterActionEnum == ACTION_LAND || currentSkaterActionEnum == ACTION_LANDCROUCH;
-    if (!landing || !game || !game->MenuManager ||
-        game->MenuManager->MenuState() != CMenuManager::MENU_HUD)
-        return;
+    if (!landing || !game || !view || !view->OnHud()) return;
     if (game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::LAND);
     if (scoreManager) scoreManager->Land();
 }

@@ -11,6 +11,7 @@
 namespace zandrel {
 
 class CGame;
+class ISkaterView;
 class CCasModel;
 class CScoreManager;
 class CSkater;
@@ -186,6 +187,8 @@ public:
         ACTION_BSBOARDSLIDE, ACTION_BSNOSEBLUNTSLIDE, ACTION_BSNOSESLIDE, ACTION_BSCASPERSLIDE,
         ACTION_BSBOARDSLIDE, ACTION_BSDARKSLIDE,      ACTION_BSTAILSLIDE, ACTION_BSBLUNTSLIDE};
     CGame* game = nullptr;
+    // The menus, asked whether the HUD is up when a landing scores; set by the root.
+    ISkaterView* view = nullptr;
     engine::Ref<CScoreManager> scoreManager;
     engine::Ref<CCasModel> casModel;
     std::string gapTextColor = "<#00FFFFFF>";

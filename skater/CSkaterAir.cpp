@@ -21,8 +21,7 @@
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterActionManager.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 #include "world/level/CTriggerLayerTransition.h"
 #include "world/level/CTriggerTransfer.h"
 #include "world/level/CUseLimitCollision.h"
@@ -46,13 +45,14 @@ engine::Vector3 Heading(const engine::Vector3& from, const engine::Vector3& to, 
 bool Sweep(const CSkater& s, const engine::Vector3& origin, const engine::Vector3& along,
            float distance, engine::RaycastHit& hit) {
     if (distance <= 0.0f) return false;
-    return s.testCollision(origin - along * s.sweepSkin, along, distance + s.sweepSkin, hit);
+    return s.testCollision(origin - along * s.def.sweepSkin, along, distance + s.def.sweepSkin,
+                           hit);
 }
 
 // Lean into the slope the skater will land on.
 void PreviewLanding(CSkater& s, const engine::Vector3& position, float now) {
     engine::RaycastHit hit;
-    if (!s.testCollision(position, kDown, s.landingPreviewDepth, hit) ||
+    if (!s.testCollision(position, kDown, s.def.landingPreviewDepth, hit) ||
         !hit.gameObject().CompareTag("ground"))
         return;
     const engine::Vector3 d = hit.point - position;
@@ -105,7 +105,7 @@ CSkater::AirStep CSkater::beginAirStep() const {
 bool CSkater::startTransferInAir(const AirStep& step) {
     if (!transferPressed || !transferOffered()) return false;
     engine::RaycastHit hit;
-    if (testCollision(step.pos, kRight * step.dir, transferFaceProbe, hit)) {
+    if (testCollision(step.pos, kRight * step.dir, def.transferFaceProbe, hit)) {
         const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
         if (kind == GROUND || kind == VERT) return false;
     }
@@ -117,7 +117,7 @@ void CSkater::moveAlongInAir(AirStep& step) {
     transferPressed = false;
     step.targetX = step.pos.x;
     if (SkaterState == SKATER_AIR) {
-        if (horizontalSpeed < minSpeed()) horizontalSpeed += acceleration * step.dt;
+        if (horizontalSpeed < minSpeed()) horizontalSpeed += def.acceleration * step.dt;
         step.targetX = step.pos.x + horizontalSpeed * step.dir;
     } else if (SkaterState == SKATER_TRANSFER) {
         step.targetX = step.pos.x + horizontalSpeed * step.dir;
@@ -144,7 +144,7 @@ bool CSkater::followTransferCourse(AirStep& step) {
     if (!passed(transferEndPoint)) return false;
     hitTransferEndPoint = true;
     horizontalSpeed = maxSpeed();
-    verticalSpeed = std::min(verticalSpeed, -(ollieForce * step.dt));
+    verticalSpeed = std::min(verticalSpeed, -(def.ollieForce * step.dt));
     xForm->SetPosition(engine::Vector3{transferEndPoint, step.pos.y, step.pos.z});
     if (transferLandingType == CTriggerTransfer::VERT) SetState(SKATER_VERT);
     return true;
@@ -152,7 +152,7 @@ bool CSkater::followTransferCourse(AirStep& step) {
 
 void CSkater::riseAndFall(AirStep& step) {
     step.startVerticalSpeed = verticalSpeed;
-    const float g = gravity * step.dt;
+    const float g = def.gravity * step.dt;
     switch (SkaterState) {
         case SKATER_VERT:
         case SKATER_WALLDROP:
@@ -173,9 +173,9 @@ void CSkater::riseAndFall(AirStep& step) {
 
 float CSkater::ceilingLimitedY(const Vector3& pos) {
     engine::RaycastHit hit;
-    if (verticalSpeed > 0.0f && testCollision(pos, kUp, ceilingProbe, hit) &&
+    if (verticalSpeed > 0.0f && testCollision(pos, kUp, def.ceilingProbe, hit) &&
         hit.gameObject().CompareTag("ceiling")) {
-        verticalSpeed = verticalSpeed * timeScale() * ceilingSpeedFactor;
+        verticalSpeed = verticalSpeed * timeScale() * def.ceilingSpeedFactor;
         return pos.y;
     }
     return pos.y + verticalSpeed;
@@ -184,14 +184,14 @@ float CSkater::ceilingLimitedY(const Vector3& pos) {
 bool CSkater::aimAirStep(AirStep& step) {
     step.target = engine::Vector3{step.targetX, step.targetY, skaterZ};
     if (SkaterState != SKATER_BOOST) return false;
-    const float force = boostForceFactor * bigOllieForce;
+    const float force = def.boostForceFactor * def.bigOllieForce;
     step.target = step.pos + boostVector * force * step.dt;
     const engine::Vector3 goal = boostTarget ? boostTarget->position() : step.pos;
     const engine::Vector3 toTarget = goal - step.target;
     const engine::Vector3 toPos = goal - step.pos;
     const bool over = !boostTarget || glm::dot(toTarget, toTarget) >= glm::dot(toPos, toPos);
     if (!over) return false;
-    verticalAcceleration = force * boostExitLift * boostTargetPostBoostFactor;
+    verticalAcceleration = force * def.boostExitLift * boostTargetPostBoostFactor;
     horizontalSpeed = maxSpeed();
     boostAmount = -1.0f;
     boostTarget = nullptr;
@@ -200,7 +200,7 @@ bool CSkater::aimAirStep(AirStep& step) {
 }
 
 std::array<float, 3> CSkater::airSweepOffsets(float dir) const {
-    return {0.0f, -sweepRaySpacing * dir, sweepRaySpacing * dir};
+    return {0.0f, -def.sweepRaySpacing * dir, def.sweepRaySpacing * dir};
 }
 
 void CSkater::sweepAirStep(AirStep& step) {
@@ -231,12 +231,12 @@ void CSkater::sweepHitInAir(AirStep& step, const engine::RaycastHit& hit) {
             if (isTallWall(hit, step.dir)) hitWallInAir(step, hit);
             break;
         case VERT:
-            if (step.now - airStartTime > vertSnapWindow) {
+            if (step.now - airStartTime > def.vertSnapWindow) {
                 hitWallInAir(step, hit);
             } else {
                 setOrientation(CSkater::surfaceRotation(hit.normal), false);
                 step.target =
-                    engine::Vector3{hit.point.x - step.dir * wallBack, hit.point.y, skaterZ};
+                    engine::Vector3{hit.point.x - step.dir * def.wallBack, hit.point.y, skaterZ};
                 step.outcome = AirStep::Outcome::VertSnap;
             }
             break;
@@ -266,7 +266,7 @@ void CSkater::hitGroundInAir(AirStep& step, const engine::RaycastHit& hit) {
 
 bool CSkater::isTallWall(const engine::RaycastHit& hit, float dir) const {
     // Walls lower than wallSlop above the hit are stepped over.
-    const engine::Vector3 a = hit.point + kUp * wallSlop;
+    const engine::Vector3 a = hit.point + kUp * def.wallSlop;
     engine::RaycastHit top;
     return testCollision(a - kRight * dir * 0.2f, kRight * dir, 0.3f, top) &&
            getCollisionTypeForHit(top) == WALL;
@@ -274,7 +274,7 @@ bool CSkater::isTallWall(const engine::RaycastHit& hit, float dir) const {
 
 void CSkater::hitWallInAir(AirStep& step, const engine::RaycastHit& hit) {
     setOrientation(engine::math::kIdentity, false);
-    step.target = engine::Vector3{hit.point.x - step.dir * wallBack, hit.point.y, skaterZ};
+    step.target = engine::Vector3{hit.point.x - step.dir * def.wallBack, hit.point.y, skaterZ};
     useProp(hit);
     step.outcome = AirStep::Outcome::Wall;
 }
@@ -290,11 +290,11 @@ void CSkater::passAirApex(const AirStep& step) {
     if (game && game->GoalManager) game->GoalManager->OnApex(Apex);
     if (SkaterState == SKATER_VERT) apexTime = step.now;
     if (!soundManager) return;
-    if (Apex > apexVoiceHeights[2]) {
+    if (Apex > def.apexVoiceHeights[2]) {
         soundManager->SoundEvent(CSoundManager::EMOTE_HIGH03);
-    } else if (Apex > apexVoiceHeights[1]) {
+    } else if (Apex > def.apexVoiceHeights[1]) {
         soundManager->SoundEvent(CSoundManager::EMOTE_HIGH02);
-    } else if (Apex > apexVoiceHeights[0] && world().random().Value() > 0.5f) {
+    } else if (Apex > def.apexVoiceHeights[0] && world().random().Value() > 0.5f) {
         soundManager->SoundEvent(CSoundManager::EMOTE_HIGH01);
     }
 }
@@ -349,12 +349,12 @@ void CSkater::endAirStep(const AirStep& step) {
 void CSkater::landFromAir(const AirStep& step) {
     endJump(step.now, step.target.x, true);
     if (SkaterState == SKATER_TRANSFER || SkaterState == SKATER_VERT)
-        vertLandDuration = step.now + landedProbeWindow;
+        vertLandDuration = step.now + def.landedProbeWindow;
     if (SkaterState == SKATER_VERT) {
         vertLandTime = step.now;
         if (turnAroundCooldownTime < 0.0f) {
-            turnAroundCooldownTime = vertLandingCooldown;
-            if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(vertLandingCooldown);
+            turnAroundCooldownTime = def.vertLandingCooldown;
+            if (view) view->TurnedAround(def.vertLandingCooldown);
         }
     }
     SetState(SKATER_ROLLING);
@@ -378,7 +378,7 @@ void CSkater::flyToFinish() {
     const float dir = static_cast<float>(horizontalDirection);
     const float targetX = pos.x + horizontalSpeed * dir;
     const float startVerticalSpeed = verticalSpeed;
-    const float g = gravity * dt;
+    const float g = def.gravity * dt;
     verticalSpeed -= g * g;
     const float targetY = ceilingLimitedY(pos);
     engine::Vector3 target{targetX, targetY, skaterZ};

@@ -11,8 +11,7 @@
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 
 namespace zandrel {
 
@@ -57,9 +56,8 @@ void CSkater::runAirTrickQueue() {
     }
     // Held-grab points only while the HUD is open.
     const auto current = tricks.currentSkaterActionEnum;
-    const CMenuHud* hud = HudOf(game);
-    if (tricks.IsGrabbing() && current == CSkaterActionManager::GetGrabIdle(current) && hud &&
-        hud->HudState == CMenuHud::HUD_OPEN) {
+    if (tricks.IsGrabbing() && current == CSkaterActionManager::GetGrabIdle(current) && view &&
+        view->HudOpen()) {
         tricks.UpdateActionScore(current);
         if (game && game->GoalManager) game->GoalManager->OnUpdateGrab();
     }
@@ -78,7 +76,7 @@ void CSkater::runAirRotations() {
             if (skaterActionManager && game && game->GoalManager) {
                 game->GoalManager->OnTrick(skaterActionManager->GetSpinAction(totalSpin));
             }
-            if (CMenuHud* hud = HudOf(game)) hud->UpdateSpin(totalSpin);
+            if (view) view->UpdateSpin(totalSpin);
         }
         currentYaw += d;
         if (currentYaw >= static_cast<float>(targetSpin)) {

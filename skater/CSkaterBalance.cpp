@@ -13,8 +13,6 @@
 
 #include "core/CGame.h"
 #include "engine/World.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UiImage.h"
 #include "presentation/audio/CSoundManager.h"
 #include "presentation/effects/CFxManager.h"
 #include "progression/goals/CGoalManager.h"
@@ -22,29 +20,13 @@
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterActionManager.h"
 #include "skater/CTouchController.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 
 namespace zandrel {
 
 namespace {
 
-const engine::Vector4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const engine::Vector4 kYellow{1.0f, 0.84f, 0.0f, 1.0f};
-const engine::Vector4 kRed{0.9f, 0.12f, 0.1f, 1.0f};
-const engine::Vector4 kGreen{0.18f, 0.8f, 0.25f, 1.0f};
-
-void Paint(const engine::Ref<engine::UiImage>& image, const engine::Vector4& color) {
-    if (image) image->color = color;
-}
-
-void Scale(const engine::Ref<engine::Transform>& t, float s) {
-    if (t) t->SetLocalScale(engine::Vector3{s, s, s});
-}
-
-void Scale(const engine::Ref<engine::RectTransform>& t, float s) {
-    if (t) t->transform().SetLocalScale(engine::Vector3{s, s, s});
-}
+using Colour = ISkaterView::eMeterColour;
 
 float ScreenWidth(const CSkater& s) {
     const int width = s.world().device().screenWidth();
@@ -52,15 +34,14 @@ float ScreenWidth(const CSkater& s) {
 }
 
 engine::Vector2 BalanceFinger(const CSkater& s) {
-    return s.game && s.game->TouchController ? s.game->TouchController->GetBalancePos()
-                                             : engine::Vector2{0.0f};
+    return s.input.BalanceFinger();
 }
 
 // The peg's lean in degrees, positive to the left; read within +-19.
 float PegAngle(const CSkater& s) {
-    if (!s.balancePegXform) return 0.0f;
-    float a = s.balancePegXform->localEulerAngles().z;
-    if (a > s.balancePegMaxAngle) a -= 360.0f;
+    if (!s.view) return 0.0f;
+    float a = s.view->BalancePegAngle();
+    if (a > s.def.balancePegMaxAngle) a -= 360.0f;
     return a;
 }
 
@@ -68,36 +49,28 @@ float PegAngle(const CSkater& s) {
 
 void CSkater::beginBalance() {
     const engine::Vector2 f = BalanceFinger(*this);
-    if (balanceInitialTouchXform)
-        balanceInitialTouchXform->SetPosition(engine::Vector3{f.x, f.y, 0.0f});
+    if (view) view->PlaceBalanceStart(f);
     balanceStartPos = f.x / ScreenWidth(*this);
     CScoreManager* score = game ? game->ScoreManager.get() : nullptr;
     auto startAfresh = [&](float& seconds) {
         seconds = 0.0f;
-        lerpTimeCurrent = lerpTimeInitial;
-        if (balancePegXform) balancePegXform->SetLocalRotation(engine::math::kIdentity);
+        lerpTimeCurrent = def.lerpTimeInitial;
+        if (view) view->SetBalancePeg(0.0f);
     };
     if (skaterActionManager && skaterActionManager->IsInManual()) {
         if (score && score->NumManuals() == 1)
             startAfresh(manualTime);
         else
-            lerpTimeCurrent += lerpIncrement;
+            lerpTimeCurrent += def.lerpIncrement;
     } else if (skaterActionManager &&
                (skaterActionManager->IsGrinding() || skaterActionManager->IsSliding())) {
         if (score && score->NumGrinds() == 1)
             startAfresh(grindTime);
         else
-            lerpTimeCurrent += lerpIncrement;
+            lerpTimeCurrent += def.lerpIncrement;
     }
     playedLostBalanceVo = false;
-    Paint(balanceMeterLeftImage, kWhite);
-    Paint(balanceMeterRightImage, kWhite);
-    Paint(balanceMeterPegImage, kWhite);
-    Scale(balanceMeterLeftTransform, 1.0f);
-    Scale(balanceMeterRightTransform, 1.0f);
-    Scale(balanceMeterPegTransform, 1.0f);
-    Scale(balancePegXform, 1.0f);
-    if (balanceMeterObj) balanceMeterObj->SetActive(true);
+    if (view) view->ShowBalanceMeter();
     if (game && game->RewardManager) game->RewardManager->OnBeginBalance();
     if (game && game->GoalManager) game->GoalManager->OnBeginBalance();
 }
@@ -109,22 +82,20 @@ void CSkater::updateBalance() {
     float& seconds =
         skaterActionManager && skaterActionManager->IsInManual() ? manualTime : grindTime;
     seconds += dt;
-    const float cap = balanceDifficultyCapTime;
+    const float cap = def.balanceDifficultyCapTime;
     const float d = std::max(1.0f, std::min(cap, seconds));
 
-    const float low = balanceMinSpeed + (balanceMidSpeed - balanceMinSpeed) * d / cap;
-    const float high = balanceMidSpeed + (balanceMaxSpeed - balanceMidSpeed) * d / cap;
+    const float low = def.balanceMinSpeed + (def.balanceMidSpeed - def.balanceMinSpeed) * d / cap;
+    const float high = def.balanceMidSpeed + (def.balanceMaxSpeed - def.balanceMidSpeed) * d / cap;
     const float fingerTerm =
-        low + (high - low) * std::fabs(balanceStartPos - x) / balanceFingerRange;
+        low + (high - low) * std::fabs(balanceStartPos - x) / def.balanceFingerRange;
 
-    const float lean = std::fabs(a) / balanceEndAngle;
-    if (balanceMeterLeftTransform)
-        Scale(balanceMeterLeftTransform, a >= 0.0f ? 1.0f + 2.0f * lean : 1.0f);
-    if (balanceMeterRightTransform)
-        Scale(balanceMeterRightTransform, a < 0.0f ? 1.0f + 2.0f * lean : 1.0f);
-    Scale(balanceMeterPegTransform, 1.0f + lean);
+    const float lean = std::fabs(a) / def.balanceEndAngle;
+    if (view)
+        view->ScaleBalanceMeter(a >= 0.0f ? 1.0f + 2.0f * lean : 1.0f,
+                                a < 0.0f ? 1.0f + 2.0f * lean : 1.0f, 1.0f + lean);
 
-    if (std::fabs(a) > balanceEndAngle) {
+    if (std::fabs(a) > def.balanceEndAngle) {
         const bool safe = a > 0.0f ? balanceSafeLeft() : balanceSafeRight();
         if (safe) {
             endBalance();
@@ -136,35 +107,32 @@ void CSkater::updateBalance() {
         return;
     }
 
-    const float weight = balanceMinWeight + (balanceMaxWeight - balanceMinWeight) * d / cap;
-    const float leanTerm = std::fabs(a) * weight / balanceMinSpeed;
+    const float weight =
+        def.balanceMinWeight + (def.balanceMaxWeight - def.balanceMinWeight) * d / cap;
+    const float leanTerm = std::fabs(a) * weight / def.balanceMinSpeed;
     // The sign follows the finger's side of its start, not the peg's.
     const float target = x > balanceStartPos ? -(fingerTerm + leanTerm) : fingerTerm + leanTerm;
     const float t = engine::math::Clamp01(lerpTimeCurrent * world().clock().timeScale());
-    const float next = std::clamp(a + (target - a) * t, -balancePegMaxAngle, balancePegMaxAngle);
-    if (balancePegXform) balancePegXform->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, next));
+    const float next =
+        std::clamp(a + (target - a) * t, -def.balancePegMaxAngle, def.balancePegMaxAngle);
+    if (view) view->SetBalancePeg(next);
     // The body leans the way the peg does, so the balance reads on the skater too.
-    if (pitch) pitch->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, next * balanceBodyLean));
+    if (pitch) pitch->SetLocalRotation(engine::math::Euler(0.0f, 0.0f, next * def.balanceBodyLean));
 
     const bool leftLeans = a >= 0.0f;
-    const engine::Ref<engine::UiImage>& leaning =
-        leftLeans ? balanceMeterLeftImage : balanceMeterRightImage;
-    const engine::Ref<engine::UiImage>& other =
-        leftLeans ? balanceMeterRightImage : balanceMeterLeftImage;
     const bool safeSide = leftLeans ? balanceSafeLeft() : balanceSafeRight();
-    Paint(other, kWhite);
+    const auto paint = [&](Colour leaning, Colour peg) {
+        if (view) view->PaintBalanceMeter(leftLeans, leaning, peg);
+    };
     const float absA = std::fabs(a);
-    if (absA < balanceYellowAngle) {
-        Paint(leaning, kWhite);
-        Paint(balanceMeterPegImage, kWhite);
+    if (absA < def.balanceYellowAngle) {
+        paint(Colour::White, Colour::White);
         playedLostBalanceVo = false;
-    } else if (absA < balanceRedAngle) {
-        Paint(leaning, safeSide ? kGreen : kYellow);
-        Paint(balanceMeterPegImage, safeSide ? kWhite : kYellow);
+    } else if (absA < def.balanceRedAngle) {
+        paint(safeSide ? Colour::Green : Colour::Yellow, safeSide ? Colour::White : Colour::Yellow);
         playedLostBalanceVo = false;
     } else {
-        Paint(leaning, safeSide ? kGreen : kRed);
-        Paint(balanceMeterPegImage, safeSide ? kWhite : kRed);
+        paint(safeSide ? Colour::Green : Colour::Red, safeSide ? Colour::White : Colour::Red);
         // Once per stretch in the red.
         if (!safeSide && !playedLostBalanceVo) {
             playedLostBalanceVo = true;
@@ -178,7 +146,7 @@ void CSkater::updateBalance() {
 void CSkater::endBalance() {
     endBalanceTime = world().clock().time();
     if (pitch) pitch->SetLocalRotation(engine::math::kIdentity);
-    if (balanceMeterObj) balanceMeterObj->SetActive(false);
+    if (view) view->HideBalanceMeter();
 }
 
 bool CSkater::balanceSafeRight() const {
@@ -213,38 +181,22 @@ void CSkater::updateOllieUi() {
     }
     CFxManager* fx = game ? game->FxManager.get() : nullptr;
     if (!shown) {
-        if (balanceCurrentTouchXform && balanceCurrentTouchXform->gameObject().activeSelf()) {
-            balanceCurrentTouchXform->gameObject().SetActive(false);
-        }
-        if (maxOllieTouchXform && maxOllieTouchXform->gameObject().activeSelf()) {
-            maxOllieTouchXform->gameObject().SetActive(false);
-            if (fx) fx->StopSkaterEffect(CFxManager::MAX_OLLIEREADY);
-        }
+        if (view && view->HideOllieCharge() && fx) fx->StopSkaterEffect(CFxManager::MAX_OLLIEREADY);
         return;
     }
     const float now = world().clock().time();
     float charge = 1.0f;
     if (now >= crouchTime + runBigOllieTime) {
         // The ready signal fires once per charge: at the first full step.
-        if (maxOllieTouchXform && maxOllieTouchXform->localScale().x < 1.0f) {
-            if (CMenuHud* hud = HudOf(game)) {
-                hud->GotMaxOllie();
-            }
+        if (view && view->OllieBarFilling()) {
+            view->GotMaxOllie();
             if (fx) fx->DoSkaterEffect(CFxManager::MAX_OLLIEREADY);
         }
     } else {
         if (fx) fx->StopSkaterEffect(CFxManager::MAX_OLLIEREADY);
         charge = (now - crouchTime) / runBigOllieTime;
     }
-    if (balanceCurrentTouchXform) {
-        const engine::Vector2 f = BalanceFinger(*this);
-        balanceCurrentTouchXform->SetPosition(engine::Vector3{f.x, f.y, 0.0f});
-        balanceCurrentTouchXform->gameObject().SetActive(true);
-    }
-    if (maxOllieTouchXform) {
-        maxOllieTouchXform->SetLocalScale(engine::Vector3{charge, 1.0f, 1.0f});
-        maxOllieTouchXform->gameObject().SetActive(true);
-    }
+    if (view) view->ShowOllieCharge(BalanceFinger(*this), charge);
 }
 
 }  // namespace zandrel

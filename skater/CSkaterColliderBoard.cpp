@@ -14,7 +14,7 @@ void CSkaterColliderBoard::Initialize(CSkater& s) {
 void CSkaterColliderBoard::EndSlomoAfter(float realSeconds) {
     endSlomo = true;
     // Game time runs slowed too, so the end lies that much nearer in game time.
-    endSlomoTime = world().clock().time() + realSeconds * skater->slowTimeScale;
+    endSlomoTime = world().clock().time() + realSeconds * skater->def.slowTimeScale;
 }
 
 void CSkaterColliderBoard::OnTriggerEnter(engine::Collider& other) {

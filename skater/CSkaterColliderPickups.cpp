@@ -7,8 +7,7 @@
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 #include "world/level/CTriggerPickup.h"
 #include "world/level/DTriggerTags.h"
 
@@ -24,7 +23,7 @@ void CSkaterColliderPickups::OnTriggerEnter(engine::Collider& other) {
                                    {*skater->game, *skater, other.gameObject()});
 }
 
-void CSkaterColliderPickups::Reward(CGame& game, CTriggerPickup& pickup) {
+void CSkaterColliderPickups::Reward(CGame& game, ISkaterView* view, CTriggerPickup& pickup) {
     CSoundManager* sound = game.SoundManager.get();
     CGoalManager* goals = game.GoalManager.get();
     CRewardManager* rewards = game.RewardManager.get();
@@ -71,10 +70,9 @@ void CSkaterColliderPickups::Reward(CGame& game, CTriggerPickup& pickup) {
             break;
         case CTriggerPickup::CAREER: {
             game.SetTimeRemaining(game.TimeRemaining() + 5.0f);
-            CMenuHud* hud = HudOf(&game);
-            if (hud) hud->TimeAdded(5);
+            if (view) view->TimeAdded(5);
             if (goals) goals->OnCollectCareerPickup(pickup);
-            if (hud) hud->GotStoken(pickup);
+            if (view) view->GotStoken(pickup);
             clip(&CSoundManager::pickupCareer);
             break;
         }

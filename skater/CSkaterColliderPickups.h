@@ -8,6 +8,7 @@ namespace zandrel {
 class CGame;
 class CSkater;
 class CTriggerPickup;
+class ISkaterView;
 
 // The skater's pickup collider: hands the volumes it enters (coins, drinks,
 // letters, crates and career tokens, pedestrians to startle) to their rows of
@@ -20,7 +21,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
 
     // The reward of a pickup just collected, by its type: a sound, then its effect.
-    static void Reward(CGame& game, CTriggerPickup& pickup);
+    static void Reward(CGame& game, ISkaterView* view, CTriggerPickup& pickup);
 };
 
 }  // namespace zandrel

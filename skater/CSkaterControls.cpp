@@ -18,9 +18,7 @@
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
 #include "skater/CTouchController.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuHudTraining.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerSpeedTransition.h"
 
@@ -52,10 +50,10 @@ void CSkater::OnPauseButtonDown() {
     // The back key (Escape) goes back on the pages as the phone's does, by
     // its rules and nothing where none holds; in a run it pauses an open HUD.
     if (game && game->GameState() == CGame::GAME_MENU) {
-        if (game->MenuManager) game->MenuManager->BackKey();
+        if (view) view->BackKey();
         return;
     }
-    if (CMenuHud* hud = HudOf(game)) hud->Pause();
+    if (view) view->Pause();
 }
 
 void CSkater::OnOllieButtonDown() {
@@ -69,12 +67,12 @@ void CSkater::OnOllieButtonUp() {
 }
 
 void CSkater::OnSpinButtonDown() {
-    if (CMenuHud* hud = HudOf(game)) hud->PopSpinButton();
+    if (view) view->PopSpinButton();
     Spin();
 }
 
 void CSkater::OnGrabButtonDown() {
-    if (CMenuHud* hud = HudOf(game)) hud->PopGrabButton();
+    if (view) view->PopGrabButton();
     Grab(true);
 }
 
@@ -83,7 +81,7 @@ void CSkater::OnGrabButtonUp() {
 }
 
 void CSkater::OnTransferButtonDown() {
-    if (CMenuHud* hud = HudOf(game)) hud->PopTransferButton();
+    if (view) view->PopTransferButton();
     Transfer();
 }
 
@@ -144,7 +142,7 @@ void CSkater::Spin() {
     // On the ground the half turn is only stored; the next air turns it.
     targetSpin += 180;
     if (InTrainingStreet(game)) {
-        if (CMenuHudTraining* training = HudTrainingOf(game)) training->SetTriggeredSpin();
+        if (view) view->TriggeredSpin();
     }
 }
 
@@ -161,15 +159,14 @@ void CSkater::Transfer() {
     // A turnaround in a balance trick puts its difficulty at the maximum at once.
     if (skaterActionManager) {
         if (skaterActionManager->IsInManual()) {
-            manualTime += balanceTrickDirectionChangeTimeBump;
+            manualTime += def.balanceTrickDirectionChangeTimeBump;
         } else if (skaterActionManager->IsGrinding() || skaterActionManager->IsSliding()) {
-            grindTime += balanceTrickDirectionChangeTimeBump;
+            grindTime += def.balanceTrickDirectionChangeTimeBump;
         }
     }
     transferPressed = true;
     if (InTrainingStreet(game)) {
-        if (CMenuHudTraining* training = HudTrainingOf(game))
-            training->TrackAction(CMenuHudTraining::TURNAROUND);
+        if (view) view->TrackTraining(ISkaterView::eTrainingAction::Turnaround);
     }
 }
 
@@ -213,7 +210,7 @@ void CSkater::queueAirTrick(int index) {
         }
     }
     airTrickQueue.push_back(trick);
-    if (CMenuHud* hud = HudOf(game)) hud->SetSwipe(static_cast<float>(index) * -45.0f);
+    if (view) view->SetSwipe(static_cast<float>(index) * -45.0f);
 }
 
 // --- manual by swipe ---
@@ -222,15 +219,15 @@ void CSkater::OnManualTrigger(int compassDir) {
     if (compassDir < 0 || compassDir >= 8 || !skaterActionManager) return;
     if (skaterActionManager->IsBalancing()) return;
     if (SkaterState != SKATER_ROLLING && SkaterState != SKATER_CROUCHED) return;
-    if (world().clock().time() - endBalanceTime <= manualSwipeWait) return;
+    if (world().clock().time() - endBalanceTime <= def.manualSwipeWait) return;
     const int slot = swipeCompassDirTrickIndexes[compassDir];
-    if (game && game->TouchController) game->TouchController->ClearSwipeDirection();
+    if (CTouchController* touch = input.touch()) touch->ClearSwipeDirection();
     // No purchase test: every player can manual.
     skaterActionManager->DoAction(slot >= 4 ? CSkaterActionManager::ACTION_LANDMANUAL
                                             : CSkaterActionManager::ACTION_LANDNOSEMANUAL);
     beginBalance();
     if (soundManager) soundManager->SoundEvent(CSoundManager::BOARDDROP);
-    if (CMenuHud* hud = HudOf(game)) hud->SetSwipe(static_cast<float>(slot) * -45.0f);
+    if (view) view->SetSwipe(static_cast<float>(slot) * -45.0f);
     if (SkaterState != SKATER_CROUCHED) {
         _crouchOnLand = true;
         SetState(SKATER_CROUCHED);
@@ -305,7 +302,7 @@ bool CSkater::IsLipslide() const {
 void CSkater::SkipBail() {
     // The bail's own wait must not run out under the end page.
     transitionTime = world().clock().time() + 999.0f;
-    if (CMenuHud* hud = HudOf(game)) hud->Bail();
+    if (view) view->Bail();
 }
 
 // --- time scale ---
@@ -314,8 +311,8 @@ void CSkater::toggleSlowTime(bool slow) {
     if (slow == timeSlowed) return;
     timeSlowed = slow;
     // Speeds are per step, so they scale with the step length.
-    const float factor = slow ? slowTimeScale : 1.0f / slowTimeScale;
-    world().clock().SetTimeScale(slow ? slowTimeScale : 1.0f);
+    const float factor = slow ? def.slowTimeScale : 1.0f / def.slowTimeScale;
+    world().clock().SetTimeScale(slow ? def.slowTimeScale : 1.0f);
     horizontalSpeed *= factor;
     verticalSpeed *= factor;
 }
@@ -323,11 +320,11 @@ void CSkater::toggleSlowTime(bool slow) {
 void CSkater::togglePauseTime(bool pause) {
     timePaused = pause;
     if (pause) {
-        world().clock().SetTimeScale(pausedTimeScale);
+        world().clock().SetTimeScale(def.pausedTimeScale);
         prePauseTimeHorizontalSpeed = horizontalSpeed;
-        horizontalSpeed *= pausedTimeScale;
+        horizontalSpeed *= def.pausedTimeScale;
         prePauseTimeVerticalSpeed = verticalSpeed;
-        verticalSpeed *= pausedTimeScale;
+        verticalSpeed *= def.pausedTimeScale;
     } else {
         world().clock().SetTimeScale(1.0f);
         horizontalSpeed = prePauseTimeHorizontalSpeed;
@@ -350,7 +347,7 @@ void CSkater::TierLoadingTogglePause(bool pause) {
 void CSkater::TierLoadingEnding() {
     // Time spent loading does not count as falling.
     fallStartTime = world().clock().time();
-    if (!player || !player->GetButton("Grab")) {
+    if (!input.Held("Grab")) {
         Grab(false);
     } else if (skaterActionManager && skaterActionManager->IsGrabbing() && soundManager) {
         soundManager->SoundEvent(CSoundManager::STARTGRAB);

@@ -27,8 +27,7 @@
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CTouchController.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CUseLimitCollision.h"
 
@@ -73,7 +72,7 @@ void CSkater::FixedUpdate() {
         return;
     }
     if (game->GameMode() == CGame::MODE_ENDLESS || !game->Finished()) {
-        if (game->TouchController) game->TouchController->CheckInput();
+        if (CTouchController* touch = input.touch()) touch->CheckInput();
         updateOllieUi();
     }
 
@@ -116,12 +115,12 @@ CSkater::Vector3 CSkater::applyGroundSpeed(const Vector3& pos) {
     const float flat = glm::dot(kUp, groundNormal);
     const float dt = stepSeconds();
     if (slope > 0.1f && horizontalSpeed < maxSpeed()) {
-        horizontalSpeed += (hasFollowedContour ? acceleration : slopeLandInertia) * dt;
+        horizontalSpeed += (hasFollowedContour ? def.acceleration : def.slopeLandInertia) * dt;
     } else if (horizontalSpeed < minSpeed()) {
-        horizontalSpeed += acceleration * dt;
+        horizontalSpeed += def.acceleration * dt;
     } else if (flat > 0.999f && horizontalSpeed > minSpeed()) {
         // Settles on the minimum: a rounding step below it would accelerate again.
-        horizontalSpeed = std::max(minSpeed(), horizontalSpeed - deceleration * dt);
+        horizontalSpeed = std::max(minSpeed(), horizontalSpeed - def.deceleration * dt);
     }
     return {pos.x + horizontalSpeed * dir, pos.y, skaterZ};
 }
@@ -143,8 +142,8 @@ void CSkater::updateRunStart() {
 
 void CSkater::followGround(Vector3& target) {
     engine::RaycastHit hit;
-    if (!testCollision(target + Vector3{0.0f, groundProbeRaise, 0.0f}, -kUp,
-                       horizontalSpeed + longGroundProbeReach, hit) ||
+    if (!testCollision(target + Vector3{0.0f, def.groundProbeRaise, 0.0f}, -kUp,
+                       horizontalSpeed + def.longGroundProbeReach, hit) ||
         !hit.gameObject().CompareTag("ground"))
         return;
     setOrientation(surfaceRotation(hit.normal), false);
@@ -163,9 +162,9 @@ void CSkater::updateBail() {
     if (!completedBailSlideAnimResetDelay) {
         if (t <= transitionTime) return;
         completedBailSlideAnimResetDelay = true;
-        const float wait = freeContinue             ? freeContinueBailWait
-                           : game->bail.BailTrigger ? bailTriggerBailWait
-                                                    : bailWait;
+        const float wait = freeContinue             ? def.freeContinueBailWait
+                           : game->bail.BailTrigger ? def.bailTriggerBailWait
+                                                    : def.bailWait;
         transitionTime = t + wait;
         if (game->CasManager) game->CasManager->ToggleRagdollSkater(true);
         return;
@@ -181,12 +180,11 @@ void CSkater::updateBail() {
     }
     // Pushed far ahead, so the bail screen is asked for once.
     transitionTime = t + 999.0f;
-    CMenuHud* hud = HudOf(game);
-    if (!hud) return;
+    if (!view) return;
     if (freeContinue) {
-        hud->btnBailContinue();
+        view->BailContinue();
     } else {
-        hud->Bail();
+        view->Bail();
     }
 }
 
@@ -221,8 +219,8 @@ void CSkater::sweepForWalls(GroundStep& step) {
         const eMovementCollision kind = getCollisionTypeForHit(hit);
         // A low "ground" step is a kerb: the ground probe rolls the board onto it.
         const bool kerb = getCollisionTypeForTag(hit.gameObject()) == GROUND &&
-                          origin.y - step.pos.y <= groundKerbRise;
-        if (kind == WALL && w > wallSlop && !kerb) {
+                          origin.y - step.pos.y <= def.groundKerbRise;
+        if (kind == WALL && w > def.wallSlop && !kerb) {
             setOrientation(engine::math::kIdentity, false);
             step.newPos = {hit.point.x, step.pos.y, skaterZ};
             useProp(hit);
@@ -231,7 +229,7 @@ void CSkater::sweepForWalls(GroundStep& step) {
         }
         if (kind == VERT) {
             setOrientation(surfaceRotation(hit.normal), false);
-            step.newPos = {hit.point.x - wallBack * dir, hit.point.y, skaterZ};
+            step.newPos = {hit.point.x - def.wallBack * dir, hit.point.y, skaterZ};
             step.vert = true;
             return;
         }
@@ -243,16 +241,16 @@ void CSkater::sweepForWalls(GroundStep& step) {
 void CSkater::probeGround(GroundStep& step) {
     const bool onLane = IsGrinding();
     const float reach =
-        now() < vertLandDuration || onLane ? longGroundProbeReach : groundProbeReach;
-    const Vector3 origin = step.newPos + Vector3{0.0f, groundProbeRaise, 0.0f};
+        now() < vertLandDuration || onLane ? def.longGroundProbeReach : def.groundProbeReach;
+    const Vector3 origin = step.newPos + Vector3{0.0f, def.groundProbeRaise, 0.0f};
     engine::RaycastHit hit;
     if (!testCollision(origin, -kUp, horizontalSpeed + reach, hit)) return;
     const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
     const bool counts =
         kind == GRIND_COLLISION ||
         (kind == GROUND && (!onLane || glm::dot(hit.point - origin, hit.point - origin) <=
-                                           laneGroundRange * laneGroundRange));
-    step.grounded = counts && glm::dot(groundNormal, hit.normal) >= maxGroundNormalChange;
+                                           def.laneGroundRange * def.laneGroundRange));
+    step.grounded = counts && glm::dot(groundNormal, hit.normal) >= def.maxGroundNormalChange;
     if (!step.grounded) return;
     setOrientation(surfaceRotation(hit.normal), false);
     groundNormal = hit.normal;
@@ -284,10 +282,8 @@ void CSkater::changeGroundState(const GroundStep& step) {
 void CSkater::crouchOnGround() {
     CSkaterActionManager* actions = skaterActionManager.get();
     if (actions && (actions->IsGrinding() || actions->IsSliding())) {
-        const engine::Vector2 touch =
-            game->TouchController ? game->TouchController->GetBalancePos() : engine::Vector2{0.0f};
-        if (balanceInitialTouchXform)
-            balanceInitialTouchXform->SetPosition({touch.x, touch.y, 0.0f});
+        const engine::Vector2 touch = input.BalanceFinger();
+        if (view) view->PlaceBalanceStart(touch);
         const float width = static_cast<float>(world().device().screenWidth());
         balanceStartPos = width > 0.0f ? touch.x / width : 0.0f;
     } else if (actions) {
@@ -306,12 +302,12 @@ void CSkater::turnAround() {
         soundManager->PlayMenuSound(CSoundManager::BTN_TURNAROUND);
         soundManager->DoSoundTrigger(CSoundManager::TURNAROUNDSKID);
     }
-    horizontalSpeed *= turnaroundSpeedFactor;
-    turnAroundCooldownTime = turnaroundCooldown;
-    if (CMenuHud* hud = HudOf(game)) hud->TurnedAround(turnaroundCooldown);
+    horizontalSpeed *= def.turnaroundSpeedFactor;
+    turnAroundCooldownTime = def.turnaroundCooldown;
+    if (view) view->TurnedAround(def.turnaroundCooldown);
     CSkaterActionManager* actions = skaterActionManager.get();
     if (actions && !actions->IsBalancing()) {
-        const bool crouching = player && player->GetButton("Ollie");
+        const bool crouching = input.Held("Ollie");
         actions->DoAction(crouching ? Action::ACTION_CROUCHTURNAROUND : Action::ACTION_TURNAROUND);
         actions->SetAction(Action::ACTION_IDLE);
     }
@@ -352,11 +348,11 @@ void CSkater::jumpOffWall() {
 void CSkater::slideDownWall(float now) {
     const float dt = stepSeconds();
     if (verticalSpeed > 0.0f) {
-        const float g = 0.75f * gravity * dt;
+        const float g = 0.75f * def.gravity * dt;
         verticalSpeed -= g * g;
     } else {
-        const float k = now - wallPlantStartTime <= wallPlantSlideTime ? 0.1f : 0.8f;
-        const float g = k * gravity * dt;
+        const float k = now - wallPlantStartTime <= def.wallPlantSlideTime ? 0.1f : 0.8f;
+        const float g = k * def.gravity * dt;
         verticalSpeed -= g * g;
     }
 }
@@ -392,7 +388,7 @@ void CSkater::leaveWallPlant(WallContact contact, float now) {
     if (contact == WallContact::OnWall) return;
     if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
     if (contact == WallContact::Landed) {
-        vertLandDuration = now + landedProbeWindow;
+        vertLandDuration = now + def.landedProbeWindow;
         SetState(SKATER_ROLLING);
         return;
     }
@@ -400,8 +396,8 @@ void CSkater::leaveWallPlant(WallContact contact, float now) {
         SetState(SKATER_WALLDROP);
         return;
     }
-    verticalAcceleration = ollieForce;
-    verticalSpeed = ollieForce * stepSeconds();
+    verticalAcceleration = def.ollieForce;
+    verticalSpeed = def.ollieForce * stepSeconds();
     horizontalSpeed = minSpeed();
     SetState(SKATER_TRANSFER);
 }
@@ -439,18 +435,17 @@ void CSkater::postStep() {
     hitBailTrigger = false;
     HitFailsafeTrigger = false;
 
-    CMenuHud* hud = HudOf(game);
     bool shadow = false;
     if (transferOffered()) {
-        if (hud) hud->ToggleTransfer(true, true, false);
+        if (view) view->ToggleTransfer(true, true, false);
     } else if (SkaterState == SKATER_ROLLING || SkaterState == SKATER_CROUCHED) {
-        if (hud) hud->ToggleTransfer(true, false, true);
+        if (view) view->ToggleTransfer(true, false, true);
         const bool realShadows = cameraManager && cameraManager->ShadowsOn();
         const bool onRail = skaterActionManager &&
                             (skaterActionManager->IsSliding() || skaterActionManager->IsGrinding());
         shadow = !realShadows && !onRail;
-    } else if (hud) {
-        hud->ToggleTransfer(false, false, false);
+    } else if (view) {
+        view->ToggleTransfer(false, false, false);
     }
     if (CasModel && CasModel->BlobShadow) {
         engine::SceneObject& blob = CasModel->BlobShadow->gameObject();
@@ -459,7 +454,7 @@ void CSkater::postStep() {
 
     if (turnAroundCooldownTime > 0.0f) {
         turnAroundCooldownTime -= world().clock().fixedDeltaTime();
-        if (hud) hud->UpdateTurnAround(turnAroundCooldownTime);
+        if (view) view->UpdateTurnAround(turnAroundCooldownTime);
     }
 }
 

@@ -16,8 +16,7 @@
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
 #include "skater/CTouchController.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 
 namespace zandrel {
 
@@ -56,7 +55,7 @@ bool CloseTurn(CSkater& s, std::deque<int>& turns, float& current,
         row =
             flip ? CSkaterActionManager::ACTION_FRONTFLIP : CSkaterActionManager::ACTION_FRONTROLL;
     }
-    if (s.flipSlop < deviation) return true;
+    if (s.def.flipSlop < deviation) return true;
     current = 0.0f;
     turns.pop_front();
     if (node) node->SetLocalRotation(engine::math::kIdentity);
@@ -73,7 +72,7 @@ bool CSkater::landedSideways() {
     if (LandsFromAir(*this) && currentYaw < static_cast<float>(targetSpin)) {
         const int a = static_cast<int>(std::fmod(currentYaw, 360.0f));
         landingAngle = a;
-        const float slop = spinSlop;
+        const float slop = def.spinSlop;
         if (static_cast<float>(a) < slop) {
             targetSpin = 0;
         } else if (a <= 179) {
@@ -101,7 +100,7 @@ bool CSkater::landedSideways() {
     }
     totalSpin = 0;
     spin180 = 0.0f;
-    if (CMenuHud* hud = HudOf(game)) hud->UpdateSpin(0);
+    if (view) view->UpdateSpin(0);
     return sideways;
 }
 
@@ -126,7 +125,7 @@ bool CSkater::IsFrontside() const {
 void CSkater::groundLanding() {
     Landing landing;
     landing.from = PreviousSkaterState;
-    landing.touch = game ? game->TouchController.get() : nullptr;
+    landing.touch = input.touch();
     const int direction = landing.touch ? landing.touch->GetCompassDirectionIndex() : -1;
     landing.slot = direction < 0 || direction >= 8 ? -1 : swipeCompassDirTrickIndexes[direction];
     landing.sideways = landedSideways();
@@ -153,9 +152,10 @@ bool CSkater::bailOnLanding(bool sideways) {
         reason = CGame::BAIL_SIDEWAYS;
     } else if (landedUpsidedown()) {
         reason = CGame::BAIL_UPSIDEDOWN;
-    } else if (Airtime > shortAirTime && landedMidTrick()) {
+    } else if (Airtime > def.shortAirTime && landedMidTrick()) {
         reason = CGame::BAIL_TRICK;
-    } else if (Airtime > shortAirTime && skaterActionManager && skaterActionManager->IsGrabbing()) {
+    } else if (Airtime > def.shortAirTime && skaterActionManager &&
+               skaterActionManager->IsGrabbing()) {
         reason = CGame::BAIL_GRAB;
     } else {
         return false;
@@ -184,7 +184,7 @@ bool CSkater::landOnLane(const Landing& landing) {
         } else if (tricks.GetAction(grind).Purchased()) {
             action = grind;
         }
-        if (CMenuHud* hud = HudOf(game)) hud->SetSwipe(static_cast<float>(landing.slot) * -45.0f);
+        if (view) view->SetSwipe(static_cast<float>(landing.slot) * -45.0f);
         crouch = true;
     }
     if (landing.touch) landing.touch->ClearSwipeDirection();
@@ -210,7 +210,7 @@ bool CSkater::landIntoManual(const Landing& landing) {
     }
     beginBalance();
     if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
-    if (CMenuHud* hud = HudOf(game)) hud->SetSwipe(static_cast<float>(landing.slot) * -45.0f);
+    if (view) view->SetSwipe(static_cast<float>(landing.slot) * -45.0f);
     SetState(SKATER_CROUCHED);
     return true;
 }
@@ -219,7 +219,7 @@ void CSkater::landPlainly(eSkaterState from) {
     CSkaterActionManager& tricks = *skaterActionManager;
     switch (from) {
         case SKATER_AIR:
-            if (Airtime > shortAirTime) {
+            if (Airtime > def.shortAirTime) {
                 tricks.DoAction(CSkaterActionManager::ACTION_LAND);
             } else {
                 if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);

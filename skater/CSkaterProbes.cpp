@@ -32,7 +32,7 @@ CSkater::eMovementCollision CSkater::getCollisionTypeForTag(
 
 CSkater::eMovementCollision CSkater::getCollisionTypeForHit(const engine::RaycastHit& hit) const {
     const eMovementCollision kind = getCollisionTypeForTag(hit.gameObject());
-    if (kind == GROUND && std::fabs(hit.normal.y) < sidewaysGroundRise) return WALL;
+    if (kind == GROUND && std::fabs(hit.normal.y) < def.sidewaysGroundRise) return WALL;
     return kind;
 }
 
@@ -76,13 +76,13 @@ void CSkater::setOrientation(const Quaternion& rotation, bool instant) {
         case SKATER_BOOST:
         case SKATER_AIR:
         case SKATER_WALLDROP:
-            rotationTime = airRotationTime;
+            rotationTime = def.airRotationTime;
             break;
         case SKATER_TRANSFER:
             rotationTime = transferRotationTime;
             break;
         default:
-            rotationTime = groundRotationTime;
+            rotationTime = def.groundRotationTime;
             break;
     }
 }
@@ -138,7 +138,7 @@ void CSkater::changeDirection() {
 
 bool CSkater::inVertTransferWindow() const {
     if (verticalSpeed > 0.0f) return true;
-    return now() - apexTime < vertDescentTransferWindow;
+    return now() - apexTime < def.vertDescentTransferWindow;
 }
 
 void CSkater::armCrouchedLanding(float chargedShare) {
@@ -206,7 +206,7 @@ bool CSkater::checkFallingFailsafeTime() const {
         default:
             return false;
     }
-    return verticalSpeed < 0.0f && now() - fallStartTime > fallFailsafeTime;
+    return verticalSpeed < 0.0f && now() - fallStartTime > def.fallFailsafeTime;
 }
 
 }  // namespace zandrel

@@ -37,10 +37,7 @@
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CTouchController.h"
-#include "ui/CMenuHeader.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuHudTraining.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CCheckpoint.h"
@@ -49,16 +46,6 @@
 namespace zandrel {
 
 using Action = CSkaterActionManager;
-
-namespace {
-
-// The HUD and header pages give the screen to the roll-in.
-void hideRunPages(const CGame* game) {
-    if (CMenuHud* hud = HudOf(game)) hud->gameObject().SetActive(false);
-    if (CMenuHeader* header = HeaderOf(game)) header->gameObject().SetActive(false);
-}
-
-}  // namespace
 
 void CSkater::SetState(eSkaterState state) {
     // Leaving play for a menu keeps the pair a pause resumes.
@@ -134,13 +121,13 @@ void CSkater::RestorePrePauseState() {
 
 void CSkater::enterMenu() {
     if (!game) return;
-    if (game->TouchController) game->TouchController->ClearAll();
+    if (CTouchController* touch = input.touch()) touch->ClearAll();
     if (game->CasManager) game->CasManager->ToggleRagdollSkater(false);
 }
 
 void CSkater::enterStart() {
     teleportTrigger.reset();
-    if (CMenuHud* hud = HudOf(game); hud && hud->DevPiece) hud->DevPiece->SetText("");
+    if (view) view->ClearDevPiece();
     speedIndex = startSpeedIndex;
     if (!game) return;
 
@@ -170,8 +157,9 @@ void CSkater::enterRunStart() {
 
     if (game->GameMode() != CGame::MODE_CAREER) {
         if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_RUNSTART);
-        hideRunPages(game);
-        if (game->TouchController) game->TouchController->ClearAll();
+        // The HUD and header pages give the screen to the roll-in.
+        if (view) view->HideRunPages();
+        if (CTouchController* touch = input.touch()) touch->ClearAll();
         return;
     }
     const bool practice = inPractice();
@@ -249,7 +237,8 @@ void CSkater::enterContinue() {
         }
     } else {
         transitionTime = now() + 0.75f;
-        hideRunPages(game);
+        // The HUD and header pages give the screen to the roll-in.
+        if (view) view->HideRunPages();
     }
 }
 
@@ -259,7 +248,7 @@ void CSkater::enterTeleport() {
                                                             : transform().position();
     Teleport(target, 1);
     teleportTrigger.reset();
-    if (game && game->TouchController) game->TouchController->ClearAll();
+    if (CTouchController* touch = input.touch()) touch->ClearAll();
 }
 
 void CSkater::enterBail() {
@@ -271,8 +260,8 @@ void CSkater::enterBail() {
         skaterActionManager->PlayCurrentActionAnim();
     } else {
         completedBailSlideAnimResetDelay = true;
-        transitionTime =
-            now() + (inPractice() || runDrinkCost() <= 0.0f ? freeContinueBailWait : bailWait);
+        transitionTime = now() + (inPractice() || runDrinkCost() <= 0.0f ? def.freeContinueBailWait
+                                                                         : def.bailWait);
         if (game && game->CasManager) game->CasManager->ToggleRagdollSkater(true);
     }
     if (soundManager) soundManager->SoundEvent(CSoundManager::BAIL);
@@ -303,7 +292,7 @@ void CSkater::enterFinish() {
             if (soundManager) soundManager->DoSoundTrigger(CSoundManager::FINISHFX);
         } else if (now() - vertLandTime < 0.2f) {
             transitionTime = now() + 0.5f;
-            finishDeceleration = deceleration * 50.0f * static_cast<float>(speedIndex + 1);
+            finishDeceleration = def.deceleration * 50.0f * static_cast<float>(speedIndex + 1);
             if (actions) {
                 actions->DoAction(Action::ACTION_LAND);
                 actions->DoAction(Action::ACTION_FINISHLINESTART);
@@ -321,23 +310,23 @@ void CSkater::enterFinish() {
         actions->DoAction(actions->GetGrabOut(actions->currentSkaterActionEnum));
     }
 
-    CMenuHud* hud = HudOf(game);
     const auto cameraState = cameraManager ? cameraManager->CameraState : CCameraManager::CAM_TIER1;
     if (finishLine) {
         if (cameraManager)
             cameraManager->ChangeProfile(CCameraManager::FINISH, cameraState, 1.0f, false);
-        if (hud) hud->BeginFinish(true);
+        if (view) view->BeginFinish(true);
         if (game && game->GoalManager) game->GoalManager->OnFinish();
     } else {
         if (cameraManager)
             cameraManager->ChangeProfile(CCameraManager::TIMEOUT, cameraState, 1.0f, false);
-        if (hud) hud->BeginFinish(false);
+        if (view) view->BeginFinish(false);
     }
 }
 
 void CSkater::brakeForFinish() {
     if (speedIndex < 0 || speedIndex > 2) return;
-    finishDeceleration = deceleration * finishBrakeFactors[static_cast<std::size_t>(speedIndex)];
+    finishDeceleration =
+        def.deceleration * def.finishBrakeFactors[static_cast<std::size_t>(speedIndex)];
 }
 
 void CSkater::enterRolling() {
@@ -372,26 +361,25 @@ void CSkater::enterOllie() {
     if (charged) {
         if (game && game->FxManager) game->FxManager->DoSkaterEffect(CFxManager::MAX_OLLIE);
         if (game && game->CareerManager && game->CareerManager->InTrainingBasics()) {
-            if (CMenuHudTraining* training = HudTrainingOf(game))
-                training->TrackAction(CMenuHudTraining::MAXOLLIE);
+            if (view) view->TrackTraining(ISkaterView::eTrainingAction::MaxOllie);
         }
     }
     const float c = runBigOllieTime > 0.0f ? (t - crouchTime) / runBigOllieTime : 1.0f;
     const float groundForce =
-        charged ? bigOllieForce : ollieForce + c * (bigOllieForce - ollieForce);
+        charged ? def.bigOllieForce : def.ollieForce + c * (def.bigOllieForce - def.ollieForce);
 
     if (PreviousSkaterState == SKATER_WALLPLANT) {
-        const float y = wallplantInertia.y;
+        const float y = def.wallplantInertia.y;
         verticalAcceleration = charged ? y : 0.7f * y + c * (y - 0.7f * y);
         if (horizontalSpeed < maxSpeed())
-            horizontalSpeed += wallplantInertia.x * world().clock().deltaTime();
+            horizontalSpeed += def.wallplantInertia.x * world().clock().deltaTime();
         // The scale reaches 0 at the eighth plant of one air and stays there:
         // below 0 it would push the skater down off the wall.
         if (wallplantCount >= 4)
             verticalAcceleration *=
                 std::max(0.0f, 1.0f - 0.2f * static_cast<float>(wallplantCount - 3));
     } else if (PreviousSkaterState == SKATER_VERT) {
-        verticalAcceleration += groundForce * vertCumulativeForceFactor;
+        verticalAcceleration += groundForce * def.vertCumulativeForceFactor;
     } else {
         float force = groundForce;
         const float slope =
@@ -401,9 +389,9 @@ void CSkater::enterOllie() {
                                : speedIndex == 1 ? 1.2f
                                : speedIndex == 2 ? 1.35f
                                                  : 0.0f;
-            force += kickerOllieInertia * tier;
+            force += def.kickerOllieInertia * tier;
         }
-        const float fadeStart = airStartTime + 0.08f * lateJumpTime;
+        const float fadeStart = airStartTime + 0.08f * def.lateJumpTime;
         if (t > fadeStart && t < lateJumpCutoff)
             force -= force * (t - fadeStart) / (lateJumpCutoff - fadeStart);
         verticalAcceleration = force;
@@ -430,8 +418,7 @@ void CSkater::enterOllie() {
 void CSkater::enterBoost() {
     endBalance();
     if (game && game->CareerManager && game->CareerManager->InTrainingAirs()) {
-        if (CMenuHudTraining* training = HudTrainingOf(game))
-            training->TrackAction(CMenuHudTraining::BOOST);
+        if (view) view->TrackTraining(ISkaterView::eTrainingAction::Boost);
     }
     if (!boostTarget) {
         verticalAcceleration = boostAmount;
@@ -463,7 +450,7 @@ void CSkater::enterWallPlant() {
 
 void CSkater::enterWallPush() {
     if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
-    transitionTime = now() + wallPushDuration;
+    transitionTime = now() + def.wallPushDuration;
     if (skaterActionManager) {
         previousAction = skaterActionManager->currentSkaterActionEnum;
         skaterActionManager->DoAction(Action::ACTION_WALLPUSH);
@@ -472,8 +459,7 @@ void CSkater::enterWallPush() {
 
 void CSkater::enterTransfer() {
     if (game && game->CareerManager && game->CareerManager->InTrainingBasics()) {
-        if (CMenuHudTraining* training = HudTrainingOf(game))
-            training->TrackAction(CMenuHudTraining::TRANSFER);
+        if (view) view->TrackTraining(ISkaterView::eTrainingAction::Transfer);
     }
     if (game && game->RewardManager)
         game->RewardManager->IncrementAchievement(CAchievement::TRANSFERS);
@@ -488,10 +474,10 @@ void CSkater::enterTransfer() {
     }
 
     if (!transferTriggerAvailable()) {
-        transferRotationTime = airRotationTime;
+        transferRotationTime = def.airRotationTime;
         setOrientation(engine::math::kIdentity, false);
         verticalSpeed =
-            std::max(ollieForce * 0.25f * world().clock().fixedDeltaTime(), verticalSpeed);
+            std::max(def.ollieForce * 0.25f * world().clock().fixedDeltaTime(), verticalSpeed);
         SetState(SKATER_AIR);
         return;
     }
@@ -507,11 +493,11 @@ void CSkater::enterTransfer() {
     transferMidPoint = x + 0.5f * transferDeltaX;
     hitTransferEndPoint = false;
     transferEndPoint = landingX;
-    transferRotationTime = std::abs(0.5f * transferDeltaX) / transferRotationSpeed;
+    transferRotationTime = std::abs(0.5f * transferDeltaX) / def.transferRotationSpeed;
     setOrientation(engine::math::kIdentity, false);
     if (PreviousSkaterState == SKATER_VERT) {
-        horizontalSpeed = speedMin01;
-        verticalSpeed = transferVerticalForceDistanceFactor * std::abs(transferDeltaX) *
+        horizontalSpeed = def.speedMin01;
+        verticalSpeed = def.transferVerticalForceDistanceFactor * std::abs(transferDeltaX) *
                         world().clock().fixedDeltaTime();
     }
 }
@@ -535,7 +521,7 @@ void CSkater::enterVert() {
         if (PreviousSkaterState != SKATER_OLLIE) {
             if (game && game->GoalManager) game->GoalManager->OnEnterAir();
             if (PreviousSkaterState == SKATER_CROUCHED) _crouchOnLand = true;
-            lateJumpCutoff = now() + vertLateJumpTime;
+            lateJumpCutoff = now() + def.vertLateJumpTime;
             const bool grabbing = skaterActionManager && skaterActionManager->IsGrabbing();
             if (!landedMidTrick() && !grabbing && skaterActionManager) {
                 skaterActionManager->DoAction(Action::ACTION_OLLIEIDLE);
@@ -545,9 +531,9 @@ void CSkater::enterVert() {
                 game->RewardManager->IncrementAchievement(CAchievement::VERTAIRS);
         }
         const float dt = world().clock().deltaTime();
-        verticalSpeed = verticalSpeed < 0.0f
-                            ? vertLaunchForce() * dt
-                            : verticalSpeed * vertCumulativeForceFactor + vertLaunchForce() * dt;
+        verticalSpeed = verticalSpeed < 0.0f ? vertLaunchForce() * dt
+                                             : verticalSpeed * def.vertCumulativeForceFactor +
+                                                   vertLaunchForce() * dt;
         transferPressed = false;
     }
     if (cameraManager) cameraManager->SetState(CCameraManager::CAM_VERT, -1.0f, false);
@@ -576,15 +562,15 @@ void CSkater::enterAir() {
             if (game && game->GoalManager) game->GoalManager->OnEnterAir();
             if (PreviousSkaterState == SKATER_CROUCHED) _crouchOnLand = true;
             lateJumpCutoff =
-                PreviousSkaterState == SKATER_WALLDROP ? 0.0f : now() + k * lateJumpTime;
+                PreviousSkaterState == SKATER_WALLDROP ? 0.0f : now() + k * def.lateJumpTime;
             if (plainAir) {
                 const float slope = glm::dot(
                     engine::math::kRight * static_cast<float>(horizontalDirection), groundNormal);
                 if (slope < -0.1f) {
                     const float tier = speedIndex == 1 ? 1.333f : speedIndex == 2 ? 2.0f : 1.0f;
-                    verticalAcceleration = kickerInertia * tier;
+                    verticalAcceleration = def.kickerInertia * tier;
                 } else {
-                    rollOffCutoff = now() + rollOffTime;
+                    rollOffCutoff = now() + def.rollOffTime;
                 }
             }
             if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_OLLIEIDLE);

@@ -9,8 +9,7 @@
 #include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CScoreManager.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
+#include "skater/ISkaterView.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CTriggerBail.h"
 #include "world/level/CTriggerTeleport.h"
@@ -106,7 +105,7 @@ void CSkater::clearTurns() {
     straightenRig();
     UpdateScaleX();
     VisualizeStance(true);
-    if (CMenuHud* hud = HudOf(game)) hud->UpdateSpin(0);
+    if (view) view->UpdateSpin(0);
 }
 
 void CSkater::clearStepFlags() {

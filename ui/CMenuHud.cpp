@@ -334,7 +334,7 @@ std::string CMenuHud::setTitleAndPanels(int previous) {
 
 void CMenuHud::setHudOrTrainingElements(int previous) {
     CSkater* skater = game ? game->skater.get() : nullptr;
-    if (skater) skater->SetHudOrTrainingElements(*this, menuHudTraining.get());
+    if (skater) skater->SetHudOrTrainingElements();
     const bool training = game && game->CareerManager && game->CareerManager->InTrainingLevel();
     CMenuHudTraining* trainer = menuHudTraining.get();
     if (training && trainer) {

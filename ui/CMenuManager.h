@@ -12,6 +12,8 @@
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuPause.h"
+#include "ui/CScoreHudView.h"
+#include "ui/CSkaterHudView.h"
 
 namespace engine {
 class Template;
@@ -118,6 +120,10 @@ public:
 #endif
     // The front end's main menu, which the scorer and the career write the best combo to.
     engine::Ref<CMenuMain> menuMain;
+    // What the skater sees of the pages; the root hands it over at wiring time.
+    CSkaterHudView skaterView{*this};
+    // What the scorer writes to the pages; handed over the same way.
+    CScoreHudView scoreView{*this};
     engine::Ref<engine::SceneObject> splash;
     engine::Ref<engine::SceneObject> backdrop;
     // A memory read-out only the developer menu switches on; refreshed while shown.

@@ -149,7 +149,7 @@ TEST_F(Perks, ActivationHandsEachBuffToWhatItChanges) {
 }
 
 TEST_F(Perks, FasterOllieShortensTheFullChargeMoreAtEveryLevel) {
-    const float full = game().skater->bigOllieTime;
+    const float full = game().skater->def.bigOllieTime;
     float last = full;
     for (int level = 0; level < P::MAX; ++level) {
         SCOPED_TRACE(level);

@@ -18,14 +18,14 @@ struct BalanceRig : SkaterRig {
     engine::SceneObject& bar = w->CreateObject("Bar");
 
     BalanceRig() {
-        skater.balanceMeterObj = &meter;
-        skater.balancePegXform = &peg.transform();
-        skater.balanceMeterLeftImage = &left.AddComponent<engine::UiImage>();
-        skater.balanceMeterRightImage = &right.AddComponent<engine::UiImage>();
-        skater.balanceMeterPegImage = &peg.AddComponent<engine::UiImage>();
-        skater.balanceMeterLeftTransform = &left.transform();
-        skater.balanceMeterRightTransform = &right.transform();
-        skater.maxOllieTouchXform = &bar.transform();
+        // The HUD's meter, as the skater binds it outside a training level.
+        hud.BalanceMeterPanel = &meter;
+        hud.BalanceMeterPegRoot = &peg.transform();
+        hud.BalanceMeterLeftImage = &left.AddComponent<engine::UiImage>();
+        hud.BalanceMeterRightImage = &right.AddComponent<engine::UiImage>();
+        hud.BalanceMeterPegImage = &peg.AddComponent<engine::UiImage>();
+        hud.OllieBar = &bar.transform();
+        skater.SetHudOrTrainingElements();
         skater.SkaterState = CSkater::SKATER_CROUCHED;
         skater.endBalanceTime = -10;
     }
@@ -67,7 +67,7 @@ TEST(SkaterBalance, TippedOnTheUnsafeSideItBailsAndRedPlaysTheLoseSoundOnce) {
         rig.skater.updateBalance();
         ++steps;
         if (before >= 6 && before < 10) {
-            EXPECT_EQ(rig.skater.balanceMeterLeftImage->color,
+            EXPECT_EQ(rig.hud.BalanceMeterLeftImage->color,
                       (engine::Vector4{1.0f, 0.84f, 0.0f, 1.0f}))
                 << "yellow";
         }

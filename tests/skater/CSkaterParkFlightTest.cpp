@@ -15,6 +15,8 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"
+#include "ui/CMenuHud.h"
+#include "ui/CMenuManager.h"
 #include "world/level/CTriggerLayerTransition.h"
 
 namespace {
@@ -44,6 +46,8 @@ protected:
         Steps(1);
     }
     bool In(CSkater::eSkaterState s) { return skater().SkaterState == s; }
+    // The HUD's balance meter, which the skater shows outside a training level.
+    engine::SceneObject* meter() { return game().MenuManager->menuHud->BalanceMeterPanel.get(); }
 };
 
 TEST_F(FlightOnPark, AnOllieOnTheFlatLandsBackRolling) {
@@ -160,7 +164,7 @@ TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {
         EXPECT_NEAR(pos().y, c.railTop, 0.01f) << "on the rail's top";
         EXPECT_FLOAT_EQ(pos().z, -1.0f) << "in the rail's lane";
         EXPECT_TRUE(tricks().IsGrinding());
-        EXPECT_TRUE(skater().balanceMeterObj && skater().balanceMeterObj->activeSelf());
+        EXPECT_TRUE(meter() && meter()->activeSelf());
         // A finger held far to one side of where the balance began tips the peg over.
         if (c.pushed) skater().balanceStartPos = 0.9f;
         const float railEnd = c.start.x + 11.0f + (c.pushed ? 54.0f : 0.0f);
@@ -175,7 +179,7 @@ TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {
             EXPECT_GT(pos().x, railEnd);
             ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_ROLLING); }));
             EXPECT_NEAR(pos().y, 0.0f, 1e-3f) << "landed on the deck beyond";
-            EXPECT_FALSE(skater().balanceMeterObj->activeSelf());
+            EXPECT_FALSE(meter()->activeSelf());
             EXPECT_EQ(game().bail.BailReason, CGame::BAIL_CRASHED) << "no bail";
         }
     }

@@ -46,7 +46,7 @@ protected:
     float HudSwipe() { return game().MenuManager->menuHud->SwipeAngle; }
     // The peg's lean as the HUD shows it, positive to the left.
     float Peg() {
-        float a = skater().balancePegXform->localEulerAngles().z;
+        float a = game().MenuManager->menuHud->BalanceMeterPegRoot->localEulerAngles().z;
         return a > 180.0f ? a - 360.0f : a;
     }
     // The balance keys only, leaning against the peg, for `seconds`; false at

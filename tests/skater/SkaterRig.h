@@ -60,12 +60,15 @@ struct SkaterRig {
         menus.menuHud = &hud;
         hud.game = &game;
         hud.HudState = CMenuHud::HUD_OPEN;
+        tricks.view = &menus.skaterView;
         tricks.Initialize(game);
+        score.view = &menus.scoreView;
         score.Initialize(game);
         touch.Initialize(game);
         tricks.PostInitialize();
         tricks.scoreManager = &score;
         skater.game = &game;
+        skater.view = &menus.skaterView;
         skater.xForm = &skaterObject.transform();
         skater.skaterActionManager = &tricks;
         skater.soundManager = &sound;

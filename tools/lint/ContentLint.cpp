@@ -174,7 +174,8 @@ void ContentLint::lintSidewaysGround(const std::string& name, const engine::Scen
                            e.distance > h.distance - 0.5f &&
                            skater->getCollisionTypeForTag(e.gameObject()) != CSkater::GROUND;
                 });
-                if (covered || !OpenInFront(*physics, h, along, skater->groundKerbRise)) continue;
+                if (covered || !OpenInFront(*physics, h, along, skater->def.groundKerbRise))
+                    continue;
                 reported.insert(&o);
                 problem(name, fmt::format("the \"ground\" face of {} at x {:.1f}, y {:.1f} faces "
                                           "sideways, where a board meets it as a wall: give it "

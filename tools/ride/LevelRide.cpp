@@ -17,6 +17,7 @@
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
 #include "skater/DActions.h"
+#include "skater/SkaterDef.h"
 #include "tools/ride/RideWatch.h"
 #include "tools/ride/Rider.h"
 #include "world/endless/CEndlessManager.h"
@@ -121,7 +122,7 @@ std::optional<LevelRide::Need> LevelRide::NeedOf(const CGoal& goal,
 }
 
 float LevelRide::leastSpeed() const {
-    const CSkater tuning;
+    const SkaterDef tuning;
     const std::array<float, 3> least = {tuning.speedMin01, tuning.speedMin02, tuning.speedMin03};
     return least[static_cast<std::size_t>(std::clamp(speedIndex_, 0, 2))] /
            static_cast<float>(engine::Clock::kFixedStepSeconds);

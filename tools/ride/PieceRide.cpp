@@ -16,6 +16,7 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
+#include "skater/SkaterDef.h"
 #include "tools/ride/RideWatch.h"
 #include "tools/ride/Rider.h"
 #include "world/endless/CEndlessPiece.h"
@@ -113,7 +114,7 @@ float PieceRide::lowestSurface(RideWorld& world, float width, float top) const {
 }
 
 float PieceRide::leastSpeed() const {
-    const CSkater tuning;
+    const SkaterDef tuning;
     const std::array<float, 3> least = {tuning.speedMin01, tuning.speedMin02, tuning.speedMin03};
     return least[static_cast<std::size_t>(std::clamp(speedIndex_, 0, 2))] /
            static_cast<float>(engine::Clock::kFixedStepSeconds);

@@ -227,7 +227,7 @@ void gap(const Contact& c, CTriggerGap& t) {
 }
 
 void pickup(const Contact& c, CTriggerPickup& t) {
-    if (t.Pickup()) CSkaterColliderPickups::Reward(c.game, t);
+    if (t.Pickup()) CSkaterColliderPickups::Reward(c.game, c.skater.view, t);
 }
 
 void pedestrian(const Contact& c, CPedestrian& t) {

@@ -75,6 +75,7 @@ struct LevelRig {
         skaterObject.SetActive(false);  // only its state and direction are read
         game->skater = &skaterObject.AddComponent<CSkater>();
         game->skater->SkaterState = CSkater::SKATER_ROLLING;
+        game->skater->view = &game->MenuManager->skaterView;
         return *game;
     }
 

@@ -71,10 +71,13 @@ struct TriggerRig {
         goals.game = &game;
         career.game = &game;
         fx.effectsEnabled = true;
+        tricks.view = &menus.skaterView;
         tricks.Initialize(game);
         tricks.PostInitialize();
+        score.view = &menus.scoreView;
         score.Initialize(game);
         skater.game = &game;
+        skater.view = &menus.skaterView;
         skater.SkaterState = CSkater::SKATER_ROLLING;
     }
     ~TriggerRig() {
