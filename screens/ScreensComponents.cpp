@@ -642,15 +642,31 @@ void RegisterScreensComponents(engine::ComponentRegistry& registry) {
                                   {"Profiles", &CMenuColorProfiles::Profiles, engine::required},
                               });
 #ifdef ZANDREL_DEVELOPER_MENU
-    registry.Register<CMenuDev>("CMenuDev", {engine::Each(kDevButtons, &CMenuDev::buttons)});
+    registry.Register<CMenuDev>("CMenuDev", {
+                                                {"panel", &CMenuDev::panel},
+                                                {"openButton", &CMenuDev::openButton},
+                                                engine::Each(kDevButtons, &CMenuDev::buttons),
+                                            });
 #else
     registry.LeaveOut("CMenuDev");
 #endif
     registry.Register<VantorCrossPromo>(
-        "VantorCrossPromo", {{"pluginDisabled", [](VantorCrossPromo& v, engine::Fields& f) {
-                                  if (bool disabled = false; f.Get("pluginDisabled", disabled))
-                                      v.SetDisablePlugin(disabled);
-                              }}});
+        "VantorCrossPromo",
+        {
+            {"gameId", &VantorCrossPromo::gameId},
+            {"showLog", &VantorCrossPromo::showLog},
+            {"testCrossPromo", &VantorCrossPromo::testCrossPromo},
+            engine::Setter("pluginDisabled", &VantorCrossPromo::SetDisablePlugin),
+            {"mainScreen", &VantorCrossPromo::mainScreen},
+            {"singleScreen", &VantorCrossPromo::singleScreen},
+            {"moreGamesScreen", &VantorCrossPromo::moreGamesScreen},
+            {"fullscreenPromo", &VantorCrossPromo::fullscreenPromo},
+            {"pfbScreens", &VantorCrossPromo::pfbScreens},
+            {"primary", &VantorCrossPromo::primaryColor},
+            {"secondary", &VantorCrossPromo::secondaryColor},
+            {"logo", &VantorCrossPromo::logoColor},
+            {"text", &VantorCrossPromo::textColor},
+        });
     registry.Register<VantorCrossPromo_GetColor>(
         "VantorCrossPromo_GetColor", {
                                          {"colorType", &VantorCrossPromo_GetColor::colorType},
