@@ -403,7 +403,7 @@ engine::GameServices* CSaveManager::services() const {
 }
 
 CMenuSplash* CSaveManager::splash() const {
-    return game ? game->menuSplash.get() : nullptr;
+    return game ? game->splashScene.menuSplash.get() : nullptr;
 }
 
 CMenuHeader* CSaveManager::header() const {

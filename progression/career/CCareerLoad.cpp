@@ -74,8 +74,8 @@ CSave* CCareerManager::save() const {
 }
 
 void CCareerManager::showSplash(const std::string& text) const {
-    if (game && game->menuSplash && game->menuSplash->SplashText)
-        game->menuSplash->SplashText->SetText(text);
+    if (game && game->splashScene.menuSplash && game->splashScene.menuSplash->SplashText)
+        game->splashScene.menuSplash->SplashText->SetText(text);
 }
 
 void CCareerManager::loadProgression() {
