@@ -225,24 +225,26 @@ void RegisterEconomyComponents(engine::ComponentRegistry& registry) {
         f.Require("PurchaseButton", p.PurchaseButton);
         f.Require("HideButton", p.HideButton);
     });
-    registry.Register<CCasManager>("CCasManager", [](CCasManager& m, engine::Fields& f) {
-        f.Get("skateshopCasModel", m.skateshopCasModel);
-        f.Get("SkaterSkateshopPrefab", m.SkaterSkateshopPrefab);
-        f.Get("SkaterRagdollPrefab", m.SkaterRagdollPrefab);
-        f.Get("PedestrianPrefab", m.PedestrianPrefab);
-        f.Get("BirdPrefab", m.BirdPrefab);
-    });
-    registry.Register<CCasModel>("CCasModel", [](CCasModel& m, engine::Fields& f) {
-        f.Get("BlobShadow", m.BlobShadow);
-        f.Get("SkaterAnimator", m.SkaterAnimator);
-        f.Get("BoardAnimator", m.BoardAnimator);
-        f.Get("SkaterRoot", m.SkaterRoot);
-        f.Get("BoardRoot", m.BoardRoot);
-        f.Get("SkaterPrefab", m.SkaterPrefab);
-        f.Get("SkaterAnimatorController", m.SkaterAnimatorController);
-        f.Get("BoardPrefab", m.BoardPrefab);
-        f.Get("BoardAnimatorController", m.BoardAnimatorController);
-    });
+    registry.Register<CCasManager>(
+        "CCasManager", {
+                           {"skateshopCasModel", &CCasManager::skateshopCasModel},
+                           {"SkaterSkateshopPrefab", &CCasManager::SkaterSkateshopPrefab},
+                           {"SkaterRagdollPrefab", &CCasManager::SkaterRagdollPrefab},
+                           {"PedestrianPrefab", &CCasManager::PedestrianPrefab},
+                           {"BirdPrefab", &CCasManager::BirdPrefab},
+                       });
+    registry.Register<CCasModel>(
+        "CCasModel", {
+                         {"BlobShadow", &CCasModel::BlobShadow},
+                         {"SkaterAnimator", &CCasModel::SkaterAnimator},
+                         {"BoardAnimator", &CCasModel::BoardAnimator},
+                         {"SkaterRoot", &CCasModel::SkaterRoot},
+                         {"BoardRoot", &CCasModel::BoardRoot},
+                         {"SkaterPrefab", &CCasModel::SkaterPrefab},
+                         {"SkaterAnimatorController", &CCasModel::SkaterAnimatorController},
+                         {"BoardPrefab", &CCasModel::BoardPrefab},
+                         {"BoardAnimatorController", &CCasModel::BoardAnimatorController},
+                     });
 }
 
 }  // namespace zandrel

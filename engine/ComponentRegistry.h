@@ -6,8 +6,10 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Component.h"
+#include "engine/FieldTable.h"
 
 namespace engine {
 
@@ -21,6 +23,7 @@ public:
         std::string name;
         std::function<std::unique_ptr<Component>()> create;
         std::function<void(Component&, Fields&)> load;
+        std::vector<FieldInfo> fields;  // what its table reads, in order; empty without one
     };
 
     template <class T>
@@ -34,10 +37,20 @@ public:
         entries_[std::move(name)] = std::move(entry);
     }
 
+    // A type whose fields are read by its table.
+    template <class T>
+    void Register(std::string name, FieldTable<T> table) {
+        std::vector<FieldInfo> fields = table.Info();
+        Register<T>(name, [table = std::move(table)](T& c, Fields& f) { table.Read(c, f); });
+        entries_[name].fields = std::move(fields);
+    }
+
     const Entry* Find(std::string_view name) const {
         auto it = entries_.find(name);
         return it == entries_.end() ? nullptr : &it->second;
     }
+
+    const std::map<std::string, Entry, std::less<>>& entries() const { return entries_; }
 
     // A type this build compiles out on purpose: templates may name it, and
     // their copies go without it, where an unknown name is an error.

@@ -1,9 +1,10 @@
 #include "engine/EngineComponents.h"
 
-#include <initializer_list>
-#include <utility>
+#include <string>
+#include <vector>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/FieldTable.h"
 #include "engine/Fields.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
@@ -42,346 +43,368 @@ namespace engine {
 
 namespace {
 
-// A field holding one of a few words.
-template <class E>
-void Word(Fields& f, std::string_view key, E& out,
-          std::initializer_list<std::pair<const char*, E>> words) {
-    std::string text;
-    if (!f.Get(key, text)) return;
-    for (const auto& [word, value] : words) {
-        if (text == word) {
-            out = value;
-            return;
-        }
-    }
-    std::string expected;
-    for (const auto& w : words)
-        expected += std::string(expected.empty() ? "" : ", ") + w.first;
-    f.Problem(key, "expects one of " + expected);
-}
-
 std::shared_ptr<const Texture> TextureField(Component& c, Fields& f, std::string_view key) {
     std::string path;
     if (!f.Get(key, path) || path.empty()) return nullptr;
     return RenderSystem::TextureFor(c.world(), path);
 }
 
-void ColorBlockFields(UiColorBlock& colors, Fields& f) {
-    f.Get("normalColor", colors.normalColor);
-    f.Get("pressedColor", colors.pressedColor);
-    f.Get("disabledColor", colors.disabledColor);
-    f.Get("pressedSprite", colors.pressedSprite);
-    f.Get("disabledSprite", colors.disabledSprite);
+// texture=path: no field, or an empty one, is no texture.
+template <class T>
+void ReadTexture(T& c, Fields& f) {
+    c.texture = TextureField(c, f, "texture");
+}
+
+// castShadows= off, on, twosided or shadowsonly.
+struct ShadowWords {
+    static constexpr std::string_view kind = "word";
+    void operator()(Fields& f, std::string_view name, MeshRenderer::ShadowCasting& out) const {
+        std::string shadows;
+        if (f.Get(name, shadows) && !MeshRenderer::ParseShadowCasting(shadows, out))
+            f.Problem(name, "expects off, on, twosided or shadowsonly");
+    }
+};
+
+const Words<BlendMode> kBlendWords{{"alpha", BlendMode::Alpha}, {"additive", BlendMode::Additive}};
+
+const FieldTable<UiColorBlock> kColorBlockFields{
+    {"normalColor", &UiColorBlock::normalColor},
+    {"pressedColor", &UiColorBlock::pressedColor},
+    {"disabledColor", &UiColorBlock::disabledColor},
+    {"pressedSprite", &UiColorBlock::pressedSprite},
+    {"disabledSprite", &UiColorBlock::disabledSprite},
+};
+
+// text=Words, or text=@Key for a localisation term.
+void ReadUiText(UiText& t, Fields& f) {
+    std::string text;
+    if (!f.Get("text", text)) return;
+    if (text.size() > 1 && text.front() == '@')
+        t.SetTerm(text.substr(1));
+    else
+        t.SetText(text);
 }
 
 void RegisterUi(ComponentRegistry& registry) {
-    registry.Register<RectTransform>("RectTransform", [](RectTransform& r, Fields& f) {
-        f.Get("anchorMin", r.anchorMin);
-        f.Get("anchorMax", r.anchorMax);
-        f.Get("pivot", r.pivot);
-        f.Get("anchoredPosition", r.anchoredPosition);
-        f.Get("sizeDelta", r.sizeDelta);
-    });
-    registry.Register<Canvas>("Canvas",
-                              [](Canvas& c, Fields& f) { f.Get("sortingOrder", c.sortingOrder); });
-    registry.Register<UiCanvasScaler>("UiCanvasScaler", [](UiCanvasScaler& s, Fields& f) {
-        Word(f, "uiScaleMode", s.uiScaleMode,
-             {{"ConstantPixelSize", UiCanvasScaler::ScaleMode::ConstantPixelSize},
-              {"ScaleWithScreenSize", UiCanvasScaler::ScaleMode::ScaleWithScreenSize}});
-        f.Get("scaleFactor", s.scaleFactor);
-        f.Get("referenceResolution", s.referenceResolution);
-        f.Get("matchWidthOrHeight", s.matchWidthOrHeight);
-        Word(f, "screenMatchMode", s.screenMatchMode,
-             {{"matchWidthOrHeight", UiCanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
-              {"expand", UiCanvasScaler::ScreenMatchMode::Expand}});
-    });
-    registry.Register<UiButton>("UiButton", [](UiButton& b, Fields& f) {
-        f.Get("interactable", b.interactable);
-        f.Get("targetGraphic", b.targetGraphic);
-        ColorBlockFields(b.colors, f);
-    });
-    registry.Register<UiText>("UiText", [](UiText& t, Fields& f) {
-        std::string text;
-        if (f.Get("text", text)) {
-            // "@Key" names a localisation term.
-            if (text.size() > 1 && text.front() == '@')
-                t.SetTerm(text.substr(1));
-            else
-                t.SetText(text);
-        }
-        f.Get("color", t.color);
-        f.Get("fontSize", t.fontSize);
-        f.Get("minFontSize", t.minFontSize);
-        Word(f, "alignment", t.alignment,
-             {{"left", UiText::Alignment::Left},
-              {"center", UiText::Alignment::Center},
-              {"right", UiText::Alignment::Right}});
-        Word(f, "verticalAlignment", t.verticalAlignment,
-             {{"top", UiText::VerticalAlignment::Top},
-              {"middle", UiText::VerticalAlignment::Middle},
-              {"bottom", UiText::VerticalAlignment::Bottom}});
-        f.Get("wrap", t.wrap);
-        f.Get("richText", t.richText);
-        f.Get("lineSpacing", t.lineSpacing);
-        f.Get("fitFloor", t.fitFloor);
-        f.Get("outlineColor", t.outlineColor);
-        f.Get("outlineWidth", t.outlineWidth);
-        f.Get("font", t.font);
-        f.Get("raycastTarget", t.raycastTarget);
-    });
-    registry.Register<UiImage>("UiImage", [](UiImage& i, Fields& f) {
-        f.Get("sprite", i.sprite);
-        f.Get("color", i.color);
-        Word(f, "fillMethod", i.fillMethod,
-             {{"none", UiImage::FillMethod::None},
-              {"horizontal", UiImage::FillMethod::Horizontal},
-              {"vertical", UiImage::FillMethod::Vertical},
-              {"radial", UiImage::FillMethod::Radial}});
-        f.Get("fillAmount", i.fillAmount);
-        f.Get("fillOrigin", i.fillOrigin);
-        f.Get("fillClockwise", i.fillClockwise);
-        Word(f, "plain", i.plain,
-             {{"fill", UiImage::Plain::Fill},
-              {"bar", UiImage::Plain::Bar},
-              {"backdrop", UiImage::Plain::Backdrop}});
-        f.Get("sliceScale", i.sliceScale);
-        f.Get("raycastTarget", i.raycastTarget);
-    });
+    registry.Register<RectTransform>("RectTransform",
+                                     {
+                                         {"anchorMin", &RectTransform::anchorMin},
+                                         {"anchorMax", &RectTransform::anchorMax},
+                                         {"pivot", &RectTransform::pivot},
+                                         {"anchoredPosition", &RectTransform::anchoredPosition},
+                                         {"sizeDelta", &RectTransform::sizeDelta},
+                                     });
+    registry.Register<Canvas>("Canvas", {{"sortingOrder", &Canvas::sortingOrder}});
+    registry.Register<UiCanvasScaler>(
+        "UiCanvasScaler",
+        {
+            {"uiScaleMode", &UiCanvasScaler::uiScaleMode,
+             Words<UiCanvasScaler::ScaleMode>{
+                 {"ConstantPixelSize", UiCanvasScaler::ScaleMode::ConstantPixelSize},
+                 {"ScaleWithScreenSize", UiCanvasScaler::ScaleMode::ScaleWithScreenSize}}},
+            {"scaleFactor", &UiCanvasScaler::scaleFactor},
+            {"referenceResolution", &UiCanvasScaler::referenceResolution},
+            {"matchWidthOrHeight", &UiCanvasScaler::matchWidthOrHeight},
+            {"screenMatchMode", &UiCanvasScaler::screenMatchMode,
+             Words<UiCanvasScaler::ScreenMatchMode>{
+                 {"matchWidthOrHeight", UiCanvasScaler::ScreenMatchMode::MatchWidthOrHeight},
+                 {"expand", UiCanvasScaler::ScreenMatchMode::Expand}}},
+        });
+    registry.Register<UiButton>("UiButton", {
+                                                {"interactable", &UiButton::interactable},
+                                                {"targetGraphic", &UiButton::targetGraphic},
+                                                Within(&UiButton::colors, kColorBlockFields),
+                                            });
+    registry.Register<UiText>(
+        "UiText",
+        {
+            {"text", ReadUiText},
+            {"color", &UiText::color},
+            {"fontSize", &UiText::fontSize},
+            {"minFontSize", &UiText::minFontSize},
+            {"alignment", &UiText::alignment,
+             Words<UiText::Alignment>{{"left", UiText::Alignment::Left},
+                                      {"center", UiText::Alignment::Center},
+                                      {"right", UiText::Alignment::Right}}},
+            {"verticalAlignment", &UiText::verticalAlignment,
+             Words<UiText::VerticalAlignment>{{"top", UiText::VerticalAlignment::Top},
+                                              {"middle", UiText::VerticalAlignment::Middle},
+                                              {"bottom", UiText::VerticalAlignment::Bottom}}},
+            {"wrap", &UiText::wrap},
+            {"richText", &UiText::richText},
+            {"lineSpacing", &UiText::lineSpacing},
+            {"fitFloor", &UiText::fitFloor},
+            {"outlineColor", &UiText::outlineColor},
+            {"outlineWidth", &UiText::outlineWidth},
+            {"font", &UiText::font},
+            {"raycastTarget", &UiText::raycastTarget},
+        });
+    registry.Register<UiImage>(
+        "UiImage", {
+                       {"sprite", &UiImage::sprite},
+                       {"color", &UiImage::color},
+                       {"fillMethod", &UiImage::fillMethod,
+                        Words<UiImage::FillMethod>{{"none", UiImage::FillMethod::None},
+                                                   {"horizontal", UiImage::FillMethod::Horizontal},
+                                                   {"vertical", UiImage::FillMethod::Vertical},
+                                                   {"radial", UiImage::FillMethod::Radial}}},
+                       {"fillAmount", &UiImage::fillAmount},
+                       {"fillOrigin", &UiImage::fillOrigin},
+                       {"fillClockwise", &UiImage::fillClockwise},
+                       {"plain", &UiImage::plain,
+                        Words<UiImage::Plain>{{"fill", UiImage::Plain::Fill},
+                                              {"bar", UiImage::Plain::Bar},
+                                              {"backdrop", UiImage::Plain::Backdrop}}},
+                       {"sliceScale", &UiImage::sliceScale},
+                       {"raycastTarget", &UiImage::raycastTarget},
+                   });
     registry.Register<UiOverlay>("UiOverlay", [](UiOverlay&, Fields&) {});
-    registry.Register<UiToggle>("UiToggle", [](UiToggle& t, Fields& f) {
-        bool on = false;
-        if (f.Get("isOn", on)) t.SetIsOn(on, false);
-        f.Get("interactable", t.interactable);
-        f.Get("group", t.group);
-        f.Get("graphic", t.graphic);
-        f.Get("targetGraphic", t.targetGraphic);
-        ColorBlockFields(t.colors, f);
-    });
-    registry.Register<UiToggleGroup>("UiToggleGroup", [](UiToggleGroup& g, Fields& f) {
-        f.Get("allowSwitchOff", g.allowSwitchOff);
-    });
-    registry.Register<UiScrollRect>("UiScrollRect", [](UiScrollRect& s, Fields& f) {
-        f.Get("content", s.content);
-        f.Get("viewport", s.viewport);
-        f.Get("horizontal", s.horizontal);
-        f.Get("vertical", s.vertical);
-    });
+    registry.Register<UiToggle>("UiToggle", {
+                                                // Set quietly: no listener is bound yet.
+                                                {"isOn",
+                                                 [](UiToggle& t, Fields& f) {
+                                                     if (bool on = false; f.Get("isOn", on))
+                                                         t.SetIsOn(on, false);
+                                                 }},
+                                                {"interactable", &UiToggle::interactable},
+                                                {"group", &UiToggle::group},
+                                                {"graphic", &UiToggle::graphic},
+                                                {"targetGraphic", &UiToggle::targetGraphic},
+                                                Within(&UiToggle::colors, kColorBlockFields),
+                                            });
+    registry.Register<UiToggleGroup>("UiToggleGroup",
+                                     {{"allowSwitchOff", &UiToggleGroup::allowSwitchOff}});
+    registry.Register<UiScrollRect>("UiScrollRect", {
+                                                        {"content", &UiScrollRect::content},
+                                                        {"viewport", &UiScrollRect::viewport},
+                                                        {"horizontal", &UiScrollRect::horizontal},
+                                                        {"vertical", &UiScrollRect::vertical},
+                                                    });
 }
 
+// cullingLayers=[0 5 9]: the layers the camera draws, each 0 to 31.
+void ReadCullingLayers(Camera& c, Fields& f) {
+    std::vector<int> layers;
+    if (!f.Get("cullingLayers", layers)) return;
+    c.cullingMask = 0;
+    for (int layer : layers) {
+        if (layer >= 0 && layer < 32)
+            c.cullingMask |= 1u << layer;
+        else
+            f.Problem("cullingLayers", "layers are 0 to 31");
+    }
+}
+
+const FieldTable<RenderSettings> kRenderSettingsFields{
+    {"ambientSkyColor", &RenderSettings::ambientSkyColor},
+    {"ambientEquatorColor", &RenderSettings::ambientEquatorColor},
+    {"ambientGroundColor", &RenderSettings::ambientGroundColor},
+    {"fog", &RenderSettings::fog},
+    {"fogMode", &RenderSettings::fogMode,
+     Words<RenderSettings::FogMode>{
+         {"linear", RenderSettings::FogMode::Linear},
+         {"exponential", RenderSettings::FogMode::Exponential},
+         {"exponentialsquared", RenderSettings::FogMode::ExponentialSquared}}},
+    {"fogColor", &RenderSettings::fogColor},
+    {"fogDensity", &RenderSettings::fogDensity},
+    {"fogStartDistance", &RenderSettings::fogStartDistance},
+    {"fogEndDistance", &RenderSettings::fogEndDistance},
+};
+
 void RegisterRender(ComponentRegistry& registry) {
-    registry.Register<MeshRenderer>("MeshRenderer", [](MeshRenderer& r, Fields& f) {
-        std::string mesh;
-        if (f.Get("mesh", mesh)) r.SetMesh(mesh);
-        f.Get("color", r.color);
-        r.texture = TextureField(r, f, "texture");
-        f.Get("tiling", r.tiling);
-        std::string shadows;
-        if (f.Get("castShadows", shadows) &&
-            !MeshRenderer::ParseShadowCasting(shadows, r.castShadows)) {
-            f.Problem("castShadows", "expects off, on, twosided or shadowsonly");
-        }
-        f.Get("receiveShadows", r.receiveShadows);
-        f.Get("unlit", r.unlit);
-    });
+    registry.Register<MeshRenderer>("MeshRenderer",
+                                    {
+                                        {"mesh",
+                                         [](MeshRenderer& r, Fields& f) {
+                                             if (std::string mesh; f.Get("mesh", mesh))
+                                                 r.SetMesh(mesh);
+                                         }},
+                                        {"color", &MeshRenderer::color},
+                                        {"texture", ReadTexture<MeshRenderer>},
+                                        {"tiling", &MeshRenderer::tiling},
+                                        {"castShadows", &MeshRenderer::castShadows, ShadowWords{}},
+                                        {"receiveShadows", &MeshRenderer::receiveShadows},
+                                        {"unlit", &MeshRenderer::unlit},
+                                    });
     registry.Register<SkinnedMeshRenderer>(
-        "SkinnedMeshRenderer", [](SkinnedMeshRenderer& r, Fields& f) {
-            f.Get("bones", r.bones);
-            f.Get("meshes", r.meshes);
-            f.Get("positions", r.positions);
-            f.Get("rotations", r.rotations);
-            f.Get("scales", r.scales);
-            f.Get("tiling", r.tiling);
-            f.Get("color", r.color);
-            r.texture = TextureField(r, f, "texture");
-            std::string shadows;
-            if (f.Get("castShadows", shadows) &&
-                !MeshRenderer::ParseShadowCasting(shadows, r.castShadows)) {
-                f.Problem("castShadows", "expects off, on, twosided or shadowsonly");
-            }
+        "SkinnedMeshRenderer",
+        {
+            {"bones", &SkinnedMeshRenderer::bones},
+            {"meshes", &SkinnedMeshRenderer::meshes},
+            {"positions", &SkinnedMeshRenderer::positions},
+            {"rotations", &SkinnedMeshRenderer::rotations},
+            {"scales", &SkinnedMeshRenderer::scales},
+            {"tiling", &SkinnedMeshRenderer::tiling},
+            {"color", &SkinnedMeshRenderer::color},
+            {"texture", ReadTexture<SkinnedMeshRenderer>},
+            {"castShadows", &SkinnedMeshRenderer::castShadows, ShadowWords{}},
         });
     // A level piece marks its static scenery root with it to draw it merged by material.
     registry.Register<StaticBatch>("StaticBatch");
-    registry.Register<Camera>("Camera", [](Camera& c, Fields& f) {
-        f.Get("fieldOfView", c.fieldOfView);
-        f.Get("nearClipPlane", c.nearClipPlane);
-        f.Get("farClipPlane", c.farClipPlane);
-        f.Get("depth", c.depth);
-        std::vector<int> layers;
-        if (f.Get("cullingLayers", layers)) {
-            c.cullingMask = 0;
-            for (int layer : layers) {
-                if (layer >= 0 && layer < 32)
-                    c.cullingMask |= 1u << layer;
-                else
-                    f.Problem("cullingLayers", "layers are 0 to 31");
-            }
-        }
-        Word(f, "clearFlags", c.clearFlags,
-             {{"skybox", Camera::ClearFlags::Skybox},
-              {"color", Camera::ClearFlags::SolidColor},
-              {"depth", Camera::ClearFlags::Depth},
-              {"nothing", Camera::ClearFlags::Nothing}});
-        f.Get("backgroundColor", c.backgroundColor);
-        f.Get("rect", c.rect);
-    });
-    registry.Register<Light>("Light", [](Light& l, Fields& f) {
-        Word(f, "type", l.type,
-             {{"directional", Light::Type::Directional}, {"point", Light::Type::Point}});
-        f.Get("color", l.color);
-        f.Get("intensity", l.intensity);
-        Word(f, "shadows", l.shadows,
-             {{"none", Light::Shadows::None},
-              {"hard", Light::Shadows::Hard},
-              {"soft", Light::Shadows::Soft}});
-        f.Get("shadowStrength", l.shadowStrength);
-    });
-    registry.Register<TextMesh>("TextMesh", [](TextMesh& t, Fields& f) {
-        f.Get("text", t.text);
-        f.Get("color", t.color);
-        f.Get("characterSize", t.characterSize);
-    });
-    registry.Register<Skybox>("Skybox", [](Skybox& s, Fields& f) {
-        f.Get("skyColor", s.skyColor);
-        f.Get("horizonColor", s.horizonColor);
-        f.Get("groundColor", s.groundColor);
-        f.Get("exponent", s.exponent);
-        f.Get("side", s.side);
-        f.Get("up", s.up);
-        f.Get("down", s.down);
-    });
+    registry.Register<Camera>(
+        "Camera", {
+                      {"fieldOfView", &Camera::fieldOfView},
+                      {"nearClipPlane", &Camera::nearClipPlane},
+                      {"farClipPlane", &Camera::farClipPlane},
+                      {"depth", &Camera::depth},
+                      {"cullingLayers", ReadCullingLayers},
+                      {"clearFlags", &Camera::clearFlags,
+                       Words<Camera::ClearFlags>{{"skybox", Camera::ClearFlags::Skybox},
+                                                 {"color", Camera::ClearFlags::SolidColor},
+                                                 {"depth", Camera::ClearFlags::Depth},
+                                                 {"nothing", Camera::ClearFlags::Nothing}}},
+                      {"backgroundColor", &Camera::backgroundColor},
+                      {"rect", &Camera::rect},
+                  });
+    registry.Register<Light>("Light",
+                             {
+                                 {"type", &Light::type,
+                                  Words<Light::Type>{{"directional", Light::Type::Directional},
+                                                     {"point", Light::Type::Point}}},
+                                 {"color", &Light::color},
+                                 {"intensity", &Light::intensity},
+                                 {"shadows", &Light::shadows,
+                                  Words<Light::Shadows>{{"none", Light::Shadows::None},
+                                                        {"hard", Light::Shadows::Hard},
+                                                        {"soft", Light::Shadows::Soft}}},
+                                 {"shadowStrength", &Light::shadowStrength},
+                             });
+    registry.Register<TextMesh>("TextMesh", {
+                                                {"text", &TextMesh::text},
+                                                {"color", &TextMesh::color},
+                                                {"characterSize", &TextMesh::characterSize},
+                                            });
+    registry.Register<Skybox>("Skybox", {
+                                            {"skyColor", &Skybox::skyColor},
+                                            {"horizonColor", &Skybox::horizonColor},
+                                            {"groundColor", &Skybox::groundColor},
+                                            {"exponent", &Skybox::exponent},
+                                            {"side", &Skybox::side},
+                                            {"up", &Skybox::up},
+                                            {"down", &Skybox::down},
+                                        });
     registry.Register<RenderSettingsComponent>(
-        "RenderSettings", [](RenderSettingsComponent& r, Fields& f) {
-            RenderSettings& s = r.settings;
-            f.Get("ambientSkyColor", s.ambientSkyColor);
-            f.Get("ambientEquatorColor", s.ambientEquatorColor);
-            f.Get("ambientGroundColor", s.ambientGroundColor);
-            f.Get("fog", s.fog);
-            Word(f, "fogMode", s.fogMode,
-                 {{"linear", RenderSettings::FogMode::Linear},
-                  {"exponential", RenderSettings::FogMode::Exponential},
-                  {"exponentialsquared", RenderSettings::FogMode::ExponentialSquared}});
-            f.Get("fogColor", s.fogColor);
-            f.Get("fogDensity", s.fogDensity);
-            f.Get("fogStartDistance", s.fogStartDistance);
-            f.Get("fogEndDistance", s.fogEndDistance);
+        "RenderSettings", {Within(&RenderSettingsComponent::settings, kRenderSettingsFields)});
+    registry.Register<ParticleSystem>(
+        "ParticleSystem",
+        {
+            {"duration", &ParticleSystem::duration},
+            {"looping", &ParticleSystem::looping},
+            {"playOnAwake", &ParticleSystem::playOnAwake},
+            {"startLifetime", &ParticleSystem::startLifetime},
+            {"startSpeed", &ParticleSystem::startSpeed},
+            {"startSize", &ParticleSystem::startSize},
+            {"endSizeScale", &ParticleSystem::endSizeScale},
+            {"startColor", &ParticleSystem::startColor},
+            {"endColor", &ParticleSystem::endColor},
+            {"gravityModifier", &ParticleSystem::gravityModifier},
+            {"rateOverTime", &ParticleSystem::rateOverTime},
+            {"burstCount", &ParticleSystem::burstCount},
+            {"shape", &ParticleSystem::shape,
+             Words<ParticleSystem::Shape>{{"cone", ParticleSystem::Shape::Cone},
+                                          {"sphere", ParticleSystem::Shape::Sphere},
+                                          {"box", ParticleSystem::Shape::Box}}},
+            {"shapeAngle", &ParticleSystem::shapeAngle},
+            {"shapeRadius", &ParticleSystem::shapeRadius},
+            {"shapeBox", &ParticleSystem::shapeBox},
+            {"simulationSpace", &ParticleSystem::simulationSpace,
+             Words<ParticleSystem::Space>{{"local", ParticleSystem::Space::Local},
+                                          {"world", ParticleSystem::Space::World}}},
+            {"maxParticles", &ParticleSystem::maxParticles},
+            {"texture", ReadTexture<ParticleSystem>},
+            {"blend", &ParticleSystem::blend, kBlendWords},
         });
-    registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, Fields& f) {
-        f.Get("duration", p.duration);
-        f.Get("looping", p.looping);
-        f.Get("playOnAwake", p.playOnAwake);
-        f.Get("startLifetime", p.startLifetime);
-        f.Get("startSpeed", p.startSpeed);
-        f.Get("startSize", p.startSize);
-        f.Get("endSizeScale", p.endSizeScale);
-        f.Get("startColor", p.startColor);
-        f.Get("endColor", p.endColor);
-        f.Get("gravityModifier", p.gravityModifier);
-        f.Get("rateOverTime", p.rateOverTime);
-        f.Get("burstCount", p.burstCount);
-        Word(f, "shape", p.shape,
-             {{"cone", ParticleSystem::Shape::Cone},
-              {"sphere", ParticleSystem::Shape::Sphere},
-              {"box", ParticleSystem::Shape::Box}});
-        f.Get("shapeAngle", p.shapeAngle);
-        f.Get("shapeRadius", p.shapeRadius);
-        f.Get("shapeBox", p.shapeBox);
-        Word(f, "simulationSpace", p.simulationSpace,
-             {{"local", ParticleSystem::Space::Local}, {"world", ParticleSystem::Space::World}});
-        f.Get("maxParticles", p.maxParticles);
-        p.texture = TextureField(p, f, "texture");
-        Word(f, "blend", p.blend, {{"alpha", BlendMode::Alpha}, {"additive", BlendMode::Additive}});
-    });
-    registry.Register<TrailRenderer>("TrailRenderer", [](TrailRenderer& t, Fields& f) {
-        f.Get("time", t.time);
-        f.Get("startWidth", t.startWidth);
-        f.Get("endWidth", t.endWidth);
-        f.Get("startColor", t.startColor);
-        f.Get("endColor", t.endColor);
-        f.Get("minVertexDistance", t.minVertexDistance);
-        f.Get("emitting", t.emitting);
-        t.texture = TextureField(t, f, "texture");
-        Word(f, "blend", t.blend, {{"alpha", BlendMode::Alpha}, {"additive", BlendMode::Additive}});
-    });
+    registry.Register<TrailRenderer>("TrailRenderer",
+                                     {
+                                         {"time", &TrailRenderer::time},
+                                         {"startWidth", &TrailRenderer::startWidth},
+                                         {"endWidth", &TrailRenderer::endWidth},
+                                         {"startColor", &TrailRenderer::startColor},
+                                         {"endColor", &TrailRenderer::endColor},
+                                         {"minVertexDistance", &TrailRenderer::minVertexDistance},
+                                         {"emitting", &TrailRenderer::emitting},
+                                         {"texture", ReadTexture<TrailRenderer>},
+                                         {"blend", &TrailRenderer::blend, kBlendWords},
+                                     });
 }
 
 void RegisterAudio(ComponentRegistry& registry) {
-    registry.Register<AudioSource>("AudioSource", [](AudioSource& a, Fields& f) {
-        std::string clip;
-        if (f.Get("clip", clip) && !clip.empty()) a.SetClip(AudioClip::Load(a.world(), clip));
-        float v = 0;
-        if (f.Get("volume", v)) a.SetVolume(v);
-        if (f.Get("pitch", v)) a.SetPitch(v);
-        bool b = false;
-        if (f.Get("loop", b)) a.SetLoop(b);
-        if (f.Get("mute", b)) a.SetMute(b);
-        f.Get("playOnAwake", a.playOnAwake);
-        if (f.Get("spatial", b)) a.SetSpatial(b);
-        f.Get("minDistance", a.minDistance);
-        f.Get("maxDistance", a.maxDistance);
-    });
+    registry.Register<AudioSource>(
+        "AudioSource", {
+                           {"clip",
+                            [](AudioSource& a, Fields& f) {
+                                if (std::string clip; f.Get("clip", clip) && !clip.empty())
+                                    a.SetClip(AudioClip::Load(a.world(), clip));
+                            }},
+                           Setter("volume", &AudioSource::SetVolume),
+                           Setter("pitch", &AudioSource::SetPitch),
+                           Setter("loop", &AudioSource::SetLoop),
+                           Setter("mute", &AudioSource::SetMute),
+                           {"playOnAwake", &AudioSource::playOnAwake},
+                           Setter("spatial", &AudioSource::SetSpatial),
+                           {"minDistance", &AudioSource::minDistance},
+                           {"maxDistance", &AudioSource::maxDistance},
+                       });
     registry.Register<AudioListener>("AudioListener");
 }
 
-void LoadCollider(Collider& c, Fields& f) {
-    f.Get("isTrigger", c.isTrigger);
-    f.Get("center", c.center);
-}
+const FieldTable<Collider> kColliderFields{
+    {"isTrigger", &Collider::isTrigger},
+    {"center", &Collider::center},
+};
 
-void LoadJoint(Joint& j, Fields& f) {
-    f.Get("connectedBody", j.connectedBody);
-    f.Get("anchor", j.anchor);
-    f.Get("axis", j.axis);
-    f.Get("enableCollision", j.enableCollision);
-}
+const FieldTable<Joint> kJointFields{
+    {"connectedBody", &Joint::connectedBody},
+    {"anchor", &Joint::anchor},
+    {"axis", &Joint::axis},
+    {"enableCollision", &Joint::enableCollision},
+};
 
 void RegisterPhysicsComponents(ComponentRegistry& registry) {
-    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, Fields& f) {
-        LoadCollider(c, f);
-        f.Get("size", c.size);
-    });
-    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, Fields& f) {
-        LoadCollider(c, f);
-        f.Get("radius", c.radius);
-    });
-    registry.Register<CapsuleCollider>("CapsuleCollider", [](CapsuleCollider& c, Fields& f) {
-        LoadCollider(c, f);
-        f.Get("radius", c.radius);
-        f.Get("height", c.height);
-        f.Get("direction", c.direction);
-    });
-    registry.Register<MeshCollider>("MeshCollider", [](MeshCollider& c, Fields& f) {
-        LoadCollider(c, f);
-        f.Get("mesh", c.mesh);
-        f.Get("convex", c.convex);
-    });
-    registry.Register<Rigidbody>("Rigidbody", [](Rigidbody& r, Fields& f) {
-        f.Get("mass", r.mass);
-        f.Get("drag", r.drag);
-        f.Get("angularDrag", r.angularDrag);
-        f.Get("useGravity", r.useGravity);
-        bool kinematic = false;
-        if (f.Get("isKinematic", kinematic)) r.SetKinematic(kinematic);
-    });
-    registry.Register<HingeJoint>("HingeJoint", [](HingeJoint& j, Fields& f) {
-        LoadJoint(j, f);
-        f.Get("lowLimit", j.lowLimit);
-        f.Get("highLimit", j.highLimit);
-    });
-    registry.Register<ConeTwistJoint>("ConeTwistJoint", [](ConeTwistJoint& j, Fields& f) {
-        LoadJoint(j, f);
-        f.Get("swingSpan1", j.swingSpan1);
-        f.Get("swingSpan2", j.swingSpan2);
-        f.Get("twistSpan", j.twistSpan);
-    });
+    registry.Register<BoxCollider>("BoxCollider",
+                                   {kColliderFields, {{"size", &BoxCollider::size}}});
+    registry.Register<SphereCollider>("SphereCollider",
+                                      {kColliderFields, {{"radius", &SphereCollider::radius}}});
+    registry.Register<CapsuleCollider>("CapsuleCollider",
+                                       {kColliderFields,
+                                        {
+                                            {"radius", &CapsuleCollider::radius},
+                                            {"height", &CapsuleCollider::height},
+                                            {"direction", &CapsuleCollider::direction},
+                                        }});
+    registry.Register<MeshCollider>("MeshCollider", {kColliderFields,
+                                                     {
+                                                         {"mesh", &MeshCollider::mesh},
+                                                         {"convex", &MeshCollider::convex},
+                                                     }});
+    registry.Register<Rigidbody>("Rigidbody", {
+                                                  {"mass", &Rigidbody::mass},
+                                                  {"drag", &Rigidbody::drag},
+                                                  {"angularDrag", &Rigidbody::angularDrag},
+                                                  {"useGravity", &Rigidbody::useGravity},
+                                                  Setter("isKinematic", &Rigidbody::SetKinematic),
+                                              });
+    registry.Register<HingeJoint>("HingeJoint", {kJointFields,
+                                                 {
+                                                     {"lowLimit", &HingeJoint::lowLimit},
+                                                     {"highLimit", &HingeJoint::highLimit},
+                                                 }});
+    registry.Register<ConeTwistJoint>("ConeTwistJoint",
+                                      {kJointFields,
+                                       {
+                                           {"swingSpan1", &ConeTwistJoint::swingSpan1},
+                                           {"swingSpan2", &ConeTwistJoint::swingSpan2},
+                                           {"twistSpan", &ConeTwistJoint::twistSpan},
+                                       }});
 }
 
 void RegisterAnimationComponents(ComponentRegistry& registry) {
-    registry.Register<Animator>("Animator", [](Animator& a, Fields& f) {
-        f.Get("controller", a.controller);
-        f.Get("poseTarget", a.poseTarget);
-        f.Get("speed", a.speed);
-        f.Get("defaultState", a.defaultState);
-    });
+    registry.Register<Animator>("Animator", {
+                                                {"controller", &Animator::controller},
+                                                {"poseTarget", &Animator::poseTarget},
+                                                {"speed", &Animator::speed},
+                                                {"defaultState", &Animator::defaultState},
+                                            });
 }
 
 }  // namespace

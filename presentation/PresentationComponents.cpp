@@ -11,11 +11,12 @@ namespace zandrel {
 // The camera rig and the effects' managers carry their scene settings; the
 // other managers of this folder come from the loading steps alone.
 void RegisterPresentationComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CCameraManager>("CCameraManager", [](CCameraManager& c, engine::Fields& f) {
-        f.Get("MoveFunction", c.MoveFunction);
-        f.Get("GameCamera", c.GameCamera);
-        f.Get("CameraTransform", c.CameraTransform);
-    });
+    registry.Register<CCameraManager>("CCameraManager",
+                                      {
+                                          {"MoveFunction", &CCameraManager::MoveFunction},
+                                          {"GameCamera", &CCameraManager::GameCamera},
+                                          {"CameraTransform", &CCameraManager::CameraTransform},
+                                      });
     RegisterEffectsComponents(registry);
 }
 

@@ -9,15 +9,14 @@
 namespace zandrel {
 
 void RegisterProgressionComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CLevel>("CLevel", [](CLevel& l, engine::Fields& f) {
-        placement::Member(f, "StartLayer", CEndlessManager::kLayerNames, l.StartLayer);
-        f.Get("trainingRails", l.trainingRails);
-        f.Get("trainingRamps", l.trainingRamps);
-        f.ForEachRecord("CheckpointsData", [&l](engine::Fields& r) {
-            if (CStaticObject record; record.Read(r))
-                l.CheckpointsData.push_back(std::move(record));
+    registry.Register<CLevel>(
+        "CLevel",
+        {
+            {"StartLayer", &CLevel::StartLayer, placement::Named{CEndlessManager::kLayerNames}},
+            {"trainingRails", &CLevel::trainingRails},
+            {"trainingRamps", &CLevel::trainingRamps},
+            engine::Records("CheckpointsData", &CLevel::CheckpointsData),
         });
-    });
 }
 
 }  // namespace zandrel

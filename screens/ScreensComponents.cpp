@@ -41,591 +41,638 @@
 
 namespace zandrel {
 
+namespace {
+
+// The main page's six crate notices in crate-type order, packs first.
+constexpr const char* kMainCrateNotices[] = {
+    "CrateNotificationPackEpic", "CrateNotificationPackRare", "CrateNotificationPackCommon",
+    "CrateNotificationEpic",     "CrateNotificationRare",     "CrateNotificationCommon",
+};
+
+// The main page's buttons, by handler name.
+constexpr const char* kMainButtons[] = {
+    "btnCareer",    "btnEndless",       "btnPracticeMode", "btnShop",      "btnSkater",
+    "btnCrates",    "btnAdCrate",       "btnDaily",        "btnRecords",   "btnLeaderboards",
+    "btnControls",  "btnOpenMotd",      "btnCloseMotd",    "btnFeedback",  "btnYouTube",
+    "btnFacebook",  "btnTwitter",       "btnDiscord",      "btnInstagram", "btnZandrel",
+    "btnMoreGames", "btnShowOfferWall", "btnCloseReward",
+};
+
+// The records page's achievement rows (label and pips), by CAchievement::eType.
+constexpr const char* kAchievementRows[] = {
+    "Goals",
+    "DailyChallenge",
+    "GapsAchievement",
+    "RampsSmashed",
+    "CamerasSmashed",
+    "DonutsSmashed",
+    "GratesSmashed",
+    "PedestriansStoked",
+    "BirdsStartled",
+    "Ollies",
+    "Wallplants",
+    "VertAirs",
+    "Transfers",
+    "Spins",
+    "Flips",
+    "Rolls",
+    "Fliptricks",
+    "Manuals",
+    "ManualDistance",
+    "NoseManuals",
+    "NoseManualDistance",
+    "Grinds",
+    "GrindDistance",
+    "Slides",
+    "SlideDistance",
+    "Grabs",
+    "Bails",
+    "EpicCrates",
+    "RareCrates",
+    "CommonCrates",
+    "Drinks",
+    "Coins",
+};
+static_assert(std::size(kAchievementRows) == CAchievement::NUM_ACHIEVEMENTS);
+
+// The records page's tab and list buttons, by handler name.
+constexpr const char* kRecordsButtons[] = {
+    "btnOverall",
+    "btnAchievements",
+    "btnLeaderboards",
+    "btnGaps",
+    "btnSocialLeaderboards",
+    "btnSocialAchievements",
+    "btnSortGapsDescending",
+    "btnSortGapsAscending",
+    "btnLeaderboardId0",
+    "btnLeaderboardId1",
+    "btnLeaderboardId2",
+    "btnLeaderboardId3",
+    "btnLeaderboardTimeSpan0",
+    "btnLeaderboardTimeSpan1",
+    "btnLeaderboardTimeSpan2",
+};
+
+// The developer page's command buttons, by handler name.
+constexpr const char* kDevButtons[] = {
+    "btnOpen",
+    "btnDevAddCoins",
+    "btnDevClearCoins",
+    "btnDevAddDrinks",
+    "btnDevClearDrinks",
+    "btnDevAddTokens",
+    "btnDevClearTokens",
+    "btnDevDisplayOn",
+    "btnDevDisplayOff",
+    "btnToggleDebugMemoryDisplay",
+    "btnDevResetPlayerPrefs",
+    "btnEndlessUnlockCas",
+    "btnEndlessPurchaseCas",
+    "btnEndlessResetCas",
+    "btnEndlessUnlockPerkUpgrades",
+    "btnEndlessPurchasePerkUpgrades",
+    "btnEndlessResetPerkUpgrades",
+    "btnEndlessUnlockAll",
+    "btnEndlessPurchaseAll",
+    "btnEndlessResetAll",
+    "btnEndlessUnlockTricks",
+    "btnEndlessUnlockTrickUpgrades",
+    "btnEndlessPurchaseTricks",
+    "btnEndlessPurchaseTrickUpgrades",
+    "btnEndlessResetTricks",
+    "btnEndlessResetTrickUpgrades",
+    "btnSetEndlessProgression50",
+    "btnSetEndlessProgression100",
+    "btnCareerUnlock",
+    "btnCareerPurchase",
+    "btnCareerBeatGoals",
+    "btnCareerResetGoals",
+    "btnCareerReset",
+    "btnSetCareerProgression50",
+    "btnSetCareerProgression100",
+    "btnBack",
+};
+
+// Each category's button, panel, locks and texts.
+void ReadControlsCategories(CMenuControls& c, engine::Fields& f) {
+    static constexpr const char* kGroups[CMenuControls::kCategories][4] = {
+        {"KicktricksButton", "KicktricksPanel", "KicktrickLocks", "KicktrickTexts"},
+        {"GrabsButton", "GrabsPanel", "GrabsLocks", "GrabsTexts"},
+        {"GrindsButton", "GrindsPanel", "GrindsLocks", "GrindsTexts"},
+        {"SlidesButton", "SlidesPanel", "SlidesLocks", "SlidesTexts"},
+        {"FlipsButton", "FlipsPanel", "FlipsLocks", "FlipsTexts"},
+    };
+    for (int i = 0; i < CMenuControls::kCategories; ++i) {
+        CMenuControls::Category& group = c.categories[i];
+        f.Require(kGroups[i][0], group.button);
+        f.Require(kGroups[i][1], group.panel);
+        f.Get(kGroups[i][2], group.locks);
+        f.Get(kGroups[i][3], group.texts);
+    }
+}
+
+}  // namespace
+
 static void RegisterCrossPromoScreens(engine::ComponentRegistry& registry) {
     registry.Register<VantorCrossPromo_FullScreenPromo>(
         "VantorCrossPromo_FullScreenPromo",
-        [](VantorCrossPromo_FullScreenPromo& s, engine::Fields& f) {
-            f.Get("largeImage", s.largeImage);
-            f.Get("iconImage", s.iconImage);
-            f.Get("appName", s.appName);
-            f.Get("playButton", s.playButton);
-            f.Get("closeButton", s.closeButton);
+        {
+            {"largeImage", &VantorCrossPromo_FullScreenPromo::largeImage},
+            {"iconImage", &VantorCrossPromo_FullScreenPromo::iconImage},
+            {"appName", &VantorCrossPromo_FullScreenPromo::appName},
+            {"playButton", &VantorCrossPromo_FullScreenPromo::playButton},
+            {"closeButton", &VantorCrossPromo_FullScreenPromo::closeButton},
         });
     registry.Register<VantorCrossPromo_MoreGames>(
-        "VantorCrossPromo_MoreGames", [](VantorCrossPromo_MoreGames& s, engine::Fields& f) {
-            f.Get("rowTemplate", s.rowTemplate);
-            f.Require("content", s.content);
-            f.Get("closeButton", s.closeButton);
-            f.Get("rowHeight", s.rowHeight);
+        "VantorCrossPromo_MoreGames",
+        {
+            {"rowTemplate", &VantorCrossPromo_MoreGames::rowTemplate},
+            {"content", &VantorCrossPromo_MoreGames::content, engine::required},
+            {"closeButton", &VantorCrossPromo_MoreGames::closeButton},
+            {"rowHeight", &VantorCrossPromo_MoreGames::rowHeight},
         });
-    registry.Register<VantorCrossPromo_Single>("VantorCrossPromo_Single",
-                                               [](VantorCrossPromo_Single& s, engine::Fields& f) {
-                                                   f.Require("card", s.card);
-                                                   f.Get("closeButton", s.closeButton);
-                                               });
-    registry.Register<VantorCrossPromo_Main>("VantorCrossPromo_Main",
-                                             [](VantorCrossPromo_Main& s, engine::Fields& f) {
-                                                 f.Get("tileTemplate", s.tileTemplate);
-                                                 f.Require("content", s.content);
-                                                 f.Get("moreGamesButton", s.moreGamesButton);
-                                                 f.Get("closeButton", s.closeButton);
-                                                 f.Get("maxTiles", s.maxTiles);
-                                             });
+    registry.Register<VantorCrossPromo_Single>(
+        "VantorCrossPromo_Single", {
+                                       {"card", &VantorCrossPromo_Single::card, engine::required},
+                                       {"closeButton", &VantorCrossPromo_Single::closeButton},
+                                   });
+    registry.Register<VantorCrossPromo_Main>(
+        "VantorCrossPromo_Main", {
+                                     {"tileTemplate", &VantorCrossPromo_Main::tileTemplate},
+                                     {"content", &VantorCrossPromo_Main::content, engine::required},
+                                     {"moreGamesButton", &VantorCrossPromo_Main::moreGamesButton},
+                                     {"closeButton", &VantorCrossPromo_Main::closeButton},
+                                     {"maxTiles", &VantorCrossPromo_Main::maxTiles},
+                                 });
 }
 
 static void RegisterCrateCard(engine::ComponentRegistry& registry) {
     registry.Register<CMenuCrateReward>(
-        "CMenuCrateReward", [](CMenuCrateReward& c, engine::Fields& f) {
-            f.Get("ButtonPanel", c.ButtonPanel);
-            f.Get("ButtonPop", c.ButtonPop);
-            for (auto [key, part] : {std::pair{"fxCoin", &c.fxCoin},
-                                     {"fxDrink", &c.fxDrink},
-                                     {"fxGem", &c.fxGem},
-                                     {"fxClothingCommon", &c.fxClothingCommon},
-                                     {"fxClothingRare", &c.fxClothingRare},
-                                     {"fxClothingEpic", &c.fxClothingEpic},
-                                     {"fxTrickUnlock", &c.fxTrickUnlock},
-                                     {"fxTrickUpgrade", &c.fxTrickUpgrade},
-                                     {"fxPerkUpgrade", &c.fxPerkUpgrade},
-                                     {"fxCrateCommon", &c.fxCrateCommon},
-                                     {"fxCrateRare", &c.fxCrateRare},
-                                     {"fxCrateEpic", &c.fxCrateEpic},
-                                     {"RewardCoin", &c.RewardCoin},
-                                     {"RewardCoinLarge", &c.RewardCoinLarge},
-                                     {"RewardDrink", &c.RewardDrink},
-                                     {"RewardDrinkLarge", &c.RewardDrinkLarge},
-                                     {"RewardGemPortion", &c.RewardGemPortion},
-                                     {"RewardCoinPalletPortion", &c.RewardCoinPalletPortion},
-                                     {"RewardDrinkPalletPortion", &c.RewardDrinkPalletPortion},
-                                     {"RewardSpecial", &c.RewardSpecial},
-                                     {"RewardCrateEpic", &c.RewardCrateEpic},
-                                     {"RewardCrateRare", &c.RewardCrateRare},
-                                     {"RewardCrateCommon", &c.RewardCrateCommon},
-                                     {"CoinLargeCommon", &c.CoinLargeCommon},
-                                     {"CoinLargeRare", &c.CoinLargeRare},
-                                     {"CoinLargeEpic", &c.CoinLargeEpic},
-                                     {"DrinkLargeCommon", &c.DrinkLargeCommon},
-                                     {"DrinkLargeRare", &c.DrinkLargeRare},
-                                     {"DrinkLargeEpic", &c.DrinkLargeEpic},
-                                     {"SkaterItemUpgrade", &c.SkaterItemUpgrade}}) {
-                f.Get(key, *part);
-            }
-            for (auto [key, text] : {std::pair{"CoinText", &c.CoinText},
-                                     {"CoinLargeText", &c.CoinLargeText},
-                                     {"DrinkText", &c.DrinkText},
-                                     {"DrinkLargeText", &c.DrinkLargeText},
-                                     {"GemPortionText", &c.GemPortionText},
-                                     {"CoinPalletPortionText", &c.CoinPalletPortionText},
-                                     {"DrinkPalletPortionText", &c.DrinkPalletPortionText},
-                                     {"SpecialText", &c.SpecialText},
-                                     {"TypeText", &c.TypeText},
-                                     {"LevelText", &c.LevelText},
-                                     {"CrateEpicText", &c.CrateEpicText},
-                                     {"CrateRareText", &c.CrateRareText},
-                                     {"CrateCommonText", &c.CrateCommonText}}) {
-                f.Get(key, *text);
-            }
-            for (auto [key, image] : {std::pair{"GemPortionImage", &c.GemPortionImage},
-                                      {"CoinPalletPortionImage", &c.CoinPalletPortionImage},
-                                      {"DrinkPalletPortionImage", &c.DrinkPalletPortionImage},
-                                      {"SpecialClassBand", &c.SpecialClassBand},
-                                      {"SkaterItemSwatch", &c.SkaterItemSwatch}}) {
-                f.Get(key, *image);
-            }
-            f.Get("SpecialClassCommon", c.SpecialClassCommon);
-            f.Get("SpecialClassRare", c.SpecialClassRare);
-            f.Get("SpecialClassEpic", c.SpecialClassEpic);
-            for (std::size_t i = 0; i < c.Icons.size(); ++i)
-                f.Get(CMenuCrateReward::IconFields[i], c.Icons[i]);
+        "CMenuCrateReward",
+        {
+            {"ButtonPanel", &CMenuCrateReward::ButtonPanel},
+            {"ButtonPop", &CMenuCrateReward::ButtonPop},
+            {"fxCoin", &CMenuCrateReward::fxCoin},
+            {"fxDrink", &CMenuCrateReward::fxDrink},
+            {"fxGem", &CMenuCrateReward::fxGem},
+            {"fxClothingCommon", &CMenuCrateReward::fxClothingCommon},
+            {"fxClothingRare", &CMenuCrateReward::fxClothingRare},
+            {"fxClothingEpic", &CMenuCrateReward::fxClothingEpic},
+            {"fxTrickUnlock", &CMenuCrateReward::fxTrickUnlock},
+            {"fxTrickUpgrade", &CMenuCrateReward::fxTrickUpgrade},
+            {"fxPerkUpgrade", &CMenuCrateReward::fxPerkUpgrade},
+            {"fxCrateCommon", &CMenuCrateReward::fxCrateCommon},
+            {"fxCrateRare", &CMenuCrateReward::fxCrateRare},
+            {"fxCrateEpic", &CMenuCrateReward::fxCrateEpic},
+            {"RewardCoin", &CMenuCrateReward::RewardCoin},
+            {"RewardCoinLarge", &CMenuCrateReward::RewardCoinLarge},
+            {"RewardDrink", &CMenuCrateReward::RewardDrink},
+            {"RewardDrinkLarge", &CMenuCrateReward::RewardDrinkLarge},
+            {"RewardGemPortion", &CMenuCrateReward::RewardGemPortion},
+            {"RewardCoinPalletPortion", &CMenuCrateReward::RewardCoinPalletPortion},
+            {"RewardDrinkPalletPortion", &CMenuCrateReward::RewardDrinkPalletPortion},
+            {"RewardSpecial", &CMenuCrateReward::RewardSpecial},
+            {"RewardCrateEpic", &CMenuCrateReward::RewardCrateEpic},
+            {"RewardCrateRare", &CMenuCrateReward::RewardCrateRare},
+            {"RewardCrateCommon", &CMenuCrateReward::RewardCrateCommon},
+            {"CoinLargeCommon", &CMenuCrateReward::CoinLargeCommon},
+            {"CoinLargeRare", &CMenuCrateReward::CoinLargeRare},
+            {"CoinLargeEpic", &CMenuCrateReward::CoinLargeEpic},
+            {"DrinkLargeCommon", &CMenuCrateReward::DrinkLargeCommon},
+            {"DrinkLargeRare", &CMenuCrateReward::DrinkLargeRare},
+            {"DrinkLargeEpic", &CMenuCrateReward::DrinkLargeEpic},
+            {"SkaterItemUpgrade", &CMenuCrateReward::SkaterItemUpgrade},
+            {"CoinText", &CMenuCrateReward::CoinText},
+            {"CoinLargeText", &CMenuCrateReward::CoinLargeText},
+            {"DrinkText", &CMenuCrateReward::DrinkText},
+            {"DrinkLargeText", &CMenuCrateReward::DrinkLargeText},
+            {"GemPortionText", &CMenuCrateReward::GemPortionText},
+            {"CoinPalletPortionText", &CMenuCrateReward::CoinPalletPortionText},
+            {"DrinkPalletPortionText", &CMenuCrateReward::DrinkPalletPortionText},
+            {"SpecialText", &CMenuCrateReward::SpecialText},
+            {"TypeText", &CMenuCrateReward::TypeText},
+            {"LevelText", &CMenuCrateReward::LevelText},
+            {"CrateEpicText", &CMenuCrateReward::CrateEpicText},
+            {"CrateRareText", &CMenuCrateReward::CrateRareText},
+            {"CrateCommonText", &CMenuCrateReward::CrateCommonText},
+            {"GemPortionImage", &CMenuCrateReward::GemPortionImage},
+            {"CoinPalletPortionImage", &CMenuCrateReward::CoinPalletPortionImage},
+            {"DrinkPalletPortionImage", &CMenuCrateReward::DrinkPalletPortionImage},
+            {"SpecialClassBand", &CMenuCrateReward::SpecialClassBand},
+            {"SkaterItemSwatch", &CMenuCrateReward::SkaterItemSwatch},
+            {"SpecialClassCommon", &CMenuCrateReward::SpecialClassCommon},
+            {"SpecialClassRare", &CMenuCrateReward::SpecialClassRare},
+            {"SpecialClassEpic", &CMenuCrateReward::SpecialClassEpic},
+            engine::Each(CMenuCrateReward::IconFields, &CMenuCrateReward::Icons),
         });
 }
 
 static void RegisterCrateScreens(engine::ComponentRegistry& registry) {
-    registry.Register<CMenuCrate>("CMenuCrate", [](CMenuCrate& c, engine::Fields& f) {
-        f.Get("CanvasCrate", c.CanvasCrate);
-        f.Get("xFormCrateMain", c.xFormCrateMain);
-        f.Get("pfbCrateMain", c.pfbCrateMain);
-        f.Get("xFormCrateRewards", c.xFormCrateRewards);
-        f.Get("pfbCrateRewards", c.pfbCrateRewards);
-        f.Get("xFormCrateReveal", c.xFormCrateReveal);
-        f.Get("pfbCrateReveal", c.pfbCrateReveal);
-    });
-    registry.Register<CMenuCrateMain>("CMenuCrateMain", [](CMenuCrateMain& p, engine::Fields& f) {
-        f.Get("OpenTweenDuration", p.OpenTweenDuration);
-        f.Get("RevealButton", p.RevealButton);
-        f.Get("CrateRewardsButton", p.CrateRewardsButton);
-        f.Get("CrateTypePanel", p.CrateTypePanel);
-        f.Get("CrateTypeText", p.CrateTypeText);
-        f.Get("CrateInstruction", p.CrateInstruction);
-        f.Get("CrateTypeIcons", p.CrateTypeIcons);
-        f.Get("CrateTypeAmountTexts", p.CrateTypeAmountTexts);
-    });
-    registry.Register<CMenuCrateRewards>("CMenuCrateRewards",
-                                         [](CMenuCrateRewards& p, engine::Fields& f) {
-                                             f.Get("includeBackdrop", p.page.IncludeBackdrop);
-                                             f.Get("CommonCrateImage", p.CommonCrateImage);
-                                             f.Get("RareCrateImage", p.RareCrateImage);
-                                             f.Get("EpicCrateImage", p.EpicCrateImage);
-                                         });
-    registry.Register<CMenuCrateReveal>("CMenuCrateReveal",
-                                        [](CMenuCrateReveal& p, engine::Fields& f) {
-                                            f.Get("OpenTweenDuration", p.OpenTweenDuration);
-                                            f.Get("CrateTypePanel", p.CrateTypePanel);
-                                            f.Get("CrateTypeIcons", p.CrateTypeIcons);
-                                            f.Get("CrateTypeAmountTexts", p.CrateTypeAmountTexts);
-                                            f.Get("pfbCrateReward", p.pfbCrateReward);
-                                            f.Get("CrateTypeText", p.CrateTypeText);
-                                            f.Get("TakeButton", p.TakeButton);
-                                            f.Get("CommonCratePanel", p.CommonCratePanel);
-                                            f.Get("RareCratePanel", p.RareCratePanel);
-                                            f.Get("EpicCratePanel", p.EpicCratePanel);
-                                            f.Get("CommonRewardNode01", p.CommonRewardNode01);
-                                            f.Get("RareRewardNode01", p.RareRewardNode01);
-                                            f.Get("RareRewardNode02", p.RareRewardNode02);
-                                            f.Get("EpicRewardNode01", p.EpicRewardNode01);
-                                            f.Get("EpicRewardNode02", p.EpicRewardNode02);
-                                            f.Get("EpicRewardNode03", p.EpicRewardNode03);
-                                        });
+    registry.Register<CMenuCrate>("CMenuCrate",
+                                  {
+                                      {"CanvasCrate", &CMenuCrate::CanvasCrate},
+                                      {"xFormCrateMain", &CMenuCrate::xFormCrateMain},
+                                      {"pfbCrateMain", &CMenuCrate::pfbCrateMain},
+                                      {"xFormCrateRewards", &CMenuCrate::xFormCrateRewards},
+                                      {"pfbCrateRewards", &CMenuCrate::pfbCrateRewards},
+                                      {"xFormCrateReveal", &CMenuCrate::xFormCrateReveal},
+                                      {"pfbCrateReveal", &CMenuCrate::pfbCrateReveal},
+                                  });
+    registry.Register<CMenuCrateMain>(
+        "CMenuCrateMain", {
+                              {"OpenTweenDuration", &CMenuCrateMain::OpenTweenDuration},
+                              {"RevealButton", &CMenuCrateMain::RevealButton},
+                              {"CrateRewardsButton", &CMenuCrateMain::CrateRewardsButton},
+                              {"CrateTypePanel", &CMenuCrateMain::CrateTypePanel},
+                              {"CrateTypeText", &CMenuCrateMain::CrateTypeText},
+                              {"CrateInstruction", &CMenuCrateMain::CrateInstruction},
+                              {"CrateTypeIcons", &CMenuCrateMain::CrateTypeIcons},
+                              {"CrateTypeAmountTexts", &CMenuCrateMain::CrateTypeAmountTexts},
+                          });
+    registry.Register<CMenuCrateRewards>(
+        "CMenuCrateRewards", {
+                                 {"includeBackdrop", engine::Part(&CMenuCrateRewards::page,
+                                                                  &CMenuPage::IncludeBackdrop)},
+                                 {"CommonCrateImage", &CMenuCrateRewards::CommonCrateImage},
+                                 {"RareCrateImage", &CMenuCrateRewards::RareCrateImage},
+                                 {"EpicCrateImage", &CMenuCrateRewards::EpicCrateImage},
+                             });
+    registry.Register<CMenuCrateReveal>(
+        "CMenuCrateReveal", {
+                                {"OpenTweenDuration", &CMenuCrateReveal::OpenTweenDuration},
+                                {"CrateTypePanel", &CMenuCrateReveal::CrateTypePanel},
+                                {"CrateTypeIcons", &CMenuCrateReveal::CrateTypeIcons},
+                                {"CrateTypeAmountTexts", &CMenuCrateReveal::CrateTypeAmountTexts},
+                                {"pfbCrateReward", &CMenuCrateReveal::pfbCrateReward},
+                                {"CrateTypeText", &CMenuCrateReveal::CrateTypeText},
+                                {"TakeButton", &CMenuCrateReveal::TakeButton},
+                                {"CommonCratePanel", &CMenuCrateReveal::CommonCratePanel},
+                                {"RareCratePanel", &CMenuCrateReveal::RareCratePanel},
+                                {"EpicCratePanel", &CMenuCrateReveal::EpicCratePanel},
+                                {"CommonRewardNode01", &CMenuCrateReveal::CommonRewardNode01},
+                                {"RareRewardNode01", &CMenuCrateReveal::RareRewardNode01},
+                                {"RareRewardNode02", &CMenuCrateReveal::RareRewardNode02},
+                                {"EpicRewardNode01", &CMenuCrateReveal::EpicRewardNode01},
+                                {"EpicRewardNode02", &CMenuCrateReveal::EpicRewardNode02},
+                                {"EpicRewardNode03", &CMenuCrateReveal::EpicRewardNode03},
+                            });
     registry.Register<CMenuCrateObject>("CMenuCrateObject",
-                                        [](CMenuCrateObject& o, engine::Fields& f) {
-                                            f.Get("Top", o.Top);
-                                            f.Get("Bottom", o.Bottom);
-                                            f.Get("Left", o.Left);
-                                            f.Get("Right", o.Right);
-                                            f.Get("Main", o.Main);
+                                        {
+                                            {"Top", &CMenuCrateObject::Top},
+                                            {"Bottom", &CMenuCrateObject::Bottom},
+                                            {"Left", &CMenuCrateObject::Left},
+                                            {"Right", &CMenuCrateObject::Right},
+                                            {"Main", &CMenuCrateObject::Main},
                                         });
     RegisterCrateCard(registry);
 }
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CMenuSettings>("CMenuSettings", [](CMenuSettings& s, engine::Fields& f) {
-        f.Get("IncludeBackdrop", s.page.IncludeBackdrop);
-        f.Require("musicToggle", s.musicToggle);
-        f.Require("sfxToggle", s.sfxToggle);
-        f.Require("ambienceToggle", s.ambienceToggle);
-        f.Get("devToggle", s.devToggle);
-        f.Get("LanguageToggles", s.LanguageToggles);
-        f.Get("QualityButtons", s.QualityButtons);
-        f.Require("pedsToggle", s.pedsToggle);
-        f.Require("propsToggle", s.propsToggle);
-        f.Require("vehiclesToggle", s.vehiclesToggle);
-        f.Require("shadowsToggle", s.shadowsToggle);
-        f.Require("SponsorsCreditsPanel", s.SponsorsCreditsPanel);
-        f.Get("CreditsPanel", s.CreditsPanel);
-        f.Get("SponsorsPanel", s.SponsorsPanel);
-        f.Get("CreditsButton", s.CreditsButton);
-        f.Get("SponsorsButton", s.SponsorsButton);
-        f.Get("CloseSponsorsCreditsButton", s.CloseSponsorsCreditsButton);
-        f.Get("SponsorButtons", s.SponsorButtons);
-        f.Get("BecomeASponsorButton", s.BecomeASponsorButton);
-        f.Get("MusicLicenseButton", s.MusicLicenseButton);
-        f.Get("PrivacyPolicyButton", s.PrivacyPolicyButton);
-        f.Get("TermsOfServiceButton", s.TermsOfServiceButton);
-        f.Get("YouTubeButton", s.YouTubeButton);
-        f.Get("FacebookButton", s.FacebookButton);
-        f.Get("TwitterButton", s.TwitterButton);
-        f.Get("DiscordButton", s.DiscordButton);
-        f.Get("InstagramButton", s.InstagramButton);
-        f.Get("ZandrelButton", s.ZandrelButton);
-        f.Get("MoreGamesButton", s.MoreGamesButton);
-    });
-    registry.Register<CMenuMain>("CMenuMain", [](CMenuMain& p, engine::Fields& f) {
-        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-        f.Get("MoreGamesNotifyObject", p.MoreGamesNotifyObject);
-        f.Get("SocialLeaderboardNameTexts", p.SocialLeaderboardNameTexts);
-        f.Get("SocialLeaderboardScoreTexts", p.SocialLeaderboardScoreTexts);
-        f.Get("SocialLeaderboardIndicators", p.SocialLeaderboardIndicators);
-        f.Get("RewardPanel", p.RewardPanel);
-        f.Get("RewardReturnText", p.RewardReturnText);
-        f.Get("RewardUpdateText", p.RewardUpdateText);
-        f.Get("RewardItemText", p.RewardItemText);
-        f.Get("RewardCratesCommon", p.RewardCratesCommon);
-        f.Get("RewardCratesRare", p.RewardCratesRare);
-        f.Get("RewardCratesEpic", p.RewardCratesEpic);
-        f.Get("DCDayPanel", p.DCDayPanel);
-        f.Get("DCDaySoon", p.DCDaySoon);
-        f.Get("DCDayToday", p.DCDayToday);
-        f.Get("PracticeButtonCostPanel", p.PracticeButtonCostPanel);
-        f.Get("PracticeButtonFreePanel", p.PracticeButtonFreePanel);
-        f.Get("CareerButtonTrainingPrompt", p.CareerButtonTrainingPrompt);
-        f.Get("CareerButtonProgressCheck", p.CareerButtonProgressCheck);
-        f.Get("CareerButtonProgressText", p.CareerButtonProgressText);
-        f.Get("CareerButtonProgressionText", p.CareerButtonProgressionText);
-        f.Get("EndlessButtonProgressionText", p.EndlessButtonProgressionText);
-        f.Get("EndlessButtonProgressText", p.EndlessButtonProgressText);
-        f.Get("CrateButton", p.CrateButton);
-        // The six notices in crate-type order, packs first.
-        static constexpr const char* kNotices[] = {
-            "CrateNotificationPackEpic", "CrateNotificationPackRare", "CrateNotificationPackCommon",
-            "CrateNotificationEpic",     "CrateNotificationRare",     "CrateNotificationCommon"};
-        // References resolve once the tree is built: into storage that stays put.
-        p.CrateNotifications.assign(std::size(kNotices), {});
-        for (std::size_t i = 0; i < std::size(kNotices); ++i)
-            f.Get(kNotices[i], p.CrateNotifications[i]);
-        f.Get("CrateNotificationText", p.CrateNotificationText);
-        f.Get("CrateAdButton", p.CrateAdButton);
-        f.Get("DailyChallengeNode", p.DailyChallengeNode);
-        f.Get("DailyChallengeProgressPrefab", p.DailyChallengeProgressPrefab);
-        f.Get("DailyChallengeTimerAmount", p.DailyChallengeTimerAmount);
-        f.Get("ShopNotification", p.ShopNotification);
-        f.Get("ShopNotificationText", p.ShopNotificationText);
-        f.Get("MotdPanel", p.MotdPanel);
-        f.Get("BuildVersion", p.BuildVersion);
-        f.Get("OverallHighComboText", p.OverallHighComboText);
-        for (const char* name :
-             {"btnCareer",    "btnEndless",       "btnPracticeMode", "btnShop",
-              "btnSkater",    "btnCrates",        "btnAdCrate",      "btnDaily",
-              "btnRecords",   "btnLeaderboards",  "btnControls",     "btnOpenMotd",
-              "btnCloseMotd", "btnFeedback",      "btnYouTube",      "btnFacebook",
-              "btnTwitter",   "btnDiscord",       "btnInstagram",    "btnZandrel",
-              "btnMoreGames", "btnShowOfferWall", "btnCloseReward"}) {
-            f.Get(name, p.buttons[name]);
-        }
-    });
-    registry.Register<CMenuAd>("CMenuAd", [](CMenuAd& a, engine::Fields& f) {
-        f.Require("PreAdPanel", a.PreAdPanel);
-        f.Get("PreAdBootText", a.PreAdBootText);
-        f.Require("PreAdContinueText", a.PreAdContinueText);
-        f.Get("PreAdRewardsText", a.PreAdRewardsText);
-        f.Require("PreAdContinueRewardPanel", a.PreAdContinueRewardPanel);
-        f.Get("PreAdContinuAdRewardIcons", a.PreAdContinuAdRewardIcons);
-        f.Require("TipsPanel", a.TipsPanel);
-        f.Require("TipText", a.TipText);
-        f.Require("TipCloseButton", a.TipCloseButton);
-        f.Require("ReviewPanel", a.ReviewPanel);
-        f.Require("ReviewButton", a.ReviewButton);
-        f.Require("SurveyButton", a.SurveyButton);
-        f.Require("ReviewCloseButton", a.ReviewCloseButton);
-        f.Require("OurAdPanel", a.OurAdPanel);
-        f.Require("OurAdSponsorAd", a.OurAdSponsorAd);
-        f.Require("OurAdSkipButton", a.OurAdSkipButton);
-        f.Require("OurAdSponsorAdSkipButton", a.OurAdSponsorAdSkipButton);
-        f.Require("OurAdSkipText", a.OurAdSkipText);
-        f.Require("OurAdNoCloudSavePanel", a.OurAdNoCloudSavePanel);
-        f.Get("videoTimeoutSeconds", a.videoTimeoutSeconds);
-        f.Get("closeGraceSeconds", a.closeGraceSeconds);
-    });
-    registry.Register<CMenuControls>("CMenuControls", [](CMenuControls& c, engine::Fields& f) {
-        f.Get("IncludeBackdrop", c.page.IncludeBackdrop);
-        static constexpr const char* kGroups[CMenuControls::kCategories][4] = {
-            {"KicktricksButton", "KicktricksPanel", "KicktrickLocks", "KicktrickTexts"},
-            {"GrabsButton", "GrabsPanel", "GrabsLocks", "GrabsTexts"},
-            {"GrindsButton", "GrindsPanel", "GrindsLocks", "GrindsTexts"},
-            {"SlidesButton", "SlidesPanel", "SlidesLocks", "SlidesTexts"},
-            {"FlipsButton", "FlipsPanel", "FlipsLocks", "FlipsTexts"},
-        };
-        for (int i = 0; i < CMenuControls::kCategories; ++i) {
-            CMenuControls::Category& group = c.categories[i];
-            f.Require(kGroups[i][0], group.button);
-            f.Require(kGroups[i][1], group.panel);
-            f.Get(kGroups[i][2], group.locks);
-            f.Get(kGroups[i][3], group.texts);
-        }
-        f.Require("CloseButton", c.CloseButton);
-        f.Get("KeysText", c.KeysText);
-    });
+    registry.Register<CMenuSettings>(
+        "CMenuSettings",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuSettings::page, &CMenuPage::IncludeBackdrop)},
+            {"musicToggle", &CMenuSettings::musicToggle, engine::required},
+            {"sfxToggle", &CMenuSettings::sfxToggle, engine::required},
+            {"ambienceToggle", &CMenuSettings::ambienceToggle, engine::required},
+            {"devToggle", &CMenuSettings::devToggle},
+            {"LanguageToggles", &CMenuSettings::LanguageToggles},
+            {"QualityButtons", &CMenuSettings::QualityButtons},
+            {"pedsToggle", &CMenuSettings::pedsToggle, engine::required},
+            {"propsToggle", &CMenuSettings::propsToggle, engine::required},
+            {"vehiclesToggle", &CMenuSettings::vehiclesToggle, engine::required},
+            {"shadowsToggle", &CMenuSettings::shadowsToggle, engine::required},
+            {"SponsorsCreditsPanel", &CMenuSettings::SponsorsCreditsPanel, engine::required},
+            {"CreditsPanel", &CMenuSettings::CreditsPanel},
+            {"SponsorsPanel", &CMenuSettings::SponsorsPanel},
+            {"CreditsButton", &CMenuSettings::CreditsButton},
+            {"SponsorsButton", &CMenuSettings::SponsorsButton},
+            {"CloseSponsorsCreditsButton", &CMenuSettings::CloseSponsorsCreditsButton},
+            {"SponsorButtons", &CMenuSettings::SponsorButtons},
+            {"BecomeASponsorButton", &CMenuSettings::BecomeASponsorButton},
+            {"MusicLicenseButton", &CMenuSettings::MusicLicenseButton},
+            {"PrivacyPolicyButton", &CMenuSettings::PrivacyPolicyButton},
+            {"TermsOfServiceButton", &CMenuSettings::TermsOfServiceButton},
+            {"YouTubeButton", &CMenuSettings::YouTubeButton},
+            {"FacebookButton", &CMenuSettings::FacebookButton},
+            {"TwitterButton", &CMenuSettings::TwitterButton},
+            {"DiscordButton", &CMenuSettings::DiscordButton},
+            {"InstagramButton", &CMenuSettings::InstagramButton},
+            {"ZandrelButton", &CMenuSettings::ZandrelButton},
+            {"MoreGamesButton", &CMenuSettings::MoreGamesButton},
+        });
+    registry.Register<CMenuMain>(
+        "CMenuMain",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuMain::page, &CMenuPage::IncludeBackdrop)},
+            {"MoreGamesNotifyObject", &CMenuMain::MoreGamesNotifyObject},
+            {"SocialLeaderboardNameTexts", &CMenuMain::SocialLeaderboardNameTexts},
+            {"SocialLeaderboardScoreTexts", &CMenuMain::SocialLeaderboardScoreTexts},
+            {"SocialLeaderboardIndicators", &CMenuMain::SocialLeaderboardIndicators},
+            {"RewardPanel", &CMenuMain::RewardPanel},
+            {"RewardReturnText", &CMenuMain::RewardReturnText},
+            {"RewardUpdateText", &CMenuMain::RewardUpdateText},
+            {"RewardItemText", &CMenuMain::RewardItemText},
+            {"RewardCratesCommon", &CMenuMain::RewardCratesCommon},
+            {"RewardCratesRare", &CMenuMain::RewardCratesRare},
+            {"RewardCratesEpic", &CMenuMain::RewardCratesEpic},
+            {"DCDayPanel", &CMenuMain::DCDayPanel},
+            {"DCDaySoon", &CMenuMain::DCDaySoon},
+            {"DCDayToday", &CMenuMain::DCDayToday},
+            {"PracticeButtonCostPanel", &CMenuMain::PracticeButtonCostPanel},
+            {"PracticeButtonFreePanel", &CMenuMain::PracticeButtonFreePanel},
+            {"CareerButtonTrainingPrompt", &CMenuMain::CareerButtonTrainingPrompt},
+            {"CareerButtonProgressCheck", &CMenuMain::CareerButtonProgressCheck},
+            {"CareerButtonProgressText", &CMenuMain::CareerButtonProgressText},
+            {"CareerButtonProgressionText", &CMenuMain::CareerButtonProgressionText},
+            {"EndlessButtonProgressionText", &CMenuMain::EndlessButtonProgressionText},
+            {"EndlessButtonProgressText", &CMenuMain::EndlessButtonProgressText},
+            {"CrateButton", &CMenuMain::CrateButton},
+            engine::Each(kMainCrateNotices, &CMenuMain::CrateNotifications),
+            {"CrateNotificationText", &CMenuMain::CrateNotificationText},
+            {"CrateAdButton", &CMenuMain::CrateAdButton},
+            {"DailyChallengeNode", &CMenuMain::DailyChallengeNode},
+            {"DailyChallengeProgressPrefab", &CMenuMain::DailyChallengeProgressPrefab},
+            {"DailyChallengeTimerAmount", &CMenuMain::DailyChallengeTimerAmount},
+            {"ShopNotification", &CMenuMain::ShopNotification},
+            {"ShopNotificationText", &CMenuMain::ShopNotificationText},
+            {"MotdPanel", &CMenuMain::MotdPanel},
+            {"BuildVersion", &CMenuMain::BuildVersion},
+            {"OverallHighComboText", &CMenuMain::OverallHighComboText},
+            engine::Each(kMainButtons, &CMenuMain::buttons),
+        });
+    registry.Register<CMenuAd>(
+        "CMenuAd",
+        {
+            {"PreAdPanel", &CMenuAd::PreAdPanel, engine::required},
+            {"PreAdBootText", &CMenuAd::PreAdBootText},
+            {"PreAdContinueText", &CMenuAd::PreAdContinueText, engine::required},
+            {"PreAdRewardsText", &CMenuAd::PreAdRewardsText},
+            {"PreAdContinueRewardPanel", &CMenuAd::PreAdContinueRewardPanel, engine::required},
+            {"PreAdContinuAdRewardIcons", &CMenuAd::PreAdContinuAdRewardIcons},
+            {"TipsPanel", &CMenuAd::TipsPanel, engine::required},
+            {"TipText", &CMenuAd::TipText, engine::required},
+            {"TipCloseButton", &CMenuAd::TipCloseButton, engine::required},
+            {"ReviewPanel", &CMenuAd::ReviewPanel, engine::required},
+            {"ReviewButton", &CMenuAd::ReviewButton, engine::required},
+            {"SurveyButton", &CMenuAd::SurveyButton, engine::required},
+            {"ReviewCloseButton", &CMenuAd::ReviewCloseButton, engine::required},
+            {"OurAdPanel", &CMenuAd::OurAdPanel, engine::required},
+            {"OurAdSponsorAd", &CMenuAd::OurAdSponsorAd, engine::required},
+            {"OurAdSkipButton", &CMenuAd::OurAdSkipButton, engine::required},
+            {"OurAdSponsorAdSkipButton", &CMenuAd::OurAdSponsorAdSkipButton, engine::required},
+            {"OurAdSkipText", &CMenuAd::OurAdSkipText, engine::required},
+            {"OurAdNoCloudSavePanel", &CMenuAd::OurAdNoCloudSavePanel, engine::required},
+            {"videoTimeoutSeconds", &CMenuAd::videoTimeoutSeconds},
+            {"closeGraceSeconds", &CMenuAd::closeGraceSeconds},
+        });
+    registry.Register<CMenuControls>(
+        "CMenuControls",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuControls::page, &CMenuPage::IncludeBackdrop)},
+            {"KicktricksButton", ReadControlsCategories},
+            {"CloseButton", &CMenuControls::CloseButton, engine::required},
+            {"KeysText", &CMenuControls::KeysText},
+        });
     registry.Register<CMenuDailyChallenge>(
-        "CMenuDailyChallenge", [](CMenuDailyChallenge& d, engine::Fields& f) {
-            f.Get("IncludeBackdrop", d.page.IncludeBackdrop);
-            f.Require("ChallengeCompletePanel", d.ChallengeCompletePanel);
-            f.Require("TimerPanel", d.TimerPanel);
-            f.Require("TimerHeaderWait", d.TimerHeaderWait);
-            f.Require("TimerHeaderCollect", d.TimerHeaderCollect);
-            f.Require("TimerTimePrefix", d.TimerTimePrefix);
-            f.Require("TimerTimeAmount", d.TimerTimeAmount);
-            f.Get("DayPanels", d.DayPanels);
-            f.Get("DayPanelTitles", d.DayPanelTitles);
-            f.Get("DayPanelAmounts", d.DayPanelAmounts);
-            f.Get("DayPanelBgs", d.DayPanelBgs);
-            f.Get("DayPanelBgTodays", d.DayPanelBgTodays);
-            f.Get("DayPanelCompletedBanners", d.DayPanelCompletedBanners);
-            f.Get("DayPanelTakeFx", d.DayPanelTakeFx);
-            f.Require("DailyChallengeNode", d.DailyChallengeNode);
-            f.Get("pfbLetters", d.pfbLetters);
-            f.Get("ShopButton", d.ShopButton);
+        "CMenuDailyChallenge",
+        {
+            {"IncludeBackdrop",
+             engine::Part(&CMenuDailyChallenge::page, &CMenuPage::IncludeBackdrop)},
+            {"ChallengeCompletePanel", &CMenuDailyChallenge::ChallengeCompletePanel,
+             engine::required},
+            {"TimerPanel", &CMenuDailyChallenge::TimerPanel, engine::required},
+            {"TimerHeaderWait", &CMenuDailyChallenge::TimerHeaderWait, engine::required},
+            {"TimerHeaderCollect", &CMenuDailyChallenge::TimerHeaderCollect, engine::required},
+            {"TimerTimePrefix", &CMenuDailyChallenge::TimerTimePrefix, engine::required},
+            {"TimerTimeAmount", &CMenuDailyChallenge::TimerTimeAmount, engine::required},
+            {"DayPanels", &CMenuDailyChallenge::DayPanels},
+            {"DayPanelTitles", &CMenuDailyChallenge::DayPanelTitles},
+            {"DayPanelAmounts", &CMenuDailyChallenge::DayPanelAmounts},
+            {"DayPanelBgs", &CMenuDailyChallenge::DayPanelBgs},
+            {"DayPanelBgTodays", &CMenuDailyChallenge::DayPanelBgTodays},
+            {"DayPanelCompletedBanners", &CMenuDailyChallenge::DayPanelCompletedBanners},
+            {"DayPanelTakeFx", &CMenuDailyChallenge::DayPanelTakeFx},
+            {"DailyChallengeNode", &CMenuDailyChallenge::DailyChallengeNode, engine::required},
+            {"pfbLetters", &CMenuDailyChallenge::pfbLetters},
+            {"ShopButton", &CMenuDailyChallenge::ShopButton},
         });
-    registry.Register<CMenuEntryCareerCameras>("CMenuEntryCareerCameras",
-                                               [](CMenuEntryCareerCameras& p, engine::Fields& f) {
-                                                   f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-                                                   f.Get("SessionPanel", p.SessionPanel);
-                                                   f.Get("ShotPanel", p.ShotPanel);
-                                                   f.Get("ShotText", p.ShotText);
-                                                   f.Get("SkipPanel", p.SkipPanel);
-                                                   f.Get("NextButton", p.NextButton);
-                                               });
+    registry.Register<CMenuEntryCareerCameras>(
+        "CMenuEntryCareerCameras",
+        {
+            {"IncludeBackdrop",
+             engine::Part(&CMenuEntryCareerCameras::page, &CMenuPage::IncludeBackdrop)},
+            {"SessionPanel", &CMenuEntryCareerCameras::SessionPanel},
+            {"ShotPanel", &CMenuEntryCareerCameras::ShotPanel},
+            {"ShotText", &CMenuEntryCareerCameras::ShotText},
+            {"SkipPanel", &CMenuEntryCareerCameras::SkipPanel},
+            {"NextButton", &CMenuEntryCareerCameras::NextButton},
+        });
     registry.Register<CMenuEntryLoading>(
-        "CMenuEntryLoading", [](CMenuEntryLoading& p, engine::Fields& f) {
-            f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-            f.Get("LoadingImage", p.LoadingImage);
-            f.Get("LoadingText", p.LoadingText);
-            f.Get("LocationText", p.LocationText);
-            f.Get("TipText", p.TipText);
-            f.Get("SessionPanel", p.SessionPanel);
-            f.Get("SessionTipText", p.SessionTipText);
-            f.Get("DCDayPanel", p.DCDayPanel);
-            f.Get("DCDaySoon", p.DCDaySoon);
-            f.Get("DCDayToday", p.DCDayToday);
-            f.Get("RecordsPanel", p.RecordsPanel);
-            f.Get("HighScore", p.HighScore);
-            f.Get("HighCombo", p.HighCombo);
-            f.Get("RecordsDistancePanel", p.RecordsDistancePanel);
-            f.Get("HighDistance", p.HighDistance);
-            f.Get("SocialLeaderboardNameTexts", p.SocialLeaderboardNameTexts);
-            f.Get("SocialLeaderboardScoreTexts", p.SocialLeaderboardScoreTexts);
-            f.Get("SocialLeaderboardIndicators", p.SocialLeaderboardIndicators);
+        "CMenuEntryLoading",
+        {
+            {"IncludeBackdrop",
+             engine::Part(&CMenuEntryLoading::page, &CMenuPage::IncludeBackdrop)},
+            {"LoadingImage", &CMenuEntryLoading::LoadingImage},
+            {"LoadingText", &CMenuEntryLoading::LoadingText},
+            {"LocationText", &CMenuEntryLoading::LocationText},
+            {"TipText", &CMenuEntryLoading::TipText},
+            {"SessionPanel", &CMenuEntryLoading::SessionPanel},
+            {"SessionTipText", &CMenuEntryLoading::SessionTipText},
+            {"DCDayPanel", &CMenuEntryLoading::DCDayPanel},
+            {"DCDaySoon", &CMenuEntryLoading::DCDaySoon},
+            {"DCDayToday", &CMenuEntryLoading::DCDayToday},
+            {"RecordsPanel", &CMenuEntryLoading::RecordsPanel},
+            {"HighScore", &CMenuEntryLoading::HighScore},
+            {"HighCombo", &CMenuEntryLoading::HighCombo},
+            {"RecordsDistancePanel", &CMenuEntryLoading::RecordsDistancePanel},
+            {"HighDistance", &CMenuEntryLoading::HighDistance},
+            {"SocialLeaderboardNameTexts", &CMenuEntryLoading::SocialLeaderboardNameTexts},
+            {"SocialLeaderboardScoreTexts", &CMenuEntryLoading::SocialLeaderboardScoreTexts},
+            {"SocialLeaderboardIndicators", &CMenuEntryLoading::SocialLeaderboardIndicators},
         });
-    registry.Register<CMenuEntrySpot>("CMenuEntrySpot", [](CMenuEntrySpot& p, engine::Fields& f) {
-        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-        f.Get("SelectedCitySprite", p.SelectedCitySprite);
-        f.Get("UnselectedCitySprite", p.UnselectedCitySprite);
-        f.Get("FinishLineSprite", p.FinishLineSprite);
-        f.Get("SessionSprite", p.SessionSprite);
-        f.Get("pfbSpotButton", p.pfbSpotButton);
-        f.Get("CityButtonImages", p.CityButtonImages);
-        f.Get("CityButtonTexts", p.CityButtonTexts);
-        f.Get("CityButtonLocks", p.CityButtonLocks);
-        f.Get("CityButtonChecksPanels", p.CityButtonChecksPanels);
-        f.Get("CityButtonChecksTexts", p.CityButtonChecksTexts);
-        f.Get("CityMenus", p.CityMenus);
-        f.Get("CityContentPanels", p.CityContentPanels);
-    });
+    registry.Register<CMenuEntrySpot>(
+        "CMenuEntrySpot",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuEntrySpot::page, &CMenuPage::IncludeBackdrop)},
+            {"SelectedCitySprite", &CMenuEntrySpot::SelectedCitySprite},
+            {"UnselectedCitySprite", &CMenuEntrySpot::UnselectedCitySprite},
+            {"FinishLineSprite", &CMenuEntrySpot::FinishLineSprite},
+            {"SessionSprite", &CMenuEntrySpot::SessionSprite},
+            {"pfbSpotButton", &CMenuEntrySpot::pfbSpotButton},
+            {"CityButtonImages", &CMenuEntrySpot::CityButtonImages},
+            {"CityButtonTexts", &CMenuEntrySpot::CityButtonTexts},
+            {"CityButtonLocks", &CMenuEntrySpot::CityButtonLocks},
+            {"CityButtonChecksPanels", &CMenuEntrySpot::CityButtonChecksPanels},
+            {"CityButtonChecksTexts", &CMenuEntrySpot::CityButtonChecksTexts},
+            {"CityMenus", &CMenuEntrySpot::CityMenus},
+            {"CityContentPanels", &CMenuEntrySpot::CityContentPanels},
+        });
     registry.Register<CMenuEntrySpotItemButton>(
-        "CMenuEntrySpotItemButton", [](CMenuEntrySpotItemButton& b, engine::Fields& f) {
-            f.Get("SelectedPanel", b.SelectedPanel);
-            f.Get("TrainingSelectedPanel", b.TrainingSelectedPanel);
-            f.Get("NameText", b.NameText);
-            f.Get("LevelType", b.LevelType);
-            f.Get("SessionPanel", b.SessionPanel);
-            f.Get("SessionText", b.SessionText);
-            f.Get("SelectButton", b.SelectButton);
-            f.Get("LockedPanel", b.LockedPanel);
-            f.Get("ChecksRequiredPanel", b.ChecksRequiredPanel);
-            f.Get("ChecksRequiredText", b.ChecksRequiredText);
-            f.Get("PurchaseButton", b.PurchaseButton);
-            f.Get("PurchaseCostText", b.PurchaseCostText);
-            f.Get("SpotPanel", b.SpotPanel);
-            f.Get("GoalsPanel", b.GoalsPanel);
-            f.Get("GoalTier01", b.GoalTier01);
-            f.Get("GoalTier02", b.GoalTier02);
-            f.Get("GoalTier03", b.GoalTier03);
-            f.Get("RewardPanel", b.RewardPanel);
-            f.Get("RewardLockedPanel", b.RewardLockedPanel);
-            f.Get("RewardNameText", b.RewardNameText);
-            f.Get("RewardPurchaseButton", b.RewardPurchaseButton);
-            f.Get("RewardPurchaseCostText", b.RewardPurchaseCostText);
-            f.Get("BeatenPanel", b.BeatenPanel);
-            f.Get("RecordScoreText", b.RecordScoreText);
-            f.Get("RecordComboText", b.RecordComboText);
-            f.Get("TrainingPanel", b.TrainingPanel);
-            f.Get("TrainingCheckMark", b.TrainingCheckMark);
-            f.Get("PurchaseSpotFx", b.PurchaseSpotFx);
-            f.Get("PurchaseRewardFx", b.PurchaseRewardFx);
+        "CMenuEntrySpotItemButton",
+        {
+            {"SelectedPanel", &CMenuEntrySpotItemButton::SelectedPanel},
+            {"TrainingSelectedPanel", &CMenuEntrySpotItemButton::TrainingSelectedPanel},
+            {"NameText", &CMenuEntrySpotItemButton::NameText},
+            {"LevelType", &CMenuEntrySpotItemButton::LevelType},
+            {"SessionPanel", &CMenuEntrySpotItemButton::SessionPanel},
+            {"SessionText", &CMenuEntrySpotItemButton::SessionText},
+            {"SelectButton", &CMenuEntrySpotItemButton::SelectButton},
+            {"LockedPanel", &CMenuEntrySpotItemButton::LockedPanel},
+            {"ChecksRequiredPanel", &CMenuEntrySpotItemButton::ChecksRequiredPanel},
+            {"ChecksRequiredText", &CMenuEntrySpotItemButton::ChecksRequiredText},
+            {"PurchaseButton", &CMenuEntrySpotItemButton::PurchaseButton},
+            {"PurchaseCostText", &CMenuEntrySpotItemButton::PurchaseCostText},
+            {"SpotPanel", &CMenuEntrySpotItemButton::SpotPanel},
+            {"GoalsPanel", &CMenuEntrySpotItemButton::GoalsPanel},
+            {"GoalTier01", &CMenuEntrySpotItemButton::GoalTier01},
+            {"GoalTier02", &CMenuEntrySpotItemButton::GoalTier02},
+            {"GoalTier03", &CMenuEntrySpotItemButton::GoalTier03},
+            {"RewardPanel", &CMenuEntrySpotItemButton::RewardPanel},
+            {"RewardLockedPanel", &CMenuEntrySpotItemButton::RewardLockedPanel},
+            {"RewardNameText", &CMenuEntrySpotItemButton::RewardNameText},
+            {"RewardPurchaseButton", &CMenuEntrySpotItemButton::RewardPurchaseButton},
+            {"RewardPurchaseCostText", &CMenuEntrySpotItemButton::RewardPurchaseCostText},
+            {"BeatenPanel", &CMenuEntrySpotItemButton::BeatenPanel},
+            {"RecordScoreText", &CMenuEntrySpotItemButton::RecordScoreText},
+            {"RecordComboText", &CMenuEntrySpotItemButton::RecordComboText},
+            {"TrainingPanel", &CMenuEntrySpotItemButton::TrainingPanel},
+            {"TrainingCheckMark", &CMenuEntrySpotItemButton::TrainingCheckMark},
+            {"PurchaseSpotFx", &CMenuEntrySpotItemButton::PurchaseSpotFx},
+            {"PurchaseRewardFx", &CMenuEntrySpotItemButton::PurchaseRewardFx},
         });
     registry.Register<CMenuEntryUpsell>(
-        "CMenuEntryUpsell", [](CMenuEntryUpsell& p, engine::Fields& f) {
-            f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-            f.Get("CareerPerksHeader", p.CareerPerksHeader);
-            f.Get("PermanentPerksPanel", p.PermanentPerksPanel);
-            f.Get("PermanentPerkFx", p.PermanentPerkFx);
-            f.Get("PermanentPerkPops", p.PermanentPerkPops);
-            f.Get("PermanentPerkBgs", p.PermanentPerkBgs);
-            f.Get("PermanentPerkBgSelected", p.PermanentPerkBgSelected);
-            f.Get("PermanentPerkBgUnselected", p.PermanentPerkBgUnselected);
-            f.Get("PermanentPerkPurchaseButtons", p.PermanentPerkPurchaseButtons);
-            f.Get("PermanentPerkPurchasedPanels", p.PermanentPerkPurchasedPanels);
-            f.Get("PermanentPerkUseCosts", p.PermanentPerkUseCosts);
-            f.Require("perksPanel", p.perksPanel);
-            f.Get("perkPrefab", p.perkPrefab);
-            f.Get("displayPerkDelay", p.displayPerkDelay);
-            f.Get("autoContinueDelay", p.autoContinueDelay);
+        "CMenuEntryUpsell",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuEntryUpsell::page, &CMenuPage::IncludeBackdrop)},
+            {"CareerPerksHeader", &CMenuEntryUpsell::CareerPerksHeader},
+            {"PermanentPerksPanel", &CMenuEntryUpsell::PermanentPerksPanel},
+            {"PermanentPerkFx", &CMenuEntryUpsell::PermanentPerkFx},
+            {"PermanentPerkPops", &CMenuEntryUpsell::PermanentPerkPops},
+            {"PermanentPerkBgs", &CMenuEntryUpsell::PermanentPerkBgs},
+            {"PermanentPerkBgSelected", &CMenuEntryUpsell::PermanentPerkBgSelected},
+            {"PermanentPerkBgUnselected", &CMenuEntryUpsell::PermanentPerkBgUnselected},
+            {"PermanentPerkPurchaseButtons", &CMenuEntryUpsell::PermanentPerkPurchaseButtons},
+            {"PermanentPerkPurchasedPanels", &CMenuEntryUpsell::PermanentPerkPurchasedPanels},
+            {"PermanentPerkUseCosts", &CMenuEntryUpsell::PermanentPerkUseCosts},
+            {"perksPanel", &CMenuEntryUpsell::perksPanel, engine::required},
+            {"perkPrefab", &CMenuEntryUpsell::perkPrefab},
+            {"displayPerkDelay", &CMenuEntryUpsell::displayPerkDelay},
+            {"autoContinueDelay", &CMenuEntryUpsell::autoContinueDelay},
         });
     registry.Register<CMenuEntryUpsellItemButton>(
-        "CMenuEntryUpsellItemButton", [](CMenuEntryUpsellItemButton& b, engine::Fields& f) {
-            f.Get("PerkIcon", b.PerkIcon);
-            f.Require("PerkText", b.PerkText);
-            f.Get("PerkCost", b.PerkCost);
-            f.Get("PerkLevel", b.PerkLevel);
-            f.Require("PurchaseButton", b.PurchaseButton);
-            f.Get("CostPanel", b.CostPanel);
-            f.Get("PurchasedPanel", b.PurchasedPanel);
-            f.Get("AppearFx", b.AppearFx);
-            f.Get("BuyFx", b.BuyFx);
+        "CMenuEntryUpsellItemButton",
+        {
+            {"PerkIcon", &CMenuEntryUpsellItemButton::PerkIcon},
+            {"PerkText", &CMenuEntryUpsellItemButton::PerkText, engine::required},
+            {"PerkCost", &CMenuEntryUpsellItemButton::PerkCost},
+            {"PerkLevel", &CMenuEntryUpsellItemButton::PerkLevel},
+            {"PurchaseButton", &CMenuEntryUpsellItemButton::PurchaseButton, engine::required},
+            {"CostPanel", &CMenuEntryUpsellItemButton::CostPanel},
+            {"PurchasedPanel", &CMenuEntryUpsellItemButton::PurchasedPanel},
+            {"AppearFx", &CMenuEntryUpsellItemButton::AppearFx},
+            {"BuyFx", &CMenuEntryUpsellItemButton::BuyFx},
         });
     RegisterCrateScreens(registry);
-    registry.Register<CMenuRecords>("CMenuRecords", [](CMenuRecords& r, engine::Fields& f) {
-        f.Get("IncludeBackdrop", r.page.IncludeBackdrop);
-        f.Get("panelOverall", r.panelOverall);
-        f.Get("panelAchievements", r.panelAchievements);
-        f.Get("panelLeaderboards", r.panelLeaderboards);
-        f.Get("panelGaps", r.panelGaps);
-        f.Get("buttonOverall", r.buttonOverall);
-        f.Get("buttonAchievements", r.buttonAchievements);
-        f.Get("buttonLeaderboards", r.buttonLeaderboards);
-        f.Get("buttonGaps", r.buttonGaps);
-        f.Get("tabSelected", r.tabSelected);
-        f.Get("tabUnselected", r.tabUnselected);
-        f.Get("tabSelectedColor", r.tabSelectedColor);
-        f.Get("tabUnselectedColor", r.tabUnselectedColor);
-        f.Get("PipEmpty", r.PipEmpty);
-        f.Get("PipFull", r.PipFull);
-        f.Get("CareerText", r.CareerText);
-        f.Get("CareerPipImages", r.CareerPipImages);
-        f.Get("CareerGoalsText", r.CareerGoalsText);
-        f.Get("CareerScoreText", r.CareerScoreText);
-        f.Get("CareerComboText", r.CareerComboText);
-        f.Get("EndlessText", r.EndlessText);
-        f.Get("EndlessPipImages", r.EndlessPipImages);
-        f.Get("EndlessGoalsText", r.EndlessGoalsText);
-        f.Get("EndlessScoreText", r.EndlessScoreText);
-        f.Get("EndlessComboText", r.EndlessComboText);
-        f.Get("EndlessDistanceText", r.EndlessDistanceText);
-        f.Get("TricksText", r.TricksText);
-        f.Get("TricksPipImages", r.TricksPipImages);
-        f.Get("TricksProgressText", r.TricksProgressText);
-        f.Get("PerksText", r.PerksText);
-        f.Get("PerksPipImages", r.PerksPipImages);
-        f.Get("PerksProgressText", r.PerksProgressText);
-        f.Get("GearText", r.GearText);
-        f.Get("GearPipImages", r.GearPipImages);
-        f.Get("GearProgressText", r.GearProgressText);
-        f.Get("GapsText", r.GapsText);
-        f.Get("GapsPipImages", r.GapsPipImages);
-        f.Get("GapsProgressText", r.GapsProgressText);
-        // The achievement rows' label and pips node, by CAchievement::eType.
-        static constexpr const char* kRows[] = {"Goals",
-                                                "DailyChallenge",
-                                                "GapsAchievement",
-                                                "RampsSmashed",
-                                                "CamerasSmashed",
-                                                "DonutsSmashed",
-                                                "GratesSmashed",
-                                                "PedestriansStoked",
-                                                "BirdsStartled",
-                                                "Ollies",
-                                                "Wallplants",
-                                                "VertAirs",
-                                                "Transfers",
-                                                "Spins",
-                                                "Flips",
-                                                "Rolls",
-                                                "Fliptricks",
-                                                "Manuals",
-                                                "ManualDistance",
-                                                "NoseManuals",
-                                                "NoseManualDistance",
-                                                "Grinds",
-                                                "GrindDistance",
-                                                "Slides",
-                                                "SlideDistance",
-                                                "Grabs",
-                                                "Bails",
-                                                "EpicCrates",
-                                                "RareCrates",
-                                                "CommonCrates",
-                                                "Drinks",
-                                                "Coins"};
-        static_assert(std::size(kRows) == CAchievement::NUM_ACHIEVEMENTS);
-        for (std::size_t i = 0; i < std::size(kRows); ++i) {
-            f.Get(std::string(kRows[i]) + "Text", r.achievementTexts[i]);
-            f.Get(std::string(kRows[i]) + "Progress", r.achievementProgress[i]);
-        }
-        f.Get("SocialLeaderboardPlayerNameText", r.SocialLeaderboardPlayerNameText);
-        f.Get("SocialLeaderboardPlayerScoreText", r.SocialLeaderboardPlayerScoreText);
-        f.Get("SocialLeaderboardNameTexts", r.SocialLeaderboardNameTexts);
-        f.Get("SocialLeaderboardScoreTexts", r.SocialLeaderboardScoreTexts);
-        f.Get("SocialLeaderboardIndicators", r.SocialLeaderboardIndicators);
-        f.Get("LeaderboardIdButtonImages", r.LeaderboardIdButtonImages);
-        f.Get("LeaderboardTimespanButtonImages", r.LeaderboardTimespanButtonImages);
-        f.Get("LeaderboardTimespanButtons", r.LeaderboardTimespanButtons);
-        f.Get("LeaderboardButtonSelectedColor", r.LeaderboardButtonSelectedColor);
-        f.Get("LeaderboardButtonUnselectedColor", r.LeaderboardButtonUnselectedColor);
-        f.Get("pfbRecordsItemGap", r.pfbRecordsItemGap);
-        f.Get("GapsContent", r.GapsContent);
-        for (const char* name :
-             {"btnOverall", "btnAchievements", "btnLeaderboards", "btnGaps",
-              "btnSocialLeaderboards", "btnSocialAchievements", "btnSortGapsDescending",
-              "btnSortGapsAscending", "btnLeaderboardId0", "btnLeaderboardId1", "btnLeaderboardId2",
-              "btnLeaderboardId3", "btnLeaderboardTimeSpan0", "btnLeaderboardTimeSpan1",
-              "btnLeaderboardTimeSpan2"})
-            f.Get(name, r.buttons[name]);
-    });
+    registry.Register<CMenuRecords>(
+        "CMenuRecords",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuRecords::page, &CMenuPage::IncludeBackdrop)},
+            {"panelOverall", &CMenuRecords::panelOverall},
+            {"panelAchievements", &CMenuRecords::panelAchievements},
+            {"panelLeaderboards", &CMenuRecords::panelLeaderboards},
+            {"panelGaps", &CMenuRecords::panelGaps},
+            {"buttonOverall", &CMenuRecords::buttonOverall},
+            {"buttonAchievements", &CMenuRecords::buttonAchievements},
+            {"buttonLeaderboards", &CMenuRecords::buttonLeaderboards},
+            {"buttonGaps", &CMenuRecords::buttonGaps},
+            {"tabSelected", &CMenuRecords::tabSelected},
+            {"tabUnselected", &CMenuRecords::tabUnselected},
+            {"tabSelectedColor", &CMenuRecords::tabSelectedColor},
+            {"tabUnselectedColor", &CMenuRecords::tabUnselectedColor},
+            {"PipEmpty", &CMenuRecords::PipEmpty},
+            {"PipFull", &CMenuRecords::PipFull},
+            {"CareerText", &CMenuRecords::CareerText},
+            {"CareerPipImages", &CMenuRecords::CareerPipImages},
+            {"CareerGoalsText", &CMenuRecords::CareerGoalsText},
+            {"CareerScoreText", &CMenuRecords::CareerScoreText},
+            {"CareerComboText", &CMenuRecords::CareerComboText},
+            {"EndlessText", &CMenuRecords::EndlessText},
+            {"EndlessPipImages", &CMenuRecords::EndlessPipImages},
+            {"EndlessGoalsText", &CMenuRecords::EndlessGoalsText},
+            {"EndlessScoreText", &CMenuRecords::EndlessScoreText},
+            {"EndlessComboText", &CMenuRecords::EndlessComboText},
+            {"EndlessDistanceText", &CMenuRecords::EndlessDistanceText},
+            {"TricksText", &CMenuRecords::TricksText},
+            {"TricksPipImages", &CMenuRecords::TricksPipImages},
+            {"TricksProgressText", &CMenuRecords::TricksProgressText},
+            {"PerksText", &CMenuRecords::PerksText},
+            {"PerksPipImages", &CMenuRecords::PerksPipImages},
+            {"PerksProgressText", &CMenuRecords::PerksProgressText},
+            {"GearText", &CMenuRecords::GearText},
+            {"GearPipImages", &CMenuRecords::GearPipImages},
+            {"GearProgressText", &CMenuRecords::GearProgressText},
+            {"GapsText", &CMenuRecords::GapsText},
+            {"GapsPipImages", &CMenuRecords::GapsPipImages},
+            {"GapsProgressText", &CMenuRecords::GapsProgressText},
+            engine::Each(kAchievementRows, &CMenuRecords::achievementTexts, "Text"),
+            engine::Each(kAchievementRows, &CMenuRecords::achievementProgress, "Progress"),
+            {"SocialLeaderboardPlayerNameText", &CMenuRecords::SocialLeaderboardPlayerNameText},
+            {"SocialLeaderboardPlayerScoreText", &CMenuRecords::SocialLeaderboardPlayerScoreText},
+            {"SocialLeaderboardNameTexts", &CMenuRecords::SocialLeaderboardNameTexts},
+            {"SocialLeaderboardScoreTexts", &CMenuRecords::SocialLeaderboardScoreTexts},
+            {"SocialLeaderboardIndicators", &CMenuRecords::SocialLeaderboardIndicators},
+            {"LeaderboardIdButtonImages", &CMenuRecords::LeaderboardIdButtonImages},
+            {"LeaderboardTimespanButtonImages", &CMenuRecords::LeaderboardTimespanButtonImages},
+            {"LeaderboardTimespanButtons", &CMenuRecords::LeaderboardTimespanButtons},
+            {"LeaderboardButtonSelectedColor", &CMenuRecords::LeaderboardButtonSelectedColor},
+            {"LeaderboardButtonUnselectedColor", &CMenuRecords::LeaderboardButtonUnselectedColor},
+            {"pfbRecordsItemGap", &CMenuRecords::pfbRecordsItemGap},
+            {"GapsContent", &CMenuRecords::GapsContent},
+            engine::Each(kRecordsButtons, &CMenuRecords::buttons),
+        });
     registry.Register<CMenuRecordsItemGap>("CMenuRecordsItemGap",
-                                           [](CMenuRecordsItemGap& g, engine::Fields& f) {
-                                               f.Get("GapText", g.GapText);
-                                               f.Get("TimesText", g.TimesText);
+                                           {
+                                               {"GapText", &CMenuRecordsItemGap::GapText},
+                                               {"TimesText", &CMenuRecordsItemGap::TimesText},
                                            });
     registry.Register<CMenuColorProfiles>(
-        "CMenuColorProfiles",
-        [](CMenuColorProfiles& c, engine::Fields& f) { f.Require("Profiles", c.Profiles); });
+        "CMenuColorProfiles", {
+                                  {"Profiles", &CMenuColorProfiles::Profiles, engine::required},
+                              });
 #ifdef ZANDREL_DEVELOPER_MENU
-    registry.Register<CMenuDev>("CMenuDev", [](CMenuDev& d, engine::Fields& f) {
-        f.Get("panel", d.panel);
-        f.Get("openButton", d.openButton);
-        for (const char* name : {"btnOpen",
-                                 "btnDevAddCoins",
-                                 "btnDevClearCoins",
-                                 "btnDevAddDrinks",
-                                 "btnDevClearDrinks",
-                                 "btnDevAddTokens",
-                                 "btnDevClearTokens",
-                                 "btnDevDisplayOn",
-                                 "btnDevDisplayOff",
-                                 "btnToggleDebugMemoryDisplay",
-                                 "btnDevResetPlayerPrefs",
-                                 "btnEndlessUnlockCas",
-                                 "btnEndlessPurchaseCas",
-                                 "btnEndlessResetCas",
-                                 "btnEndlessUnlockPerkUpgrades",
-                                 "btnEndlessPurchasePerkUpgrades",
-                                 "btnEndlessResetPerkUpgrades",
-                                 "btnEndlessUnlockAll",
-                                 "btnEndlessPurchaseAll",
-                                 "btnEndlessResetAll",
-                                 "btnEndlessUnlockTricks",
-                                 "btnEndlessUnlockTrickUpgrades",
-                                 "btnEndlessPurchaseTricks",
-                                 "btnEndlessPurchaseTrickUpgrades",
-                                 "btnEndlessResetTricks",
-                                 "btnEndlessResetTrickUpgrades",
-                                 "btnSetEndlessProgression50",
-                                 "btnSetEndlessProgression100",
-                                 "btnCareerUnlock",
-                                 "btnCareerPurchase",
-                                 "btnCareerBeatGoals",
-                                 "btnCareerResetGoals",
-                                 "btnCareerReset",
-                                 "btnSetCareerProgression50",
-                                 "btnSetCareerProgression100",
-                                 "btnBack"})
-            f.Get(name, d.buttons[name]);
-    });
+    registry.Register<CMenuDev>("CMenuDev", {
+                                                {"panel", &CMenuDev::panel},
+                                                {"openButton", &CMenuDev::openButton},
+                                                engine::Each(kDevButtons, &CMenuDev::buttons),
+                                            });
 #else
     registry.LeaveOut("CMenuDev");
 #endif
-    registry.Register<VantorCrossPromo>("VantorCrossPromo",
-                                        [](VantorCrossPromo& v, engine::Fields& f) {
-                                            f.Get("gameId", v.gameId);
-                                            f.Get("showLog", v.showLog);
-                                            f.Get("testCrossPromo", v.testCrossPromo);
-                                            bool disabled = false;
-                                            if (f.Get("pluginDisabled", disabled))
-                                                v.SetDisablePlugin(disabled);
-                                            f.Get("mainScreen", v.mainScreen);
-                                            f.Get("singleScreen", v.singleScreen);
-                                            f.Get("moreGamesScreen", v.moreGamesScreen);
-                                            f.Get("fullscreenPromo", v.fullscreenPromo);
-                                            f.Get("pfbScreens", v.pfbScreens);
-                                            f.Get("primary", v.primaryColor);
-                                            f.Get("secondary", v.secondaryColor);
-                                            f.Get("logo", v.logoColor);
-                                            f.Get("text", v.textColor);
-                                        });
-    registry.Register<VantorCrossPromo_GetColor>(
-        "VantorCrossPromo_GetColor", [](VantorCrossPromo_GetColor& c, engine::Fields& f) {
-            f.Get("colorType", c.colorType);
-            f.Get("image", c.image);
-            f.Get("label", c.label);
+    registry.Register<VantorCrossPromo>(
+        "VantorCrossPromo",
+        {
+            {"gameId", &VantorCrossPromo::gameId},
+            {"showLog", &VantorCrossPromo::showLog},
+            {"testCrossPromo", &VantorCrossPromo::testCrossPromo},
+            engine::Setter("pluginDisabled", &VantorCrossPromo::SetDisablePlugin),
+            {"mainScreen", &VantorCrossPromo::mainScreen},
+            {"singleScreen", &VantorCrossPromo::singleScreen},
+            {"moreGamesScreen", &VantorCrossPromo::moreGamesScreen},
+            {"fullscreenPromo", &VantorCrossPromo::fullscreenPromo},
+            {"pfbScreens", &VantorCrossPromo::pfbScreens},
+            {"primary", &VantorCrossPromo::primaryColor},
+            {"secondary", &VantorCrossPromo::secondaryColor},
+            {"logo", &VantorCrossPromo::logoColor},
+            {"text", &VantorCrossPromo::textColor},
         });
+    registry.Register<VantorCrossPromo_GetColor>(
+        "VantorCrossPromo_GetColor", {
+                                         {"colorType", &VantorCrossPromo_GetColor::colorType},
+                                         {"image", &VantorCrossPromo_GetColor::image},
+                                         {"label", &VantorCrossPromo_GetColor::label},
+                                     });
     RegisterCrossPromoScreens(registry);
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <optional>
+#include <string_view>
 
 #include "core/CGame.h"
 #include "engine/CallTrace.h"
@@ -80,80 +82,102 @@ std::string Stem(T::eState s, const char* ending) {
     return std::string(StepOf(s).stem) + ending;
 }
 
-// Every instruction and info object the steps show; clearInstructions hides them all.
-constexpr std::array<const char*, 54> kInstructionParts = {"OllieInstructionText01",
-                                                           "OllieInstructionText02",
-                                                           "OllieInstructionPanel",
-                                                           "FliptrickInstructionText01",
-                                                           "FliptrickInstructionText02",
-                                                           "FliptrickInfoText",
-                                                           "FliptrickInstructionPanel",
-                                                           "MaxOllieInstructionText01",
-                                                           "MaxOllieInstructionText02",
-                                                           "MaxOllieInfoText",
-                                                           "MaxOllieInstructionPanel",
-                                                           "GrindInstructionText",
-                                                           "GrindInstructionPanel",
-                                                           "TransferInstructionText",
-                                                           "TurnaroundInstructionText01",
-                                                           "TurnaroundInstructionText02",
-                                                           "ManualInstructionText01",
-                                                           "ManualInstructionText02",
-                                                           "ManualInfoText",
-                                                           "ManualInstructionPanel",
-                                                           "NosegrindInstructionText01",
-                                                           "NosegrindInstructionText02",
-                                                           "NosegrindInstructionText03",
-                                                           "NosegrindInfoText",
-                                                           "NosegrindInstructionPanel",
-                                                           "SpinInstructionText01",
-                                                           "SpinInstructionText02",
-                                                           "SpinInfoText",
-                                                           "BoardslideInstructionText01",
-                                                           "BoardslideInstructionText02",
-                                                           "BoardslideInstructionText03",
-                                                           "BoardslideInfoText",
-                                                           "BoostInstructionText01",
-                                                           "BoostInstructionText02",
-                                                           "GrabInstructionText01",
-                                                           "GrabInstructionText02",
-                                                           "GrabInstructionText03",
-                                                           "GrabInstructionText04",
-                                                           "GrabInstructionText05",
-                                                           "GrabInfoText",
-                                                           "FlipInstructionText01",
-                                                           "FlipInstructionText02",
-                                                           "FlipInstructionText03",
-                                                           "FlipInfoText",
-                                                           "FlipInstructionPanel",
-                                                           "BalanceInstructionText",
-                                                           "BasicsPanel",
-                                                           "AdvancedPanel",
-                                                           "AirsPanel",
-                                                           "GotObjectivePanel",
-                                                           "TurnaroundCooldownPanel",
-                                                           "TransferButton",
-                                                           "TurnaroundButton",
-                                                           "SpinButton"};
+// The training page's instruction, info and step objects, by their names in the
+// template. clearInstructions hides the CLEARED ones at every step; the STEP ones
+// (the count message, the step buttons) belong to the steps and the frame.
+// clang-format off
+#define ZANDREL_TRAINING_PANELS(X) \
+    X(OllieInstructionText01,      CLEARED) \
+    X(OllieInstructionText02,      CLEARED) \
+    X(OllieInstructionPanel,       CLEARED) \
+    X(FliptrickInstructionText01,  CLEARED) \
+    X(FliptrickInstructionText02,  CLEARED) \
+    X(FliptrickInfoText,           CLEARED) \
+    X(FliptrickInstructionPanel,   CLEARED) \
+    X(MaxOllieInstructionText01,   CLEARED) \
+    X(MaxOllieInstructionText02,   CLEARED) \
+    X(MaxOllieInfoText,            CLEARED) \
+    X(MaxOllieInstructionPanel,    CLEARED) \
+    X(GrindInstructionText,        CLEARED) \
+    X(GrindInstructionPanel,       CLEARED) \
+    X(TransferInstructionText,     CLEARED) \
+    X(TurnaroundInstructionText01, CLEARED) \
+    X(TurnaroundInstructionText02, CLEARED) \
+    X(ManualInstructionText01,     CLEARED) \
+    X(ManualInstructionText02,     CLEARED) \
+    X(ManualInfoText,              CLEARED) \
+    X(ManualInstructionPanel,      CLEARED) \
+    X(NosegrindInstructionText01,  CLEARED) \
+    X(NosegrindInstructionText02,  CLEARED) \
+    X(NosegrindInstructionText03,  CLEARED) \
+    X(NosegrindInfoText,           CLEARED) \
+    X(NosegrindInstructionPanel,   CLEARED) \
+    X(SpinInstructionText01,       CLEARED) \
+    X(SpinInstructionText02,       CLEARED) \
+    X(SpinInfoText,                CLEARED) \
+    X(BoardslideInstructionText01, CLEARED) \
+    X(BoardslideInstructionText02, CLEARED) \
+    X(BoardslideInstructionText03, CLEARED) \
+    X(BoardslideInfoText,          CLEARED) \
+    X(BoostInstructionText01,      CLEARED) \
+    X(BoostInstructionText02,      CLEARED) \
+    X(GrabInstructionText01,       CLEARED) \
+    X(GrabInstructionText02,       CLEARED) \
+    X(GrabInstructionText03,       CLEARED) \
+    X(GrabInstructionText04,       CLEARED) \
+    X(GrabInstructionText05,       CLEARED) \
+    X(GrabInfoText,                CLEARED) \
+    X(FlipInstructionText01,       CLEARED) \
+    X(FlipInstructionText02,       CLEARED) \
+    X(FlipInstructionText03,       CLEARED) \
+    X(FlipInfoText,                CLEARED) \
+    X(FlipInstructionPanel,        CLEARED) \
+    X(BalanceInstructionText,      CLEARED) \
+    X(BasicsPanel,                 CLEARED) \
+    X(AdvancedPanel,               CLEARED) \
+    X(AirsPanel,                   CLEARED) \
+    X(GotObjectivePanel,           STEP) \
+    X(TurnaroundCooldownPanel,     STEP) \
+    X(TransferButton,              STEP) \
+    X(TurnaroundButton,            STEP) \
+    X(SpinButton,                  STEP)
+// clang-format on
+
+#define ZANDREL_PANEL_ENUMERATOR(name, kind) name,
+#define ZANDREL_PANEL_NAME(name, kind) #name,
+#define ZANDREL_PANEL_CLEARED(name, kind) kind,
+enum class P : int { ZANDREL_TRAINING_PANELS(ZANDREL_PANEL_ENUMERATOR) };
+constexpr bool CLEARED = true;
+constexpr bool STEP = false;
+constexpr std::string_view kPanelNames[] = {ZANDREL_TRAINING_PANELS(ZANDREL_PANEL_NAME)};
+constexpr bool kPanelCleared[] = {ZANDREL_TRAINING_PANELS(ZANDREL_PANEL_CLEARED)};
+#undef ZANDREL_PANEL_ENUMERATOR
+#undef ZANDREL_PANEL_NAME
+#undef ZANDREL_PANEL_CLEARED
+#undef ZANDREL_TRAINING_PANELS
+
+std::string_view NameOf(P panel) {
+    return kPanelNames[static_cast<std::size_t>(panel)];
+}
 
 // The trick-name labels, hidden one a frame once their time is over.
-constexpr std::array<const char*, 5> kInfoLabels = {
-    "FliptrickInfoText", "NosegrindInfoText", "BoardslideInfoText", "GrabInfoText", "FlipInfoText"};
+constexpr std::array<P, 5> kInfoLabels = {P::FliptrickInfoText, P::NosegrindInfoText,
+                                          P::BoardslideInfoText, P::GrabInfoText, P::FlipInfoText};
 
-const char* InfoLabelOf(T::eState s) {
+std::optional<P> InfoLabelOf(T::eState s) {
     switch (s) {
         case T::KICKFLIP:
-            return "FliptrickInfoText";
+            return P::FliptrickInfoText;
         case T::NOSEGRIND:
-            return "NosegrindInfoText";
+            return P::NosegrindInfoText;
         case T::BOARDSLIDE:
-            return "BoardslideInfoText";
+            return P::BoardslideInfoText;
         case T::GRAB:
-            return "GrabInfoText";
+            return P::GrabInfoText;
         case T::FLIP:
-            return "FlipInfoText";
+            return P::FlipInfoText;
         default:
-            return nullptr;
+            return std::nullopt;
     }
 }
 
@@ -337,14 +361,8 @@ void CMenuHudTraining::clearInstructions() {
     for (const DTrainingStep& s : kSteps) {
         if (s.step != DEFAULT) show(Stem(s.step, "GoalHighlight"), false);
     }
-    for (const char* n : kInstructionParts) {
-        const std::string_view name(n);
-        // The buttons and the count message belong to the steps and the frame, not the
-        // instructions.
-        if (name == "GotObjectivePanel" || name == "TransferButton" || name == "TurnaroundButton" ||
-            name == "SpinButton" || name == "TurnaroundCooldownPanel")
-            continue;
-        show(name, false);
+    for (std::size_t i = 0; i < std::size(kPanelNames); ++i) {
+        if (kPanelCleared[i]) show(kPanelNames[i], false);
     }
     if (engine::UiText* header = Label("HeaderText")) header->SetText(kTypeTitles[trainingType]);
     for (const DTrainingStep& s : kSteps) {
@@ -424,8 +442,9 @@ void CMenuHudTraining::completeStep() {
 }
 
 void CMenuHudTraining::showTrickName() {
-    const char* info = InfoLabelOf(state);
-    if (!info) return;
+    const std::optional<P> panel = InfoLabelOf(state);
+    if (!panel) return;
+    const std::string_view info = NameOf(*panel);
     std::string name = didflip;
     if (state != FLIP) {
         name = currentActionName();
@@ -469,9 +488,9 @@ void CMenuHudTraining::Update() {
 void CMenuHudTraining::hideExpired() {
     if (shownNow("GotObjectivePanel") && now() > hideObjectiveTime)
         show("GotObjectivePanel", false);
-    for (const char* info : kInfoLabels) {
-        if (shownNow(info) && now() > hideTrickInfoTime) {
-            show(info, false);
+    for (const P info : kInfoLabels) {
+        if (shownNow(NameOf(info)) && now() > hideTrickInfoTime) {
+            show(NameOf(info), false);
             break;
         }
     }
@@ -526,7 +545,285 @@ void CMenuHudTraining::slow(bool on) {
         s->RestoreTime();
 }
 
-// What to do next, by what the skater is doing.
+// What the skater is doing, read once a frame for the step's instructions.
+struct Situation {
+    const CSkater& skater;
+    const CSkaterActionManager* actions;
+    CSkater::eSkaterState st;
+    bool air;
+    bool airOrOllie;
+    bool airOrBoost;
+    bool ground;
+    bool noSwipe;
+    bool touching;
+    bool grinding;
+    bool done;
+    bool up;
+};
+
+// What to do next in each step, by what the skater is doing.
+struct TrainingInstructions {
+    using Step = void (*)(T&, const Situation&);
+
+    static void Show(const T& t, P panel, bool shown) { t.show(NameOf(panel), shown); }
+    static void ShowAll(const T& t, std::initializer_list<P> panels, bool shown) {
+        for (const P panel : panels)
+            Show(t, panel, shown);
+    }
+
+    static void Ollie(T& t, const Situation& w) {
+        ShowAll(t, {P::OllieInstructionText01, P::OllieInstructionText02, P::OllieInstructionPanel},
+                false);
+        if (w.done || w.airOrOllie) return;
+        if (w.touching) {
+            Show(t, P::OllieInstructionText02, true);
+        } else {
+            ShowAll(t, {P::OllieInstructionText01, P::OllieInstructionPanel}, true);
+        }
+    }
+
+    static void Kickflip(T& t, const Situation& w) {
+        if (w.done) {
+            Show(t, P::FliptrickInstructionText02, true);
+            ShowAll(t, {P::FliptrickInstructionText01, P::FliptrickInstructionPanel}, false);
+        } else if (!w.airOrOllie) {
+            ShowAll(t, {P::FliptrickInstructionText01, P::FliptrickInstructionPanel}, true);
+            Show(t, P::FliptrickInstructionText02, false);
+        } else {
+            ShowAll(t, {P::FliptrickInstructionText01, P::FliptrickInstructionPanel}, false);
+        }
+    }
+
+    static void MaxOllie(T& t, const Situation& w) {
+        ShowAll(t,
+                {P::MaxOllieInstructionText01, P::MaxOllieInstructionText02,
+                 P::MaxOllieInstructionPanel},
+                false);
+        if (w.done || w.airOrOllie) return;
+        if (t.checkMaxOllieReady()) {
+            Show(t, P::MaxOllieInstructionText02, true);
+        } else {
+            ShowAll(t, {P::MaxOllieInstructionText01, P::MaxOllieInstructionPanel}, true);
+        }
+    }
+
+    static void Grind(T& t, const Situation& w) {
+        if (w.done) {
+            ShowAll(t,
+                    {P::BalanceInstructionText, P::GrindInstructionText, P::GrindInstructionPanel},
+                    false);
+        } else if (w.grinding) {
+            Show(t, P::BalanceInstructionText, true);
+            ShowAll(t, {P::GrindInstructionText, P::GrindInstructionPanel}, false);
+        } else if (w.ground) {
+            ShowAll(t, {P::GrindInstructionText, P::GrindInstructionPanel}, true);
+            Show(t, P::BalanceInstructionText, false);
+        } else {
+            ShowAll(t,
+                    {P::BalanceInstructionText, P::GrindInstructionText, P::GrindInstructionPanel},
+                    false);
+        }
+    }
+
+    static void Transfer(T& t, const Situation& w) {
+        const bool goingUp = w.st == CSkater::SKATER_VERT && w.up;
+        ShowAll(t, {P::TransferInstructionText, P::TransferButton}, goingUp);
+        if (!w.done && (goingUp || w.st == CSkater::SKATER_TRANSFER))
+            t.slow(true);
+        else if (w.st != CSkater::SKATER_VERT && w.st != CSkater::SKATER_TRANSFER)
+            t.slow(false);
+    }
+
+    static void Turnaround(T& t, const Situation& w) {
+        const bool cooling = w.skater.TurnaroundCooldownTime() > 0.0f;
+        if (!w.done && w.ground) {
+            Show(t, P::TurnaroundInstructionText01, !cooling);
+            Show(t, P::TurnaroundInstructionText02, cooling);
+            Show(t, P::TurnaroundCooldownPanel, cooling);
+            Show(t, P::TurnaroundButton, true);
+        } else {
+            ShowAll(t,
+                    {P::TurnaroundInstructionText01, P::TurnaroundInstructionText02,
+                     P::TurnaroundButton},
+                    false);
+            if (t.TurnaroundPop) t.TurnaroundPop->Stop();
+        }
+    }
+
+    static void Manual(T& t, const Situation& w) {
+        if (w.done) {
+            ShowAll(
+                t,
+                {P::ManualInstructionText01, P::ManualInstructionText02, P::ManualInstructionPanel,
+                 P::OllieInstructionPanel, P::BalanceInstructionText},
+                false);
+            t.slow(false);
+            return;
+        }
+        if (w.air && w.noSwipe) {
+            ShowAll(t, {P::ManualInstructionText02, P::ManualInstructionPanel}, true);
+            t.slow(true);
+            return;
+        }
+        t.slow(false);
+        if (!(w.actions && w.actions->IsInManual())) {
+            Show(t, P::BalanceInstructionText, false);
+            Show(t, P::ManualInstructionText01, true);
+            Show(t, P::OllieInstructionPanel, !w.air);
+        } else {
+            Show(t, P::OllieInstructionPanel, false);
+            if (t.now() > t.hideTrickInfoTime) Show(t, P::BalanceInstructionText, false);
+        }
+    }
+
+    static void Nosegrind(T& t, const Situation& w) {
+        if (w.done) {
+            Show(t, P::NosegrindInstructionText03, true);
+            ShowAll(t,
+                    {P::NosegrindInstructionText01, P::NosegrindInstructionText02,
+                     P::NosegrindInstructionPanel, P::OllieInstructionPanel},
+                    false);
+            t.slow(false);
+            return;
+        }
+        if (w.air && w.noSwipe && t.inGrindTrigger) {
+            ShowAll(t, {P::NosegrindInstructionText02, P::NosegrindInstructionPanel}, true);
+            t.slow(true);
+            return;
+        }
+        t.slow(false);
+        if (w.actions && w.actions->IsGrinding()) {
+            Show(t, P::NosegrindInstructionPanel, false);
+            Show(t, P::NosegrindInstructionText03, true);
+        } else {
+            Show(t, P::NosegrindInstructionText03, false);
+            Show(t, P::NosegrindInstructionText01, !w.air);
+            Show(t, P::OllieInstructionPanel, !w.air);
+        }
+    }
+
+    static void Spin(T& t, const Situation& w) {
+        if (w.done) {
+            ShowAll(t,
+                    {P::SpinInstructionText01, P::SpinInstructionText02, P::OllieInstructionPanel,
+                     P::SpinButton},
+                    false);
+            t.slow(false);
+            return;
+        }
+        if (w.air && !t.triggeredSpin && !t.didSpin) {
+            ShowAll(t, {P::SpinInstructionText02, P::SpinButton}, true);
+            ShowAll(t, {P::SpinInstructionText01, P::OllieInstructionPanel}, false);
+            t.slow(true);
+        } else if (w.air) {
+            ShowAll(t, {P::SpinInstructionText01, P::OllieInstructionPanel}, false);
+            t.slow(false);
+        } else {
+            t.triggeredSpin = t.didSpin = false;
+            ShowAll(t, {P::SpinInstructionText01, P::OllieInstructionPanel}, true);
+            ShowAll(t, {P::SpinInstructionText02, P::SpinButton}, false);
+            t.slow(false);
+        }
+    }
+
+    static void Boardslide(T& t, const Situation& w) {
+        if (w.done) {
+            Show(t, P::BoardslideInstructionText03, true);
+            ShowAll(t,
+                    {P::BoardslideInstructionText01, P::BoardslideInstructionText02,
+                     P::OllieInstructionPanel, P::SpinButton},
+                    false);
+            t.slow(false);
+            return;
+        }
+        if (w.grinding) return;
+        if (w.air && t.inGrindTrigger && !t.triggeredSpin) {
+            ShowAll(t, {P::BoardslideInstructionText02, P::SpinButton}, true);
+            ShowAll(t, {P::BoardslideInstructionText01, P::OllieInstructionPanel}, false);
+            t.slow(true);
+        } else if (w.air) {
+            ShowAll(t, {P::BoardslideInstructionText01, P::OllieInstructionPanel}, false);
+            t.slow(false);
+        } else {
+            t.triggeredSpin = false;
+            ShowAll(t, {P::BoardslideInstructionText01, P::OllieInstructionPanel}, true);
+            ShowAll(t, {P::BoardslideInstructionText02, P::SpinButton}, false);
+            t.slow(false);
+        }
+    }
+
+    static void Boost(T& t, const Situation& w) {
+        if (w.done) {
+            ShowAll(t, {P::BoostInstructionText01, P::BoostInstructionText02}, false);
+            t.slow(false);
+        } else if (w.ground && t.inBoostTrigger) {
+            Show(t, P::BoostInstructionText02, true);
+            Show(t, P::BoostInstructionText01, false);
+            t.slow(true);
+        } else {
+            Show(t, P::BoostInstructionText01, !w.airOrBoost);
+            Show(t, P::BoostInstructionText02, false);
+            t.slow(false);
+        }
+    }
+
+    static void Grab(T& t, const Situation& w) {
+        if (w.done) {
+            Show(t, P::GrabInstructionText05, true);
+            ShowAll(t,
+                    {P::GrabInstructionText01, P::GrabInstructionText02, P::GrabInstructionText03,
+                     P::GrabInstructionText04, P::FliptrickInstructionPanel},
+                    false);
+            t.slow(false);
+            return;
+        }
+        const bool grabbing = w.actions && w.actions->IsGrabbing();
+        const bool rising = t.didBoost && w.airOrBoost && w.up;
+        if (grabbing) {
+            Show(t, P::GrabInstructionText04, true);
+            ShowAll(
+                t,
+                {P::GrabInstructionText02, P::GrabInstructionText03, P::FliptrickInstructionPanel},
+                false);
+        } else {
+            Show(t, P::GrabInstructionText02, rising && !w.skater.GrabHeld());
+            const bool held = rising && w.skater.GrabHeld();
+            ShowAll(t, {P::GrabInstructionText03, P::FliptrickInstructionPanel}, held);
+            Show(t, P::GrabInstructionText04, false);
+        }
+        if (w.ground) {
+            Show(t, P::GrabInstructionText01, true);
+            t.didBoost = false;
+        } else {
+            Show(t, P::GrabInstructionText01, false);
+        }
+        if (rising && !grabbing && !w.skater.GrabHeld())
+            t.slow(true);
+        else if (w.ground || !w.up)
+            t.slow(false);
+    }
+
+    static void Flip(T& t, const Situation& w) {
+        if (w.done) {
+            ShowAll(t,
+                    {P::FlipInstructionText01, P::FlipInstructionText02, P::FlipInstructionPanel},
+                    false);
+            t.slow(false);
+            return;
+        }
+        const bool rising = t.didBoost && w.airOrBoost && w.up;
+        ShowAll(t, {P::FlipInstructionText02, P::FlipInstructionPanel}, rising);
+        if (w.ground) t.didBoost = false;
+        Show(t, P::FlipInstructionText01, w.ground);
+        t.slow(rising);
+    }
+
+    // By step: DEFAULT has none.
+    static constexpr std::array<Step, 14> kSteps = {
+        nullptr, Ollie,     Kickflip, MaxOllie,   Grind, Transfer, Turnaround,
+        Manual,  Nosegrind, Spin,     Boardslide, Boost, Grab,     Flip};
+};
+
 void CMenuHudTraining::instructions() {
     const CSkater* s = skater();
     if (!s || state == DEFAULT) return;
@@ -534,245 +831,23 @@ void CMenuHudTraining::instructions() {
     const CTouchController* touch = game->TouchController.get();
     const auto st = s->SkaterState;
     const bool air = st == CSkater::SKATER_AIR;
-    const bool airOrOllie = air || st == CSkater::SKATER_OLLIE;
-    const bool airOrBoost = air || st == CSkater::SKATER_BOOST;
-    const bool ground = onGround();
-    const bool noSwipe = !touch || touch->GetCompassDirectionIndex() == -1;
-    const bool touching = touch && (touch->isTouching(0) || touch->isTouching(1));
-    const bool grinding = actions && (actions->IsGrinding() || actions->IsSliding());
-    const bool done = currentNumber >= targetNumber;
-    const bool up = s->VerticalDirection() >= 1;
-    switch (state) {
-        case OLLIE:
-            showAll({"OllieInstructionText01", "OllieInstructionText02", "OllieInstructionPanel"},
-                    false);
-            if (done || airOrOllie) break;
-            if (touching) {
-                show("OllieInstructionText02", true);
-            } else {
-                showAll({"OllieInstructionText01", "OllieInstructionPanel"}, true);
-            }
-            break;
-        case KICKFLIP:
-            if (done) {
-                show("FliptrickInstructionText02", true);
-                showAll({"FliptrickInstructionText01", "FliptrickInstructionPanel"}, false);
-            } else if (!airOrOllie) {
-                showAll({"FliptrickInstructionText01", "FliptrickInstructionPanel"}, true);
-                show("FliptrickInstructionText02", false);
-            } else {
-                showAll({"FliptrickInstructionText01", "FliptrickInstructionPanel"}, false);
-            }
-            break;
-        case MAXOLLIE:
-            showAll({"MaxOllieInstructionText01", "MaxOllieInstructionText02",
-                     "MaxOllieInstructionPanel"},
-                    false);
-            if (done || airOrOllie) break;
-            if (checkMaxOllieReady()) {
-                show("MaxOllieInstructionText02", true);
-            } else {
-                showAll({"MaxOllieInstructionText01", "MaxOllieInstructionPanel"}, true);
-            }
-            break;
-        case GRIND:
-            if (done) {
-                showAll({"BalanceInstructionText", "GrindInstructionText", "GrindInstructionPanel"},
-                        false);
-            } else if (grinding) {
-                show("BalanceInstructionText", true);
-                showAll({"GrindInstructionText", "GrindInstructionPanel"}, false);
-            } else if (ground) {
-                showAll({"GrindInstructionText", "GrindInstructionPanel"}, true);
-                show("BalanceInstructionText", false);
-            } else {
-                showAll({"BalanceInstructionText", "GrindInstructionText", "GrindInstructionPanel"},
-                        false);
-            }
-            break;
-        case TRANSFER: {
-            const bool goingUp = st == CSkater::SKATER_VERT && up;
-            showAll({"TransferInstructionText", "TransferButton"}, goingUp);
-            if (!done && (goingUp || st == CSkater::SKATER_TRANSFER))
-                slow(true);
-            else if (st != CSkater::SKATER_VERT && st != CSkater::SKATER_TRANSFER)
-                slow(false);
-            break;
-        }
-        case TURNAROUND: {
-            const bool cooling = s->TurnaroundCooldownTime() > 0.0f;
-            if (!done && ground) {
-                show("TurnaroundInstructionText01", !cooling);
-                show("TurnaroundInstructionText02", cooling);
-                show("TurnaroundCooldownPanel", cooling);
-                show("TurnaroundButton", true);
-            } else {
-                showAll({"TurnaroundInstructionText01", "TurnaroundInstructionText02",
-                         "TurnaroundButton"},
-                        false);
-                if (TurnaroundPop) TurnaroundPop->Stop();
-            }
-            break;
-        }
-        case MANUAL:
-            if (done) {
-                showAll(
-                    {"ManualInstructionText01", "ManualInstructionText02", "ManualInstructionPanel",
-                     "OllieInstructionPanel", "BalanceInstructionText"},
-                    false);
-                slow(false);
-                break;
-            }
-            if (air && noSwipe) {
-                showAll({"ManualInstructionText02", "ManualInstructionPanel"}, true);
-                slow(true);
-                break;
-            }
-            slow(false);
-            if (!(actions && actions->IsInManual())) {
-                show("BalanceInstructionText", false);
-                show("ManualInstructionText01", true);
-                show("OllieInstructionPanel", !air);
-            } else {
-                show("OllieInstructionPanel", false);
-                if (now() > hideTrickInfoTime) show("BalanceInstructionText", false);
-            }
-            break;
-        case NOSEGRIND:
-            if (done) {
-                show("NosegrindInstructionText03", true);
-                showAll({"NosegrindInstructionText01", "NosegrindInstructionText02",
-                         "NosegrindInstructionPanel", "OllieInstructionPanel"},
-                        false);
-                slow(false);
-                break;
-            }
-            if (air && noSwipe && inGrindTrigger) {
-                showAll({"NosegrindInstructionText02", "NosegrindInstructionPanel"}, true);
-                slow(true);
-                break;
-            }
-            slow(false);
-            if (actions && actions->IsGrinding()) {
-                show("NosegrindInstructionPanel", false);
-                show("NosegrindInstructionText03", true);
-            } else {
-                show("NosegrindInstructionText03", false);
-                show("NosegrindInstructionText01", !air);
-                show("OllieInstructionPanel", !air);
-            }
-            break;
-        case SPIN:
-            if (done) {
-                showAll({"SpinInstructionText01", "SpinInstructionText02", "OllieInstructionPanel",
-                         "SpinButton"},
-                        false);
-                slow(false);
-                break;
-            }
-            if (air && !triggeredSpin && !didSpin) {
-                showAll({"SpinInstructionText02", "SpinButton"}, true);
-                showAll({"SpinInstructionText01", "OllieInstructionPanel"}, false);
-                slow(true);
-            } else if (air) {
-                showAll({"SpinInstructionText01", "OllieInstructionPanel"}, false);
-                slow(false);
-            } else {
-                triggeredSpin = didSpin = false;
-                showAll({"SpinInstructionText01", "OllieInstructionPanel"}, true);
-                showAll({"SpinInstructionText02", "SpinButton"}, false);
-                slow(false);
-            }
-            break;
-        case BOARDSLIDE:
-            if (done) {
-                show("BoardslideInstructionText03", true);
-                showAll({"BoardslideInstructionText01", "BoardslideInstructionText02",
-                         "OllieInstructionPanel", "SpinButton"},
-                        false);
-                slow(false);
-                break;
-            }
-            if (grinding) break;
-            if (air && inGrindTrigger && !triggeredSpin) {
-                showAll({"BoardslideInstructionText02", "SpinButton"}, true);
-                showAll({"BoardslideInstructionText01", "OllieInstructionPanel"}, false);
-                slow(true);
-            } else if (air) {
-                showAll({"BoardslideInstructionText01", "OllieInstructionPanel"}, false);
-                slow(false);
-            } else {
-                triggeredSpin = false;
-                showAll({"BoardslideInstructionText01", "OllieInstructionPanel"}, true);
-                showAll({"BoardslideInstructionText02", "SpinButton"}, false);
-                slow(false);
-            }
-            break;
-        case BOOST:
-            if (done) {
-                showAll({"BoostInstructionText01", "BoostInstructionText02"}, false);
-                slow(false);
-            } else if (ground && inBoostTrigger) {
-                show("BoostInstructionText02", true);
-                show("BoostInstructionText01", false);
-                slow(true);
-            } else {
-                show("BoostInstructionText01", !airOrBoost);
-                show("BoostInstructionText02", false);
-                slow(false);
-            }
-            break;
-        case GRAB: {
-            if (done) {
-                show("GrabInstructionText05", true);
-                showAll({"GrabInstructionText01", "GrabInstructionText02", "GrabInstructionText03",
-                         "GrabInstructionText04", "FliptrickInstructionPanel"},
-                        false);
-                slow(false);
-                break;
-            }
-            const bool grabbing = actions && actions->IsGrabbing();
-            const bool rising = didBoost && airOrBoost && up;
-            if (grabbing) {
-                show("GrabInstructionText04", true);
-                showAll(
-                    {"GrabInstructionText02", "GrabInstructionText03", "FliptrickInstructionPanel"},
-                    false);
-            } else {
-                show("GrabInstructionText02", rising && !s->GrabHeld());
-                const bool held = rising && s->GrabHeld();
-                showAll({"GrabInstructionText03", "FliptrickInstructionPanel"}, held);
-                show("GrabInstructionText04", false);
-            }
-            if (ground) {
-                show("GrabInstructionText01", true);
-                didBoost = false;
-            } else {
-                show("GrabInstructionText01", false);
-            }
-            if (rising && !grabbing && !s->GrabHeld())
-                slow(true);
-            else if (ground || !up)
-                slow(false);
-            break;
-        }
-        case FLIP: {
-            if (done) {
-                showAll({"FlipInstructionText01", "FlipInstructionText02", "FlipInstructionPanel"},
-                        false);
-                slow(false);
-                break;
-            }
-            const bool rising = didBoost && airOrBoost && up;
-            showAll({"FlipInstructionText02", "FlipInstructionPanel"}, rising);
-            if (ground) didBoost = false;
-            show("FlipInstructionText01", ground);
-            slow(rising);
-            break;
-        }
-        default:
-            break;
-    }
+    const Situation situation{
+        .skater = *s,
+        .actions = actions,
+        .st = st,
+        .air = air,
+        .airOrOllie = air || st == CSkater::SKATER_OLLIE,
+        .airOrBoost = air || st == CSkater::SKATER_BOOST,
+        .ground = onGround(),
+        .noSwipe = !touch || touch->GetCompassDirectionIndex() == -1,
+        .touching = touch && (touch->isTouching(0) || touch->isTouching(1)),
+        .grinding = actions && (actions->IsGrinding() || actions->IsSliding()),
+        .done = currentNumber >= targetNumber,
+        .up = s->VerticalDirection() >= 1,
+    };
+    if (static_cast<std::size_t>(state) >= TrainingInstructions::kSteps.size()) return;
+    if (const TrainingInstructions::Step step = TrainingInstructions::kSteps[state])
+        step(*this, situation);
 }
 
 bool CMenuHudTraining::checkMaxOllieReady() const {

@@ -139,6 +139,9 @@ private:
     void slow(bool on);
     void bindButton(std::string_view name, void (CMenuHudTraining::*handler)());
 
+    // Each step's instructions, by what the skater is doing.
+    friend struct TrainingInstructions;
+
     std::map<std::string, engine::Ref<engine::SceneObject>, std::less<>> parts;
     engine::Ref<UIPopScale> TurnaroundPop;
 };

@@ -54,429 +54,472 @@ void GetNamed(engine::Fields& f, std::string_view key, E& out, auto fromName) {
     }
 }
 
-void ReadTween(UITween& t, engine::Fields& f) {
-    auto ease = [](std::string_view n) { return engine::EaseFromName(n); };
-    auto loop = [](std::string_view n) { return engine::LoopFromName(n); };
-    f.ForEachRecord("Move", [&](engine::Fields& r) {
-        UITween::CTweenMove m;
-        r.Get("Description", m.Description);
-        r.Get("MoveType", m.MoveType);
-        r.Get("From", m.From);
-        r.Get("Time", m.Time);
-        r.Get("Delay", m.Delay);
-        GetNamed(r, "EaseType", m.EaseType, ease);
-        GetNamed(r, "LoopType", m.LoopType, loop);
-        r.Get("PlaysWhen", m.PlaysWhen);
-        r.Get("Is3DModel", m.Is3DModel);
-        t.Move.push_back(std::move(m));
-    });
-    f.ForEachRecord("Punch", [&](engine::Fields& r) {
-        UITween::CTweenPunch p;
-        r.Get("Description", p.Description);
-        r.Get("punchType", p.punchType);
-        r.Get("Amount", p.Amount);
-        r.Get("Time", p.Time);
-        r.Get("Delay", p.Delay);
-        GetNamed(r, "LoopType", p.LoopType, loop);
-        r.Get("PlaysWhen", p.PlaysWhen);
-        t.Punch.push_back(std::move(p));
-    });
-    f.ForEachRecord("Rotate", [&](engine::Fields& r) {
-        UITween::CTweenRotate o;
-        r.Get("Description", o.Description);
-        r.Get("RotateType", o.RotateType);
-        r.Get("From", o.From);
-        r.Get("Time", o.Time);
-        r.Get("Delay", o.Delay);
-        GetNamed(r, "EaseType", o.EaseType, ease);
-        GetNamed(r, "LoopType", o.LoopType, loop);
-        r.Get("PlaysWhen", o.PlaysWhen);
-        t.Rotate.push_back(std::move(o));
-    });
-}
+// An ease by its name ("easeOutBack") or its number.
+struct Ease {
+    static constexpr std::string_view kind = "name or number";
+    template <class E>
+    void operator()(engine::Fields& f, std::string_view key, E& out) const {
+        GetNamed(f, key, out, [](std::string_view n) { return engine::EaseFromName(n); });
+    }
+};
+
+// A loop by its name ("pingPong") or its number.
+struct Loop {
+    static constexpr std::string_view kind = "name or number";
+    template <class E>
+    void operator()(engine::Fields& f, std::string_view key, E& out) const {
+        GetNamed(f, key, out, [](std::string_view n) { return engine::LoopFromName(n); });
+    }
+};
+
+// The tween records hold values only: an element may move as the list grows.
+const engine::FieldTable<UITween> kTweenFields{
+    engine::Records("Move", &UITween::Move,
+                    engine::FieldTable<UITween::CTweenMove>{
+                        {"Description", &UITween::CTweenMove::Description},
+                        {"MoveType", &UITween::CTweenMove::MoveType},
+                        {"From", &UITween::CTweenMove::From},
+                        {"Time", &UITween::CTweenMove::Time},
+                        {"Delay", &UITween::CTweenMove::Delay},
+                        {"EaseType", &UITween::CTweenMove::EaseType, Ease{}},
+                        {"LoopType", &UITween::CTweenMove::LoopType, Loop{}},
+                        {"PlaysWhen", &UITween::CTweenMove::PlaysWhen},
+                        {"Is3DModel", &UITween::CTweenMove::Is3DModel},
+                    }),
+    engine::Records("Punch", &UITween::Punch,
+                    engine::FieldTable<UITween::CTweenPunch>{
+                        {"Description", &UITween::CTweenPunch::Description},
+                        {"punchType", &UITween::CTweenPunch::punchType},
+                        {"Amount", &UITween::CTweenPunch::Amount},
+                        {"Time", &UITween::CTweenPunch::Time},
+                        {"Delay", &UITween::CTweenPunch::Delay},
+                        {"LoopType", &UITween::CTweenPunch::LoopType, Loop{}},
+                        {"PlaysWhen", &UITween::CTweenPunch::PlaysWhen},
+                    }),
+    engine::Records("Rotate", &UITween::Rotate,
+                    engine::FieldTable<UITween::CTweenRotate>{
+                        {"Description", &UITween::CTweenRotate::Description},
+                        {"RotateType", &UITween::CTweenRotate::RotateType},
+                        {"From", &UITween::CTweenRotate::From},
+                        {"Time", &UITween::CTweenRotate::Time},
+                        {"Delay", &UITween::CTweenRotate::Delay},
+                        {"EaseType", &UITween::CTweenRotate::EaseType, Ease{}},
+                        {"LoopType", &UITween::CTweenRotate::LoopType, Loop{}},
+                        {"PlaysWhen", &UITween::CTweenRotate::PlaysWhen},
+                    }),
+};
 
 void RegisterMenus(engine::ComponentRegistry& registry) {
-    registry.Register<CMenuManager>("CMenuManager", [](CMenuManager& m, engine::Fields& f) {
-        f.Get("xFormColorProfiles", m.xFormColorProfiles);
-        f.Get("pfbColorProfiles", m.pfbColorProfiles);
-        f.Require("xFormBgBackdrop", m.xFormBgBackdrop);
-        f.Get("pfbBgBackdrop", m.pfbBgBackdrop);
-        f.Get("CanvasHud", m.CanvasHud);
-        f.Require("xFormHud", m.xFormHud);
-        f.Get("pfbHud", m.pfbHud);
-        f.Get("CanvasHeader", m.CanvasHeader);
-        f.Require("xFormHeader", m.xFormHeader);
-        f.Get("pfbHeader", m.pfbHeader);
-        f.Require("xFormFooter", m.xFormFooter);
-        f.Get("pfbFooter", m.pfbFooter);
-        f.Require("xFormSettings", m.xFormSettings);
-        f.Get("pfbSettings", m.pfbSettings);
-        f.Get("CanvasShop", m.CanvasShop);
-        f.Require("xFormShop", m.xFormShop);
-        f.Get("pfbShop", m.pfbShop);
-        f.Require("xFormDailyChallenge", m.xFormDailyChallenge);
-        f.Get("pfbDailyChallenge", m.pfbDailyChallenge);
-        f.Require("xFormAd", m.xFormAd);
-        f.Get("pfbAd", m.pfbAd);
-        f.Require("xFormRunStats", m.xFormRunStats);
-        f.Get("pfbRunStats", m.pfbRunStats);
-        f.Get("CanvasControls", m.CanvasControls);
-        f.Require("xFormControls", m.xFormControls);
-        f.Get("pfbControls", m.pfbControls);
-        f.Get("CanvasIAP", m.CanvasIAP);
-        f.Require("xFormIapDetail", m.xFormIapDetail);
-        f.Get("pfbIapDetail", m.pfbIapDetail);
-        f.Require("menuFrontEnd", m.menuFrontEnd);
-        f.Require("menuCrate", m.menuCrate);
-        f.Require("menuEntry", m.menuEntry);
-        f.Require("menuPause", m.menuPause);
-        f.Require("menuEnd", m.menuEnd);
-        f.Get("DebugPanel", m.DebugPanel);
-        f.Get("memoryAmountText", m.memoryAmountText);
-        f.Get("heapAmountText", m.heapAmountText);
-    });
-    registry.Register<CMenuFrontEnd>("CMenuFrontEnd", [](CMenuFrontEnd& s, engine::Fields& f) {
-        f.Require("xFormMainMenu", s.xFormMainMenu);
-        f.Get("pfbMainMenu", s.pfbMainMenu);
-        f.Require("xFormRecords", s.xFormRecords);
-        f.Get("pfbRecords", s.pfbRecords);
-    });
-    registry.Register<CMenuEntry>("CMenuEntry", [](CMenuEntry& s, engine::Fields& f) {
-        f.Require("xFormSelectSpot", s.xFormSelectSpot);
-        f.Get("pfbSelectSpot", s.pfbSelectSpot);
-        f.Require("xFormPerksUpsell", s.xFormPerksUpsell);
-        f.Get("pfbPerksUpsell", s.pfbPerksUpsell);
-        f.Require("xFormLoading", s.xFormLoading);
-        f.Get("pfbLoading", s.pfbLoading);
-        f.Require("xFormCareerCameras", s.xFormCareerCameras);
-        f.Get("pfbCareerCameras", s.pfbCareerCameras);
-    });
+    registry.Register<CMenuManager>(
+        "CMenuManager",
+        {
+            {"xFormColorProfiles", &CMenuManager::xFormColorProfiles},
+            {"pfbColorProfiles", &CMenuManager::pfbColorProfiles},
+            {"xFormBgBackdrop", &CMenuManager::xFormBgBackdrop, engine::required},
+            {"pfbBgBackdrop", &CMenuManager::pfbBgBackdrop},
+            {"CanvasHud", &CMenuManager::CanvasHud},
+            {"xFormHud", &CMenuManager::xFormHud, engine::required},
+            {"pfbHud", &CMenuManager::pfbHud},
+            {"CanvasHeader", &CMenuManager::CanvasHeader},
+            {"xFormHeader", &CMenuManager::xFormHeader, engine::required},
+            {"pfbHeader", &CMenuManager::pfbHeader},
+            {"xFormFooter", &CMenuManager::xFormFooter, engine::required},
+            {"pfbFooter", &CMenuManager::pfbFooter},
+            {"xFormSettings", &CMenuManager::xFormSettings, engine::required},
+            {"pfbSettings", &CMenuManager::pfbSettings},
+            {"CanvasShop", &CMenuManager::CanvasShop},
+            {"xFormShop", &CMenuManager::xFormShop, engine::required},
+            {"pfbShop", &CMenuManager::pfbShop},
+            {"xFormDailyChallenge", &CMenuManager::xFormDailyChallenge, engine::required},
+            {"pfbDailyChallenge", &CMenuManager::pfbDailyChallenge},
+            {"xFormAd", &CMenuManager::xFormAd, engine::required},
+            {"pfbAd", &CMenuManager::pfbAd},
+            {"xFormRunStats", &CMenuManager::xFormRunStats, engine::required},
+            {"pfbRunStats", &CMenuManager::pfbRunStats},
+            {"CanvasControls", &CMenuManager::CanvasControls},
+            {"xFormControls", &CMenuManager::xFormControls, engine::required},
+            {"pfbControls", &CMenuManager::pfbControls},
+            {"CanvasIAP", &CMenuManager::CanvasIAP},
+            {"xFormIapDetail", &CMenuManager::xFormIapDetail, engine::required},
+            {"pfbIapDetail", &CMenuManager::pfbIapDetail},
+            {"menuFrontEnd", &CMenuManager::menuFrontEnd, engine::required},
+            {"menuCrate", &CMenuManager::menuCrate, engine::required},
+            {"menuEntry", &CMenuManager::menuEntry, engine::required},
+            {"menuPause", &CMenuManager::menuPause, engine::required},
+            {"menuEnd", &CMenuManager::menuEnd, engine::required},
+            {"DebugPanel", &CMenuManager::DebugPanel},
+            {"memoryAmountText", &CMenuManager::memoryAmountText},
+            {"heapAmountText", &CMenuManager::heapAmountText},
+        });
+    registry.Register<CMenuFrontEnd>(
+        "CMenuFrontEnd", {
+                             {"xFormMainMenu", &CMenuFrontEnd::xFormMainMenu, engine::required},
+                             {"pfbMainMenu", &CMenuFrontEnd::pfbMainMenu},
+                             {"xFormRecords", &CMenuFrontEnd::xFormRecords, engine::required},
+                             {"pfbRecords", &CMenuFrontEnd::pfbRecords},
+                         });
+    registry.Register<CMenuEntry>(
+        "CMenuEntry", {
+                          {"xFormSelectSpot", &CMenuEntry::xFormSelectSpot, engine::required},
+                          {"pfbSelectSpot", &CMenuEntry::pfbSelectSpot},
+                          {"xFormPerksUpsell", &CMenuEntry::xFormPerksUpsell, engine::required},
+                          {"pfbPerksUpsell", &CMenuEntry::pfbPerksUpsell},
+                          {"xFormLoading", &CMenuEntry::xFormLoading, engine::required},
+                          {"pfbLoading", &CMenuEntry::pfbLoading},
+                          {"xFormCareerCameras", &CMenuEntry::xFormCareerCameras, engine::required},
+                          {"pfbCareerCameras", &CMenuEntry::pfbCareerCameras},
+                      });
     registry.Register<CMenuPause>("CMenuPause");
-    registry.Register<CMenuEnd>("CMenuEnd", [](CMenuEnd& s, engine::Fields& f) {
-        f.Require("xFormUnlock", s.xFormUnlock);
-        f.Get("pfbUnlock", s.pfbUnlock);
-    });
+    registry.Register<CMenuEnd>("CMenuEnd",
+                                {
+                                    {"xFormUnlock", &CMenuEnd::xFormUnlock, engine::required},
+                                    {"pfbUnlock", &CMenuEnd::pfbUnlock},
+                                });
 }
 
 void RegisterBars(engine::ComponentRegistry& registry) {
-    registry.Register<CMenuHeader>("CMenuHeader", [](CMenuHeader& h, engine::Fields& f) {
-        f.Require("panelCloudActivity", h.panelCloudActivity);
-        f.Require("imgCloudActivity", h.imgCloudActivity);
-        f.Get("cloudActivitySaving", h.cloudActivitySaving);
-        f.Get("cloudActivitySuccess", h.cloudActivitySuccess);
-        f.Get("cloudActivityFailed", h.cloudActivityFailed);
-        f.Require("panelScore", h.panelScore);
-        f.Require("Score", h.Score);
-        f.Require("Distance", h.Distance);
-        f.Require("panelEndlessChecks", h.panelEndlessChecks);
-        f.Require("txtLevel", h.txtLevel);
-        f.Require("txtTokens", h.txtTokens);
-        f.Require("txtCoins", h.txtCoins);
-        f.Require("txtDrinks", h.txtDrinks);
-        f.Require("CoinPalletPortion", h.CoinPalletPortion);
-        f.Require("DrinkPalletPortion", h.DrinkPalletPortion);
-        f.Require("GemPortion", h.GemPortion);
-        f.Require("imgGems", h.imgGems);
-        f.Require("txtGems", h.txtGems);
-        f.Require("panelBack", h.panelBack);
-        f.Require("panelBackPlay", h.panelBackPlay);
-        f.Require("panelPause", h.panelPause);
-        f.Require("panelSettings", h.panelSettings);
-        f.Require("imgMenu", h.imgMenu);
-        f.Require("imgStreets", h.imgStreets);
-        f.Require("imgSubways", h.imgSubways);
-        f.Require("imgRooftops", h.imgRooftops);
-        f.Require("txtMenuTitle", h.txtMenuTitle);
-    });
-    registry.Register<CMenuFooter>("CMenuFooter", [](CMenuFooter& h, engine::Fields& f) {
-        f.Require("okButton", h.okButton);
-        f.Require("okButtonOkText", h.okButtonOkText);
-        f.Require("okButtonGoText", h.okButtonGoText);
-        f.Require("upsellPanel", h.upsellPanel);
-        f.Require("upsellRespinCost", h.upsellRespinCost);
-    });
+    registry.Register<CMenuHeader>(
+        "CMenuHeader",
+        {
+            {"panelCloudActivity", &CMenuHeader::panelCloudActivity, engine::required},
+            {"imgCloudActivity", &CMenuHeader::imgCloudActivity, engine::required},
+            {"cloudActivitySaving", &CMenuHeader::cloudActivitySaving},
+            {"cloudActivitySuccess", &CMenuHeader::cloudActivitySuccess},
+            {"cloudActivityFailed", &CMenuHeader::cloudActivityFailed},
+            {"panelScore", &CMenuHeader::panelScore, engine::required},
+            {"Score", &CMenuHeader::Score, engine::required},
+            {"Distance", &CMenuHeader::Distance, engine::required},
+            {"panelEndlessChecks", &CMenuHeader::panelEndlessChecks, engine::required},
+            {"txtLevel", &CMenuHeader::txtLevel, engine::required},
+            {"txtTokens", &CMenuHeader::txtTokens, engine::required},
+            {"txtCoins", &CMenuHeader::txtCoins, engine::required},
+            {"txtDrinks", &CMenuHeader::txtDrinks, engine::required},
+            {"CoinPalletPortion", &CMenuHeader::CoinPalletPortion, engine::required},
+            {"DrinkPalletPortion", &CMenuHeader::DrinkPalletPortion, engine::required},
+            {"GemPortion", &CMenuHeader::GemPortion, engine::required},
+            {"imgGems", &CMenuHeader::imgGems, engine::required},
+            {"txtGems", &CMenuHeader::txtGems, engine::required},
+            {"panelBack", &CMenuHeader::panelBack, engine::required},
+            {"panelBackPlay", &CMenuHeader::panelBackPlay, engine::required},
+            {"panelPause", &CMenuHeader::panelPause, engine::required},
+            {"panelSettings", &CMenuHeader::panelSettings, engine::required},
+            {"imgMenu", &CMenuHeader::imgMenu, engine::required},
+            {"imgStreets", &CMenuHeader::imgStreets, engine::required},
+            {"imgSubways", &CMenuHeader::imgSubways, engine::required},
+            {"imgRooftops", &CMenuHeader::imgRooftops, engine::required},
+            {"txtMenuTitle", &CMenuHeader::txtMenuTitle, engine::required},
+        });
+    registry.Register<CMenuFooter>(
+        "CMenuFooter", {
+                           {"okButton", &CMenuFooter::okButton, engine::required},
+                           {"okButtonOkText", &CMenuFooter::okButtonOkText, engine::required},
+                           {"okButtonGoText", &CMenuFooter::okButtonGoText, engine::required},
+                           {"upsellPanel", &CMenuFooter::upsellPanel, engine::required},
+                           {"upsellRespinCost", &CMenuFooter::upsellRespinCost, engine::required},
+                       });
 }
 
 void RegisterPages(engine::ComponentRegistry& registry) {
-    registry.Register<CMenuSplash>("CMenuSplash", [](CMenuSplash& s, engine::Fields& f) {
-        f.Require("SplashText", s.SplashText);
-        f.Require("BuildVersionText", s.BuildVersionText);
-        f.Require("DCDayPanel", s.DCDayPanel);
-        f.Require("DCDaySoon", s.DCDaySoon);
-        f.Require("DCDayToday", s.DCDayToday);
-        f.Require("PopupPanel", s.PopupPanel);
-        f.Require("PopupHeaderText", s.PopupHeaderText);
-        f.Require("PopupDescriptionText", s.PopupDescriptionText);
-        f.Require("RequirementsPanel", s.RequirementsPanel);
-        f.Require("QuitButton", s.QuitButton);
-        f.Require("GetZandrel1Button", s.GetZandrel1Button);
-        f.Require("PrivacyPanel", s.PrivacyPanel);
-        f.Require("PrivacyToggle", s.PrivacyToggle);
-        f.Require("PrivacyContinueButton", s.PrivacyContinueButton);
-        f.Require("PrivacyContinueImage", s.PrivacyContinueImage);
-        f.Get("PrivacyContinueColor", s.PrivacyContinueColor);
-        f.Require("PrivacyPolicyButton", s.PrivacyPolicyButton);
-        f.Require("CloudSavePanel", s.CloudSavePanel);
-        f.Require("CloudSaveLoadButton", s.CloudSaveLoadButton);
-        f.Require("CloudSaveNewButton", s.CloudSaveNewButton);
-    });
-    registry.Register<CMenuHud>("CMenuHud", [](CMenuHud& h, engine::Fields& f) {
-        f.Get("TrainingPanel", h.TrainingPanel);
-        f.Get("GameplayPanel", h.GameplayPanel);
-        f.Get("FinishPanel", h.FinishPanel);
-        f.Get("FinishLinePanel", h.FinishLinePanel);
-        f.Get("FinishTimePanel", h.FinishTimePanel);
-        f.Get("DevPanel", h.DevPanel);
-        f.Get("DevPiece", h.DevPiece);
-        f.Get("DevActiveCamera", h.DevActiveCamera);
-        f.Get("TimeRemainingPanel", h.TimeRemainingPanel);
-        f.Get("TimeRemaining", h.TimeRemaining);
-        f.Get("PlusTimeRemaining", h.PlusTimeRemaining);
-        f.Get("PlusTimeRemainingPop", h.PlusTimeRemainingPop);
-        f.Get("PlusTimeRemainingFx", h.PlusTimeRemainingFx);
-        f.Get("LevelTypeFinishLine", h.LevelTypeFinishLine);
-        f.Get("LevelTypeSession", h.LevelTypeSession);
-        f.Get("Multiplier", h.Multiplier);
-        f.Get("MultiplierX", h.MultiplierX);
-        f.Get("BaseScore", h.BaseScore);
-        f.Get("ActiveTrick", h.ActiveTrick);
-        f.Get("TrickLog", h.TrickLog);
-        f.Get("HudActions", h.HudActions);
-        f.Get("BalanceMeterPanel", h.BalanceMeterPanel);
-        f.Get("BalanceMeterLeftImage", h.BalanceMeterLeftImage);
-        f.Get("BalanceMeterRightImage", h.BalanceMeterRightImage);
-        f.Get("BalanceMeterPegImage", h.BalanceMeterPegImage);
-        f.Get("BalanceMeterPegRoot", h.BalanceMeterPegRoot);
-        f.Get("BalanceInitialTouch", h.BalanceInitialTouch);
-        f.Get("BalanceCurrentTouch", h.BalanceCurrentTouch);
-        f.Get("OllieBar", h.OllieBar);
-        f.Get("HudOllieBarFx", h.HudOllieBarFx);
-        f.Get("HudSwipeArrowXform", h.HudSwipeArrowXform);
-        f.Get("HudTurnaroundCooldownTimer", h.HudTurnaroundCooldownTimer);
-        f.Get("TurnaroundCooldownPanel", h.TurnaroundCooldownPanel);
-        f.Get("TransferButton", h.TransferButton);
-        f.Get("TransferPop", h.TransferPop);
-        f.Get("TransferImage", h.TransferImage);
-        f.Get("TurnaroundImage", h.TurnaroundImage);
-        f.Get("SpinButton", h.SpinButton);
-        f.Get("SpinPop", h.SpinPop);
-        f.Get("GrabButton", h.GrabButton);
-        f.Get("GrabPop", h.GrabPop);
-        f.Get("ObjectivesPanel", h.ObjectivesPanel);
-        f.Get("DailyChallengePanel", h.DailyChallengePanel);
-        f.Get("CareerStokensPanel", h.CareerStokensPanel);
-        f.Get("CareerStokenImagesOff", h.CareerStokenImagesOff);
-        f.Get("CareerStokenImagesOn", h.CareerStokenImagesOn);
-        f.Get("DrinkPickupOff", h.DrinkPickupOff);
-        f.Get("DrinkPickupOn", h.DrinkPickupOn);
-        f.Get("DrinkPickupAmount", h.DrinkPickupAmount);
-        f.Get("CratePickupOff", h.CratePickupOff);
-        f.Get("CratePickupCommon", h.CratePickupCommon);
-        f.Get("CratePickupRare", h.CratePickupRare);
-        f.Get("CratePickupEpic", h.CratePickupEpic);
-        f.Get("CratePickupAmount", h.CratePickupAmount);
-        f.Get("GoalsPanel", h.GoalsPanel);
-        f.Get("GoalItems", h.GoalItems);
-        f.Get("RecordsPanel", h.RecordsPanel);
-        f.Get("HighScore", h.HighScore);
-        f.Get("HighCombo", h.HighCombo);
-        f.Get("GetRewardsButton", h.GetRewardsButton);
-        f.Get("GetRewardsCrateCommon", h.GetRewardsCrateCommon);
-        f.Get("GetRewardsCrateRare", h.GetRewardsCrateRare);
-        f.Get("GetRewardsCrateEpic", h.GetRewardsCrateEpic);
-        f.Get("GetRewardsSparkles", h.GetRewardsSparkles);
-        f.Get("GotObjectivePanel", h.GotObjectivePanel);
-        f.Get("GotGoalPanel", h.GotGoalPanel);
-        f.Get("GotGoalText", h.GotGoalText);
-        f.Get("GotGoalFx", h.GotGoalFx);
-        f.Get("GotLetterPanel", h.GotLetterPanel);
-        f.Get("GotLetterLetters", h.GotLetterLetters);
-        f.Get("GotLetterFx", h.GotLetterFx);
-        f.Get("UsedPerks", h.UsedPerks);
-        f.Get("UsedPerkLevels", h.UsedPerkLevels);
-        f.Get("BailPanel", h.BailPanel);
-        f.Get("BailText", h.BailText);
-        f.Get("BailComboPanel", h.BailComboPanel);
-        f.Get("BailComboText", h.BailComboText);
-        f.Get("BailContinueFreePanel", h.BailContinueFreePanel);
-        f.Get("BailContinueFreeTrainingPanel", h.BailContinueFreeTrainingPanel);
-        f.Get("BailContinueFreePerkPanel", h.BailContinueFreePerkPanel);
-        f.Get("BailContinuePerkAmount", h.BailContinuePerkAmount);
-        f.Get("BailContinuePanel", h.BailContinuePanel);
-        f.Get("BailContinueDrinkButton", h.BailContinueDrinkButton);
-        f.Get("BailContinueCostText", h.BailContinueCostText);
-        f.Get("BailCountdownText", h.BailCountdownText);
-        f.Get("BailContinueCareerPlusTimePanel", h.BailContinueCareerPlusTimePanel);
-        f.Get("BailContinueAdButton", h.BailContinueAdButton);
-        f.Get("BailContinueNoInternetPanel", h.BailContinueNoInternetPanel);
-        f.Get("BailContinueAdRewardPanel", h.BailContinueAdRewardPanel);
-        f.Get("BailContinuAdRewardIcons", h.BailContinuAdRewardIcons);
-        f.Get("BailSkipButton", h.BailSkipButton);
-        f.Get("HudActionMoveTime", h.HudActionMoveTime);
-        f.Get("HudActionMoveHeight", h.HudActionMoveHeight);
-    });
-    registry.Register<CMenuRunStats>("CMenuRunStats", [](CMenuRunStats& p, engine::Fields& f) {
-        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-        f.Get("OpenTweenDuration", p.OpenTweenDuration);
-        f.Require("Title", p.Title);
-        f.Require("ScorePanel", p.ScorePanel);
-        f.Require("PreScore", p.PreScore);
-        f.Require("Score", p.Score);
-        f.Require("PostScore", p.PostScore);
-        f.Require("GoalsPanel", p.GoalsPanel);
-        f.Require("GoalTierPanel", p.GoalTierPanel);
-        f.Require("GoalTierText", p.GoalTierText);
-        f.Get("goalItems", p.goalItems);
-        f.Require("GoalsCompletePanel", p.GoalsCompletePanel);
-        f.Require("GoalsHiddenPanel", p.GoalsHiddenPanel);
-        f.Get("BuyGoalItemsFx", p.BuyGoalItemsFx);
-        f.Get("NewGoalItemFx", p.NewGoalItemFx);
-        f.Require("CollectsPanel", p.CollectsPanel);
-        f.Require("CoinsFound", p.CoinsFound);
-        f.Require("DrinkOff", p.DrinkOff);
-        f.Require("DrinkOn", p.DrinkOn);
-        f.Require("DrinksAmount", p.DrinksAmount);
-        f.Require("CrateOff", p.CrateOff);
-        f.Require("CrateCommon", p.CrateCommon);
-        f.Require("CrateRare", p.CrateRare);
-        f.Require("CrateEpic", p.CrateEpic);
-        f.Require("CratesAmount", p.CratesAmount);
-        f.Require("DailyChallengePanel", p.DailyChallengePanel);
-        f.Get("DailyChallengeLetters", p.DailyChallengeLetters);
-        f.Require("TokensToNextEpicCratePanel", p.TokensToNextEpicCratePanel);
-        f.Require("TokensToNextEpicCrateText", p.TokensToNextEpicCrateText);
-        f.Require("TimeRemainingPanel", p.TimeRemainingPanel);
-        f.Require("TimeRemaining", p.TimeRemaining);
-        f.Require("LevelType", p.LevelType);
-        f.Require("LevelTypeFinishLine", p.LevelTypeFinishLine);
-        f.Require("LevelTypeSession", p.LevelTypeSession);
-        f.Require("TrainingPanel", p.TrainingPanel);
-        f.Require("RecordsPanel", p.RecordsPanel);
-        f.Require("HighScore", p.HighScore);
-        f.Require("CurrentScore", p.CurrentScore);
-        f.Require("HighCombo", p.HighCombo);
-        f.Require("CurrentCombo", p.CurrentCombo);
-        f.Require("RecordsDistancePanel", p.RecordsDistancePanel);
-        f.Require("HighDistance", p.HighDistance);
-        f.Require("CurrentDistance", p.CurrentDistance);
-        f.Require("ButtonsEntry", p.ButtonsEntry);
-        f.Require("ButtonsPause", p.ButtonsPause);
-        f.Require("ButtonsPauseRetry", p.ButtonsPauseRetry);
-        f.Require("ConfirmQuit", p.ConfirmQuit);
-        f.Require("ButtonsBail", p.ButtonsBail);
-        f.Require("ButtonsFinish", p.ButtonsFinish);
-        f.Require("ButtonsFinishRetry", p.ButtonsFinishRetry);
-        f.Require("ButtonsFinishTraining", p.ButtonsFinishTraining);
-        f.Require("RegenGoalsPanel", p.RegenGoalsPanel);
-        f.Require("RegenGoalsCostText", p.RegenGoalsCostText);
-        f.Require("RegenGoalsButton", p.RegenGoalsButton);
-        f.Require("RegenGoalsNoInternet", p.RegenGoalsNoInternet);
-        f.Get("SetCareerTierButtons", p.SetCareerTierButtons);
-        f.Require("OkButton", p.OkButton);
-        f.Require("BackButton", p.BackButton);
-        f.Require("ResumeButton", p.ResumeButton);
-        f.Require("SettingsButton", p.SettingsButton);
-        f.Require("ControlsButton", p.ControlsButton);
-        f.Require("EndRunButton", p.EndRunButton);
-        f.Require("RetryButton", p.RetryButton);
-        f.Require("ConfirmEndRunButton", p.ConfirmEndRunButton);
-        f.Require("CancelEndRunButton", p.CancelEndRunButton);
-        f.Require("ContinueButton", p.ContinueButton);
-        f.Require("WatchAdButton", p.WatchAdButton);
-        f.Require("NextButton", p.NextButton);
-        f.Require("BailNextButton", p.BailNextButton);
-        f.Require("FinishRetryButton", p.FinishRetryButton);
-        f.Require("TrainingNextButton", p.TrainingNextButton);
-        f.Require("BuyRegenGoalsButton", p.BuyRegenGoalsButton);
-        f.Get("CareerTierButtons", p.CareerTierButtons);
-    });
-    registry.Register<CMenuEndUnlock>("CMenuEndUnlock", [](CMenuEndUnlock& p, engine::Fields& f) {
-        f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-        f.Require("UnlockTypeName", p.UnlockTypeName);
-        f.Require("UnlockItemName", p.UnlockItemName);
-        f.Require("UnlockPop", p.UnlockPop);
-        f.Require("UnlockFx", p.UnlockFx);
-        f.Require("UnlockPanel", p.UnlockPanel);
-        f.Require("UnlockButton", p.UnlockButton);
-        f.Require("highScoreButton", p.highScoreButton);
-        f.Require("highComboButton", p.highComboButton);
-        f.Require("highDistanceButton", p.highDistanceButton);
-        f.Require("coinsButton", p.coinsButton);
-        f.Require("doubledCoinsPanel", p.doubledCoinsPanel);
-        f.Require("DCDayPanel", p.DCDayPanel);
-        f.Require("adCoinsMediumButton", p.adCoinsMediumButton);
-        f.Require("adCoinsLargeButton", p.adCoinsLargeButton);
-        f.Require("adCoinsXLargeButton", p.adCoinsXLargeButton);
-        f.Require("adCoinsXXLargeButton", p.adCoinsXXLargeButton);
-        f.Require("adCoinsXXXLargeButton", p.adCoinsXXXLargeButton);
-        f.Require("drinksButton", p.drinksButton);
-        f.Require("adDrinksSmallButton", p.adDrinksSmallButton);
-        f.Require("adDrinksMediumButton", p.adDrinksMediumButton);
-        f.Require("commonCrateButton", p.commonCrateButton);
-        f.Require("rareCrateButton", p.rareCrateButton);
-        f.Require("dailyChallengeButton", p.dailyChallengeButton);
-        f.Require("beatCareerGoalsButton", p.beatCareerGoalsButton);
-        f.Require("beatCareerGoalTierButton", p.beatCareerGoalTierButton);
-        f.Require("unlockedBonusGoalsButton", p.unlockedBonusGoalsButton);
-        f.Require("unlockedCareerSpotButton", p.unlockedCareerSpotButton);
-        f.Require("unlockedEndlessTierButton", p.unlockedEndlessTierButton);
-        f.Require("unlockedEndlessLayerButton", p.unlockedEndlessLayerButton);
-        f.Require("unlockedEndlessPieceButton", p.unlockedEndlessPieceButton);
-        f.Require("beatEndlessGoalsButton", p.beatEndlessGoalsButton);
-        f.Require("earnedEpicCrateButton", p.earnedEpicCrateButton);
-        f.Require("gotNewGoalsButton", p.gotNewGoalsButton);
-        f.Require("newGoal01", p.newGoal01);
-        f.Require("newGoal02", p.newGoal02);
-        f.Require("newGoal03", p.newGoal03);
-        f.Require("unlocksDoneContinuingPanel", p.unlocksDoneContinuingPanel);
-        f.Require("TokensToNextEpicCrateText", p.TokensToNextEpicCrateText);
-    });
-    registry.Register<CMenuHudAction>("CMenuHudAction", [](CMenuHudAction& a, engine::Fields& f) {
-        f.Get("SpinText", a.SpinText);
-        f.Get("GapSmashText", a.GapSmashText);
-        f.Get("LandedScoreText", a.LandedScoreText);
-        f.Get("LandedGradeText", a.LandedGradeText);
-        f.Get("Spin", a.Spin);
-        f.Get("GapSmash", a.GapSmash);
-        f.Get("Landed", a.Landed);
-    });
+    registry.Register<CMenuSplash>(
+        "CMenuSplash",
+        {
+            {"SplashText", &CMenuSplash::SplashText, engine::required},
+            {"BuildVersionText", &CMenuSplash::BuildVersionText, engine::required},
+            {"DCDayPanel", &CMenuSplash::DCDayPanel, engine::required},
+            {"DCDaySoon", &CMenuSplash::DCDaySoon, engine::required},
+            {"DCDayToday", &CMenuSplash::DCDayToday, engine::required},
+            {"PopupPanel", &CMenuSplash::PopupPanel, engine::required},
+            {"PopupHeaderText", &CMenuSplash::PopupHeaderText, engine::required},
+            {"PopupDescriptionText", &CMenuSplash::PopupDescriptionText, engine::required},
+            {"RequirementsPanel", &CMenuSplash::RequirementsPanel, engine::required},
+            {"QuitButton", &CMenuSplash::QuitButton, engine::required},
+            {"GetZandrel1Button", &CMenuSplash::GetZandrel1Button, engine::required},
+            {"PrivacyPanel", &CMenuSplash::PrivacyPanel, engine::required},
+            {"PrivacyToggle", &CMenuSplash::PrivacyToggle, engine::required},
+            {"PrivacyContinueButton", &CMenuSplash::PrivacyContinueButton, engine::required},
+            {"PrivacyContinueImage", &CMenuSplash::PrivacyContinueImage, engine::required},
+            {"PrivacyContinueColor", &CMenuSplash::PrivacyContinueColor},
+            {"PrivacyPolicyButton", &CMenuSplash::PrivacyPolicyButton, engine::required},
+            {"CloudSavePanel", &CMenuSplash::CloudSavePanel, engine::required},
+            {"CloudSaveLoadButton", &CMenuSplash::CloudSaveLoadButton, engine::required},
+            {"CloudSaveNewButton", &CMenuSplash::CloudSaveNewButton, engine::required},
+        });
+    registry.Register<CMenuHud>(
+        "CMenuHud",
+        {
+            {"TrainingPanel", &CMenuHud::TrainingPanel},
+            {"GameplayPanel", &CMenuHud::GameplayPanel},
+            {"FinishPanel", &CMenuHud::FinishPanel},
+            {"FinishLinePanel", &CMenuHud::FinishLinePanel},
+            {"FinishTimePanel", &CMenuHud::FinishTimePanel},
+            {"DevPanel", &CMenuHud::DevPanel},
+            {"DevPiece", &CMenuHud::DevPiece},
+            {"DevActiveCamera", &CMenuHud::DevActiveCamera},
+            {"TimeRemainingPanel", &CMenuHud::TimeRemainingPanel},
+            {"TimeRemaining", &CMenuHud::TimeRemaining},
+            {"PlusTimeRemaining", &CMenuHud::PlusTimeRemaining},
+            {"PlusTimeRemainingPop", &CMenuHud::PlusTimeRemainingPop},
+            {"PlusTimeRemainingFx", &CMenuHud::PlusTimeRemainingFx},
+            {"LevelTypeFinishLine", &CMenuHud::LevelTypeFinishLine},
+            {"LevelTypeSession", &CMenuHud::LevelTypeSession},
+            {"Multiplier", &CMenuHud::Multiplier},
+            {"MultiplierX", &CMenuHud::MultiplierX},
+            {"BaseScore", &CMenuHud::BaseScore},
+            {"ActiveTrick", &CMenuHud::ActiveTrick},
+            {"TrickLog", &CMenuHud::TrickLog},
+            {"HudActions", &CMenuHud::HudActions},
+            {"BalanceMeterPanel", &CMenuHud::BalanceMeterPanel},
+            {"BalanceMeterLeftImage", &CMenuHud::BalanceMeterLeftImage},
+            {"BalanceMeterRightImage", &CMenuHud::BalanceMeterRightImage},
+            {"BalanceMeterPegImage", &CMenuHud::BalanceMeterPegImage},
+            {"BalanceMeterPegRoot", &CMenuHud::BalanceMeterPegRoot},
+            {"BalanceInitialTouch", &CMenuHud::BalanceInitialTouch},
+            {"BalanceCurrentTouch", &CMenuHud::BalanceCurrentTouch},
+            {"OllieBar", &CMenuHud::OllieBar},
+            {"HudOllieBarFx", &CMenuHud::HudOllieBarFx},
+            {"HudSwipeArrowXform", &CMenuHud::HudSwipeArrowXform},
+            {"HudTurnaroundCooldownTimer", &CMenuHud::HudTurnaroundCooldownTimer},
+            {"TurnaroundCooldownPanel", &CMenuHud::TurnaroundCooldownPanel},
+            {"TransferButton", &CMenuHud::TransferButton},
+            {"TransferPop", &CMenuHud::TransferPop},
+            {"TransferImage", &CMenuHud::TransferImage},
+            {"TurnaroundImage", &CMenuHud::TurnaroundImage},
+            {"SpinButton", &CMenuHud::SpinButton},
+            {"SpinPop", &CMenuHud::SpinPop},
+            {"GrabButton", &CMenuHud::GrabButton},
+            {"GrabPop", &CMenuHud::GrabPop},
+            {"ObjectivesPanel", &CMenuHud::ObjectivesPanel},
+            {"DailyChallengePanel", &CMenuHud::DailyChallengePanel},
+            {"CareerStokensPanel", &CMenuHud::CareerStokensPanel},
+            {"CareerStokenImagesOff", &CMenuHud::CareerStokenImagesOff},
+            {"CareerStokenImagesOn", &CMenuHud::CareerStokenImagesOn},
+            {"DrinkPickupOff", &CMenuHud::DrinkPickupOff},
+            {"DrinkPickupOn", &CMenuHud::DrinkPickupOn},
+            {"DrinkPickupAmount", &CMenuHud::DrinkPickupAmount},
+            {"CratePickupOff", &CMenuHud::CratePickupOff},
+            {"CratePickupCommon", &CMenuHud::CratePickupCommon},
+            {"CratePickupRare", &CMenuHud::CratePickupRare},
+            {"CratePickupEpic", &CMenuHud::CratePickupEpic},
+            {"CratePickupAmount", &CMenuHud::CratePickupAmount},
+            {"GoalsPanel", &CMenuHud::GoalsPanel},
+            {"GoalItems", &CMenuHud::GoalItems},
+            {"RecordsPanel", &CMenuHud::RecordsPanel},
+            {"HighScore", &CMenuHud::HighScore},
+            {"HighCombo", &CMenuHud::HighCombo},
+            {"GetRewardsButton", &CMenuHud::GetRewardsButton},
+            {"GetRewardsCrateCommon", &CMenuHud::GetRewardsCrateCommon},
+            {"GetRewardsCrateRare", &CMenuHud::GetRewardsCrateRare},
+            {"GetRewardsCrateEpic", &CMenuHud::GetRewardsCrateEpic},
+            {"GetRewardsSparkles", &CMenuHud::GetRewardsSparkles},
+            {"GotObjectivePanel", &CMenuHud::GotObjectivePanel},
+            {"GotGoalPanel", &CMenuHud::GotGoalPanel},
+            {"GotGoalText", &CMenuHud::GotGoalText},
+            {"GotGoalFx", &CMenuHud::GotGoalFx},
+            {"GotLetterPanel", &CMenuHud::GotLetterPanel},
+            {"GotLetterLetters", &CMenuHud::GotLetterLetters},
+            {"GotLetterFx", &CMenuHud::GotLetterFx},
+            {"UsedPerks", &CMenuHud::UsedPerks},
+            {"UsedPerkLevels", &CMenuHud::UsedPerkLevels},
+            {"BailPanel", &CMenuHud::BailPanel},
+            {"BailText", &CMenuHud::BailText},
+            {"BailComboPanel", &CMenuHud::BailComboPanel},
+            {"BailComboText", &CMenuHud::BailComboText},
+            {"BailContinueFreePanel", &CMenuHud::BailContinueFreePanel},
+            {"BailContinueFreeTrainingPanel", &CMenuHud::BailContinueFreeTrainingPanel},
+            {"BailContinueFreePerkPanel", &CMenuHud::BailContinueFreePerkPanel},
+            {"BailContinuePerkAmount", &CMenuHud::BailContinuePerkAmount},
+            {"BailContinuePanel", &CMenuHud::BailContinuePanel},
+            {"BailContinueDrinkButton", &CMenuHud::BailContinueDrinkButton},
+            {"BailContinueCostText", &CMenuHud::BailContinueCostText},
+            {"BailCountdownText", &CMenuHud::BailCountdownText},
+            {"BailContinueCareerPlusTimePanel", &CMenuHud::BailContinueCareerPlusTimePanel},
+            {"BailContinueAdButton", &CMenuHud::BailContinueAdButton},
+            {"BailContinueNoInternetPanel", &CMenuHud::BailContinueNoInternetPanel},
+            {"BailContinueAdRewardPanel", &CMenuHud::BailContinueAdRewardPanel},
+            {"BailContinuAdRewardIcons", &CMenuHud::BailContinuAdRewardIcons},
+            {"BailSkipButton", &CMenuHud::BailSkipButton},
+            {"HudActionMoveTime", &CMenuHud::HudActionMoveTime},
+            {"HudActionMoveHeight", &CMenuHud::HudActionMoveHeight},
+        });
+    registry.Register<CMenuRunStats>(
+        "CMenuRunStats",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuRunStats::page, &CMenuPage::IncludeBackdrop)},
+            {"OpenTweenDuration", &CMenuRunStats::OpenTweenDuration},
+            {"Title", &CMenuRunStats::Title, engine::required},
+            {"ScorePanel", &CMenuRunStats::ScorePanel, engine::required},
+            {"PreScore", &CMenuRunStats::PreScore, engine::required},
+            {"Score", &CMenuRunStats::Score, engine::required},
+            {"PostScore", &CMenuRunStats::PostScore, engine::required},
+            {"GoalsPanel", &CMenuRunStats::GoalsPanel, engine::required},
+            {"GoalTierPanel", &CMenuRunStats::GoalTierPanel, engine::required},
+            {"GoalTierText", &CMenuRunStats::GoalTierText, engine::required},
+            {"goalItems", &CMenuRunStats::goalItems},
+            {"GoalsCompletePanel", &CMenuRunStats::GoalsCompletePanel, engine::required},
+            {"GoalsHiddenPanel", &CMenuRunStats::GoalsHiddenPanel, engine::required},
+            {"BuyGoalItemsFx", &CMenuRunStats::BuyGoalItemsFx},
+            {"NewGoalItemFx", &CMenuRunStats::NewGoalItemFx},
+            {"CollectsPanel", &CMenuRunStats::CollectsPanel, engine::required},
+            {"CoinsFound", &CMenuRunStats::CoinsFound, engine::required},
+            {"DrinkOff", &CMenuRunStats::DrinkOff, engine::required},
+            {"DrinkOn", &CMenuRunStats::DrinkOn, engine::required},
+            {"DrinksAmount", &CMenuRunStats::DrinksAmount, engine::required},
+            {"CrateOff", &CMenuRunStats::CrateOff, engine::required},
+            {"CrateCommon", &CMenuRunStats::CrateCommon, engine::required},
+            {"CrateRare", &CMenuRunStats::CrateRare, engine::required},
+            {"CrateEpic", &CMenuRunStats::CrateEpic, engine::required},
+            {"CratesAmount", &CMenuRunStats::CratesAmount, engine::required},
+            {"DailyChallengePanel", &CMenuRunStats::DailyChallengePanel, engine::required},
+            {"DailyChallengeLetters", &CMenuRunStats::DailyChallengeLetters},
+            {"TokensToNextEpicCratePanel", &CMenuRunStats::TokensToNextEpicCratePanel,
+             engine::required},
+            {"TokensToNextEpicCrateText", &CMenuRunStats::TokensToNextEpicCrateText,
+             engine::required},
+            {"TimeRemainingPanel", &CMenuRunStats::TimeRemainingPanel, engine::required},
+            {"TimeRemaining", &CMenuRunStats::TimeRemaining, engine::required},
+            {"LevelType", &CMenuRunStats::LevelType, engine::required},
+            {"LevelTypeFinishLine", &CMenuRunStats::LevelTypeFinishLine, engine::required},
+            {"LevelTypeSession", &CMenuRunStats::LevelTypeSession, engine::required},
+            {"TrainingPanel", &CMenuRunStats::TrainingPanel, engine::required},
+            {"RecordsPanel", &CMenuRunStats::RecordsPanel, engine::required},
+            {"HighScore", &CMenuRunStats::HighScore, engine::required},
+            {"CurrentScore", &CMenuRunStats::CurrentScore, engine::required},
+            {"HighCombo", &CMenuRunStats::HighCombo, engine::required},
+            {"CurrentCombo", &CMenuRunStats::CurrentCombo, engine::required},
+            {"RecordsDistancePanel", &CMenuRunStats::RecordsDistancePanel, engine::required},
+            {"HighDistance", &CMenuRunStats::HighDistance, engine::required},
+            {"CurrentDistance", &CMenuRunStats::CurrentDistance, engine::required},
+            {"ButtonsEntry", &CMenuRunStats::ButtonsEntry, engine::required},
+            {"ButtonsPause", &CMenuRunStats::ButtonsPause, engine::required},
+            {"ButtonsPauseRetry", &CMenuRunStats::ButtonsPauseRetry, engine::required},
+            {"ConfirmQuit", &CMenuRunStats::ConfirmQuit, engine::required},
+            {"ButtonsBail", &CMenuRunStats::ButtonsBail, engine::required},
+            {"ButtonsFinish", &CMenuRunStats::ButtonsFinish, engine::required},
+            {"ButtonsFinishRetry", &CMenuRunStats::ButtonsFinishRetry, engine::required},
+            {"ButtonsFinishTraining", &CMenuRunStats::ButtonsFinishTraining, engine::required},
+            {"RegenGoalsPanel", &CMenuRunStats::RegenGoalsPanel, engine::required},
+            {"RegenGoalsCostText", &CMenuRunStats::RegenGoalsCostText, engine::required},
+            {"RegenGoalsButton", &CMenuRunStats::RegenGoalsButton, engine::required},
+            {"RegenGoalsNoInternet", &CMenuRunStats::RegenGoalsNoInternet, engine::required},
+            {"SetCareerTierButtons", &CMenuRunStats::SetCareerTierButtons},
+            {"OkButton", &CMenuRunStats::OkButton, engine::required},
+            {"BackButton", &CMenuRunStats::BackButton, engine::required},
+            {"ResumeButton", &CMenuRunStats::ResumeButton, engine::required},
+            {"SettingsButton", &CMenuRunStats::SettingsButton, engine::required},
+            {"ControlsButton", &CMenuRunStats::ControlsButton, engine::required},
+            {"EndRunButton", &CMenuRunStats::EndRunButton, engine::required},
+            {"RetryButton", &CMenuRunStats::RetryButton, engine::required},
+            {"ConfirmEndRunButton", &CMenuRunStats::ConfirmEndRunButton, engine::required},
+            {"CancelEndRunButton", &CMenuRunStats::CancelEndRunButton, engine::required},
+            {"ContinueButton", &CMenuRunStats::ContinueButton, engine::required},
+            {"WatchAdButton", &CMenuRunStats::WatchAdButton, engine::required},
+            {"NextButton", &CMenuRunStats::NextButton, engine::required},
+            {"BailNextButton", &CMenuRunStats::BailNextButton, engine::required},
+            {"FinishRetryButton", &CMenuRunStats::FinishRetryButton, engine::required},
+            {"TrainingNextButton", &CMenuRunStats::TrainingNextButton, engine::required},
+            {"BuyRegenGoalsButton", &CMenuRunStats::BuyRegenGoalsButton, engine::required},
+            {"CareerTierButtons", &CMenuRunStats::CareerTierButtons},
+        });
+    registry.Register<CMenuEndUnlock>(
+        "CMenuEndUnlock",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuEndUnlock::page, &CMenuPage::IncludeBackdrop)},
+            {"UnlockTypeName", &CMenuEndUnlock::UnlockTypeName, engine::required},
+            {"UnlockItemName", &CMenuEndUnlock::UnlockItemName, engine::required},
+            {"UnlockPop", &CMenuEndUnlock::UnlockPop, engine::required},
+            {"UnlockFx", &CMenuEndUnlock::UnlockFx, engine::required},
+            {"UnlockPanel", &CMenuEndUnlock::UnlockPanel, engine::required},
+            {"UnlockButton", &CMenuEndUnlock::UnlockButton, engine::required},
+            {"highScoreButton", &CMenuEndUnlock::highScoreButton, engine::required},
+            {"highComboButton", &CMenuEndUnlock::highComboButton, engine::required},
+            {"highDistanceButton", &CMenuEndUnlock::highDistanceButton, engine::required},
+            {"coinsButton", &CMenuEndUnlock::coinsButton, engine::required},
+            {"doubledCoinsPanel", &CMenuEndUnlock::doubledCoinsPanel, engine::required},
+            {"DCDayPanel", &CMenuEndUnlock::DCDayPanel, engine::required},
+            {"adCoinsMediumButton", &CMenuEndUnlock::adCoinsMediumButton, engine::required},
+            {"adCoinsLargeButton", &CMenuEndUnlock::adCoinsLargeButton, engine::required},
+            {"adCoinsXLargeButton", &CMenuEndUnlock::adCoinsXLargeButton, engine::required},
+            {"adCoinsXXLargeButton", &CMenuEndUnlock::adCoinsXXLargeButton, engine::required},
+            {"adCoinsXXXLargeButton", &CMenuEndUnlock::adCoinsXXXLargeButton, engine::required},
+            {"drinksButton", &CMenuEndUnlock::drinksButton, engine::required},
+            {"adDrinksSmallButton", &CMenuEndUnlock::adDrinksSmallButton, engine::required},
+            {"adDrinksMediumButton", &CMenuEndUnlock::adDrinksMediumButton, engine::required},
+            {"commonCrateButton", &CMenuEndUnlock::commonCrateButton, engine::required},
+            {"rareCrateButton", &CMenuEndUnlock::rareCrateButton, engine::required},
+            {"dailyChallengeButton", &CMenuEndUnlock::dailyChallengeButton, engine::required},
+            {"beatCareerGoalsButton", &CMenuEndUnlock::beatCareerGoalsButton, engine::required},
+            {"beatCareerGoalTierButton", &CMenuEndUnlock::beatCareerGoalTierButton,
+             engine::required},
+            {"unlockedBonusGoalsButton", &CMenuEndUnlock::unlockedBonusGoalsButton,
+             engine::required},
+            {"unlockedCareerSpotButton", &CMenuEndUnlock::unlockedCareerSpotButton,
+             engine::required},
+            {"unlockedEndlessTierButton", &CMenuEndUnlock::unlockedEndlessTierButton,
+             engine::required},
+            {"unlockedEndlessLayerButton", &CMenuEndUnlock::unlockedEndlessLayerButton,
+             engine::required},
+            {"unlockedEndlessPieceButton", &CMenuEndUnlock::unlockedEndlessPieceButton,
+             engine::required},
+            {"beatEndlessGoalsButton", &CMenuEndUnlock::beatEndlessGoalsButton, engine::required},
+            {"earnedEpicCrateButton", &CMenuEndUnlock::earnedEpicCrateButton, engine::required},
+            {"gotNewGoalsButton", &CMenuEndUnlock::gotNewGoalsButton, engine::required},
+            {"newGoal01", &CMenuEndUnlock::newGoal01, engine::required},
+            {"newGoal02", &CMenuEndUnlock::newGoal02, engine::required},
+            {"newGoal03", &CMenuEndUnlock::newGoal03, engine::required},
+            {"unlocksDoneContinuingPanel", &CMenuEndUnlock::unlocksDoneContinuingPanel,
+             engine::required},
+            {"TokensToNextEpicCrateText", &CMenuEndUnlock::TokensToNextEpicCrateText,
+             engine::required},
+        });
+    registry.Register<CMenuHudAction>("CMenuHudAction",
+                                      {
+                                          {"SpinText", &CMenuHudAction::SpinText},
+                                          {"GapSmashText", &CMenuHudAction::GapSmashText},
+                                          {"LandedScoreText", &CMenuHudAction::LandedScoreText},
+                                          {"LandedGradeText", &CMenuHudAction::LandedGradeText},
+                                          {"Spin", &CMenuHudAction::Spin},
+                                          {"GapSmash", &CMenuHudAction::GapSmash},
+                                          {"Landed", &CMenuHudAction::Landed},
+                                      });
     registry.Register<CMenuHudTraining>("CMenuHudTraining");
-    registry.Register<CMenuGoalsItem>("CMenuGoalsItem", [](CMenuGoalsItem& r, engine::Fields& f) {
-        f.Get("CareerCheckMark", r.CareerCheckMark);
-        f.Get("EndlessCheckMark", r.EndlessCheckMark);
-        f.Get("Description", r.Description);
-        f.Get("Progress", r.Progress);
-        f.Get("Cost", r.Cost);
-        f.Get("BuyButton", r.BuyButton);
-    });
+    registry.Register<CMenuGoalsItem>("CMenuGoalsItem",
+                                      {
+                                          {"CareerCheckMark", &CMenuGoalsItem::CareerCheckMark},
+                                          {"EndlessCheckMark", &CMenuGoalsItem::EndlessCheckMark},
+                                          {"Description", &CMenuGoalsItem::Description},
+                                          {"Progress", &CMenuGoalsItem::Progress},
+                                          {"Cost", &CMenuGoalsItem::Cost},
+                                          {"BuyButton", &CMenuGoalsItem::BuyButton},
+                                      });
 }
 
 void RegisterBehaviours(engine::ComponentRegistry& registry) {
-    registry.Register<UIPopScale>("UIPopScale", [](UIPopScale& b, engine::Fields& f) {
-        f.Get("amplitude", b.amplitude);
-        f.Get("frequency", b.frequency);
-        f.Get("duration", b.duration);
-    });
-    registry.Register<UIPulse>("UIPulse", [](UIPulse& b, engine::Fields& f) {
-        f.Get("amplitude", b.amplitude);
-        f.Get("frequency", b.frequency);
-        f.Get("duration", b.duration);
-        f.Get("pulseOnStart", b.pulseOnStart);
-    });
-    registry.Register<UISpin>(
-        "UISpin", [](UISpin& b, engine::Fields& f) { f.Get("RotationSpeed", b.RotationSpeed); });
-    registry.Register<UIWobble>("UIWobble", [](UIWobble& b, engine::Fields& f) {
-        f.Get("rotate", b.rotate);
-        f.Get("rotateSpeed", b.rotateSpeed);
-        f.Get("rotateRange", b.rotateRange);
-    });
-    registry.Register<UIHide>("UIHide");
-    registry.Register<UITween>("UITween", ReadTween);
-    registry.Register<CanvasSafeAreaScaler>("CanvasSafeAreaScaler",
-                                            [](CanvasSafeAreaScaler& s, engine::Fields& f) {
-                                                f.Require("canvas", s.canvas);
-                                                f.Get("subMenuTransforms", s.subMenuTransforms);
+    registry.Register<UIPopScale>("UIPopScale", {
+                                                    {"amplitude", &UIPopScale::amplitude},
+                                                    {"frequency", &UIPopScale::frequency},
+                                                    {"duration", &UIPopScale::duration},
+                                                });
+    registry.Register<UIPulse>("UIPulse", {
+                                              {"amplitude", &UIPulse::amplitude},
+                                              {"frequency", &UIPulse::frequency},
+                                              {"duration", &UIPulse::duration},
+                                              {"pulseOnStart", &UIPulse::pulseOnStart},
+                                          });
+    registry.Register<UISpin>("UISpin", {
+                                            {"RotationSpeed", &UISpin::RotationSpeed},
+                                        });
+    registry.Register<UIWobble>("UIWobble", {
+                                                {"rotate", &UIWobble::rotate},
+                                                {"rotateSpeed", &UIWobble::rotateSpeed},
+                                                {"rotateRange", &UIWobble::rotateRange},
                                             });
+    registry.Register<UIHide>("UIHide");
+    registry.Register<UITween>("UITween", kTweenFields);
+    registry.Register<CanvasSafeAreaScaler>(
+        "CanvasSafeAreaScaler", {
+                                    {"canvas", &CanvasSafeAreaScaler::canvas, engine::required},
+                                    {"subMenuTransforms", &CanvasSafeAreaScaler::subMenuTransforms},
+                                });
 }
 
 }  // namespace

@@ -58,223 +58,229 @@ std::string TemplatePath(const std::string& source) {
 
 void RegisterWorldComponents(engine::ComponentRegistry& registry) {
     RegisterAmbientComponents(registry);
-    registry.Register<CCheckpoint>("CCheckpoint", [](CCheckpoint& c, engine::Fields& f) {
-        placement::Member(f, "Type", CCheckpoint::kTypeNames, c.Type);
-        placement::Member(f, "Location", CCheckpoint::kLocationNames, c.Location);
-        f.Get("TerrainSound", c.TerrainSound);
-        f.Get("AmbienceSound", c.AmbienceSound);
-        f.Get("Particles", c.Particles);
-    });
-    registry.Register<CTriggerTeleport>(
-        "CTriggerTeleport",
-        [](CTriggerTeleport& t, engine::Fields& f) { f.Get("TeleportNode", t.TeleportNode); });
-    registry.Register<CTriggerTransfer>("CTriggerTransfer",
-                                        [](CTriggerTransfer& t, engine::Fields& f) {
-                                            f.Get("LeftLanding", t.LeftLanding);
-                                            f.Get("LeftLandingType", t.LeftLandingType);
-                                            f.Get("RightLanding", t.RightLanding);
-                                            f.Get("RightLandingType", t.RightLandingType);
+    registry.Register<CCheckpoint>(
+        "CCheckpoint",
+        {
+            {"Type", &CCheckpoint::Type, placement::Named{CCheckpoint::kTypeNames}},
+            {"Location", &CCheckpoint::Location, placement::Named{CCheckpoint::kLocationNames}},
+            {"TerrainSound", &CCheckpoint::TerrainSound},
+            {"AmbienceSound", &CCheckpoint::AmbienceSound},
+            {"Particles", &CCheckpoint::Particles},
+        });
+    registry.Register<CTriggerTeleport>("CTriggerTeleport",
+                                        {
+                                            {"TeleportNode", &CTriggerTeleport::TeleportNode},
                                         });
-    registry.Register<CUseLimit>("CUseLimit", [](CUseLimit& u, engine::Fields& f) {
-        f.Get("CollisionObjects", u.CollisionObjects);
-        f.Get("HideDelay", u.HideDelay);
-        f.Get("NumberText", u.NumberText);
-        f.Get("ContainerToLoad", u.ContainerToLoad);
-        f.Get("UseEffect", u.UseEffect);
-        f.Get("FinalUseEffect", u.FinalUseEffect);
-    });
+    registry.Register<CTriggerTransfer>(
+        "CTriggerTransfer", {
+                                {"LeftLanding", &CTriggerTransfer::LeftLanding},
+                                {"LeftLandingType", &CTriggerTransfer::LeftLandingType},
+                                {"RightLanding", &CTriggerTransfer::RightLanding},
+                                {"RightLandingType", &CTriggerTransfer::RightLandingType},
+                            });
+    registry.Register<CUseLimit>("CUseLimit",
+                                 {
+                                     {"CollisionObjects", &CUseLimit::CollisionObjects},
+                                     {"HideDelay", &CUseLimit::HideDelay},
+                                     {"NumberText", &CUseLimit::NumberText},
+                                     {"ContainerToLoad", &CUseLimit::ContainerToLoad},
+                                     {"UseEffect", &CUseLimit::UseEffect},
+                                     {"FinalUseEffect", &CUseLimit::FinalUseEffect},
+                                 });
     registry.Register<CUseLimitCollision>("CUseLimitCollision");
-    registry.Register<CTriggerLayerTransition>("CTriggerLayerTransition",
-                                               [](CTriggerLayerTransition& t, engine::Fields& f) {
-                                                   f.Get("layerDivision", t.layerDivision);
-                                               });
-    registry.Register<CContainer>("CContainer", [](CContainer& c, engine::Fields& f) {
-        placement::Member(f, "DeleteIf", CContainer::kFilterNames, c.DeleteIf);
-        c.resourcePath = TemplatePath(f.source());
-        f.ForEachRecord("StaticData", [&c](engine::Fields& r) {
-            if (CStaticObject record; record.Read(r)) c.StaticData.push_back(std::move(record));
+    registry.Register<CTriggerLayerTransition>(
+        "CTriggerLayerTransition", {
+                                       {"layerDivision", &CTriggerLayerTransition::layerDivision},
+                                   });
+    registry.Register<CContainer>(
+        "CContainer",
+        {
+            {"DeleteIf", &CContainer::DeleteIf, placement::Named{CContainer::kFilterNames}},
+            {"",
+             [](CContainer& c, engine::Fields& f) { c.resourcePath = TemplatePath(f.source()); }},
+            engine::Records("StaticData", &CContainer::StaticData),
+            engine::Records("RandomData", &CContainer::RandomData),
         });
-        f.ForEachRecord("RandomData", [&c](engine::Fields& r) {
-            if (CRandomObject record; record.Read(r)) c.RandomData.push_back(std::move(record));
+    registry.Register<CEndlessPiece>(
+        "CEndlessPiece",
+        {
+            {"layer", &CEndlessPiece::layer, placement::Named{CEndlessManager::kLayerNames}},
+            {"width", &CEndlessPiece::width, engine::AtLeast{0.0f, "a width of 0 or more"}},
+            {"UpperLayerContainer", &CEndlessPiece::UpperLayerContainer},
+            {"LowerLayerContainer", &CEndlessPiece::LowerLayerContainer},
+            engine::Records("CheckpointsData", &CEndlessPiece::CheckpointsData),
         });
-    });
-    registry.Register<CEndlessPiece>("CEndlessPiece", [](CEndlessPiece& p, engine::Fields& f) {
-        placement::Member(f, "layer", CEndlessManager::kLayerNames, p.layer);
-        if (float width = 0.0f; f.Get("width", width)) {
-            if (std::isfinite(width) && width >= 0.0f) {
-                p.width = width;
-            } else {
-                f.Problem("width", "a width of 0 or more");
-            }
-        }
-        f.Get("UpperLayerContainer", p.UpperLayerContainer);
-        f.Get("LowerLayerContainer", p.LowerLayerContainer);
-        f.ForEachRecord("CheckpointsData", [&p](engine::Fields& r) {
-            if (CStaticObject record; record.Read(r))
-                p.CheckpointsData.push_back(std::move(record));
+    registry.Register<CTriggerBail>("CTriggerBail",
+                                    {
+                                        {"IsStairs", &CTriggerBail::IsStairs},
+                                        {"BailTargetLeft", &CTriggerBail::BailTargetLeft},
+                                        {"BailTargetRight", &CTriggerBail::BailTargetRight},
+                                    });
+    registry.Register<CTriggerPickup>(
+        "CTriggerPickup",
+        {
+            {"Type", &CTriggerPickup::Type, placement::Named{CTriggerPickup::kTypeNames}},
+            {"IdleFx", &CTriggerPickup::IdleFx},
+            {"PickingUpFx", &CTriggerPickup::PickingUpFx},
+            {"PickingUpDuration", &CTriggerPickup::PickingUpDuration,
+             engine::AtLeast{0.0f, "expected seconds, 0 or more"}},
         });
-    });
-    registry.Register<CTriggerBail>("CTriggerBail", [](CTriggerBail& t, engine::Fields& f) {
-        f.Get("IsStairs", t.IsStairs);
-        f.Get("BailTargetLeft", t.BailTargetLeft);
-        f.Get("BailTargetRight", t.BailTargetRight);
-    });
-    registry.Register<CTriggerPickup>("CTriggerPickup", [](CTriggerPickup& p, engine::Fields& f) {
-        placement::Member(f, "Type", CTriggerPickup::kTypeNames, p.Type);
-        f.Get("IdleFx", p.IdleFx);
-        f.Get("PickingUpFx", p.PickingUpFx);
-        float duration = p.PickingUpDuration;
-        if (f.Get("PickingUpDuration", duration)) {
-            if (duration >= 0.0f) {
-                p.PickingUpDuration = duration;
-            } else {
-                f.Problem("PickingUpDuration", "expected seconds, 0 or more");
-            }
-        }
-    });
-    registry.Register<CTriggerGrind>("CTriggerGrind", [](CTriggerGrind& t, engine::Fields& f) {
-        f.Get("zOffset", t.zOffset);
-        f.Get("grindSurface", t.grindSurface);
-        f.Get("siblings", t.siblings);
-    });
-    registry.Register<CTriggerSpeedTransition>("CTriggerSpeedTransition",
-                                               [](CTriggerSpeedTransition& t, engine::Fields& f) {
-                                                   f.Get("Direction", t.Direction);
-                                                   f.Get("Speed", t.Speed);
-                                               });
-    registry.Register<CTriggerBoost>("CTriggerBoost", [](CTriggerBoost& t, engine::Fields& f) {
-        f.Get("BoostAmount", t.BoostAmount);
-        f.Get("JumpOnly", t.JumpOnly);
-        f.Get("IsLayerBoost", t.IsLayerBoost);
-        f.Get("MovingLeftTarget", t.MovingLeftTarget);
-        f.Get("MovingRightTarget", t.MovingRightTarget);
-        f.Get("PostTargetBoostFactor", t.PostTargetBoostFactor);
-        f.Get("BoostEffect", t.BoostEffect);
-    });
-    registry.Register<CTriggerSlomo>("CTriggerSlomo", [](CTriggerSlomo& t, engine::Fields& f) {
-        f.Get("Direction", t.Direction);
-        f.Get("Time", t.Time);
-    });
-    registry.Register<CTriggerGap>("CTriggerGap", [](CTriggerGap& t, engine::Fields& f) {
-        f.Get("RequiredState", t.RequiredState);
-        f.Get("Name", t.Name);
-        f.Get("Score", t.Score);
-        f.Get("Direction", t.Direction);
-        f.Get("Side", t.Side);
-        f.Get("OtherSide", t.OtherSide);
-    });
-    registry.Register<CTriggerStairs>("CTriggerStairs", [](CTriggerStairs& t, engine::Fields& f) {
-        f.Get("ToggleObjects", t.ToggleObjects);
-        f.Get("Particles", t.Particles);
-        f.Get("Sound", t.Sound);
-    });
-    registry.Register<CTriggerShatter>("CTriggerShatter",
-                                       [](CTriggerShatter& t, engine::Fields& f) {
-                                           f.Get("particlesLeft", t.particlesLeft);
-                                           f.Get("particlesRight", t.particlesRight);
-                                           f.Get("ObjectToHide", t.ObjectToHide);
-                                           f.Get("containerToLoad", t.containerToLoad);
-                                           f.Get("triggerSound", t.triggerSound);
-                                           f.Get("AutoReset", t.AutoReset);
-                                           f.Get("ObjectsToHide", t.ObjectsToHide);
-                                           f.Get("EffectsToPlay", t.EffectsToPlay);
-                                           f.Get("TrackedObjectType", t.TrackedObjectType);
-                                           f.Get("chainDelay", t.chainDelay);
-                                       });
-    registry.Register<CTriggerMoveObject>("CTriggerMoveObject",
-                                          [](CTriggerMoveObject& t, engine::Fields& f) {
-                                              f.Get("AirplanePathScript", t.AirplanePathScript);
-                                              f.Get("MoveObject", t.MoveObject);
-                                              f.Get("StartNode", t.StartNode);
-                                              f.Get("EndNode", t.EndNode);
-                                              f.Get("MoveType", t.MoveType);
-                                              f.Get("SubObjectSpawnDelay", t.SubObjectSpawnDelay);
-                                              f.Get("Speed", t.Speed);
-                                              f.Get("MoveOnStart", t.MoveOnStart);
-                                              f.Get("CreateOnEnter", t.CreateOnEnter);
-                                              f.Get("DestroyOnEnd", t.DestroyOnEnd);
-                                          });
-    registry.Register<CTriggerSound>("CTriggerSound", [](CTriggerSound& t, engine::Fields& f) {
-        f.Get("sound", t.sound);
-        f.Get("layer", t.layer);
-        f.Get("IgnoreLayer", t.IgnoreLayer);
-        f.Get("direction", t.direction);
-    });
-    registry.Register<CTriggerTerrainSound>("CTriggerTerrainSound",
-                                            [](CTriggerTerrainSound& t, engine::Fields& f) {
-                                                f.Get("terrainSoundLeft", t.terrainSoundLeft);
-                                                f.Get("terrainSoundRight", t.terrainSoundRight);
-                                                f.Get("layer", t.layer);
-                                            });
+    registry.Register<CTriggerGrind>("CTriggerGrind",
+                                     {
+                                         {"zOffset", &CTriggerGrind::zOffset},
+                                         {"grindSurface", &CTriggerGrind::grindSurface},
+                                         {"siblings", &CTriggerGrind::siblings},
+                                     });
+    registry.Register<CTriggerSpeedTransition>(
+        "CTriggerSpeedTransition", {
+                                       {"Direction", &CTriggerSpeedTransition::Direction},
+                                       {"Speed", &CTriggerSpeedTransition::Speed},
+                                   });
+    registry.Register<CTriggerBoost>(
+        "CTriggerBoost", {
+                             {"BoostAmount", &CTriggerBoost::BoostAmount},
+                             {"JumpOnly", &CTriggerBoost::JumpOnly},
+                             {"IsLayerBoost", &CTriggerBoost::IsLayerBoost},
+                             {"MovingLeftTarget", &CTriggerBoost::MovingLeftTarget},
+                             {"MovingRightTarget", &CTriggerBoost::MovingRightTarget},
+                             {"PostTargetBoostFactor", &CTriggerBoost::PostTargetBoostFactor},
+                             {"BoostEffect", &CTriggerBoost::BoostEffect},
+                         });
+    registry.Register<CTriggerSlomo>("CTriggerSlomo", {
+                                                          {"Direction", &CTriggerSlomo::Direction},
+                                                          {"Time", &CTriggerSlomo::Time},
+                                                      });
+    registry.Register<CTriggerGap>("CTriggerGap",
+                                   {
+                                       {"RequiredState", &CTriggerGap::RequiredState},
+                                       {"Name", &CTriggerGap::Name},
+                                       {"Score", &CTriggerGap::Score},
+                                       {"Direction", &CTriggerGap::Direction},
+                                       {"Side", &CTriggerGap::Side},
+                                       {"OtherSide", &CTriggerGap::OtherSide},
+                                   });
+    registry.Register<CTriggerStairs>("CTriggerStairs",
+                                      {
+                                          {"ToggleObjects", &CTriggerStairs::ToggleObjects},
+                                          {"Particles", &CTriggerStairs::Particles},
+                                          {"Sound", &CTriggerStairs::Sound},
+                                      });
+    registry.Register<CTriggerShatter>(
+        "CTriggerShatter", {
+                               {"particlesLeft", &CTriggerShatter::particlesLeft},
+                               {"particlesRight", &CTriggerShatter::particlesRight},
+                               {"ObjectToHide", &CTriggerShatter::ObjectToHide},
+                               {"containerToLoad", &CTriggerShatter::containerToLoad},
+                               {"triggerSound", &CTriggerShatter::triggerSound},
+                               {"AutoReset", &CTriggerShatter::AutoReset},
+                               {"ObjectsToHide", &CTriggerShatter::ObjectsToHide},
+                               {"EffectsToPlay", &CTriggerShatter::EffectsToPlay},
+                               {"TrackedObjectType", &CTriggerShatter::TrackedObjectType},
+                               {"chainDelay", &CTriggerShatter::chainDelay},
+                           });
+    registry.Register<CTriggerMoveObject>(
+        "CTriggerMoveObject", {
+                                  {"AirplanePathScript", &CTriggerMoveObject::AirplanePathScript},
+                                  {"MoveObject", &CTriggerMoveObject::MoveObject},
+                                  {"StartNode", &CTriggerMoveObject::StartNode},
+                                  {"EndNode", &CTriggerMoveObject::EndNode},
+                                  {"MoveType", &CTriggerMoveObject::MoveType},
+                                  {"SubObjectSpawnDelay", &CTriggerMoveObject::SubObjectSpawnDelay},
+                                  {"Speed", &CTriggerMoveObject::Speed},
+                                  {"MoveOnStart", &CTriggerMoveObject::MoveOnStart},
+                                  {"CreateOnEnter", &CTriggerMoveObject::CreateOnEnter},
+                                  {"DestroyOnEnd", &CTriggerMoveObject::DestroyOnEnd},
+                              });
+    registry.Register<CTriggerSound>("CTriggerSound",
+                                     {
+                                         {"sound", &CTriggerSound::sound},
+                                         {"layer", &CTriggerSound::layer},
+                                         {"IgnoreLayer", &CTriggerSound::IgnoreLayer},
+                                         {"direction", &CTriggerSound::direction},
+                                     });
+    registry.Register<CTriggerTerrainSound>(
+        "CTriggerTerrainSound", {
+                                    {"terrainSoundLeft", &CTriggerTerrainSound::terrainSoundLeft},
+                                    {"terrainSoundRight", &CTriggerTerrainSound::terrainSoundRight},
+                                    {"layer", &CTriggerTerrainSound::layer},
+                                });
     registry.Register<CTriggerTerrainSoundOverride>(
-        "CTriggerTerrainSoundOverride", [](CTriggerTerrainSoundOverride& t, engine::Fields& f) {
-            f.Get("terrainSoundOverride", t.terrainSoundOverride);
+        "CTriggerTerrainSoundOverride",
+        {
+            {"terrainSoundOverride", &CTriggerTerrainSoundOverride::terrainSoundOverride},
         });
     // newSkybox=[side up down]: three texture paths.
-    registry.Register<CTriggerSkybox>("CTriggerSkybox", [](CTriggerSkybox& t, engine::Fields& f) {
-        GetSkyboxTexture(f, "newSkybox", t.world(), t.newSkybox);
-    });
+    registry.Register<CTriggerSkybox>(
+        "CTriggerSkybox", {{"newSkybox", [](CTriggerSkybox& t, engine::Fields& f) {
+                                GetSkyboxTexture(f, "newSkybox", t.world(), t.newSkybox);
+                            }}});
     registry.Register<CTriggerPrompt>("CTriggerPrompt");
     registry.Register<CTriggerLayerUI>("CTriggerLayerUI",
-                                       [](CTriggerLayerUI& t, engine::Fields& f) {
-                                           f.Get("LoadingPhase", t.LoadingPhase);
-                                           f.Get("LayerDivision", t.LayerDivision);
+                                       {
+                                           {"LoadingPhase", &CTriggerLayerUI::LoadingPhase},
+                                           {"LayerDivision", &CTriggerLayerUI::LayerDivision},
                                        });
-    registry.Register<CTriggerTierUI>("CTriggerTierUI", [](CTriggerTierUI& t, engine::Fields& f) {
-        f.Get("LoadingPhase", t.LoadingPhase);
-    });
-    registry.Register<CTriggerTierTransition>("CTriggerTierTransition",
-                                              [](CTriggerTierTransition& t, engine::Fields& f) {
-                                                  f.Get("tierDivision", t.tierDivision);
-                                              });
-    registry.Register<CDeleteIfTierGreaterThan>(
-        "CDeleteIfTierGreaterThan",
-        [](CDeleteIfTierGreaterThan& t, engine::Fields& f) { f.Get("Tier", t.Tier); });
+    registry.Register<CTriggerTierUI>("CTriggerTierUI",
+                                      {
+                                          {"LoadingPhase", &CTriggerTierUI::LoadingPhase},
+                                      });
+    registry.Register<CTriggerTierTransition>(
+        "CTriggerTierTransition", {
+                                      {"tierDivision", &CTriggerTierTransition::tierDivision},
+                                  });
+    registry.Register<CDeleteIfTierGreaterThan>("CDeleteIfTierGreaterThan",
+                                                {
+                                                    {"Tier", &CDeleteIfTierGreaterThan::Tier},
+                                                });
     registry.Register<CDeleteIfNotTier>(
-        "CDeleteIfNotTier", [](CDeleteIfNotTier& t, engine::Fields& f) {
-            std::vector<int> tiers;
-            if (!f.Get("Tier", tiers)) return;
-            t.Tier.clear();
-            for (const int tier : tiers)
-                t.Tier.push_back(static_cast<CEndlessManager::ePieceTier>(tier));
+        "CDeleteIfNotTier",
+        {{"Tier", [](CDeleteIfNotTier& t, engine::Fields& f) {
+              std::vector<int> tiers;
+              if (!f.Get("Tier", tiers)) return;
+              t.Tier.clear();
+              for (const int tier : tiers)
+                  t.Tier.push_back(static_cast<CEndlessManager::ePieceTier>(tier));
+          }}});
+    registry.Register<CTriggerCamera>(
+        "CTriggerCamera", {
+                              {"LeftTransitionTime", &CTriggerCamera::LeftTransitionTime},
+                              {"LeftFollowCam", &CTriggerCamera::LeftFollowCam},
+                              {"LeftPosition", &CTriggerCamera::LeftPosition},
+                              {"LeftRotation", &CTriggerCamera::LeftRotation},
+                              {"LeftLookAtSkater", &CTriggerCamera::LeftLookAtSkater},
+                              {"RightTransitionTime", &CTriggerCamera::RightTransitionTime},
+                              {"RightFollowCam", &CTriggerCamera::RightFollowCam},
+                              {"RightPosition", &CTriggerCamera::RightPosition},
+                              {"RightRotation", &CTriggerCamera::RightRotation},
+                              {"RightLookAtSkater", &CTriggerCamera::RightLookAtSkater},
+                          });
+    registry.Register<CTriggerCameraVolume>(
+        "CTriggerCameraVolume",
+        {
+            {"EnterTransitionTime", &CTriggerCameraVolume::EnterTransitionTime},
+            {"InsideFollowCam", &CTriggerCameraVolume::InsideFollowCam},
+            {"InsidePosition", &CTriggerCameraVolume::InsidePosition},
+            {"InsideRotation", &CTriggerCameraVolume::InsideRotation},
+            {"InsideLookAtSkater", &CTriggerCameraVolume::InsideLookAtSkater},
+            {"ExitTransitionTime", &CTriggerCameraVolume::ExitTransitionTime},
+            {"OutsideFollowCam", &CTriggerCameraVolume::OutsideFollowCam},
+            {"OutsidePosition", &CTriggerCameraVolume::OutsidePosition},
+            {"OutsideRotation", &CTriggerCameraVolume::OutsideRotation},
+            {"OutsideLookAtSkater", &CTriggerCameraVolume::OutsideLookAtSkater},
         });
-    registry.Register<CTriggerCamera>("CTriggerCamera", [](CTriggerCamera& t, engine::Fields& f) {
-        f.Get("LeftTransitionTime", t.LeftTransitionTime);
-        f.Get("LeftFollowCam", t.LeftFollowCam);
-        f.Get("LeftPosition", t.LeftPosition);
-        f.Get("LeftRotation", t.LeftRotation);
-        f.Get("LeftLookAtSkater", t.LeftLookAtSkater);
-        f.Get("RightTransitionTime", t.RightTransitionTime);
-        f.Get("RightFollowCam", t.RightFollowCam);
-        f.Get("RightPosition", t.RightPosition);
-        f.Get("RightRotation", t.RightRotation);
-        f.Get("RightLookAtSkater", t.RightLookAtSkater);
-    });
-    registry.Register<CTriggerCameraVolume>("CTriggerCameraVolume",
-                                            [](CTriggerCameraVolume& t, engine::Fields& f) {
-                                                f.Get("EnterTransitionTime", t.EnterTransitionTime);
-                                                f.Get("InsideFollowCam", t.InsideFollowCam);
-                                                f.Get("InsidePosition", t.InsidePosition);
-                                                f.Get("InsideRotation", t.InsideRotation);
-                                                f.Get("InsideLookAtSkater", t.InsideLookAtSkater);
-                                                f.Get("ExitTransitionTime", t.ExitTransitionTime);
-                                                f.Get("OutsideFollowCam", t.OutsideFollowCam);
-                                                f.Get("OutsidePosition", t.OutsidePosition);
-                                                f.Get("OutsideRotation", t.OutsideRotation);
-                                                f.Get("OutsideLookAtSkater", t.OutsideLookAtSkater);
-                                            });
-    registry.Register<CSpecialPickup>("CSpecialPickup", [](CSpecialPickup& s, engine::Fields& f) {
-        f.Get("CoinPickup", s.CoinPickup);
-        f.Get("DrinkPickup", s.DrinkPickup);
-        f.Get("LetterSPickup", s.LetterSPickup);
-        f.Get("LetterKPickup", s.LetterKPickup);
-        f.Get("LetterAPickup", s.LetterAPickup);
-        f.Get("LetterTPickup", s.LetterTPickup);
-        f.Get("LetterEPickup", s.LetterEPickup);
-        f.Get("CrateCommonPickup", s.CrateCommonPickup);
-        f.Get("CrateRarePickup", s.CrateRarePickup);
-        f.Get("CrateEpicPickup", s.CrateEpicPickup);
-    });
+    registry.Register<CSpecialPickup>("CSpecialPickup",
+                                      {
+                                          {"CoinPickup", &CSpecialPickup::CoinPickup},
+                                          {"DrinkPickup", &CSpecialPickup::DrinkPickup},
+                                          {"LetterSPickup", &CSpecialPickup::LetterSPickup},
+                                          {"LetterKPickup", &CSpecialPickup::LetterKPickup},
+                                          {"LetterAPickup", &CSpecialPickup::LetterAPickup},
+                                          {"LetterTPickup", &CSpecialPickup::LetterTPickup},
+                                          {"LetterEPickup", &CSpecialPickup::LetterEPickup},
+                                          {"CrateCommonPickup", &CSpecialPickup::CrateCommonPickup},
+                                          {"CrateRarePickup", &CSpecialPickup::CrateRarePickup},
+                                          {"CrateEpicPickup", &CSpecialPickup::CrateEpicPickup},
+                                      });
 }
 
 }  // namespace zandrel

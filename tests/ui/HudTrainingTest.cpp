@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/CGame.h"
 #include "engine/SceneObject.h"
@@ -227,6 +228,54 @@ TEST_F(Training, ABailAndTheFreeContinueResumeTheSameStep) {
     EXPECT_EQ(training().state, T::MANUAL);
     EXPECT_EQ(training().currentNumber, 1);
     EXPECT_EQ(Text("ManualsGoalText"), "1/3 Manuals");
+}
+
+// A frame of a step on the ground shows that step's instructions, by the trigger it is in.
+TEST_F(Training, EachStepShowsItsInstructionsOnTheGround) {
+    struct Row {
+        int spot;
+        T::eState step;
+        bool inTrigger;  // the grind or boost trigger
+        std::vector<const char*> shown;
+        std::vector<const char*> hidden;
+    };
+    // clang-format off
+    const Row rows[] = {
+        {0, T::OLLIE, false, {"OllieInstructionText01", "OllieInstructionPanel"}, {"OllieInstructionText02"}},
+        {0, T::KICKFLIP, false, {"FliptrickInstructionText01", "FliptrickInstructionPanel"},
+         {"FliptrickInstructionText02"}},
+        {0, T::MAXOLLIE, false, {"MaxOllieInstructionText01", "MaxOllieInstructionPanel"},
+         {"MaxOllieInstructionText02"}},
+        {0, T::GRIND, false, {"GrindInstructionText", "GrindInstructionPanel"}, {"BalanceInstructionText"}},
+        {0, T::TRANSFER, false, {}, {"TransferInstructionText", "TransferButton"}},
+        {1, T::TURNAROUND, false, {"TurnaroundInstructionText01", "TurnaroundButton"},
+         {"TurnaroundInstructionText02", "TurnaroundCooldownPanel"}},
+        {1, T::MANUAL, false, {"ManualInstructionText01", "OllieInstructionPanel"},
+         {"BalanceInstructionText", "ManualInstructionText02"}},
+        {1, T::NOSEGRIND, false, {"NosegrindInstructionText01", "OllieInstructionPanel"},
+         {"NosegrindInstructionText03"}},
+        {1, T::SPIN, false, {"SpinInstructionText01", "OllieInstructionPanel"},
+         {"SpinInstructionText02", "SpinButton"}},
+        {1, T::BOARDSLIDE, false, {"BoardslideInstructionText01", "OllieInstructionPanel"},
+         {"BoardslideInstructionText02", "SpinButton"}},
+        {2, T::BOOST, false, {"BoostInstructionText01"}, {"BoostInstructionText02"}},
+        {2, T::BOOST, true, {"BoostInstructionText02"}, {"BoostInstructionText01"}},
+        {2, T::GRAB, false, {"GrabInstructionText01"}, {"GrabInstructionText02", "GrabInstructionText04"}},
+        {2, T::FLIP, false, {"FlipInstructionText01"}, {"FlipInstructionText02", "FlipInstructionPanel"}},
+    };
+    // clang-format on
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "step " << r.step << ", in trigger " << r.inTrigger);
+        Start(r.spot);
+        training().SetState(r.step);
+        training().SetInGrindTrigger(r.inTrigger);
+        training().SetInBoostTrigger(r.inTrigger);
+        Hold(0.05);
+        for (const char* name : r.shown)
+            EXPECT_TRUE(Shown(name)) << name;
+        for (const char* name : r.hidden)
+            EXPECT_FALSE(Shown(name)) << name;
+    }
 }
 
 }  // namespace

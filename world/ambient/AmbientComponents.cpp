@@ -31,118 +31,123 @@ namespace zandrel {
 
 namespace {
 
-// A speed or a rate the actor multiplies by frame time: finite, 0 or more.
-void Rate(engine::Fields& f, std::string_view key, float& out) {
-    float value = out;
-    if (!f.Get(key, value)) return;
-    if (std::isfinite(value) && value >= 0.0f) {
-        out = value;
-    } else {
-        f.Problem(key, "a finite rate of 0 or more");
-    }
-}
+// A speed or a rate the actor multiplies by frame time.
+const engine::AtLeast kRate{0.0f, "a finite rate of 0 or more"};
 
 template <class Spinner>
 void RegisterSpinner(engine::ComponentRegistry& registry, const char* name) {
-    registry.Register<Spinner>(
-        name, [](Spinner& s, engine::Fields& f) { f.Get("RotationSpeed", s.RotationSpeed); });
+    registry.Register<Spinner>(name, {{"RotationSpeed", &Spinner::RotationSpeed}});
 }
 
 void RegisterPedestrians(engine::ComponentRegistry& registry) {
-    registry.Register<CPedestrian>("CPedestrian", [](CPedestrian& p, engine::Fields& f) {
-        Rate(f, "Speed", p.Speed);
-        Rate(f, "RotationSpeed", p.RotationSpeed);
-    });
+    registry.Register<CPedestrian>("CPedestrian",
+                                   {
+                                       {"Speed", &CPedestrian::Speed, kRate},
+                                       {"RotationSpeed", &CPedestrian::RotationSpeed, kRate},
+                                   });
     registry.Register<CPedestrianPath>("CPedestrianPath",
-                                       [](CPedestrianPath& p, engine::Fields& f) {
-                                           f.Get("Waypoints", p.Waypoints);
-                                           f.Get("PedestrianType", p.PedestrianType);
+                                       {
+                                           {"Waypoints", &CPedestrianPath::Waypoints},
+                                           {"PedestrianType", &CPedestrianPath::PedestrianType},
                                        });
-    registry.Register<CPedestrianNode>(
-        "CPedestrianNode",
-        [](CPedestrianNode& p, engine::Fields& f) { f.Get("PedestrianType", p.PedestrianType); });
-    registry.Register<CBirdModel>("CBirdModel", [](CBirdModel& m, engine::Fields& f) {
-        f.Get("BirdRoots", m.BirdRoots);
-        f.Get("BirdPrefabs", m.BirdPrefabs);
-    });
-    registry.Register<CBirdAnimator>("CBirdAnimator", [](CBirdAnimator& a, engine::Fields& f) {
-        f.Get("IdleAnimName", a.IdleAnimName);
-        f.Get("FlapAnimName", a.FlapAnimName);
-        f.Get("FeatherParticles", a.FeatherParticles);
-        f.Get("BirdSound", a.BirdSound);
-    });
+    registry.Register<CPedestrianNode>("CPedestrianNode",
+                                       {
+                                           {"PedestrianType", &CPedestrianNode::PedestrianType},
+                                       });
+    registry.Register<CBirdModel>("CBirdModel", {
+                                                    {"BirdRoots", &CBirdModel::BirdRoots},
+                                                    {"BirdPrefabs", &CBirdModel::BirdPrefabs},
+                                                });
+    registry.Register<CBirdAnimator>("CBirdAnimator",
+                                     {
+                                         {"IdleAnimName", &CBirdAnimator::IdleAnimName},
+                                         {"FlapAnimName", &CBirdAnimator::FlapAnimName},
+                                         {"FeatherParticles", &CBirdAnimator::FeatherParticles},
+                                         {"BirdSound", &CBirdAnimator::BirdSound},
+                                     });
 }
 
 void RegisterAircraft(engine::ComponentRegistry& registry) {
-    registry.Register<AirplaneNode>("AirplaneNode", [](AirplaneNode& n, engine::Fields& f) {
-        f.Get("tangentStrength", n.tangentStrength);
-        f.Get("tangentAngleOffset", n.tangentAngleOffset);
-        f.Get("path", n.path);
-    });
-    registry.Register<AirplanePath>("AirplanePath", [](AirplanePath& p, engine::Fields& f) {
-        f.Get("loopingType", p.loopingType);
-        f.Get("playAtStart", p.playAtStart);
-        f.Get("deactivatePlaneOnStop", p.deactivatePlaneOnStop);
-        f.Get("destroyOnDeactivate", p.destroyOnDeactivate);
-        f.Get("useWorldSpaceMovement", p.useWorldSpaceMovement);
-        f.Get("showGizmos", p.showGizmos);
-        f.Get("pathColor", p.gizmoColors.pathColor);
-        f.Get("nodeTangentsColor", p.gizmoColors.nodeTangentsColor);
-        f.Get("speed", p.speed);
-        f.Get("rollIntensity", p.rollIntensity);
-        f.Get("plane", p.plane);
-        f.Get("nodes", p.nodes);
-        f.Get("useLegacyPathAlgorithm", p.advancedSettings.useLegacyPathAlgorithm);
-    });
+    registry.Register<AirplaneNode>("AirplaneNode",
+                                    {
+                                        {"tangentStrength", &AirplaneNode::tangentStrength},
+                                        {"tangentAngleOffset", &AirplaneNode::tangentAngleOffset},
+                                        {"path", &AirplaneNode::path},
+                                    });
+    registry.Register<AirplanePath>(
+        "AirplanePath",
+        {
+            {"loopingType", &AirplanePath::loopingType},
+            {"playAtStart", &AirplanePath::playAtStart},
+            {"deactivatePlaneOnStop", &AirplanePath::deactivatePlaneOnStop},
+            {"destroyOnDeactivate", &AirplanePath::destroyOnDeactivate},
+            {"useWorldSpaceMovement", &AirplanePath::useWorldSpaceMovement},
+            {"showGizmos", &AirplanePath::showGizmos},
+            {"pathColor",
+             engine::Part(&AirplanePath::gizmoColors, &AirplanePath::GizmoColors::pathColor)},
+            {"nodeTangentsColor", engine::Part(&AirplanePath::gizmoColors,
+                                               &AirplanePath::GizmoColors::nodeTangentsColor)},
+            {"speed", &AirplanePath::speed},
+            {"rollIntensity", &AirplanePath::rollIntensity},
+            {"plane", &AirplanePath::plane},
+            {"nodes", &AirplanePath::nodes},
+            {"useLegacyPathAlgorithm",
+             engine::Part(&AirplanePath::advancedSettings,
+                          &AirplanePath::AdvancedSettings::useLegacyPathAlgorithm)},
+        });
     registry.Register<PathRealisticSpeed>("PathRealisticSpeed",
-                                          [](PathRealisticSpeed& a, engine::Fields& f) {
-                                              f.Get("mass", a.mass);
-                                              f.Get("minSpeed", a.minSpeed);
+                                          {
+                                              {"mass", &PathRealisticSpeed::mass},
+                                              {"minSpeed", &PathRealisticSpeed::minSpeed},
                                           });
-    registry.Register<PathFreeFall>("PathFreeFall", [](PathFreeFall& a, engine::Fields& f) {
-        f.Get("gravity", a.gravity);
-        f.Get("drag", a.drag);
-        f.Get("rollWhenFalling", a.rollWhenFalling);
-    });
-    registry.Register<PathBarrelRoll>("PathBarrelRoll", [](PathBarrelRoll& a, engine::Fields& f) {
-        f.Get("rollingSpeed", a.rollingSpeed);
-    });
+    registry.Register<PathFreeFall>("PathFreeFall",
+                                    {
+                                        {"gravity", &PathFreeFall::gravity},
+                                        {"drag", &PathFreeFall::drag},
+                                        {"rollWhenFalling", &PathFreeFall::rollWhenFalling},
+                                    });
+    registry.Register<PathBarrelRoll>("PathBarrelRoll",
+                                      {
+                                          {"rollingSpeed", &PathBarrelRoll::rollingSpeed},
+                                      });
     registry.Register<PathStarter>("PathStarter");
 }
 
 void RegisterMovers(engine::ComponentRegistry& registry) {
-    registry.Register<CloudBob>("CloudBob", [](CloudBob& m, engine::Fields& f) {
-        f.Get("Move", m.Move);
-        f.Get("MoveVector", m.MoveVector);
-        f.Get("MoveRange", m.MoveRange);
-        f.Get("MoveSpeed", m.MoveSpeed);
-    });
-    registry.Register<ObjWobble>("ObjWobble", [](ObjWobble& m, engine::Fields& f) {
-        f.Get("rotateSpeedX", m.rotateSpeedX);
-        f.Get("rotateRangeX", m.rotateRangeX);
-        f.Get("rotateSpeedY", m.rotateSpeedY);
-        f.Get("rotateRangeY", m.rotateRangeY);
-        f.Get("rotateSpeed", m.rotateSpeed);
-        f.Get("rotateRange", m.rotateRange);
-    });
-    registry.Register<SecurityCamera>("SecurityCamera", [](SecurityCamera& m, engine::Fields& f) {
-        f.Get("rotateSpeed", m.rotateSpeed);
-        f.Get("rotateRange", m.rotateRange);
-    });
+    registry.Register<CloudBob>("CloudBob", {
+                                                {"Move", &CloudBob::Move},
+                                                {"MoveVector", &CloudBob::MoveVector},
+                                                {"MoveRange", &CloudBob::MoveRange},
+                                                {"MoveSpeed", &CloudBob::MoveSpeed},
+                                            });
+    registry.Register<ObjWobble>("ObjWobble", {
+                                                  {"rotateSpeedX", &ObjWobble::rotateSpeedX},
+                                                  {"rotateRangeX", &ObjWobble::rotateRangeX},
+                                                  {"rotateSpeedY", &ObjWobble::rotateSpeedY},
+                                                  {"rotateRangeY", &ObjWobble::rotateRangeY},
+                                                  {"rotateSpeed", &ObjWobble::rotateSpeed},
+                                                  {"rotateRange", &ObjWobble::rotateRange},
+                                              });
+    registry.Register<SecurityCamera>("SecurityCamera",
+                                      {
+                                          {"rotateSpeed", &SecurityCamera::rotateSpeed},
+                                          {"rotateRange", &SecurityCamera::rotateRange},
+                                      });
     RegisterSpinner<FanSpin>(registry, "FanSpin");
     RegisterSpinner<RotationX>(registry, "RotationX");
     RegisterSpinner<RotationY>(registry, "RotationY");
     RegisterSpinner<RotationZ>(registry, "RotationZ");
-    registry.Register<SpawnOffset>("SpawnOffset", [](SpawnOffset& m, engine::Fields& f) {
-        f.Get("PositionOffsetRange", m.PositionOffsetRange);
-        f.Get("RotationOffsetRange", m.RotationOffsetRange);
-    });
-    registry.Register<TrainMove>("TrainMove", [](TrainMove& m, engine::Fields& f) {
-        f.Get("TrainMoveTime", m.TrainMoveTime);
-        f.Get("TrainStartPos", m.TrainStartPos);
-        f.Get("TrainEndPos", m.TrainEndPos);
-        f.Get("Train", m.Train);
-    });
+    registry.Register<SpawnOffset>("SpawnOffset",
+                                   {
+                                       {"PositionOffsetRange", &SpawnOffset::PositionOffsetRange},
+                                       {"RotationOffsetRange", &SpawnOffset::RotationOffsetRange},
+                                   });
+    registry.Register<TrainMove>("TrainMove", {
+                                                  {"TrainMoveTime", &TrainMove::TrainMoveTime},
+                                                  {"TrainStartPos", &TrainMove::TrainStartPos},
+                                                  {"TrainEndPos", &TrainMove::TrainEndPos},
+                                                  {"Train", &TrainMove::Train},
+                                              });
 }
 
 }  // namespace

@@ -47,4 +47,14 @@ bool Number(engine::Fields& f, std::string_view key, int count, E& out) {
     return true;
 }
 
+// A reader table's way for a member given by name or number (see Member).
+struct Named {
+    static constexpr std::string_view kind = "name or number";
+    std::span<const std::string_view> names;
+    template <class E>
+    void operator()(engine::Fields& f, std::string_view key, E& out) const {
+        Member(f, key, names, out);
+    }
+};
+
 }  // namespace zandrel::placement
