@@ -215,7 +215,7 @@ void App::StartTestPiece() {
     CGame* game = FrontEndUp();
     if (!game) return;
     testPieceStarted_ = true;
-    engine::Transform* root = game->TestPieceRoot.get();
+    engine::Transform* root = game->sceneRoots.TestPieceRoot.get();
     testPiece_ = world_->resources().Instantiate(options_.testPiece, root);
     if (!testPiece_) {
         engine::Log::Errorf("--test-piece: no template {}", options_.testPiece);

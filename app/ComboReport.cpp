@@ -10,7 +10,7 @@ namespace zandrel {
 namespace {
 
 // In eBailReason order.
-constexpr std::array<const char*, CGame::kBailReasons> kBailReasonNames = {
+constexpr std::array<const char*, CBail::kBailReasons> kBailReasonNames = {
     "BAIL_CRASHED", "BAIL_SIDEWAYS", "BAIL_UPSIDEDOWN", "BAIL_BALANCE",
     "BAIL_TRICK",   "BAIL_GRAB",     "BAIL_STAIRS",
 };
@@ -49,8 +49,8 @@ void ComboReport::Observe(const CGame& game) {
     const bool bailing = skater && skater->SkaterState == CSkater::SKATER_BAIL;
     if (bailing && !bailing_) {
         Bail bail;
-        bail.reason = static_cast<int>(game.BailReason);
-        bail.text = game.BailReasonText[game.BailReason];
+        bail.reason = static_cast<int>(game.bail.BailReason);
+        bail.text = game.bail.BailReasonText[game.bail.BailReason];
         if (const CScoreManager* scorer = game.ScoreManager.get()) {
             bail.lost = scorer->CurrentCombo();
             bail.lost.baseScore = scorer->BaseScore();
@@ -76,7 +76,7 @@ nlohmann::json ComboReport::CombosJson() const {
 nlohmann::json ComboReport::BailsJson() const {
     nlohmann::json out = nlohmann::json::array();
     for (const auto& b : bails_) {
-        const bool known = b.reason >= 0 && b.reason < CGame::kBailReasons;
+        const bool known = b.reason >= 0 && b.reason < CBail::kBailReasons;
         out.push_back({{"reason", known ? kBailReasonNames[b.reason] : "?"},
                        {"text", b.text},
                        {"lostPoints", b.lost.points},

@@ -112,7 +112,7 @@ void BM_SetProfile(benchmark::State& state) {
     game.SkyboxManager = &sky;
     engine::SceneObject& camera = rig.w->CreateObject("CameraObject");
     camera.AddComponent<engine::Camera>();
-    game.CameraObject = &camera;
+    game.sceneRoots.CameraObject = &camera;
     sky.Initialize(game);
     sky.PostInitialize();
     ambience->Initialize(game);

@@ -12,6 +12,7 @@
 #include "economy/CInventoryManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/WorldSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/services/AdMediation.h"
 #include "engine/services/Analytics.h"
@@ -56,10 +57,19 @@ CGame* CGame::Instance = nullptr;
 
 namespace {
 
+// The world's link to its game root, dropped when the root is destroyed.
+class SceneGame : public engine::WorldSystem {
+public:
+    CGame* game = nullptr;
+
+    void OnComponentDestroyed(engine::Component& component) override {
+        if (&component == game) game = nullptr;
+    }
+};
+
 using engine::Log;
 using Params = nlohmann::ordered_json;
 
-constexpr double kNoAdYet = -999.0;
 constexpr int kDoubleCoinNotificationId = 8;
 constexpr const char* kOfferwallPlacement = "offerwall";
 constexpr const char* kRewardedVideoPlacement = "rewarded-video";
@@ -67,7 +77,7 @@ constexpr const char* kRewardedVideoPlacement = "rewarded-video";
 // In eBailReason order.
 using BailText = std::string (*)();
 using Misc = ScriptLocalization::ScriptMisc;
-constexpr std::array<BailText, CGame::kBailReasons> kBailReasonTerms = {
+constexpr std::array<BailText, CBail::kBailReasons> kBailReasonTerms = {
     &Misc::You_Hit_Something_Gnarly_,    &Misc::You_Landed_Sideways_,
     &Misc::You_Landed_Upsidedown_,       &Misc::You_Lost_Your_Balance_,
     &Misc::You_Didn_t_Finish_the_Trick_, &Misc::You_Didn_t_Release_Grab_,
@@ -91,23 +101,6 @@ void LogAnalyticsEvent(engine::World& world, std::string_view name,
     if (auto* analytics = world.GetSystem<engine::Analytics>()) analytics->LogEvent(name, params);
 }
 
-// "yyyy-MM-dd HH:mm", local time without a zone.
-std::optional<engine::DateTime> ParseLocalDateTime(const std::string& text) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
-    char tail = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &year, &month, &day, &hour, &minute,
-                    &tail) != 5) {
-        return std::nullopt;
-    }
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-        day > engine::DateTime::DaysInMonth(year, month) || hour < 0 || hour > 23 || minute < 0 ||
-        minute > 59) {
-        return std::nullopt;
-    }
-    return engine::DateTime(year, month, day, hour, minute, 0, 0,
-                            engine::DateTime::Kind::Unspecified);
-}
-
 void SetShown(engine::SceneObject* object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -127,6 +120,17 @@ double CGame::now() const {
 
 CSave* CGame::save() const {
     return SaveManager && SaveManager->Save ? SaveManager->Save.get() : nullptr;
+}
+
+CGame* GameOf(const engine::World& world) {
+    const SceneGame* link = world.GetSystem<SceneGame>();
+    return link ? link->game : nullptr;
+}
+
+void SetGameOf(engine::World& world, CGame* game) {
+    SceneGame* link = world.GetSystem<SceneGame>();
+    if (!link) link = &world.AddSystem<SceneGame>();
+    link->game = game;
 }
 
 CMenuHud* HudOf(const CGame* game) {
@@ -160,7 +164,7 @@ ICloudIndicator* CloudIndicatorOf(const CGame* game) {
 }
 
 ISplashView* SplashViewOf(const CGame* game) {
-    return game ? game->menuSplash.get() : nullptr;
+    return game ? game->splashScene.menuSplash.get() : nullptr;
 }
 
 IInventoryView* InventoryViewOf(const CGame* game) {
@@ -199,6 +203,10 @@ CMenuSettings* CGame::settingsPage() const {
     return MenuManager ? MenuManager->menuSettings.get() : nullptr;
 }
 
+CMenuSplash* CGame::splashPage() const {
+    return splashScene.menuSplash.get();
+}
+
 bool CGame::inPractice() const {
     return CareerManager && CareerManager->InPractice();
 }
@@ -208,16 +216,18 @@ bool CGame::inPractice() const {
 
 void CGame::Awake() {
     Instance = this;
+    SetGameOf(world(), this);
     // Before any step binds them: the managers the scene leaves out.
     loadingSteps->AddMissingManagers(*this);
 }
 
 void CGame::Start() {
     Instance = this;
+    SetGameOf(world(), this);
     world().SetTargetFrameRate(targetFrameRate);
     // A seed given on the command line keeps runs repeatable.
     if (!world().options().seed) world().random().Seed(engine::Random::TickCountMs());
-    lastAdTime = kNoAdYet;
+    adRules.lastAdTime = CAdRules::kNoAdYet;
     readSponsorLinks();
     createSplash();
     if (!passesMemoryGate()) return;
@@ -227,23 +237,24 @@ void CGame::Start() {
         return;
     }
     world().report()["launch"] = "privacy popup";
-    if (menuSplash) menuSplash->ShowPrivacyPopup();
-    SetShown(CanvasObject.get(), true);
+    if (splashPage()) splashPage()->ShowPrivacyPopup();
+    SetShown(sceneRoots.CanvasObject.get(), true);
     gameObject().SetActive(false);
 }
 
 void CGame::createSplash() {
-    engine::SceneObject* splash = pfbSplash && xFormSplash
-                                      ? CMenuManager::CreateMenu(world(), *pfbSplash, *xFormSplash)
-                                      : nullptr;
-    menuSplash = splash ? splash->GetComponent<CMenuSplash>() : nullptr;
-    if (!menuSplash) {
+    engine::SceneObject* splash =
+        splashScene.pfbSplash && splashScene.xFormSplash
+            ? CMenuManager::CreateMenu(world(), *splashScene.pfbSplash, *splashScene.xFormSplash)
+            : nullptr;
+    splashScene.menuSplash = splash ? splash->GetComponent<CMenuSplash>() : nullptr;
+    if (!splashPage()) {
         Log::Error("# # # CAN'T INSTANTIATE: splash !!!");
         return;
     }
-    menuSplash->Initialize(*this);
-    if (menuSplash->BuildVersionText) menuSplash->BuildVersionText->SetText("");
-    if (menuSplash->PopupPanel) menuSplash->PopupPanel->SetActive(false);
+    splashPage()->Initialize(*this);
+    if (splashPage()->BuildVersionText) splashPage()->BuildVersionText->SetText("");
+    if (splashPage()->PopupPanel) splashPage()->PopupPanel->SetActive(false);
 }
 
 bool CGame::passesMemoryGate() {
@@ -251,8 +262,8 @@ bool CGame::passesMemoryGate() {
     if (memoryMB >= minimumMemoryMB) return true;
     memoryGateFailed = true;
     world().report()["launch"] = "requirements popup";
-    if (menuSplash) menuSplash->ShowRequirmentsPopup();
-    SetShown(CanvasObject.get(), true);
+    if (splashPage()) splashPage()->ShowRequirmentsPopup();
+    SetShown(sceneRoots.CanvasObject.get(), true);
     if (auto* analytics = world().GetSystem<engine::Analytics>()) {
         analytics->CustomEvent("systemReqNotMet", {{"systemMemorySize", memoryMB}});
     }
@@ -269,13 +280,7 @@ void CGame::AgreedPrivacy() {
 }
 
 void CGame::readSponsorLinks() {
-    const engine::Settings& settings = world().settings();
-    SponsorLinks.clear();
-    for (int i = 0;; ++i) {
-        const std::string key = "sponsor.link." + std::to_string(i);
-        if (!settings.Has(key)) break;
-        SponsorLinks.push_back(settings.GetString(key));
-    }
+    sponsors.ReadLinks(world().settings());
 }
 
 // ---------------------------------------------------------------------------
@@ -292,9 +297,9 @@ void CGame::runStartupSetup() {
     startOfferwall();
     startSocialSdk();
     SetBailReasonText();
-    SetShown(CanvasObject.get(), true);
+    SetShown(sceneRoots.CanvasObject.get(), true);
     sendLaunchEvents();
-    startCompleted = true;
+    loading.startCompleted = true;
     SetState(GAME_LOAD);
 }
 
@@ -342,15 +347,7 @@ void CGame::attachCrossPromoHooks() {
 
 void CGame::matchWideCanvases() {
     const engine::Device& device = world().device();
-    const int width = device.screenWidth();
-    const int height = device.screenHeight();
-    const double aspect = height > 0 ? static_cast<double>(width) / height : 0.0;
-    swapCanvasScaleMatch = aspect >= wideAspect || (width == 2960 && height == 1440) ||
-                           (width == 1440 && height == 2960);
-    if (!swapCanvasScaleMatch) return;
-    for (const auto& scaler : CanvasScalars) {
-        if (scaler) scaler->matchWidthOrHeight = 1.0f;
-    }
+    canvasMatch.Match(device.screenWidth(), device.screenHeight());
 }
 
 void CGame::startGameServices() {
@@ -411,14 +408,12 @@ void CGame::sendLaunchEvents() {
 
 void CGame::updateLoadingChain() {
     const std::vector<DLoadingSteps::Step>& steps = loadingSteps->Steps();
-    if (loadingStepsDone >= steps.size()) return;
-    const DLoadingSteps::Step& step = steps[loadingStepsDone];
-    const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager
-                           ? startCompleted
-                           : initContinue && now() > transitionTime;
+    if (loading.loadingStepsDone >= steps.size()) return;
+    const DLoadingSteps::Step& step = steps[loading.loadingStepsDone];
+    const bool ready = step.arm == DLoadingSteps::Arm::BySaveManager ? loading.startCompleted
+                                                                     : loading.ArmedAndDue(now());
     if (!ready) return;
-    ++loadingStepsDone;
-    initContinue = false;
+    loading.StepDone();
     writeSplash(step.text);
     auto& report = world().report()["loading"];
     report.push_back({{"text", step.text}, {"time", world().clock().preciseTime()}});
@@ -433,8 +428,7 @@ void CGame::updateLoadingChain() {
             break;
         case DLoadingSteps::Arm::AfterShop:
             DoGarbageCollect(true);
-            initContinue = true;
-            transitionTime = now() + shopSettleSeconds;
+            loading.Arm(now(), loading.shopSettleSeconds);
             break;
         case DLoadingSteps::Arm::Last:
             break;
@@ -442,17 +436,16 @@ void CGame::updateLoadingChain() {
 }
 
 bool CGame::LoadingStepDone(std::string_view flag) const {
-    return loadingSteps->IndexOf(flag) < loadingStepsDone;
+    return loadingSteps->IndexOf(flag) < loading.loadingStepsDone;
 }
 
 void CGame::doInitContinue(bool forceGarbageCollect) {
     DoGarbageCollect(forceGarbageCollect);
-    initContinue = true;
-    transitionTime = now() + initDelay;
+    loading.Arm(now(), loading.initDelay);
 }
 
 void CGame::writeSplash(const char* text) {
-    if (menuSplash && menuSplash->SplashText) menuSplash->SplashText->SetText(text);
+    if (splashPage() && splashPage()->SplashText) splashPage()->SplashText->SetText(text);
 }
 
 void CGame::loadSkateshop() {
@@ -477,18 +470,18 @@ void CGame::finishLoading() {
 }
 
 void CGame::loadSkateshopScenery() {
-    if (!SkateshopObject) {
+    if (!skateshop.SkateshopObject) {
         Log::Error("# # # CAN'T FIND: SkateshopObject !!!");
         return;
     }
-    CEndlessPiece* piece = SkateshopObject->GetComponent<CEndlessPiece>();
+    CEndlessPiece* piece = skateshop.SkateshopObject->GetComponent<CEndlessPiece>();
     if (piece) {
         piece->isStreetsSkateshop = true;
         piece->Initialize(*this);
     } else {
         Log::Error("# # # CAN'T FIND: CEndlessPiece on SkateshopObject !!!");
     }
-    if (CContainer* container = SkateshopObject->GetComponent<CContainer>()) {
+    if (CContainer* container = skateshop.SkateshopObject->GetComponent<CContainer>()) {
         container->Load(true, piece);
     } else {
         Log::Error("# # # CAN'T FIND: CContainer on SkateshopObject !!!");
@@ -496,16 +489,16 @@ void CGame::loadSkateshopScenery() {
 }
 
 void CGame::createCrateDisplays() {
-    CratesParent = CrateNode ? &CrateNode->gameObject() : nullptr;
-    CrateMenuObjects.assign(kCrateTypes, nullptr);
-    auto effect = [](const Effects& effects, int type) {
+    crates.CratesParent = crates.CrateNode ? &crates.CrateNode->gameObject() : nullptr;
+    crates.CrateMenuObjects.assign(CCrateDisplays::kCrateTypes, nullptr);
+    auto effect = [](const CCrateDisplays::Effects& effects, int type) {
         return type < static_cast<int>(effects.size()) ? effects[type] : Ref<engine::SceneObject>();
     };
-    for (int type = 0; type < kCrateTypes; ++type) {
+    for (int type = 0; type < CCrateDisplays::kCrateTypes; ++type) {
         const bool pack = type < CMenuCrate::CrateTypeOrderCratePackThreshold;
-        engine::Transform* parent = pack ? ContainerNode.get() : CrateNode.get();
-        const auto& prefab = type < static_cast<int>(CrateMenuTypePrefabs.size())
-                                 ? CrateMenuTypePrefabs[type]
+        engine::Transform* parent = pack ? crates.ContainerNode.get() : crates.CrateNode.get();
+        const auto& prefab = type < static_cast<int>(crates.CrateMenuTypePrefabs.size())
+                                 ? crates.CrateMenuTypePrefabs[type]
                                  : nullptr;
         engine::SceneObject* display =
             prefab && parent ? world().resources().Instantiate(*prefab, parent) : nullptr;
@@ -514,12 +507,12 @@ void CGame::createCrateDisplays() {
             Log::Errorf("# # # CAN'T INSTANTIATE: crate display {} !!!", type);
             continue;
         }
-        CrateMenuObjects[type] = crate;
-        crate->Initialize(*this, type, effect(CrateEntering, type), effect(CrateIdle, type),
-                          effect(CrateOpening, type), effect(CrateOpen, type),
-                          effect(CrateTake, type));
+        crates.CrateMenuObjects[type] = crate;
+        crate->Initialize(*this, type, effect(crates.CrateEntering, type),
+                          effect(crates.CrateIdle, type), effect(crates.CrateOpening, type),
+                          effect(crates.CrateOpen, type), effect(crates.CrateTake, type));
     }
-    SetShown(CratesParent.get(), false);
+    SetShown(crates.CratesParent.get(), false);
 }
 
 void CGame::initEndlessSpecialPickups() {
@@ -539,10 +532,10 @@ void CGame::initEndlessSpecialPickups() {
 }
 
 void CGame::doBootAnalytics() {
-    incrementOpenTime = now() + openMinuteSeconds;
+    openMinutes.Start(now());
     CSave* record = save();
     if (!record) return;
-    openTime = record->OpenTime;
+    openMinutes.openTime = record->OpenTime;
     engine::math::CountUp(record->BootTimes);
     if (!record->MoreGamesClicked) engine::math::CountUp(record->MoreGamesTimesOpened);
 }
@@ -632,18 +625,18 @@ void CGame::ToggleGameElement(eElementType element, bool elementState) {
 
 void CGame::DoGarbageCollect(bool force) {
     if (!LoadingStepDone("ambienceInitialized")) return;
-    if (!force && collectTime >= 0.0) {
-        if (!(now() - collectTime > collectDelay)) return;
+    if (!force && memoryCollection.CollectedYet()) {
+        if (!memoryCollection.PastDelay(now())) return;
         const engine::Device& device = world().device();
         const auto reserved = static_cast<double>(device.heapReservedBytes());
         const auto used = static_cast<double>(device.heapUsedBytes());
-        if (reserved <= 0.0 || !(used > heapUseToCollect * reserved)) return;
+        if (!memoryCollection.HeapFull(used, reserved)) return;
     }
     collectNow();
 }
 
 void CGame::collectNow() {
-    collectTime = now();
+    memoryCollection.collectTime = now();
     // Cached templates that nothing uses any more go, and the heap shrinks back.
     world().resources().ReleaseUnused();
     world().device().TrimHeap();
@@ -687,13 +680,13 @@ void CGame::SetState(eGameState newState) {
             if (gameStatePrevious == GAME_LOAD) {
                 if (MenuManager) MenuManager->SetState(CMenuManager::MENU_FRONTEND);
             } else if (CSave* record = save()) {
-                record->OpenTime = openTime;
+                record->OpenTime = openMinutes.openTime;
             }
             if (skater) skater->SetState(CSkater::SKATER_MENU);
             break;
         case GAME_PLAY:
             // The run rides: the next get-ready sheet is a new run's.
-            runStarting = false;
+            runStart.Cancel();
             if (!MenuManager || !skater) break;
             switch (MenuManager->MenuStatePrevious()) {
                 case CMenuManager::MENU_ENTRY:
@@ -714,16 +707,16 @@ void CGame::SetState(eGameState newState) {
 }
 
 void CGame::enterLoad() {
-    initContinue = false;
+    loading.initContinue = false;
     loadingSteps->DataDocuments().run(*this, "GAME_LOAD");
     setDcDays();
-    if (doDcDay && world().device().Now() < dcDaysStart) SetDCDaysNotification();
+    if (dcDays.doDcDay && world().device().Now() < dcDays.dcDaysStart) SetDCDaysNotification();
     showDcDayPanel();
 }
 
 void CGame::SetBailReasonText() {
-    for (int reason = 0; reason < kBailReasons; ++reason)
-        BailReasonText[reason] = kBailReasonTerms[reason]();
+    for (int reason = 0; reason < CBail::kBailReasons; ++reason)
+        bail.BailReasonText[reason] = kBailReasonTerms[reason]();
 }
 
 void CGame::Update() {
@@ -751,10 +744,8 @@ void CGame::updateCareerTimer() {
 
 void CGame::updateOpenTime() {
     if (gameState != GAME_MENU && gameState != GAME_PLAY) return;
-    if (!(now() > incrementOpenTime)) return;
-    engine::math::CountUp(openTime);
-    incrementOpenTime = now() + openMinuteSeconds;
-    if (CSave* record = save()) record->OpenTime = openTime;
+    if (!openMinutes.Tick(now())) return;
+    if (CSave* record = save()) record->OpenTime = openMinutes.openTime;
 }
 
 void CGame::FixedUpdate() {
@@ -784,25 +775,21 @@ void CGame::OnApplicationQuit() {
 void CGame::OnBeginRun() {
     finished = false;
     timeEnded = false;
-    watchedRewardAd = false;
-    ++runStarts;
-    const std::array<int, 3> key = {gameMode, CareerManager ? CareerManager->CurrentCityIndex : -1,
-                                    CareerManager ? CareerManager->CurrentSpotIndex : -1};
-    runStartRepeated = runStarting && key == runStartKey;
-    if (!runStartRepeated) {
-        runStarting = true;
-        runStartKey = key;
-        runStartTime = now();
-        runStartCoins = InventoryManager ? InventoryManager->Coins() : 0;
+    adRules.watchedRewardAd = false;
+    const CRunStart::Key key = {gameMode, CareerManager ? CareerManager->CurrentCityIndex : -1,
+                                CareerManager ? CareerManager->CurrentSpotIndex : -1};
+    if (runStart.Begin(key)) {
+        runStart.runStartTime = now();
+        runStart.runStartCoins = InventoryManager ? InventoryManager->Coins() : 0;
     }
     DRunCalls::Run(runCalls->BeginRun(), *this);
     DeactivateEndlessSpecialPickups();
-    if (const CSave* record = save()) preRunEarnedCrates = record->EarnedCrates();
+    if (const CSave* record = save()) runStart.preRunEarnedCrates = record->EarnedCrates();
 }
 
 bool CGame::LoadLevel() {
-    if (skater && SkateshopMainNode) {
-        skater->transform().SetPositionAndRotation(SkateshopMainNode->position(),
+    if (skater && skateshop.SkateshopMainNode) {
+        skater->transform().SetPositionAndRotation(skateshop.SkateshopMainNode->position(),
                                                    engine::math::kIdentity);
     }
     if (RewardManager) RewardManager->UpdateReturnRewards();
@@ -820,10 +807,10 @@ bool CGame::LoadLevel() {
 
 void CGame::BeginRunNow(const std::function<void()>& beforeLevel) {
     if (!MenuManager || !skater) return;
-    const int starts = runStarts;
+    const int starts = runStart.runStarts;
     MenuManager->SetState(CMenuManager::MENU_ENTRY);
     // The endless get-ready sheet starts the run as it opens.
-    if (runStarts == starts) OnBeginRun();
+    if (runStart.runStarts == starts) OnBeginRun();
     if (beforeLevel) beforeLevel();
     if (!LoadLevel()) {
         MenuManager->SetState(CMenuManager::MENU_FRONTEND);
@@ -836,8 +823,8 @@ void CGame::BeginRunNow(const std::function<void()>& beforeLevel) {
 
 void CGame::Bail(eBailReason reason, const engine::Vector3& hitNormal) {
     if (skater) skater->RestoreTime();
-    BailReason = reason;
-    BailHitNormal = hitNormal;
+    bail.BailReason = reason;
+    bail.BailHitNormal = hitNormal;
     if (skater) skater->SetState(CSkater::SKATER_BAIL);
     if (GoalManager) GoalManager->OnBail();
     if (CMenuHud* page = hud()) page->SetState(CMenuHud::HUD_BAIL);
@@ -880,7 +867,7 @@ void CGame::OnEndUnlocks() {
     const CSave* record = save();
     if (!record || !RewardManager) return;
     const int earned = record->EarnedCrates();
-    if (earned > preRunEarnedCrates)
+    if (earned > runStart.preRunEarnedCrates)
         RewardManager->ReportSocialLeaderboard(CRewardManager::CRATES, earned);
 }
 
@@ -922,10 +909,10 @@ void CGame::playShopPose(CCasModel& model, CSkaterActionManager::eSkaterAction a
 }
 
 void CGame::ReturnToSkateshop(bool forCrate) {
-    if (LevelRoot) LevelRoot->gameObject().SetActive(false);
-    SetShown(SkateshopObject.get(), true);
+    if (sceneRoots.LevelRoot) sceneRoots.LevelRoot->gameObject().SetActive(false);
+    SetShown(skateshop.SkateshopObject.get(), true);
     if (forCrate) {
-        if (AmbienceManager) preCrateAmbienceProfileIndex = AmbienceManager->profileIndex;
+        if (AmbienceManager) crates.preCrateAmbienceProfileIndex = AmbienceManager->profileIndex;
     } else if (CasManager && CasManager->skateshopCasModel) {
         CasManager->skateshopCasModel->gameObject().SetActive(true);
     }
@@ -933,15 +920,15 @@ void CGame::ReturnToSkateshop(bool forCrate) {
 }
 
 void CGame::ReturnToSkating(bool fromCrate) {
-    if (LevelRoot) LevelRoot->gameObject().SetActive(true);
+    if (sceneRoots.LevelRoot) sceneRoots.LevelRoot->gameObject().SetActive(true);
     if (gameMode == MODE_ENDLESS) {
-        SetShown(SkateshopObject.get(),
+        SetShown(skateshop.SkateshopObject.get(),
                  EndlessManager && EndlessManager->CurrentLayer == CEndlessManager::STREETS);
     } else if (gameMode == MODE_CAREER && !inPractice()) {
-        SetShown(SkateshopObject.get(), false);
+        SetShown(skateshop.SkateshopObject.get(), false);
     }
     if (fromCrate) {
-        if (AmbienceManager) AmbienceManager->SetProfile(preCrateAmbienceProfileIndex);
+        if (AmbienceManager) AmbienceManager->SetProfile(crates.preCrateAmbienceProfileIndex);
     } else if (CasManager && CasManager->skateshopCasModel) {
         CasManager->skateshopCasModel->gameObject().SetActive(false);
     }
@@ -956,80 +943,55 @@ std::string CGame::stripName(const std::string& name) {
 // Advert rules and double-coin days
 
 void CGame::SetAdSettings(const AdSettings& settings, const std::string& contactUsLink) {
-    tipThreshold = settings.tipThreshold;
-    chanceAdThreshold = settings.chanceAdThreshold;
-    chanceOfAdBeforeChanceOfAdThreshold = settings.chanceOfAdBeforeChanceOfAdThreshold / 100.0f;
-    minimumTimeSinceAd = static_cast<float>(settings.minimumTimeSinceAd);
-    sponsorAdRewardTime = settings.sponsorAdRewardTime;
-    sponsorContactUsLink = contactUsLink;
+    adRules.Set(settings, contactUsLink);
 }
 
 bool CGame::IsPlayerOverAdThreshold() {
     const CSave* record = save();
-    const int epicCrates = record ? record->EarnedEpicCrates : 0;
-    if (epicCrates < tipThreshold) return false;
-    if (epicCrates >= chanceAdThreshold) return true;
-    return world().random().Value() < chanceOfAdBeforeChanceOfAdThreshold;
+    return adRules.IsPlayerOverAdThreshold(record ? record->EarnedEpicCrates : 0, world().random());
 }
 
 void CGame::SetMinimumTimeForAdStart() {
-    minimumTimeForAdStart = now();
+    adRules.minimumTimeForAdStart = now();
 }
 
 void CGame::SetMinimumTimeForAdEnd() {
-    minimumTimeForAdEnd = now();
+    adRules.minimumTimeForAdEnd = now();
 }
 
 bool CGame::PastRecentAdWindow() const {
-    return now() - lastAdTime >= minimumTimeSinceAd;
+    return adRules.PastRecentAdWindow(now());
 }
 
 void CGame::GoToSponsorLink(int sponsorIndex) {
-    if (sponsorIndex < 0 || sponsorIndex >= static_cast<int>(SponsorLinks.size())) {
+    if (sponsorIndex < 0 || sponsorIndex >= static_cast<int>(sponsors.SponsorLinks.size())) {
         Log::Errorf("GoToSponsorLink(): no sponsor {}; nothing opened", sponsorIndex);
         return;
     }
     if (auto* browser = world().GetSystem<engine::Browser>())
-        browser->OpenUrl(SponsorLinks[sponsorIndex]);
+        browser->OpenUrl(sponsors.SponsorLinks[sponsorIndex]);
 }
 
 void CGame::setDcDays() {
-    const engine::Settings& settings = world().settings();
-    doDcDay = settings.GetBool("doubleCoin.enabled", true);
-    const auto start = ParseLocalDateTime(settings.GetString("doubleCoin.start"));
-    const auto end = ParseLocalDateTime(settings.GetString("doubleCoin.end"));
-    if (!start || !end) {
-        Log::Error(
-            "# # # SETTINGS ERROR: the double-coin window is not two dates (yyyy-MM-dd HH:mm); no "
-            "event !!!");
-        doDcDay = false;
-        return;
-    }
-    dcDaysStart = *start;
-    dcDaysEnd = *end;
+    dcDays.Read(world().settings());
 }
 
 bool CGame::IsDCDayToday() const {
-    if (!doDcDay) return false;
-    const engine::DateTime today = world().device().Now();
-    return today >= dcDaysStart && today <= dcDaysEnd;
+    return dcDays.IsToday(world().device().Now());
 }
 
 bool CGame::IsDCDaySoon() const {
-    if (!doDcDay) return false;
-    const engine::DateTime today = world().device().Now();
-    return today < dcDaysStart &&
-           today > dcDaysStart - engine::TimeSpan::FromHours(doubleCoinSoonHours);
+    return dcDays.IsSoon(world().device().Now());
 }
 
 void CGame::SetDCDaysNotification() {
-    if (!doDcDay || !(world().device().Now() < dcDaysStart)) return;
+    if (!dcDays.doDcDay || !(world().device().Now() < dcDays.dcDaysStart)) return;
     auto* notifications = world().GetSystem<engine::LocalNotifications>();
     if (!notifications) return;
     using Terms = ScriptLocalization::Notifications;
     engine::LocalNotification notification;
     notification.id = kDoubleCoinNotificationId;
-    notification.fireTime = dcDaysStart;
+    notification.fireTime = dcDays.dcDaysStart;
     notification.title = Terms::Free_Double_Coins_();
     notification.text = Terms::Double_Coin_Event_has_started_play_now_for_free_d();
     notification.badgeNumber = -1;
@@ -1037,12 +999,12 @@ void CGame::SetDCDaysNotification() {
 }
 
 void CGame::showDcDayPanel() {
-    if (!menuSplash) return;
+    if (!splashPage()) return;
     const bool soon = IsDCDaySoon();
     const bool today = !soon && IsDCDayToday();
-    SetShown(menuSplash->DCDaySoon.get(), soon);
-    SetShown(menuSplash->DCDayToday.get(), today);
-    SetShown(menuSplash->DCDayPanel.get(), soon || today);
+    SetShown(splashPage()->DCDaySoon.get(), soon);
+    SetShown(splashPage()->DCDayToday.get(), today);
+    SetShown(splashPage()->DCDayPanel.get(), soon || today);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,16 +10,30 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CAdRules.h"
+#include "core/CBail.h"
+#include "core/CCanvasMatch.h"
+#include "core/CDoubleCoinDays.h"
+#include "core/CLoadingProgress.h"
+#include "core/CMemoryCollection.h"
+#include "core/COpenMinutes.h"
+#include "core/CRunStart.h"
+#include "core/CSceneRoots.h"
+#include "core/CSkateshopScene.h"
+#include "core/CSponsors.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/services/Offerwall.h"
 #include "presentation/camera/CCameraManager.h"
+#include "screens/CCrateDisplays.h"
 #include "skater/CSkaterActionManager.h"
+#include "ui/CSplashScene.h"
 #include "world/level/CTriggerPickup.h"
 
 namespace engine {
+class World;
 class SceneObject;
 class Template;
 class Transform;
@@ -82,15 +96,8 @@ class CGame : public engine::Component {
 public:
     enum eGameMode : int { MODE_CAREER = 0, MODE_ENDLESS = 1, MODE_MULTIPLAYER = 2 };
     enum eGameState : int { GAME_LOAD = 0, GAME_MENU = 1, GAME_PLAY = 2 };
-    enum eBailReason : int {
-        BAIL_CRASHED = 0,
-        BAIL_SIDEWAYS = 1,
-        BAIL_UPSIDEDOWN = 2,
-        BAIL_BALANCE = 3,
-        BAIL_TRICK = 4,
-        BAIL_GRAB = 5,
-        BAIL_STAIRS = 6
-    };
+    using eBailReason = CBail::eBailReason;
+    using enum CBail::eBailReason;
     enum eContinueContext : int { NONE = 0, GETREWARDS = 1, DRINK = 2, AD = 3, RETRY = 4 };
     enum eAppEvents : int { TUTORIAL = 0, CAREERLEVEL = 1, ENDLESSRUN = 2 };
     enum eElementType : int {
@@ -105,35 +112,14 @@ public:
 
     template <class T>
     using Ref = engine::Ref<T>;
-    using Effects = std::vector<Ref<engine::SceneObject>>;
 
-    static constexpr int kCrateTypes = 6;
-    static constexpr int kBailReasons = 7;
-
-    // The advert tuning, handed over once by the reward tables (SetAdSettings): a
-    // player with fewer earned epic crates than tipThreshold is never over the
-    // advert threshold, one with chanceAdThreshold or more always is, one in
-    // between is by the chance.
-    struct AdSettings {
-        int tipThreshold = 0;                              // earned epic crates
-        int chanceAdThreshold = 0;                         // earned epic crates
-        float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;  // %
-        int minimumTimeSinceAd = 0;                        // s from one advert to the next
-        int sponsorAdRewardTime = 0;                       // s until our reward advert's skip
-    };
+    using AdSettings = CAdRules::Settings;
 
     // --- tuning ---
     int targetFrameRate = 60;              // frames per second asked of the engine
     int minimumMemoryMB = 1000;            // MB of system memory a device needs to play
-    double wideAspect = 2.0;               // width over height from which canvases match height
-    float initDelay = 0.1f;                // s between two loading steps
-    double shopSettleSeconds = 1.0;        // s between the SKATESHOP and FINISHED steps
-    float collectDelay = 10.0f;            // s between unforced collections
-    double heapUseToCollect = 0.75;        // used share of the heap above which they collect
-    double openMinuteSeconds = 60.0;       // s of play or menus that count one open minute
     int endlessRunsCounted = 20;           // endless runs the record counts up to
     float practiceContinueSeconds = 3.0f;  // s a continue adds to a running practice clock
-    double doubleCoinSoonHours = 72.0;     // h before the double-coin event that count as soon
     // MB above which a new record gets quality 1, 2 and 3.
     static constexpr std::array<int, 3> kQualityMemoryMB = {2400, 3400, 4400};
 
@@ -143,45 +129,16 @@ public:
     CGame();
     ~CGame() override;
 
-    // --- scene references and settings (Part of the data model, in its order) ---
+    // --- scene references and settings ---
     bool CreateProps = true;
     // While set, the first checkpoint crossing of a run leaves the header hidden.
     bool ScreenShotMode = false;
     bool CreateVehicles = true;
-    std::vector<std::string> SponsorSprites;
-    // Web addresses opened by GoToSponsorLink, from the settings file.
-    std::vector<std::string> SponsorLinks;
-    Ref<engine::SceneObject> SkateshopObject;
-    Ref<engine::Transform> SkateshopMainNode;
-    Ref<engine::Transform> SkateshopOutfitsNode;
-    Ref<engine::Transform> SkateshopTricksNode;
-    Ref<engine::Transform> SkateshopInfoNode;
-    Ref<engine::Transform> SkateshopRecordsNode;
-    Ref<engine::Transform> SkateshopPracticeNode;
-    Ref<engine::SceneObject> TricksPropsParent;
-    Ref<CContainer> TricksPropRailContainer;
-    Ref<CContainer> TricksPropPlatformContainer;
-    Ref<CContainer> TricksPropFanContainer;
-    Ref<engine::Transform> CrateNode;
-    Ref<engine::Transform> ContainerNode;
-    std::vector<std::shared_ptr<const engine::Template>> CrateMenuTypePrefabs;
-    Effects CrateEntering;
-    Effects CrateIdle;
-    Effects CrateOpening;
-    Effects CrateOpen;
-    Effects CrateTake;
-    Ref<engine::SceneObject> CratesParent;
-    std::vector<Ref<CMenuCrateObject>> CrateMenuObjects;
+    CSponsors sponsors;
+    CSkateshopScene skateshop;
+    CCrateDisplays crates;
     std::vector<Ref<CSpecialPickup>> EndlessSpecialPickups;
-    Ref<engine::SceneObject> AmbienceObject;
-    Ref<engine::SceneObject> CameraObject;
-    Ref<engine::SceneObject> CanvasObject;
-    Ref<engine::SceneObject> SkaterObject;
-    std::vector<Ref<engine::UiCanvasScaler>> CanvasScalars;
-    Ref<engine::Transform> xFormSplash;
-    std::shared_ptr<const engine::Template> pfbSplash;
-    Ref<engine::Transform> LevelRoot;
-    Ref<engine::Transform> TestPieceRoot;
+    CSceneRoots sceneRoots;
     bool BypassEntryMenus = false;
     std::optional<engine::OfferwallPlacement> offerwallPlacement;
 #ifdef ZANDREL_DEVELOPER_MENU
@@ -189,40 +146,18 @@ public:
     Ref<CCasModel> CasTagTest;
 #endif
 
-    // --- advert rules, as SetAdSettings stores them ---
-    int tipThreshold = 0;
-    int chanceAdThreshold = 0;
-    float chanceOfAdBeforeChanceOfAdThreshold = 0.0f;
-    float minimumTimeSinceAd = 0.0f;
-    int sponsorAdRewardTime = 0;
-    std::string sponsorContactUsLink;
-    // Game-clock times are kept in double, as the clock itself counts.
-    double lastAdTime = 0.0;
-    // Start and end of the measured stretch of a run for the advert rules (game-clock s).
-    double minimumTimeForAdStart = 0.0;
-    double minimumTimeForAdEnd = 0.0;
+    CAdRules adRules;
 
     // --- mode, state and run ---
     eGameMode gameMode = MODE_ENDLESS;
     eGameState gameState = GAME_LOAD;
     eGameState gameStatePrevious = GAME_LOAD;
-    eBailReason BailReason = BAIL_CRASHED;
-    engine::Vector3 BailHitNormal{0.0f};
-    Ref<CTriggerBail> BailTrigger;
-    std::array<std::string, kBailReasons> BailReasonText;
+    CBail bail;
     eContinueContext continueContext = NONE;
     float timeRemaining = 0.0f;
     bool finished = false;
     bool timeEnded = false;
-    // The run being got ready: the get-ready sheet opens again after the upsell's back or an
-    // advert, and its start is recorded once (cleared when the run rides or is left unridden).
-    bool runStarting = false;
-    bool runStartRepeated = false;  // this OnBeginRun is such a repeat
-    // The mode, city and spot of the run being got ready: another one is a new run.
-    std::array<int, 3> runStartKey{-1, -1, -1};
-    int runStarts = 0;          // OnBeginRun calls, repeats included
-    double runStartTime = 0.0;  // game-clock s
-    int runStartCoins = 0;      // coins in hand
+    CRunStart runStart;
 
     // --- managers, each set by its loading step ---
     Ref<CSaveManager> SaveManager;
@@ -253,25 +188,15 @@ public:
     std::map<std::string, std::map<std::string, engine::Vector4>> ColorProfiles;
 
     // --- the loading chain (the steps are DLoadingSteps') ---
-    bool startCompleted = false;
-    // How many loading steps have run; they run in table order, so this count is
-    // every step's completion flag at once (LoadingStepDone).
-    std::size_t loadingStepsDone = 0;
-    double transitionTime = 0.0;
+    CLoadingProgress loading;
+    CMemoryCollection memoryCollection;
+    COpenMinutes openMinutes;
 
-    int preRunEarnedCrates = 0;
-    Ref<CMenuSplash> menuSplash;
-    bool swapCanvasScaleMatch = false;
-    engine::DateTime dcDaysStart;
-    engine::DateTime dcDaysEnd;
-    bool doDcDay = true;
+    CSplashScene splashScene;
+    CCanvasMatch canvasMatch;
+    CDoubleCoinDays dcDays;
     float hideGamePreviousTimeScale = -1.0f;
     bool blockForCloudLoad = false;
-    int preCrateAmbienceProfileIndex = 0;
-    double collectTime = -1.0;
-    bool initContinue = false;
-    double incrementOpenTime = 0.0;
-    int openTime = 0;
 
     // --- properties ---
     eGameMode GameMode() const {
@@ -305,10 +230,10 @@ public:
         return timeEnded;
     }
     int SponsorAdRewardTime() const {
-        return sponsorAdRewardTime;
+        return adRules.sponsorAdRewardTime;
     }
     const std::string& SponsorContactUsLink() const {
-        return sponsorContactUsLink;
+        return adRules.sponsorContactUsLink;
     }
 
     // --- launch and loading ---
@@ -337,11 +262,11 @@ public:
     // draw are taken once; the run values the perks scale are reset every time.
     void OnBeginRun();
     bool RunStartRepeated() const {
-        return runStartRepeated;
+        return runStart.runStartRepeated;
     }
     // The get-ready sheet was left backwards: the next opening starts a new run.
     void CancelRunStart() {
-        runStarting = false;
+        runStart.Cancel();
     }
     bool LoadLevel();
     // A run started at once, as the run entry would start it, for the
@@ -367,20 +292,18 @@ public:
     bool IsPlayerOverAdThreshold();
     bool PastRecentAdWindow() const;
     void SetLastAdTime(double time) {
-        lastAdTime = time;
+        adRules.lastAdTime = time;
     }
     void SetMinimumTimeForAdStart();
     void SetMinimumTimeForAdEnd();
     // A goal was bought with drinks in this run (the advert rules read it).
     void SetPurchasedGoal() {
-        purchasedGoal = true;
+        adRules.purchasedGoal = true;
     }
-    bool purchasedGoal = false;
     // A rewarded video paid out in this run.
     void SetWatchedRewardAd() {
-        watchedRewardAd = true;
+        adRules.watchedRewardAd = true;
     }
-    bool watchedRewardAd = false;
     void GoToSponsorLink(int sponsorIndex);
     bool IsDCDayToday() const;
     bool IsDCDaySoon() const;
@@ -443,6 +366,7 @@ private:
     CMenuHud* hud() const;
     CMenuHeader* header() const;
     CMenuSettings* settingsPage() const;
+    CMenuSplash* splashPage() const;
     bool inPractice() const;
 
     // double-coin days
@@ -454,6 +378,12 @@ private:
     bool memoryGateFailed = false;
     bool startupSetupDone = false;
 };
+
+// The game root of `world`'s scene, for the components made from templates
+// that no manager initialises; none until a root wakes there (or a rig links one).
+CGame* GameOf(const engine::World& world);
+// Links `game` as the root of `world`'s scene (none unlinks); a destroyed root unlinks itself.
+void SetGameOf(engine::World& world, CGame* game);
 
 // The in-run pages of a game that may not be there yet (a component before
 // its Initialize, a test without menus); none when absent.

@@ -12,36 +12,36 @@ namespace zandrel {
 namespace {
 
 void LoadGame(CGame& g, engine::Fields& f) {
-    f.Get("SponsorSprites", g.SponsorSprites);
-    f.Get("SkateshopObject", g.SkateshopObject);
-    f.Get("SkateshopMainNode", g.SkateshopMainNode);
-    f.Get("SkateshopOutfitsNode", g.SkateshopOutfitsNode);
-    f.Get("SkateshopTricksNode", g.SkateshopTricksNode);
-    f.Get("SkateshopInfoNode", g.SkateshopInfoNode);
-    f.Get("SkateshopRecordsNode", g.SkateshopRecordsNode);
-    f.Get("SkateshopPracticeNode", g.SkateshopPracticeNode);
-    f.Get("TricksPropsParent", g.TricksPropsParent);
-    f.Get("TricksPropRailContainer", g.TricksPropRailContainer);
-    f.Get("TricksPropPlatformContainer", g.TricksPropPlatformContainer);
-    f.Get("TricksPropFanContainer", g.TricksPropFanContainer);
-    f.Get("CrateNode", g.CrateNode);
-    f.Get("ContainerNode", g.ContainerNode);
-    f.Get("CrateMenuTypePrefabs", g.CrateMenuTypePrefabs);
-    f.Get("CrateEntering", g.CrateEntering);
-    f.Get("CrateIdle", g.CrateIdle);
-    f.Get("CrateOpening", g.CrateOpening);
-    f.Get("CrateOpen", g.CrateOpen);
-    f.Get("CrateTake", g.CrateTake);
+    f.Get("SponsorSprites", g.sponsors.SponsorSprites);
+    f.Get("SkateshopObject", g.skateshop.SkateshopObject);
+    f.Get("SkateshopMainNode", g.skateshop.SkateshopMainNode);
+    f.Get("SkateshopOutfitsNode", g.skateshop.SkateshopOutfitsNode);
+    f.Get("SkateshopTricksNode", g.skateshop.SkateshopTricksNode);
+    f.Get("SkateshopInfoNode", g.skateshop.SkateshopInfoNode);
+    f.Get("SkateshopRecordsNode", g.skateshop.SkateshopRecordsNode);
+    f.Get("SkateshopPracticeNode", g.skateshop.SkateshopPracticeNode);
+    f.Get("TricksPropsParent", g.skateshop.TricksPropsParent);
+    f.Get("TricksPropRailContainer", g.skateshop.TricksPropRailContainer);
+    f.Get("TricksPropPlatformContainer", g.skateshop.TricksPropPlatformContainer);
+    f.Get("TricksPropFanContainer", g.skateshop.TricksPropFanContainer);
+    f.Get("CrateNode", g.crates.CrateNode);
+    f.Get("ContainerNode", g.crates.ContainerNode);
+    f.Get("CrateMenuTypePrefabs", g.crates.CrateMenuTypePrefabs);
+    f.Get("CrateEntering", g.crates.CrateEntering);
+    f.Get("CrateIdle", g.crates.CrateIdle);
+    f.Get("CrateOpening", g.crates.CrateOpening);
+    f.Get("CrateOpen", g.crates.CrateOpen);
+    f.Get("CrateTake", g.crates.CrateTake);
     f.Get("EndlessSpecialPickups", g.EndlessSpecialPickups);
-    f.Get("AmbienceObject", g.AmbienceObject);
-    f.Get("CameraObject", g.CameraObject);
-    f.Get("CanvasObject", g.CanvasObject);
-    f.Get("SkaterObject", g.SkaterObject);
-    f.Get("CanvasScalars", g.CanvasScalars);
-    f.Get("xFormSplash", g.xFormSplash);
-    f.Get("pfbSplash", g.pfbSplash);
-    f.Get("LevelRoot", g.LevelRoot);
-    f.Get("TestPieceRoot", g.TestPieceRoot);
+    f.Get("AmbienceObject", g.sceneRoots.AmbienceObject);
+    f.Get("CameraObject", g.sceneRoots.CameraObject);
+    f.Get("CanvasObject", g.sceneRoots.CanvasObject);
+    f.Get("SkaterObject", g.sceneRoots.SkaterObject);
+    f.Get("CanvasScalars", g.canvasMatch.CanvasScalars);
+    f.Get("xFormSplash", g.splashScene.xFormSplash);
+    f.Get("pfbSplash", g.splashScene.pfbSplash);
+    f.Get("LevelRoot", g.sceneRoots.LevelRoot);
+    f.Get("TestPieceRoot", g.sceneRoots.TestPieceRoot);
 }
 
 }  // namespace

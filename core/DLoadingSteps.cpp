@@ -49,10 +49,10 @@ template <class T>
 using Field = engine::Ref<T> CGame::*;
 
 const Holder kRoot{"root"};
-const Holder kCanvas{"CanvasObject", &CGame::CanvasObject};
-const Holder kCamera{"CameraObject", &CGame::CameraObject};
-const Holder kAmbience{"AmbienceObject", &CGame::AmbienceObject};
-const Holder kSkater{"SkaterObject", &CGame::SkaterObject};
+const Holder kCanvas{"CanvasObject", &CSceneRoots::CanvasObject};
+const Holder kCamera{"CameraObject", &CSceneRoots::CameraObject};
+const Holder kAmbience{"AmbienceObject", &CSceneRoots::AmbienceObject};
+const Holder kSkater{"SkaterObject", &CSceneRoots::SkaterObject};
 
 // A missing manager: the game adds one, or the scene must carry it (it has
 // scene fields, or it is a template's) and its step logs and skips it.
@@ -73,7 +73,7 @@ const std::string& NameOf() {
 }
 
 engine::SceneObject* ObjectOf(CGame& game, const Holder& holder) {
-    return holder.object ? (game.*holder.object).get() : &game.gameObject();
+    return holder.object ? (game.sceneRoots.*holder.object).get() : &game.gameObject();
 }
 
 // Stores the holder's T in the field; false, logged, when either is missing.
@@ -158,7 +158,8 @@ Wiring Work(void (CGame::*work)()) {
 
 // The menus get the splash, which the game root made at creation.
 void InitMenus(CMenuManager& menus, CGame& game) {
-    menus.Initialize(game, game.menuSplash ? &game.menuSplash->gameObject() : nullptr);
+    menus.Initialize(
+        game, game.splashScene.menuSplash ? &game.splashScene.menuSplash->gameObject() : nullptr);
 }
 
 // The effects manager is not initialised: it gets its game and loads its effects.

@@ -14,6 +14,7 @@ class SceneObject;
 namespace zandrel {
 
 class CGame;
+class CSceneRoots;
 
 // The launch's loading chain: one step per frame, in this order. Each row
 // says what its step binds and calls: the game's field for the manager, the
@@ -38,7 +39,7 @@ public:
     // CGame) or the object in one of the game's holder fields.
     struct Holder {
         const char* name;
-        engine::Ref<engine::SceneObject> CGame::*object = nullptr;  // none for the root
+        engine::Ref<engine::SceneObject> CSceneRoots::*object = nullptr;  // none for the root
     };
 
     // One manager a step binds and calls.

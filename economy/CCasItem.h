@@ -30,7 +30,7 @@ public:
     engine::Vector4 color{1.0f, 1.0f, 1.0f, 1.0f};
     CProgressionManager::eUnlockGroup unlockGroup = CProgressionManager::MASS;
     bool IsSponsor = false;
-    int SponsorIndex = 0;  // into CGame::SponsorSprites; boards and torsos count apart
+    int SponsorIndex = 0;  // into CSponsors::SponsorSprites; boards and torsos count apart
     bool IsNone = true;
     CGame* game = nullptr;
     CSaveCas* saveCas = nullptr;  // an entry of CSave::Cas, which never moves

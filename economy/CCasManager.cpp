@@ -312,12 +312,12 @@ void CCasManager::ToggleRagdollSkater(bool on) {
     engine::Rigidbody* hips = RagdollHipsRigidBody.get();
     if (!hips) return;
     BailThrow bail;
-    bail.reason = game->BailReason;
+    bail.reason = game->bail.BailReason;
     bail.velocity = skater->Velocity;
     bail.speedIndex = skater->SpeedIndex();
-    bail.hitNormal = game->BailHitNormal;
+    bail.hitNormal = game->bail.BailHitNormal;
     bail.ragdoll = copy.position();
-    const CTriggerBail* trigger = game->BailTrigger.get();
+    const CTriggerBail* trigger = game->bail.BailTrigger.get();
     if (trigger && trigger->BailTargetLeft && trigger->BailTargetRight) {
         bail.toTarget = true;
         bail.target = (skater->HorizontalDirection() >= 1 ? trigger->BailTargetRight

@@ -133,10 +133,10 @@ void CMenuCrateMain::showCrate() {
     if (!g) return;
     if (g->CameraManager) g->CameraManager->MenuCamera(CCameraManager::CAM_SHOPCRATE, 0.0f);
     CMenuPage::SetShown(page.backdrop, false);
-    CMenuPage::SetShown(g->CratesParent, true);
+    CMenuPage::SetShown(g->crates.CratesParent, true);
     currentObject = nullptr;
-    for (int type = 0; type < static_cast<int>(g->CrateMenuObjects.size()); ++type) {
-        CMenuCrateObject* crate = g->CrateMenuObjects[type].get();
+    for (int type = 0; type < static_cast<int>(g->crates.CrateMenuObjects.size()); ++type) {
+        CMenuCrateObject* crate = g->crates.CrateMenuObjects[type].get();
         if (!crate) continue;
         crate->SetState(CMenuCrateObject::OFF);
         if (type != menuCrate->CrateType) continue;

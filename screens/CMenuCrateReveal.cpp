@@ -73,7 +73,7 @@ void CMenuCrateReveal::SetState(eState newState) {
         case CLOSED:
             return closed();
         case OFF:
-            if (page.game) CMenuPage::SetShown(page.game->CratesParent, false);
+            if (page.game) CMenuPage::SetShown(page.game->crates.CratesParent, false);
             CMenuPage::SetShown(page.backdrop, false);
             if (page.header) page.header->SetState(CMenuHeader::HEADER_OFF);
             if (page.footer) page.footer->SetState(CMenuFooter::FOOTER_OFF);
@@ -121,9 +121,10 @@ void CMenuCrateReveal::open() {
             break;
     }
     const int typeIndex = static_cast<int>(type);
-    currentCrateObject = typeIndex >= 0 && typeIndex < static_cast<int>(g->CrateMenuObjects.size())
-                             ? g->CrateMenuObjects[typeIndex].get()
-                             : nullptr;
+    currentCrateObject =
+        typeIndex >= 0 && typeIndex < static_cast<int>(g->crates.CrateMenuObjects.size())
+            ? g->crates.CrateMenuObjects[typeIndex].get()
+            : nullptr;
     crateRewardIndex = 0;
     if (g->RewardManager) {
         g->RewardManager->SetCrateRewards(cards, type);
@@ -222,7 +223,7 @@ void CMenuCrateReveal::next() {
 void CMenuCrateReveal::closed() {
     CGame* g = page.game;
     if (!g) return;
-    CMenuPage::SetShown(g->CratesParent, false);
+    CMenuPage::SetShown(g->crates.CratesParent, false);
     CMenuManager* menus = page.manager();
     if (!menus) return;
     if (menus->MenuState() == CMenuManager::MENU_END) {

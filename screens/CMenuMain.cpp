@@ -98,8 +98,8 @@ void CMenuMain::Initialize(CGame& g, CMenuFrontEnd& frontEnd, CMenuHeader* menuH
             });
     }
     SetText(BuildVersion, buildVersion);
-    if (g.menuSplash && g.menuSplash->BuildVersionText)
-        g.menuSplash->BuildVersionText->SetText(buildVersion);
+    if (g.splashScene.menuSplash && g.splashScene.menuSplash->BuildVersionText)
+        g.splashScene.menuSplash->BuildVersionText->SetText(buildVersion);
     wireButtons();
     SetState(MAINMENU_OFF);
 }
@@ -211,8 +211,9 @@ void CMenuMain::opening() {
     }
     const bool fromShop =
         menuFrontEnd && menuFrontEnd->FrontEndStatePrevious() == CMenuFrontEnd::FRONTEND_SHOP;
-    g.SetSkateshopState(g.SkateshopMainNode.get(), CSkaterActionManager::ACTION_SHOPLOOP01,
-                        CCameraManager::CAM_MAINMENU, fromShop ? 1.0f : 0.0f, true);
+    g.SetSkateshopState(g.skateshop.SkateshopMainNode.get(),
+                        CSkaterActionManager::ACTION_SHOPLOOP01, CCameraManager::CAM_MAINMENU,
+                        fromShop ? 1.0f : 0.0f, true);
     SetShown(page.backdrop, false);
     if (g.RewardManager) {
         g.RewardManager->UpdateDailyChallengeProgressUI(dailyChallengeLetters);

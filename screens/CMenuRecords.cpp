@@ -150,7 +150,7 @@ void CMenuRecords::opening() {
     }
     page.Open(page.Term("Records"), false, true);
     if (CGame* g = page.game) {
-        g->SetSkateshopState(g->SkateshopRecordsNode.get(),
+        g->SetSkateshopState(g->skateshop.SkateshopRecordsNode.get(),
                              CSkaterActionManager::ACTION_FINISHLINEEND,
                              CCameraManager::CAM_SHOPRECORDS, 0.0f, false);
     }

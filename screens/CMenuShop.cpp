@@ -40,7 +40,7 @@ struct CMenuShop::TabRow {
     const char* titleTerm;
     bool drag;
     float dragX;  // anchored x of the drag content on entering
-    engine::Ref<engine::Transform> CGame::*node;
+    engine::Ref<engine::Transform> CSkateshopScene::*node;
     A::eSkaterAction action;
     Cam::eCameraState camera;
     bool stance;
@@ -49,11 +49,11 @@ struct CMenuShop::TabRow {
 const CMenuShop::TabRow& CMenuShop::tabRow(eShopCategory category) {
     // clang-format off
     static const TabRow rows[kTabs] = {
-        {"ScriptMisc/Consumables", false,   0.0f, nullptr,                      A::ACTION_NONE,     Cam::CAM_SHOPCONSUMABLES, false},
-        {"ScriptMisc/Perks",       false,   0.0f, nullptr,                      A::ACTION_NONE,     Cam::CAM_SHOPPERKS,       false},
-        {"ScriptMisc/Outfits",     true,   90.0f, &CGame::SkateshopOutfitsNode, A::ACTION_SHOPIDLE, Cam::CAM_SHOPOUTFITS,     false},
-        {"ScriptMisc/Tricks",      true,  -20.0f, &CGame::SkateshopTricksNode,  A::ACTION_NONE,     Cam::CAM_SHOPTRICKS,      true},
-        {"ScriptMisc/Info",        false,   0.0f, &CGame::SkateshopInfoNode,    A::ACTION_SHOPINFO, Cam::CAM_SHOPINFO,        true},
+        {"ScriptMisc/Consumables", false,   0.0f, nullptr,                                A::ACTION_NONE,     Cam::CAM_SHOPCONSUMABLES, false},
+        {"ScriptMisc/Perks",       false,   0.0f, nullptr,                                A::ACTION_NONE,     Cam::CAM_SHOPPERKS,       false},
+        {"ScriptMisc/Outfits",     true,   90.0f, &CSkateshopScene::SkateshopOutfitsNode, A::ACTION_SHOPIDLE, Cam::CAM_SHOPOUTFITS,     false},
+        {"ScriptMisc/Tricks",      true,  -20.0f, &CSkateshopScene::SkateshopTricksNode,  A::ACTION_NONE,     Cam::CAM_SHOPTRICKS,      true},
+        {"ScriptMisc/Info",        false,   0.0f, &CSkateshopScene::SkateshopInfoNode,    A::ACTION_SHOPINFO, Cam::CAM_SHOPINFO,        true},
     };
     // clang-format on
     return rows[category];
@@ -154,8 +154,9 @@ void CMenuShop::SetState(eShopState state) {
     switch (state) {
         case SHOP_OPENING: {
             saveOnExit = false;
-            CMenuPage::SetShown(game ? game->TricksPropsParent : engine::Ref<engine::SceneObject>{},
-                                false);
+            CMenuPage::SetShown(
+                game ? game->skateshop.TricksPropsParent : engine::Ref<engine::SceneObject>{},
+                false);
             CMenuPage::SetShown(UnpurchasedItemsPanel, false);
             page.Open(page.Term("Skateshop"), false, true);
             if (page.footer) page.footer->SetState(CMenuFooter::FOOTER_OFF);
@@ -192,7 +193,7 @@ void CMenuShop::SetState(eShopState state) {
             break;
         case SHOP_CLOSED:
             if (game && game->CasManager) game->CasManager->ClearSkateshopSkater();
-            if (game) CMenuPage::SetShown(game->TricksPropsParent, false);
+            if (game) CMenuPage::SetShown(game->skateshop.TricksPropsParent, false);
             if (saveOnExit && game && game->SaveManager) {
                 game->SaveManager->SaveGame();
                 game->SaveManager->DoCloudAction(CSaveManager::SAVE);
@@ -203,7 +204,7 @@ void CMenuShop::SetState(eShopState state) {
             break;
         case SHOP_OFF:
             if (game && game->CasManager) game->CasManager->ClearSkateshopSkater();
-            if (game) CMenuPage::SetShown(game->TricksPropsParent, false);
+            if (game) CMenuPage::SetShown(game->skateshop.TricksPropsParent, false);
             page.Hide();
             if (page.backdrop) CMenuPage::SetShown(page.backdrop, false);
             break;
@@ -291,7 +292,7 @@ void CMenuShop::setTab(eShopCategory category) {
             rect->anchoredPosition = {row.dragX, 0.0f};
     }
     if (game && game->CasManager) game->CasManager->ClearSkateshopSkater();
-    if (game) CMenuPage::SetShown(game->TricksPropsParent, category == CAT_TRICKS);
+    if (game) CMenuPage::SetShown(game->skateshop.TricksPropsParent, category == CAT_TRICKS);
     for (int tab = 0; tab < kTabs; ++tab) {
         if (engine::UiImage* image = tabButtons[tab].get())
             image->sprite = tab == category ? tabSelected : tabUnselected;
@@ -303,7 +304,7 @@ void CMenuShop::setTab(eShopCategory category) {
                 if (button && button->SkaterAction && button->SkaterAction->Unlocked())
                     button->UpdateItem();
     }
-    engine::Transform* node = game && row.node ? (game->*row.node).get() : nullptr;
+    engine::Transform* node = game && row.node ? (game->skateshop.*row.node).get() : nullptr;
     // The outfits tab reopens on the board menu with the board held up.
     const bool board = category == CAT_OUTFITS && outfitsPartsMenuIndex == CCasManager::CAS_BOARD;
     pose(node, board ? A::ACTION_SHOPBOARD : row.action, row.camera, cameraTransitionTime(),
@@ -355,7 +356,7 @@ void CMenuShop::updateDragView() {
     rect->anchoredPosition.x = x;
     const engine::Quaternion turn = engine::math::Euler(0.0f, DragYaw(x), 0.0f);
     for (engine::Transform* node :
-         {game->SkateshopOutfitsNode.get(), game->SkateshopTricksNode.get()})
+         {game->skateshop.SkateshopOutfitsNode.get(), game->skateshop.SkateshopTricksNode.get()})
         if (node) node->SetRotation(turn);
 }
 

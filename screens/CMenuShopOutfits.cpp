@@ -158,8 +158,8 @@ void CMenuShop::btnOutfitsSwitchCategory(int index) {
     if (index < 0 || index >= C::MAX_CAS_PARTS) return;
     show(OutfitsSponsorPanel, false);
     if (!inLoad() && outfitsPartsMenuIndex == C::CAS_BOARD && game)
-        pose(game->SkateshopOutfitsNode.get(), A::ACTION_SHOPIDLE, CCameraManager::CAM_SHOPOUTFITS,
-             0.0f, false);
+        pose(game->skateshop.SkateshopOutfitsNode.get(), A::ACTION_SHOPIDLE,
+             CCameraManager::CAM_SHOPOUTFITS, 0.0f, false);
     outfitsPartsMenuIndex = index;
     for (int i = 0; i < C::MAX_CAS_PARTS; ++i) {
         show(outfitsPartsMenus[i], i == index);
@@ -238,7 +238,7 @@ void CMenuShop::btnOutfitsSwitchBoardSubCategory(int index) {
     for (int part : kBoardParts)
         show(outfitsPartsMenus[part], part == kBoardParts[index]);
     if (!inLoad() && game)
-        pose(game->SkateshopOutfitsNode.get(),
+        pose(game->skateshop.SkateshopOutfitsNode.get(),
              index == 1 ? A::ACTION_SHOPGRIP : A::ACTION_SHOPBOARD, CCameraManager::CAM_SHOPOUTFITS,
              0.0f, false);
     refreshOutfitsList(kBoardParts[index], -1);
@@ -285,8 +285,8 @@ void CMenuShop::OutfitsUpdateSponsorBanner(const CCasItem& item) {
     }
     if (engine::UiImage* image = OutfitsSponsorImage.get();
         image && game && item.SponsorIndex >= 0 &&
-        item.SponsorIndex < static_cast<int>(game->SponsorSprites.size()))
-        image->sprite = game->SponsorSprites[item.SponsorIndex];
+        item.SponsorIndex < static_cast<int>(game->sponsors.SponsorSprites.size()))
+        image->sprite = game->sponsors.SponsorSprites[item.SponsorIndex];
     CMenuPage::SetText(OutfitsSponsorText, item.displayName);
     show(OutfitsSponsorPanel, true);
 }
@@ -326,7 +326,8 @@ void CMenuShop::btnOutfitsRandomize() {
     const A::eSkaterAction action = !board ? A::ACTION_SHOPRANDOMDEFAULT
                                     : outfitsBoardSubCategoryIndex == 1 ? A::ACTION_SHOPRANDOMGRIP
                                                                         : A::ACTION_SHOPRANDOMBOARD;
-    pose(game->SkateshopOutfitsNode.get(), action, CCameraManager::CAM_SHOPOUTFITS, 0.0f, false);
+    pose(game->skateshop.SkateshopOutfitsNode.get(), action, CCameraManager::CAM_SHOPOUTFITS, 0.0f,
+         false);
     saveOnExit = true;
 }
 

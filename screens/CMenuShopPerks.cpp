@@ -204,7 +204,7 @@ void CMenuShop::btnInfoStance(int stance) {
     setSelectedSprite(InfoStanceRegularButton, stance == CSkater::REGULAR);
     setSelectedSprite(InfoStanceGoofyButton, stance == CSkater::GOOFY);
     saveOnExit = true;
-    pose(game->SkateshopInfoNode.get(), CSkaterActionManager::ACTION_SHOPINFO,
+    pose(game->skateshop.SkateshopInfoNode.get(), CSkaterActionManager::ACTION_SHOPINFO,
          CCameraManager::CAM_SHOPINFO, 0.0f, true);
 }
 

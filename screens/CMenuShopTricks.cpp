@@ -97,14 +97,14 @@ void CMenuShop::initTricks() {
         }
     }
     if (game) {
-        for (CContainer* prop :
-             {game->TricksPropRailContainer.get(), game->TricksPropPlatformContainer.get(),
-              game->TricksPropFanContainer.get()}) {
+        for (CContainer* prop : {game->skateshop.TricksPropRailContainer.get(),
+                                 game->skateshop.TricksPropPlatformContainer.get(),
+                                 game->skateshop.TricksPropFanContainer.get()}) {
             if (!prop) continue;
             prop->Load(true, nullptr);
             prop->gameObject().SetActive(false);
         }
-        show(game->TricksPropsParent, false);
+        show(game->skateshop.TricksPropsParent, false);
     }
     tricksCurrentSelection = {};
 }
@@ -158,9 +158,9 @@ void CMenuShop::TricksSelectTrick(CMenuShopTricksItem& button) {
 
 void CMenuShop::tricksPlayCurrentTrick() {
     if (!game) return;
-    CContainer* rail = game->TricksPropRailContainer.get();
-    CContainer* platform = game->TricksPropPlatformContainer.get();
-    CContainer* fan = game->TricksPropFanContainer.get();
+    CContainer* rail = game->skateshop.TricksPropRailContainer.get();
+    CContainer* platform = game->skateshop.TricksPropPlatformContainer.get();
+    CContainer* fan = game->skateshop.TricksPropFanContainer.get();
     for (CContainer* prop : {platform, rail, fan})
         if (prop) prop->gameObject().SetActive(false);
     CCasModel* model = game->CasManager ? game->CasManager->skateshopCasModel.get() : nullptr;

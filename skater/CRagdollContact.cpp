@@ -6,7 +6,9 @@
 
 namespace zandrel {
 
-CRagdollContact::CRagdollContact() : game(CGame::Instance) {}
+void CRagdollContact::Awake() {
+    game = GameOf(world());
+}
 
 void CRagdollContact::OnCollisionEnter(const engine::Collision& collision) {
     if (!game || !game->SoundManager || !collision.collider) return;

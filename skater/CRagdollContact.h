@@ -11,7 +11,7 @@ class CRagdollContact : public engine::Component {
 public:
     CGame* game = nullptr;
 
-    CRagdollContact();
+    void Awake() override;
     void OnCollisionEnter(const engine::Collision& collision) override;
 };
 

@@ -51,7 +51,7 @@ void CSkater::FixedUpdate() {
         return;
     }
     if (hitBailTrigger) {
-        const CTriggerBail* trigger = game->BailTrigger.get();
+        const CTriggerBail* trigger = game->bail.BailTrigger.get();
         game->Bail(trigger && trigger->IsStairs ? CGame::BAIL_STAIRS : CGame::BAIL_CRASHED,
                    -Velocity);
         return;
@@ -163,9 +163,9 @@ void CSkater::updateBail() {
     if (!completedBailSlideAnimResetDelay) {
         if (t <= transitionTime) return;
         completedBailSlideAnimResetDelay = true;
-        const float wait = freeContinue        ? freeContinueBailWait
-                           : game->BailTrigger ? bailTriggerBailWait
-                                               : bailWait;
+        const float wait = freeContinue             ? freeContinueBailWait
+                           : game->bail.BailTrigger ? bailTriggerBailWait
+                                                    : bailWait;
         transitionTime = t + wait;
         if (game->CasManager) game->CasManager->ToggleRagdollSkater(true);
         return;

@@ -144,11 +144,14 @@ void CSkater::enterStart() {
     speedIndex = startSpeedIndex;
     if (!game) return;
 
-    Vector3 p{game->SkateshopInfoNode ? game->SkateshopInfoNode->position().x : 0.0f, 0.0f, 2.0f};
+    Vector3 p{
+        game->skateshop.SkateshopInfoNode ? game->skateshop.SkateshopInfoNode->position().x : 0.0f,
+        0.0f, 2.0f};
     const bool practice = inPractice();
     if (game->GameMode() == CGame::MODE_CAREER) {
         if (practice) {
-            if (game->SkateshopPracticeNode) p = game->SkateshopPracticeNode->position();
+            if (game->skateshop.SkateshopPracticeNode)
+                p = game->skateshop.SkateshopPracticeNode->position();
         } else {
             const CCheckpoint* respawn = continuePoint();
             p = respawn ? respawn->transform().position() - Vector3{0.1f, 0.0f, 0.0f}
@@ -222,7 +225,8 @@ void CSkater::enterContinue() {
 
     Vector3 node = transform().position();
     if (practice) {
-        if (game->SkateshopPracticeNode) node = game->SkateshopPracticeNode->position();
+        if (game->skateshop.SkateshopPracticeNode)
+            node = game->skateshop.SkateshopPracticeNode->position();
     } else {
         node = respawn->transform().position();
         lastCheckpoint = respawn;

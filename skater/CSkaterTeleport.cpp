@@ -129,7 +129,7 @@ void CSkater::clearStepFlags() {
 void CSkater::HitBailTrigger(CTriggerBail* bailTrigger) {
     if (SkaterState == SKATER_RUNSTART) return;
     hitBailTrigger = true;
-    if (game) game->BailTrigger = bailTrigger;
+    if (game) game->bail.BailTrigger = bailTrigger;
 }
 
 void CSkater::HitTaggedSurface(engine::SceneObject& surface) {

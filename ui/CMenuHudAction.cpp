@@ -16,7 +16,7 @@ void CMenuHudAction::awake() {
     if (awoken) return;
     rectXForm = GetComponent<engine::RectTransform>();
     if (rectXForm) originalPosition = rectXForm->anchoredPosition;
-    game = CGame::Instance;
+    game = GameOf(world());
     hud = HudOf(game);
     awoken = true;
 }

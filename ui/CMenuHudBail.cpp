@@ -53,7 +53,7 @@ void CMenuHud::openBailPanel() {
     Show(GameplayPanel.get(), false);
     if (menuRunStats) menuRunStats->BailSkipContext = CMenuRunStats::NONE;
     if (!game) return;
-    if (BailText) BailText->SetText(game->BailReasonText[game->BailReason]);
+    if (BailText) BailText->SetText(game->bail.BailReasonText[game->bail.BailReason]);
     const CScoreManager* score = game->ScoreManager.get();
     // The combo still open when the skater fell.
     const int lost = score ? score->BaseScore() * score->Multiplier() : 0;

@@ -285,7 +285,7 @@ void CMenuRunStats::fillEnd() {
     if (page.header) page.header->Setup(std::string(), false, false);
     if (EndContext == BAILED || EndContext == TIMEENDED) {
         SetText(Title, EndContext == BAILED
-                           ? game->BailReasonText[game->BailReason]
+                           ? game->bail.BailReasonText[game->bail.BailReason]
                            : spotPrefix() + " - " + page.Term("ScriptMisc/Out of Time"));
         SetText(PreScore, page.Term("ScriptMisc/Continue with"));
         SetText(PostScore, page.Term("Goals/Points") + "?");

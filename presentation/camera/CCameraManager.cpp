@@ -225,8 +225,8 @@ void CCameraManager::OnContinue() {
     if (!data || !game) return;
     Vector3 base = skaterPosition();
     const bool practice = game->CareerManager && game->CareerManager->InPractice();
-    if (practice && game->SkateshopPracticeNode) {
-        base = game->SkateshopPracticeNode->position();
+    if (practice && game->skateshop.SkateshopPracticeNode) {
+        base = game->skateshop.SkateshopPracticeNode->position();
     } else if (game->RespawnPoint) {
         base = game->RespawnPoint->transform().position();
     } else {

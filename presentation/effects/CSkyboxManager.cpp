@@ -69,8 +69,9 @@ void CSkyboxManager::Initialize(CGame& g) {
 engine::Camera* CSkyboxManager::gameCamera() const {
     if (game && game->CameraManager && game->CameraManager->GameCamera)
         return game->CameraManager->GameCamera.get();
-    if (game && game->CameraObject) {
-        if (auto* camera = game->CameraObject->GetComponentInChildren<engine::Camera>(true))
+    if (game && game->sceneRoots.CameraObject) {
+        if (auto* camera =
+                game->sceneRoots.CameraObject->GetComponentInChildren<engine::Camera>(true))
             return camera;
     }
     auto* render = world().GetSystem<engine::RenderSystem>();
@@ -123,7 +124,7 @@ void CSkyboxManager::TriggeredChangeSkybox(CTriggerSkybox& trigger) {
 }
 
 void CSkyboxManager::OnApplicationQuit() {
-    if (!CGame::Instance) return;
+    if (!game) return;
     if (engine::Camera* camera = gameCamera(); camera && camera->skybox == currentSkybox)
         camera->skybox = originalSkybox;
 }

@@ -7,7 +7,7 @@
 namespace zandrel {
 
 void CStaticEffect::Start() {
-    const CGame* game = CGame::Instance;
+    const CGame* game = GameOf(world());
     if (!game || !game->FxManager) return;
     gameObject().SetActive(game->FxManager->effectsEnabled);
 }

@@ -8,7 +8,7 @@
 namespace zandrel {
 
 void CStaticSound::Start() {
-    const CGame* game = CGame::Instance;
+    const CGame* game = GameOf(world());
     if (!game || !game->SoundManager) return;
     gameObject().SetActive(game->SoundManager->sfxOn);
     // An emitter is heard from where it stands.

@@ -70,7 +70,7 @@ bool CCareerManager::LoadLevel() {
         record->FirstBasic = false;
         inFirstTrainingRun = true;
     }
-    engine::SceneObject* level = resources.Instantiate(*tmpl, game->LevelRoot.get());
+    engine::SceneObject* level = resources.Instantiate(*tmpl, game->sceneRoots.LevelRoot.get());
     CLevel* component = level ? level->GetComponent<CLevel>() : nullptr;
     if (!component) {
         if (level) world().Destroy(*level);

@@ -28,10 +28,10 @@ TEST(Adverts, TheRewardTablesSetTheTuning) {
     GameWorld g;
     ASSERT_TRUE(g.Boot());
     const CGame& game = g.game();
-    EXPECT_EQ(game.tipThreshold, 5);
-    EXPECT_EQ(game.chanceAdThreshold, 15);
-    EXPECT_FLOAT_EQ(game.chanceOfAdBeforeChanceOfAdThreshold, 0.30f);
-    EXPECT_FLOAT_EQ(game.minimumTimeSinceAd, 40.0f);
+    EXPECT_EQ(game.adRules.tipThreshold, 5);
+    EXPECT_EQ(game.adRules.chanceAdThreshold, 15);
+    EXPECT_FLOAT_EQ(game.adRules.chanceOfAdBeforeChanceOfAdThreshold, 0.30f);
+    EXPECT_FLOAT_EQ(game.adRules.minimumTimeSinceAd, 40.0f);
     EXPECT_EQ(game.SponsorAdRewardTime(), 30);
     EXPECT_EQ(game.SponsorContactUsLink(), g->settings().GetString("sponsor.contactUsLink"));
 }
@@ -86,7 +86,7 @@ TEST(Sponsors, ALinkInTheListOpensAndAnyOtherIndexOpensNothing) {
     ASSERT_TRUE(g.Boot());
     CGame& game = g.game();
     auto& browser = g.Service<engine::DesktopBrowser>();
-    ASSERT_EQ(game.SponsorLinks.size(), 4u);
+    ASSERT_EQ(game.sponsors.SponsorLinks.size(), 4u);
     game.GoToSponsorLink(2);
     ASSERT_EQ(browser.opened().size(), 1u);
     EXPECT_EQ(browser.opened()[0], g->settings().GetString("sponsor.link.2"));
@@ -109,8 +109,8 @@ TEST(DoubleCoinDays, TheWindowEdges) {
     GameWorld g;
     ASSERT_TRUE(g.Boot());
     const CGame& game = g.game();
-    EXPECT_EQ(game.dcDaysStart, kStart);
-    EXPECT_EQ(game.dcDaysEnd, kEnd);
+    EXPECT_EQ(game.dcDays.dcDaysStart, kStart);
+    EXPECT_EQ(game.dcDays.dcDaysEnd, kEnd);
     const std::int64_t tick = 1;
     const DateTime soonEdge = kStart - engine::TimeSpan::FromHours(72);
     const DayCase cases[] = {
@@ -128,7 +128,7 @@ TEST(DoubleCoinDays, TheWindowEdges) {
         EXPECT_EQ(game.IsDCDayToday(), c.today) << c.name;
         EXPECT_EQ(game.IsDCDaySoon(), c.soon) << c.name;
     }
-    g.game().doDcDay = false;
+    g.game().dcDays.doDcDay = false;
     SetLocalNow(g.world(), kStart);
     EXPECT_FALSE(game.IsDCDayToday());
     SetLocalNow(g.world(), kStart.AddHours(-1));
@@ -138,11 +138,11 @@ TEST(DoubleCoinDays, TheWindowEdges) {
 TEST(DoubleCoinDays, BeforeTheStartTheEventIsAnnouncedOnceAsNotificationEight) {
     GameWorld g;
     SetLocalNow(g.world(), kStart.AddHours(-12));
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
-    ASSERT_TRUE(g.game().menuSplash);
-    EXPECT_TRUE(g.game().menuSplash->DCDayPanel->activeSelf());
-    EXPECT_TRUE(g.game().menuSplash->DCDaySoon->activeSelf());
-    EXPECT_FALSE(g.game().menuSplash->DCDayToday->activeSelf());
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
+    ASSERT_TRUE(g.game().splashScene.menuSplash);
+    EXPECT_TRUE(g.game().splashScene.menuSplash->DCDayPanel->activeSelf());
+    EXPECT_TRUE(g.game().splashScene.menuSplash->DCDaySoon->activeSelf());
+    EXPECT_FALSE(g.game().splashScene.menuSplash->DCDayToday->activeSelf());
 
     auto& notifications = g.Service<engine::LocalNotificationStore>();
     ASSERT_EQ(notifications.scheduled().size(), 1u);
@@ -169,7 +169,7 @@ TEST(DoubleCoinDays, TheNoticeAndTheBailTextsAreInThePlayersLanguage) {
     GameWorld g;
     ASSERT_TRUE(g->localization().SetCurrentLanguage("French"));
     SetLocalNow(g.world(), kStart.AddHours(-12));
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
     auto& notifications = g.Service<engine::LocalNotificationStore>();
     ASSERT_EQ(notifications.scheduled().size(), 1u);
     const auto french = [&](const std::string& key) {
@@ -177,7 +177,7 @@ TEST(DoubleCoinDays, TheNoticeAndTheBailTextsAreInThePlayersLanguage) {
     };
     EXPECT_EQ(notifications.scheduled()[0].title, french("Notifications/Free Double Coins!"));
     EXPECT_NE(notifications.scheduled()[0].title, "Free Double Coins!");
-    EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_SIDEWAYS],
+    EXPECT_EQ(g.game().bail.BailReasonText[CGame::BAIL_SIDEWAYS],
               french("ScriptMisc/You Landed Sideways!"));
 }
 
@@ -185,16 +185,16 @@ TEST(DoubleCoinDays, TheSplashShowsTodayOrNothing) {
     {
         GameWorld g;
         SetLocalNow(g.world(), kStart.AddDays(1));
-        ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
-        EXPECT_TRUE(g.game().menuSplash->DCDayPanel->activeSelf());
-        EXPECT_FALSE(g.game().menuSplash->DCDaySoon->activeSelf());
-        EXPECT_TRUE(g.game().menuSplash->DCDayToday->activeSelf());
+        ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
+        EXPECT_TRUE(g.game().splashScene.menuSplash->DCDayPanel->activeSelf());
+        EXPECT_FALSE(g.game().splashScene.menuSplash->DCDaySoon->activeSelf());
+        EXPECT_TRUE(g.game().splashScene.menuSplash->DCDayToday->activeSelf());
         EXPECT_TRUE(g.Service<engine::LocalNotificationStore>().scheduled().empty());
     }
     GameWorld g;
     SetLocalNow(g.world(), kEnd.AddDays(30));
-    ASSERT_TRUE(g.RunUntil([&] { return g.game().startCompleted; }));
-    EXPECT_FALSE(g.game().menuSplash->DCDayPanel->activeSelf());
+    ASSERT_TRUE(g.RunUntil([&] { return g.game().loading.startCompleted; }));
+    EXPECT_FALSE(g.game().splashScene.menuSplash->DCDayPanel->activeSelf());
 }
 
 TEST(DoubleCoinDays, TheWindowComesFromTheSettingsAndABadOneTurnsTheEventOff) {
@@ -203,7 +203,7 @@ TEST(DoubleCoinDays, TheWindowComesFromTheSettingsAndABadOneTurnsTheEventOff) {
     g->settings().Set("doubleCoin.end", "2031-02-05 00:00");
     SetLocalNow(g.world(), DateTime(2031, 2, 4, 12, 0));
     ASSERT_TRUE(g.Boot());
-    EXPECT_EQ(g.game().dcDaysStart, DateTime(2031, 2, 3, 10, 30));
+    EXPECT_EQ(g.game().dcDays.dcDaysStart, DateTime(2031, 2, 3, 10, 30));
     EXPECT_TRUE(g.game().IsDCDayToday());
 
     engine::LogCapture logs;

@@ -28,12 +28,12 @@ TEST(Counters, TheGamesCountsStopAtTheLargestInt) {
     ASSERT_TRUE(g.Boot());
     EXPECT_EQ(save.BootTimes, kMax);
     EXPECT_EQ(save.MoreGamesTimesOpened, kMax);
-    g.game().incrementOpenTime = 0.0;  // the next frame counts a minute
+    g.game().openMinutes.incrementOpenTime = 0.0;  // the next frame counts a minute
     g.test().Frames(2);
-    EXPECT_EQ(g.game().openTime, kMax);
+    EXPECT_EQ(g.game().openMinutes.openTime, kMax);
     EXPECT_EQ(save.OpenTime, kMax);
     g.game().OnBeginRun();
-    EXPECT_EQ(g.game().preRunEarnedCrates, kMax);
+    EXPECT_EQ(g.game().runStart.preRunEarnedCrates, kMax);
     EXPECT_EQ(save.EarnedCrates(), kMax);
 }
 

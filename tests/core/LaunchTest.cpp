@@ -32,12 +32,12 @@ TEST(MemoryGate, BelowAThousandMegabytesStopsAtTheRequirementsPopup) {
     g.test().Frames(30);
     CGame& game = g.game();
     EXPECT_FALSE(game.gameObject().activeSelf());
-    EXPECT_TRUE(game.CanvasObject->activeSelf());
-    ASSERT_TRUE(game.menuSplash);
-    EXPECT_TRUE(game.menuSplash->PopupPanel->activeSelf());
-    EXPECT_TRUE(game.menuSplash->RequirementsPanel->activeSelf());
-    EXPECT_FALSE(game.menuSplash->PrivacyPanel->activeSelf());
-    EXPECT_EQ(game.menuSplash->PopupHeaderText->text(), "Phone too old");
+    EXPECT_TRUE(game.sceneRoots.CanvasObject->activeSelf());
+    ASSERT_TRUE(game.splashScene.menuSplash);
+    EXPECT_TRUE(game.splashScene.menuSplash->PopupPanel->activeSelf());
+    EXPECT_TRUE(game.splashScene.menuSplash->RequirementsPanel->activeSelf());
+    EXPECT_FALSE(game.splashScene.menuSplash->PrivacyPanel->activeSelf());
+    EXPECT_EQ(game.splashScene.menuSplash->PopupHeaderText->text(), "Phone too old");
 
     auto& analytics = g.Service<engine::LocalAnalytics>();
     ASSERT_EQ(analytics.events().size(), 1u);
@@ -94,26 +94,26 @@ TEST(PrivacyGate, WithoutConsentTheLaunchWaitsAndGoesOnOnceAfterIt) {
         CGame& game = g.game();
         auto& analytics = g.Service<engine::LocalAnalytics>();
         EXPECT_FALSE(game.gameObject().activeSelf());
-        EXPECT_TRUE(game.menuSplash->PrivacyPanel->activeSelf());
-        EXPECT_EQ(game.menuSplash->PopupDescriptionText->text(),
+        EXPECT_TRUE(game.splashScene.menuSplash->PrivacyPanel->activeSelf());
+        EXPECT_EQ(game.splashScene.menuSplash->PopupDescriptionText->text(),
                   "Our Privacy Policy has updated.  Please read and consent to continue.");
         EXPECT_EQ(analytics.Count("app_launch"), 0);
-        EXPECT_FALSE(game.startCompleted);
+        EXPECT_FALSE(game.loading.startCompleted);
 
         // The continue button waits for the toggle; toggling back disables it again.
         EXPECT_FALSE(g.Press("PrivacyContinue"));
         EXPECT_TRUE(g.Press("PrivacyToggle"));
         EXPECT_TRUE(g.Press("PrivacyToggle"));
         EXPECT_FALSE(g.Press("PrivacyContinue"));
-        EXPECT_EQ(game.menuSplash->PrivacyContinueImage->color,
+        EXPECT_EQ(game.splashScene.menuSplash->PrivacyContinueImage->color,
                   engine::Vector4(0.5f, 0.5f, 0.5f, 1.0f));
         EXPECT_TRUE(g.Press("PrivacyToggle"));
-        EXPECT_EQ(game.menuSplash->PrivacyContinueImage->color,
-                  game.menuSplash->PrivacyContinueColor);
+        EXPECT_EQ(game.splashScene.menuSplash->PrivacyContinueImage->color,
+                  game.splashScene.menuSplash->PrivacyContinueColor);
         EXPECT_TRUE(g.Press("PrivacyContinue"));
 
         EXPECT_TRUE(game.gameObject().activeSelf());
-        EXPECT_FALSE(game.menuSplash->PopupPanel->activeSelf());
+        EXPECT_FALSE(game.splashScene.menuSplash->PopupPanel->activeSelf());
         EXPECT_EQ(analytics.Count("app_launch"), 1);
         game.AgreedPrivacy();  // a second press changes nothing
         ASSERT_TRUE(g.Boot());
@@ -130,8 +130,8 @@ TEST(PrivacyGate, WithoutConsentTheLaunchWaitsAndGoesOnOnceAfterIt) {
 TEST(PrivacyGate, StoredConsentStartsAtOnce) {
     GameWorld g;
     g.test().Frames(1);
-    EXPECT_TRUE(g.game().startCompleted);
-    EXPECT_FALSE(g.game().menuSplash->PopupPanel->activeSelf());
+    EXPECT_TRUE(g.game().loading.startCompleted);
+    EXPECT_FALSE(g.game().splashScene.menuSplash->PopupPanel->activeSelf());
     EXPECT_EQ(g.Service<engine::LocalAnalytics>().Count("app_launch"), 1);
     const auto* launch = g.Service<engine::LocalAnalytics>().Last("app_launch");
     EXPECT_EQ(launch->params, (nlohmann::ordered_json{{"app_version", g->device().appVersion()},
@@ -166,9 +166,9 @@ TEST(StartupSetup, WideScreensMatchTheCanvasesByHeight) {
         setup.screenHeight = c.height;
         GameWorld g(setup);
         g.test().Frames(1);
-        EXPECT_EQ(g.game().swapCanvasScaleMatch, c.wide);
-        ASSERT_EQ(g.game().CanvasScalars.size(), 1u);
-        EXPECT_EQ(g.game().CanvasScalars[0]->matchWidthOrHeight, c.wide ? 1.0f : 0.0f);
+        EXPECT_EQ(g.game().canvasMatch.swapCanvasScaleMatch, c.wide);
+        ASSERT_EQ(g.game().canvasMatch.CanvasScalars.size(), 1u);
+        EXPECT_EQ(g.game().canvasMatch.CanvasScalars[0]->matchWidthOrHeight, c.wide ? 1.0f : 0.0f);
     }
 }
 
@@ -206,9 +206,9 @@ TEST(StartupSetup, SetsUpEveryPlatformServiceOnce) {
     EXPECT_EQ(attribution.events()[0].token, gameStart);
     EXPECT_EQ(attribution.Count(gameStart), 1);
 
-    EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_CRASHED], "You Hit Something Gnarly!");
-    EXPECT_EQ(g.game().BailReasonText[CGame::BAIL_STAIRS], "You Didn't Clear the Stairs!");
-    EXPECT_TRUE(g.game().CanvasObject->activeSelf());
+    EXPECT_EQ(g.game().bail.BailReasonText[CGame::BAIL_CRASHED], "You Hit Something Gnarly!");
+    EXPECT_EQ(g.game().bail.BailReasonText[CGame::BAIL_STAIRS], "You Didn't Clear the Stairs!");
+    EXPECT_TRUE(g.game().sceneRoots.CanvasObject->activeSelf());
     EXPECT_EQ(g->targetFrameRate(), 60);
 }
 
@@ -236,6 +236,19 @@ TEST(StartupSetup, NoKeyTokenOrAddressIsLoggedOrWrittenDownInTheClear) {
         EXPECT_EQ(text->find(key), std::string::npos) << file;
         EXPECT_EQ(text->find(token), std::string::npos) << file;
     }
+}
+
+// Two games in one process keep apart: a template-made component finds its own
+// world's root, and a destroyed root leaves none behind to call into.
+TEST(StartupSetup, EachWorldFindsItsOwnRootUntilTheRootIsDestroyed) {
+    GameWorld first;
+    GameWorld second;
+    EXPECT_EQ(zandrel::GameOf(first.world()), &first.game());
+    EXPECT_EQ(zandrel::GameOf(second.world()), &second.game());
+    first->Destroy(first.game().gameObject());
+    first->RunFrame(1.0 / 60.0);
+    EXPECT_EQ(zandrel::GameOf(first.world()), nullptr);
+    EXPECT_EQ(zandrel::GameOf(second.world()), &second.game());
 }
 
 }  // namespace

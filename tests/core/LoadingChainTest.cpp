@@ -75,8 +75,8 @@ TEST(LoadingChain, RunsThirtySevenPacedStepsToTheFrontEnd) {
     std::int64_t lastFrame = -1;
     bool oneStepPerFrame = true;
     ASSERT_TRUE(g.RunUntil([&] {
-        if (g.game().menuSplash && g.game().menuSplash->SplashText) {
-            const std::string& text = g.game().menuSplash->SplashText->text();
+        if (g.game().splashScene.menuSplash && g.game().splashScene.menuSplash->SplashText) {
+            const std::string& text = g.game().splashScene.menuSplash->SplashText->text();
             if (!text.empty() && (shown.empty() || shown.back() != text)) {
                 oneStepPerFrame = oneStepPerFrame && g->clock().frameCount() != lastFrame;
                 lastFrame = g->clock().frameCount();
@@ -108,7 +108,7 @@ TEST(LoadingChain, RunsThirtySevenPacedStepsToTheFrontEnd) {
     EXPECT_EQ(g.game().MenuManager->MenuState(), zandrel::CMenuManager::MENU_ENTRY);
     EXPECT_EQ(g.game().MenuManager->MenuStatePrevious(), zandrel::CMenuManager::MENU_FRONTEND);
     EXPECT_EQ(g.game().skater->SkaterState, zandrel::CSkater::SKATER_MENU);
-    EXPECT_FALSE(g.game().menuSplash) << "the first front end ends the splash";
+    EXPECT_FALSE(g.game().splashScene.menuSplash) << "the first front end ends the splash";
 }
 
 TEST(LoadingChain, CallsTheManagersInStepOrder) {
@@ -162,18 +162,18 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
     EXPECT_EQ(calls, expected);
     // The shop's container and the ones its scenery nests, each filled once.
     const auto containers =
-        g.game().SkateshopObject->GetComponentsInChildren<zandrel::CContainer>(true);
+        g.game().skateshop.SkateshopObject->GetComponentsInChildren<zandrel::CContainer>(true);
     EXPECT_GE(containers.size(), 1u);
     // The crate displays load their lids, doors and bodies once as well.
     std::size_t crateParts = 0;
-    for (const auto& crate : g.game().CrateMenuObjects)
+    for (const auto& crate : g.game().crates.CrateMenuObjects)
         if (crate)
             crateParts +=
                 crate->gameObject().GetComponentsInChildren<zandrel::CContainer>(true).size();
     EXPECT_EQ(crateParts, 15u);
     // The shop page fills its three trick-preview props once too.
     const auto props =
-        g.game().TricksPropsParent->GetComponentsInChildren<zandrel::CContainer>(true);
+        g.game().skateshop.TricksPropsParent->GetComponentsInChildren<zandrel::CContainer>(true);
     EXPECT_EQ(g.trace().Matching("CContainer::Load").size(),
               containers.size() + crateParts + props.size())
         << "the shop scenery, the crate displays and the trick props are filled once";
@@ -182,8 +182,8 @@ TEST(LoadingChain, CallsTheManagersInStepOrder) {
 TEST(LoadingChain, AMissingHolderOrComponentIsLoggedAndSkipped) {
     engine::LogCapture logs;
     GameWorld g;
-    g.game().SkaterObject = nullptr;
-    g->Destroy(*g.game().CameraObject->GetComponent<zandrel::CCameraManager>());
+    g.game().sceneRoots.SkaterObject = nullptr;
+    g->Destroy(*g.game().sceneRoots.CameraObject->GetComponent<zandrel::CCameraManager>());
     g->Destroy(*g.game().gameObject().GetComponent<zandrel::CSaveManager>());
     ASSERT_TRUE(g.Boot());
     EXPECT_TRUE(logs.Contains("# # # CAN'T FIND: CSaveManager on root !!!"));
@@ -205,7 +205,8 @@ TEST(LoadingChain, TheRootAddsTheManagersItsHoldersDoNotCarry) {
     EXPECT_EQ(root.GetComponents<zandrel::CSaveManager>().size(), 1u);
     EXPECT_EQ(root.GetComponents<zandrel::CXmlManager>().size(), 1u);
     EXPECT_EQ(root.GetComponents<zandrel::CCasManager>().size(), 1u) << "the scene's, not a second";
-    EXPECT_EQ(g.game().AmbienceObject->GetComponents<zandrel::CAmbienceManager>().size(), 1u);
+    EXPECT_EQ(g.game().sceneRoots.AmbienceObject->GetComponents<zandrel::CAmbienceManager>().size(),
+              1u);
 
     // A bare root gets the managers that need nothing from the scene, and only those.
     zandrel::testing::TestWorld w;
@@ -228,7 +229,7 @@ TEST(LoadingChain, TheSkateshopStepCountsTheBootAndSaves) {
     ASSERT_TRUE(g.Boot(30.0, true));
     EXPECT_EQ(save.BootTimes, 5);
     EXPECT_EQ(save.MoreGamesTimesOpened, 3);
-    EXPECT_EQ(g.game().openTime, 125);
+    EXPECT_EQ(g.game().openMinutes.openTime, 125);
     EXPECT_EQ(g.trace().Matching("CSaveManager::SaveGame").size(), 3u)
         << "the quality setting, the step itself and the front end's return rewards";
 
@@ -315,39 +316,39 @@ TEST(Collection, FollowsThePolicy) {
     GameWorld g;
     ASSERT_TRUE(g.RunUntil([&] {
         if (!g.game().LoadingStepDone("ambienceInitialized")) {
-            EXPECT_LT(g.game().collectTime, 0.0) << "nothing before AMBIENCE";
+            EXPECT_LT(g.game().memoryCollection.collectTime, 0.0) << "nothing before AMBIENCE";
         }
         return g.game().LoadingStepDone("ambienceInitialized");
     }));
     const auto& steps = g->report()["loading"];
     EXPECT_EQ(steps.back()["text"], "Initializing:\n\tAMBIENCE");
-    EXPECT_EQ(g.game().collectTime, steps.back()["time"].get<double>())
+    EXPECT_EQ(g.game().memoryCollection.collectTime, steps.back()["time"].get<double>())
         << "its unforced request is the first";
 
     ASSERT_TRUE(g.Boot());
     CGame& game = g.game();
     auto& device = g->device();
-    const double last = game.collectTime;
+    const double last = game.memoryCollection.collectTime;
     device.SetHeapOverride(90, 100);
     g.test().RunFor(12.0, 0.25);
     ASSERT_GE(g->clock().preciseTime(), last + 10.0);
-    game.collectTime = g->clock().preciseTime() - 10.0;
-    const double tenAgo = game.collectTime;
+    game.memoryCollection.collectTime = g->clock().preciseTime() - 10.0;
+    const double tenAgo = game.memoryCollection.collectTime;
     game.DoGarbageCollect(false);
-    EXPECT_EQ(game.collectTime, tenAgo) << "exactly 10 s is not more than 10 s";
+    EXPECT_EQ(game.memoryCollection.collectTime, tenAgo) << "exactly 10 s is not more than 10 s";
     g.test().Frames(1, 0.25);
     device.SetHeapOverride(75, 100);
     game.DoGarbageCollect(false);
-    EXPECT_EQ(game.collectTime, tenAgo) << "exactly 75 % is not more than 75 %";
+    EXPECT_EQ(game.memoryCollection.collectTime, tenAgo) << "exactly 75 % is not more than 75 %";
     device.SetHeapOverride(76, 100);
     game.DoGarbageCollect(false);
-    EXPECT_EQ(game.collectTime, g->clock().preciseTime());
-    const double now = game.collectTime;
+    EXPECT_EQ(game.memoryCollection.collectTime, g->clock().preciseTime());
+    const double now = game.memoryCollection.collectTime;
     g.test().Frames(1, 0.25);
     game.DoGarbageCollect(false);
-    EXPECT_EQ(game.collectTime, now) << "too soon after the last one";
+    EXPECT_EQ(game.memoryCollection.collectTime, now) << "too soon after the last one";
     game.DoGarbageCollect(true);
-    EXPECT_EQ(game.collectTime, g->clock().preciseTime()) << "forced";
+    EXPECT_EQ(game.memoryCollection.collectTime, g->clock().preciseTime()) << "forced";
 }
 
 TEST(Collection, ReleasesCachedTemplatesNothingUses) {
@@ -366,19 +367,19 @@ TEST(LoadingChain, MakesTheCrateDisplaysUnderTheirParents) {
     GameWorld g;
     ASSERT_TRUE(g.Boot());
     CGame& game = g.game();
-    ASSERT_EQ(game.CrateMenuObjects.size(), 6u);
+    ASSERT_EQ(game.crates.CrateMenuObjects.size(), 6u);
     for (int type = 0; type < 6; ++type) {
-        ASSERT_TRUE(game.CrateMenuObjects[type]) << type;
-        const auto& crate = *game.CrateMenuObjects[type];
+        ASSERT_TRUE(game.crates.CrateMenuObjects[type]) << type;
+        const auto& crate = *game.crates.CrateMenuObjects[type];
         EXPECT_EQ(crate.crateType, type);
-        EXPECT_EQ(crate.fxEntering, game.CrateEntering[type]);
-        EXPECT_EQ(crate.fxTake, game.CrateTake[type]);
+        EXPECT_EQ(crate.fxEntering, game.crates.CrateEntering[type]);
+        EXPECT_EQ(crate.fxTake, game.crates.CrateTake[type]);
         EXPECT_EQ(crate.transform().parent(),
-                  type < 3 ? game.ContainerNode.get() : game.CrateNode.get())
+                  type < 3 ? game.crates.ContainerNode.get() : game.crates.CrateNode.get())
             << type;
     }
-    EXPECT_EQ(game.CratesParent.get(), &game.CrateNode->gameObject());
-    EXPECT_FALSE(game.CratesParent->activeSelf());
+    EXPECT_EQ(game.crates.CratesParent.get(), &game.crates.CrateNode->gameObject());
+    EXPECT_FALSE(game.crates.CratesParent->activeSelf());
 }
 
 TEST(SpecialPickups, TwelveSlotsWithCoinsInSlotsOneAndTen) {

@@ -77,7 +77,8 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
     game().timeEnded = true;
     game().SaveManager->Save->EarnedCommonCrates = 2;
     game().SaveManager->Save->EarnedEpicCrates = 1;
-    game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK, *game().SkateshopMainNode);
+    game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK,
+                                        *game().skateshop.SkateshopMainNode);
     g.trace().Clear();
     game().OnBeginRun();
     // The endless run start empties its unlock list and re-dresses the pedestrians.
@@ -90,7 +91,7 @@ TEST_F(Run, OnBeginRunFansOutInOrder) {
                      "CInventoryManager::updateDrinkHud"}));
     EXPECT_FALSE(game().finished);
     EXPECT_FALSE(game().timeEnded);
-    EXPECT_EQ(game().preRunEarnedCrates, 3);
+    EXPECT_EQ(game().runStart.preRunEarnedCrates, 3);
     EXPECT_FALSE(game()
                      .EndlessSpecialPickups[zandrel::CTriggerPickup::DRINK]
                      ->spawnedPickup->gameObject()
@@ -102,7 +103,7 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     skater().transform().SetPosition({50.0f, 3.0f, 1.0f});
     g.trace().Clear();
     game().LoadLevel();
-    EXPECT_EQ(skater().transform().position(), game().SkateshopMainNode->position());
+    EXPECT_EQ(skater().transform().position(), game().skateshop.SkateshopMainNode->position());
     // The endless level load unloads the last level and sets the start layer's
     // ambience, whose profile starts the streets bed (AMB_STREETS).
     EXPECT_EQ(ManagerCalls(),
@@ -182,8 +183,8 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
     g.trace().Clear();
     game().Bail(CGame::BAIL_SIDEWAYS, {0.0f, 1.0f, 0.0f});
     EXPECT_FLOAT_EQ(g->clock().timeScale(), 1.0f);
-    EXPECT_EQ(game().BailReason, CGame::BAIL_SIDEWAYS);
-    EXPECT_EQ(game().BailHitNormal, engine::Vector3(0.0f, 1.0f, 0.0f));
+    EXPECT_EQ(game().bail.BailReason, CGame::BAIL_SIDEWAYS);
+    EXPECT_EQ(game().bail.BailHitNormal, engine::Vector3(0.0f, 1.0f, 0.0f));
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_BAIL);
     ASSERT_TRUE(game().CasManager->ragdollCasModel);
     EXPECT_TRUE(game().CasManager->ragdollCasModel->gameObject().activeSelf()) << "thrown";
@@ -199,7 +200,7 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
                             "CGoalManager::OnBail"}));
     EXPECT_EQ(game().MenuManager->menuHud->HudState, CMenuHud::HUD_BAIL);
     EXPECT_EQ(header.HeaderState(), zandrel::CMenuHeader::HEADER_OFF);
-    EXPECT_EQ(game().BailReasonText[game().BailReason], "You Landed Sideways!");
+    EXPECT_EQ(game().bail.BailReasonText[game().bail.BailReason], "You Landed Sideways!");
 }
 
 TEST_F(Run, FinishLevelRunsOncePerRun) {
@@ -258,7 +259,7 @@ TEST_F(Run, OnEndRunFansOutByModeContextAndPractice) {
         Play(c.mode, c.practice);
         auto& drink = *game().EndlessSpecialPickups[zandrel::CTriggerPickup::DRINK];
         game().ActivateEndlessSpecialPickup(zandrel::CTriggerPickup::DRINK,
-                                            *game().SkateshopInfoNode);
+                                            *game().skateshop.SkateshopInfoNode);
         game().SetContinueContext(c.context);
         g.trace().Clear();
         game().OnEndRun();
@@ -415,14 +416,14 @@ TEST_F(Run, TheTimerRunsOnlyInCareerPlayAndOnScaledTime) {
 
 TEST_F(Run, OpenMinutesCountInMenusAndPlay) {
     auto& save = *game().SaveManager->Save;
-    const int before = game().openTime;
+    const int before = game().openMinutes.openTime;
     g.test().RunFor(61.0, 0.25);
-    EXPECT_EQ(game().openTime, before + 1);
-    EXPECT_EQ(save.OpenTime, game().openTime);
+    EXPECT_EQ(game().openMinutes.openTime, before + 1);
+    EXPECT_EQ(save.OpenTime, game().openMinutes.openTime);
     Play(CGame::MODE_ENDLESS);
     save.OpenTime = 0;
     menus().SetState(CMenuManager::MENU_END);
-    EXPECT_EQ(save.OpenTime, game().openTime) << "leaving play writes the counter back";
+    EXPECT_EQ(save.OpenTime, game().openMinutes.openTime) << "leaving play writes the counter back";
 }
 
 TEST_F(Run, GoingToTheBackgroundSavesAndComingBackPausesAPlayingRun) {
@@ -466,11 +467,11 @@ TEST_F(Run, TheShopMovesBetweenScenery) {
     auto& model = *game().CasManager->skateshopCasModel;
     game().AmbienceManager->SetProfile(4);
     game().ReturnToSkateshop(true);
-    EXPECT_FALSE(game().LevelRoot->gameObject().activeSelf());
-    EXPECT_TRUE(game().SkateshopObject->activeSelf());
+    EXPECT_FALSE(game().sceneRoots.LevelRoot->gameObject().activeSelf());
+    EXPECT_TRUE(game().skateshop.SkateshopObject->activeSelf());
     EXPECT_EQ(game().AmbienceManager->profileIndex, 0);
     game().ReturnToSkating(true);
-    EXPECT_TRUE(game().LevelRoot->gameObject().activeSelf());
+    EXPECT_TRUE(game().sceneRoots.LevelRoot->gameObject().activeSelf());
     EXPECT_EQ(game().AmbienceManager->profileIndex, 4) << "back to the profile before the crate";
 
     game().SetGameMode(CGame::MODE_ENDLESS);
@@ -478,11 +479,12 @@ TEST_F(Run, TheShopMovesBetweenScenery) {
     game().ReturnToSkateshop(false);
     EXPECT_TRUE(model.gameObject().activeSelf());
     game().ReturnToSkating(false);
-    EXPECT_FALSE(game().SkateshopObject->activeSelf()) << "the shop stands only on the streets";
+    EXPECT_FALSE(game().skateshop.SkateshopObject->activeSelf())
+        << "the shop stands only on the streets";
     EXPECT_FALSE(model.gameObject().activeSelf());
     game().EndlessManager->CurrentLayer = zandrel::CEndlessManager::STREETS;
     game().ReturnToSkating(false);
-    EXPECT_TRUE(game().SkateshopObject->activeSelf());
+    EXPECT_TRUE(game().skateshop.SkateshopObject->activeSelf());
 }
 
 TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
@@ -491,10 +493,11 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
     using Cam = zandrel::CCameraManager;
     using Action = zandrel::CSkaterActionManager;
     blob.SetActive(false);
-    game().SetSkateshopState(game().SkateshopOutfitsNode.get(), Action::ACTION_NONE,
+    game().SetSkateshopState(game().skateshop.SkateshopOutfitsNode.get(), Action::ACTION_NONE,
                              Cam::CAM_SHOPOUTFITS, 0.5f, true);
-    EXPECT_EQ(model.transform().parent(), game().SkateshopOutfitsNode.get());
-    EXPECT_LT(glm::distance(model.transform().position(), game().SkateshopOutfitsNode->position()),
+    EXPECT_EQ(model.transform().parent(), game().skateshop.SkateshopOutfitsNode.get());
+    EXPECT_LT(glm::distance(model.transform().position(),
+                            game().skateshop.SkateshopOutfitsNode->position()),
               1e-4f);
     EXPECT_EQ(model.transform().localScale(), engine::math::kOne);
     EXPECT_FALSE(blob.activeSelf()) << "no action leaves the blob shadow alone";
@@ -504,11 +507,11 @@ TEST_F(Run, SetSkateshopStatePlacesTheShopModel) {
 
     skater().Stance = CSkater::GOOFY;
     game().CameraManager->ToggleShadows(false);
-    game().SetSkateshopState(game().SkateshopMainNode.get(), static_cast<Action::eSkaterAction>(3),
-                             Cam::CAM_MAINMENU, 0.0f, true);
+    game().SetSkateshopState(game().skateshop.SkateshopMainNode.get(),
+                             static_cast<Action::eSkaterAction>(3), Cam::CAM_MAINMENU, 0.0f, true);
     EXPECT_EQ(model.transform().localScale(), engine::Vector3(1.0f, 1.0f, -1.0f));
     const float turn =
-        model.transform().eulerAngles().y - game().SkateshopMainNode->eulerAngles().y;
+        model.transform().eulerAngles().y - game().skateshop.SkateshopMainNode->eulerAngles().y;
     EXPECT_NEAR(std::fmod(turn + 720.0f, 360.0f), 180.0f, 0.01f) << "half round from the node";
     EXPECT_TRUE(blob.activeSelf());
     game().SetSkateshopState(nullptr, static_cast<Action::eSkaterAction>(3), Cam::CAM_SHOPTRICKS,
@@ -530,7 +533,7 @@ TEST_F(Run, SetSkateshopStatePlaysTheActionOnTheShopModel) {
     game().ReturnToSkateshop(false);
     ASSERT_TRUE(model.SkaterAnimator && model.BoardAnimator);
     for (const Action::eSkaterAction action : {Action::ACTION_SHOPLOOP01, Action::ACTION_INDY}) {
-        game().SetSkateshopState(game().SkateshopMainNode.get(), action,
+        game().SetSkateshopState(game().skateshop.SkateshopMainNode.get(), action,
                                  zandrel::CCameraManager::CAM_MAINMENU, 0.0f, false);
         const int state = game().SkaterActionManager->GetAnimStateHash(action);
         EXPECT_EQ(model.SkaterAnimator->GetCurrentAnimatorStateInfo(0).shortNameHash, state);

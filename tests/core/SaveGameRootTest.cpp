@@ -55,8 +55,9 @@ TEST(SaveGameRoot, ANewPlayerCreatesARecordThatTheNextLaunchLoads) {
         GameWorld g(On(data));
         ASSERT_TRUE(g.RunUntil([&] { return PopupShows(g, "CreateNewSave"); }, 5.0));
         EXPECT_TRUE(PopupShows(g, "LoadCloudSave"));
-        EXPECT_EQ(g.game().menuSplash->PopupHeaderText->text(), "Check for Cloud Save?");
-        EXPECT_EQ(g.game().menuSplash->PopupDescriptionText->text(),
+        EXPECT_EQ(g.game().splashScene.menuSplash->PopupHeaderText->text(),
+                  "Check for Cloud Save?");
+        EXPECT_EQ(g.game().splashScene.menuSplash->PopupDescriptionText->text(),
                   "Zandrel 2 backs up your Game Save to the Cloud");
 
         // The chain waits for the player as long as it takes.
@@ -128,7 +129,8 @@ TEST(SaveGameRoot, AFailedCloudLoadLeavesOnlyCreateNewAndTheLaunchGoesOn) {
     ASSERT_TRUE(g.Press("LoadCloudSave"));
     ASSERT_TRUE(g.RunUntil([&] { return PopupShows(g, "CreateNewSave"); }, 5.0));
     EXPECT_FALSE(PopupShows(g, "LoadCloudSave"));
-    EXPECT_EQ(g.game().menuSplash->PopupDescriptionText->text(), "Google Play Login Failed.");
+    EXPECT_EQ(g.game().splashScene.menuSplash->PopupDescriptionText->text(),
+              "Google Play Login Failed.");
     ASSERT_TRUE(g.Press("CreateNewSave"));
     ASSERT_TRUE(g.RunUntil(CGame::GAME_MENU));
     EXPECT_EQ(g.game().SaveManager->DataState, CSaveManager::NEW_SAVEFILE);

@@ -103,7 +103,7 @@ private:
         splash->CloudSaveLoadButton = &load->gameObject();
         popup->SetActive(false);
         splash->Initialize(*game);
-        game->menuSplash = splash;
+        game->splashScene.menuSplash = splash;
 
         auto& headerObject = world.CreateObject("Header");
         header = &headerObject.AddComponent<CMenuHeader>();

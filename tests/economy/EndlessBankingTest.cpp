@@ -27,7 +27,7 @@ TEST(EndlessBanking, ARunsCoinsAreBankedOnceAndOutliveARelaunch) {
         GameWorld g(setup);
         ASSERT_TRUE(g.Boot());
         CGame& game = g.game();
-        game.doDcDay = false;
+        game.dcDays.doDcDay = false;
         zandrel::CInventoryManager& inventory = *game.InventoryManager;
         const int before = game.SaveManager->Save->Coins;
         game.SetGameMode(CGame::MODE_ENDLESS);

@@ -24,12 +24,12 @@ using zandrel::CUnlock;
 
 class Inventory : public zandrel::testing::EconomyRig {
 protected:
-    void OrdinaryDay() { game().doDcDay = false; }
+    void OrdinaryDay() { game().dcDays.doDcDay = false; }
     void DoubleCoinDay() {
-        game().doDcDay = true;
+        game().dcDays.doDcDay = true;
         const engine::DateTime now = g->device().Now();
-        game().dcDaysStart = now.AddHours(-1);
-        game().dcDaysEnd = now.AddHours(1);
+        game().dcDays.dcDaysStart = now.AddHours(-1);
+        game().dcDays.dcDaysEnd = now.AddHours(1);
     }
     // A run on the streets with these pickups not yet banked.
     void RunWith(float runCoins, int runDrinks) {

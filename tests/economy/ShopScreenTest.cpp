@@ -120,7 +120,7 @@ TEST_F(ShopScreen, TheDragAreaTurnsTheSkaterFourTurnsOverItsWidthOneFrameInSix) 
     EXPECT_FLOAT_EQ(rect->anchoredPosition.x, 90.0f) << "the outfits tab's start";
     rect->anchoredPosition.x = -700.0f;
     shop().currentInterval = 0;
-    engine::Transform& node = *game().SkateshopOutfitsNode;
+    engine::Transform& node = *game().skateshop.SkateshopOutfitsNode;
     for (int frame = 0; frame < 5; ++frame)
         shop().Update();
     EXPECT_FLOAT_EQ(rect->anchoredPosition.x, -700.0f) << "five frames skipped";

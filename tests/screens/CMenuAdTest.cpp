@@ -142,7 +142,7 @@ TEST_F(Advert, AWatchedVideoPaysTheRouletteBonusOnceAndCountsAsWatched) {
     EXPECT_EQ(save().EarnedDrinks, drinks + 1) << "a second reward pays nothing";
     EXPECT_EQ(ad().RecievedContinueRewardIndex(), -1);
     EXPECT_EQ(ad().AdResultPrevious(), CMenuAd::Finished);
-    EXPECT_TRUE(game().watchedRewardAd);
+    EXPECT_TRUE(game().adRules.watchedRewardAd);
     EXPECT_EQ(analytics().Count("ad_reward_granted"), 1);
     EXPECT_EQ(analytics().Last("ad_reward_granted")->params["ad_placement"], "Continue Reward");
     EXPECT_EQ(analytics().Count("ad_displayed"), 1);
@@ -183,7 +183,7 @@ TEST_F(Advert, AnInvalidRewardIsAFailureWithItsOwnEvent) {
     Frames(6);
     EXPECT_EQ(save().EarnedDrinks, drinks);
     EXPECT_EQ(ad().AdResultPrevious(), CMenuAd::Failed);
-    EXPECT_FALSE(game().watchedRewardAd);
+    EXPECT_FALSE(game().adRules.watchedRewardAd);
     EXPECT_EQ(analytics().Count("ad_reward_invalid"), 1);
     EXPECT_EQ(analytics().Count("ad_reward_granted"), 0);
     EXPECT_EQ(analytics().Count("ad_clicked"), 0);
@@ -244,7 +244,7 @@ TEST_F(Advert, NoVideoShowsTheSponsorPanelWhoseSkipWaitsForTheCountdown) {
         EXPECT_TRUE(RoutedToTheReveal());
         // The bonus is lost and the panel is no watched advert.
         EXPECT_EQ(save().EarnedCoins, coins);
-        EXPECT_FALSE(game().watchedRewardAd);
+        EXPECT_FALSE(game().adRules.watchedRewardAd);
     }
 }
 
@@ -287,7 +287,7 @@ TEST_F(Advert, TheFreeCrateCycleAndItsMissingVideo) {
     EXPECT_EQ(save().CratesEpic, epic + 1);
     EXPECT_EQ(menus().menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_MAIN);
     EXPECT_EQ(analytics().Last("ad_reward_granted")->params["ad_placement"], "Crate Reward");
-    EXPECT_FALSE(game().watchedRewardAd) << "the front end's video is no run's";
+    EXPECT_FALSE(game().adRules.watchedRewardAd) << "the front end's video is no run's";
     const engine::DateTime before = g->device().Now();
     Offer();
     EXPECT_EQ(save().AdCrates, 0) << "the cycle is full";

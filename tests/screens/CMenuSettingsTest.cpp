@@ -165,14 +165,14 @@ TEST_F(Settings, QualityAppliesThePresetAtOnceAndWritesTheFileAfterItsFrame) {
 
 TEST_F(Settings, ALanguageToggleSwitchesTheLanguageAndRebuildsTheKeptTexts) {
     OpenFrom(CMenuManager::MENU_FRONTEND);
-    const std::string englishBail = game().BailReasonText[CGame::BAIL_SIDEWAYS];
+    const std::string englishBail = game().bail.BailReasonText[CGame::BAIL_SIDEWAYS];
     const std::vector<std::string> englishTips = game().NewsManager->Data->LoadingTips;
     const std::string englishPerk = game().PerksManager->GetPerk(0)->Name;
     g.trace().Clear();
     g.Press(Language("french").gameObject().name());
     EXPECT_EQ(g->localization().CurrentLanguage(), "French");
     EXPECT_FALSE(Language("english").isOn()) << "one language at a time";
-    EXPECT_NE(game().BailReasonText[CGame::BAIL_SIDEWAYS], englishBail);
+    EXPECT_NE(game().bail.BailReasonText[CGame::BAIL_SIDEWAYS], englishBail);
     EXPECT_NE(game().NewsManager->Data->LoadingTips, englishTips);
     EXPECT_NE(game().PerksManager->GetPerk(0)->Name, englishPerk);
     // The shipments and crates, and every word the open page shows, follow at once.
@@ -253,7 +253,7 @@ TEST_F(Settings, CreditsAndSponsorsHideTheHeaderUntilClosedAndOpenTheirPages) {
     g.Press("BecomeASponsor");
     auto& browser = dynamic_cast<engine::DesktopBrowser&>(g.Service<engine::Browser>());
     ASSERT_GE(browser.opened().size(), 2u);
-    EXPECT_EQ(browser.opened()[browser.opened().size() - 2], game().SponsorLinks[1]);
+    EXPECT_EQ(browser.opened()[browser.opened().size() - 2], game().sponsors.SponsorLinks[1]);
     EXPECT_EQ(browser.opened().back(), game().SponsorContactUsLink());
 
     // Opening again starts with the panel closed.

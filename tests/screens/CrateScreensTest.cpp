@@ -91,11 +91,11 @@ TEST_F(CrateScreens, OwnedCratesOpenInTypeOrderThenTheMainMenuReturns) {
     OpenFrontEndCrates();
     ASSERT_EQ(crate().State(), CMenuCrate::MAIN);
     EXPECT_EQ(crate().CrateType, CRewardManager::CRATEPACK_RARE) << "the shipment comes first";
-    EXPECT_EQ(main().currentCrateObject(), game().CrateMenuObjects[1].get());
+    EXPECT_EQ(main().currentCrateObject(), game().crates.CrateMenuObjects[1].get());
     EXPECT_EQ(main().currentCrateObject()->State(), CMenuCrateObject::ENTERING);
     for (int type = 0; type < 6; ++type) {
         if (type == 1) continue;
-        EXPECT_EQ(game().CrateMenuObjects[type]->State(), CMenuCrateObject::OFF);
+        EXPECT_EQ(game().crates.CrateMenuObjects[type]->State(), CMenuCrateObject::OFF);
     }
 
     std::vector<int> opened;
@@ -116,7 +116,7 @@ TEST_F(CrateScreens, OwnedCratesOpenInTypeOrderThenTheMainMenuReturns) {
         EXPECT_EQ(Stock(type), 0) << type;
     EXPECT_EQ(crate().State(), CMenuCrate::OFF);
     EXPECT_EQ(menus().menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_MAIN);
-    EXPECT_FALSE(game().CratesParent->activeSelf());
+    EXPECT_FALSE(game().crates.CratesParent->activeSelf());
 }
 
 TEST_F(CrateScreens, CardCountsFollowTheCrateType) {
@@ -139,7 +139,7 @@ TEST_F(CrateScreens, CardCountsFollowTheCrateType) {
                   1u)
             << row.type;
         EXPECT_EQ(reveal().CurrentCrateRewards().size(), row.cards);
-        EXPECT_EQ(game().CrateMenuObjects[row.type]->State(), CMenuCrateObject::OPENING);
+        EXPECT_EQ(game().crates.CrateMenuObjects[row.type]->State(), CMenuCrateObject::OPENING);
         menus().SetState(CMenuManager::MENU_FRONTEND);
     }
 }
@@ -241,8 +241,8 @@ TEST_F(CrateScreens, CratesAreNamedInTheLanguageTheGameOpensIn) {
 // --- the crate displays ---
 
 TEST_F(CrateScreens, ShipmentDoorsAndCrateLidsSwingToTheirOpenPose) {
-    auto& shipment = *game().CrateMenuObjects[CRewardManager::CRATEPACK_EPIC];
-    auto& box = *game().CrateMenuObjects[CRewardManager::CRATE_RARE];
+    auto& shipment = *game().crates.CrateMenuObjects[CRewardManager::CRATEPACK_EPIC];
+    auto& box = *game().crates.CrateMenuObjects[CRewardManager::CRATE_RARE];
     EXPECT_FALSE(shipment.isCrate);
     EXPECT_TRUE(box.isCrate);
     g.trace().Clear();

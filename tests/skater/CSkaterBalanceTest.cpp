@@ -61,7 +61,7 @@ TEST(SkaterBalance, TippedOnTheUnsafeSideItBailsAndRedPlaysTheLoseSoundOnce) {
     rig.skater.horizontalDirection = 1;
     rig.skater.OnManualTrigger(0);
     int steps = 0;
-    while (rig.game.BailReason != CGame::BAIL_BALANCE && steps < 20000) {
+    while (rig.game.bail.BailReason != CGame::BAIL_BALANCE && steps < 20000) {
         rig.Steps(1);
         const float before = rig.Peg();
         rig.skater.updateBalance();
@@ -72,7 +72,7 @@ TEST(SkaterBalance, TippedOnTheUnsafeSideItBailsAndRedPlaysTheLoseSoundOnce) {
                 << "yellow";
         }
     }
-    EXPECT_EQ(rig.game.BailReason, CGame::BAIL_BALANCE);
+    EXPECT_EQ(rig.game.bail.BailReason, CGame::BAIL_BALANCE);
     EXPECT_EQ(rig.Count("CSoundManager::SoundEvent(LOSEBALANCE)"), 1);
 }
 

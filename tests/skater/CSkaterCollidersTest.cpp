@@ -288,7 +288,7 @@ const std::vector<TagCase>& TagCases() {
          },
          [](R& r, Volume& v) {
              auto* data = v.GetComponent<zandrel::CTriggerBail>();
-             const bool withData = r.game.BailTrigger.get() == data && Broken(v) &&
+             const bool withData = r.game.bail.BailTrigger.get() == data && Broken(v) &&
                                    r.Count("CSoundManager::DoSoundTrigger(HITDUMPSTER)") == 1;
              return r.skater.hitBailTrigger && (!data || withData);
          },

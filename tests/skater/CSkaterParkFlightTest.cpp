@@ -152,7 +152,7 @@ TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {
                           {{257.0f, -4.0f, 0.0f}, -3.35f, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pushed);
-        game().BailReason = CGame::BAIL_CRASHED;
+        game().bail.BailReason = CGame::BAIL_CRASHED;
         RollFrom(c.start);
         Ollie();
         ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_AIR); }));
@@ -168,7 +168,7 @@ TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {
             [&] { return !In(CSkater::SKATER_ROLLING) && !In(CSkater::SKATER_CROUCHED); }));
         if (c.pushed) {
             EXPECT_TRUE(In(CSkater::SKATER_BAIL));
-            EXPECT_EQ(game().BailReason, CGame::BAIL_BALANCE);
+            EXPECT_EQ(game().bail.BailReason, CGame::BAIL_BALANCE);
             EXPECT_LT(pos().x, railEnd) << "off the rail before its end";
         } else {
             EXPECT_TRUE(In(CSkater::SKATER_AIR)) << "off the rail's end";
@@ -176,7 +176,7 @@ TEST_F(FlightOnPark, AGrindOnTheRailBalancesToItsEndOrBailsOffBalance) {
             ASSERT_TRUE(StepUntil([&] { return In(CSkater::SKATER_ROLLING); }));
             EXPECT_NEAR(pos().y, 0.0f, 1e-3f) << "landed on the deck beyond";
             EXPECT_FALSE(skater().balanceMeterObj->activeSelf());
-            EXPECT_EQ(game().BailReason, CGame::BAIL_CRASHED) << "no bail";
+            EXPECT_EQ(game().bail.BailReason, CGame::BAIL_CRASHED) << "no bail";
         }
     }
 }
@@ -188,7 +188,7 @@ TEST_F(FlightOnPark, AGrabHeldIntoTheLandingBails) {
     skater().OnTrickNorthButtonUp();  // with Grab held: the slot's grab
     ASSERT_TRUE(StepUntil([&] { return !In(CSkater::SKATER_AIR); }));
     EXPECT_TRUE(In(CSkater::SKATER_BAIL));
-    EXPECT_EQ(game().BailReason, CGame::BAIL_GRAB);
+    EXPECT_EQ(game().bail.BailReason, CGame::BAIL_GRAB);
 }
 
 TEST_F(FlightOnPark, ACoinOnTheFarDeckPlaysItsSoundAndCounts) {

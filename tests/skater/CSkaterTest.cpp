@@ -213,7 +213,7 @@ TEST_F(SkaterOnPark, PassThroughStatesGoOnInsideOneCall) {
     EXPECT_EQ(skater().SkaterState, CSkater::SKATER_RUNSTART);
     EXPECT_EQ(skater().PreviousSkaterState, CSkater::SKATER_START);
     EXPECT_EQ(skater().transform().position(),
-              Vector3(game().SkateshopInfoNode->position().x, 0.0f, 2.0f));
+              Vector3(game().skateshop.SkateshopInfoNode->position().x, 0.0f, 2.0f));
 
     // The same state again runs its entry actions again.
     g.trace().Clear();

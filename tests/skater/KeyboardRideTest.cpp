@@ -73,7 +73,7 @@ TEST_F(KeyboardRide, TrickKeysOnTheGroundStartManualsThatTheBalanceKeysKeep) {
     } cases[] = {{"A", A::ACTION_MANUAL}, {"D", A::ACTION_NOSEMANUAL}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        game().BailReason = CGame::BAIL_CRASHED;
+        game().bail.BailReason = CGame::BAIL_CRASHED;
         RollFrom({226.0f, -4.0f, 0.0f});  // the far deck, 130 m of flat
         skater().endBalanceTime = -10.0f;
         Steps(2);
@@ -91,12 +91,12 @@ TEST_F(KeyboardRide, TrickKeysOnTheGroundStartManualsThatTheBalanceKeysKeep) {
         // The ollie key ends it, as lifting the finger does.
         Tap("Space");
         EXPECT_FALSE(tricks().IsBalancing());
-        EXPECT_NE(game().BailReason, CGame::BAIL_BALANCE);
+        EXPECT_NE(game().bail.BailReason, CGame::BAIL_BALANCE);
     }
 }
 
 TEST_F(KeyboardRide, ATrickKeyHeldThroughTheLandingPicksTheGrindAndTheKeysBalanceIt) {
-    game().BailReason = CGame::BAIL_CRASHED;
+    game().bail.BailReason = CGame::BAIL_CRASHED;
     RollFrom({257.0f, -4.0f, 0.0f});
     Tap("Space");
     ASSERT_TRUE(In(CSkater::SKATER_AIR) || In(CSkater::SKATER_OLLIE));
@@ -113,7 +113,7 @@ TEST_F(KeyboardRide, ATrickKeyHeldThroughTheLandingPicksTheGrindAndTheKeysBalanc
     EXPECT_TRUE(skater().airTrickQueue.empty()) << "the pick used the key";
     EXPECT_TRUE(Balance(3.0f));
     EXPECT_TRUE(tricks().IsGrinding());
-    EXPECT_NE(game().BailReason, CGame::BAIL_BALANCE);
+    EXPECT_NE(game().bail.BailReason, CGame::BAIL_BALANCE);
 }
 
 // A tap of a trick key in the air still queues its flip trick.
@@ -130,7 +130,7 @@ TEST_F(KeyboardRide, ATrickKeyTappedInTheAirFlips) {
 TEST_F(KeyboardRide, AGrabLetGoReleasesAfterItsGrabInAndLandsClean) {
     for (const bool key : {true, false}) {
         SCOPED_TRACE(key ? "grab key" : "HUD button");
-        game().BailReason = CGame::BAIL_CRASHED;
+        game().bail.BailReason = CGame::BAIL_CRASHED;
         RollFrom({-10.0f, 0.0f, 0.0f});
         skater().OnOllieButtonDown();
         Steps(8);

@@ -45,6 +45,7 @@ struct SkaterRig {
 
     SkaterRig() {
         CGame::Instance = &game;
+        SetGameOf(w.world(), &game);
         game.SoundManager = &sound;
         game.FxManager = &fx;
         game.CameraManager = &camera;

@@ -81,7 +81,7 @@ TEST_F(BailAndPause, APracticeBailShowsWhyAndWhatWasLostThenRollsOnByItself) {
     ASSERT_EQ(hud().HudState, CMenuHud::HUD_BAIL);
     EXPECT_TRUE(Shown(hud().BailPanel));
     EXPECT_FALSE(Shown(hud().GameplayPanel));
-    EXPECT_EQ(hud().BailText->text(), game().BailReasonText[CGame::BAIL_SIDEWAYS]);
+    EXPECT_EQ(hud().BailText->text(), game().bail.BailReasonText[CGame::BAIL_SIDEWAYS]);
     EXPECT_EQ(hud().BailComboText->text(), "12,345");
     EXPECT_FALSE(Shown(hud().BailContinuePanel)) << "practice offers nothing";
     EXPECT_FALSE(Shown(hud().BailContinueFreePanel));
@@ -155,7 +155,7 @@ TEST_F(BailAndPause, WithoutDrinksTheSheetStaysUpOfferingTheContinue) {
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_END);
     EXPECT_TRUE(sheet().IsOpen());
     EXPECT_TRUE(sheet().ContinueButton->gameObject().activeInHierarchy());
-    EXPECT_EQ(sheet().Title->text(), game().BailReasonText[CGame::BAIL_SIDEWAYS]);
+    EXPECT_EQ(sheet().Title->text(), game().bail.BailReasonText[CGame::BAIL_SIDEWAYS]);
     // A drink found in the meantime pays for it.
     SetDrinks(1);
     ASSERT_TRUE(sheet().ContinueButton->Click());

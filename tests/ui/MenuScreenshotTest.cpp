@@ -74,8 +74,8 @@ TEST_P(MenuScreenshot, TheCloudPopupAndTheHeaderKeepInsideTheSafeArea) {
 
     zandrel::CGame& game = g.game();
     ASSERT_TRUE(g.RunUntil([&] {
-        return game.menuSplash && game.menuSplash->PopupPanel &&
-               game.menuSplash->PopupPanel->activeInHierarchy();
+        return game.splashScene.menuSplash && game.splashScene.menuSplash->PopupPanel &&
+               game.splashScene.menuSplash->PopupPanel->activeInHierarchy();
     }));
     const Picture popup = Take(g, "splash-cloud-" + std::string(s.name));
     ASSERT_EQ(popup.width, s.width);
@@ -91,7 +91,7 @@ TEST_P(MenuScreenshot, TheCloudPopupAndTheHeaderKeepInsideTheSafeArea) {
               zandrel::CMenuFrontEnd::FRONTEND_MAIN);
     // The main menu stands in the skateshop: without its scenery the sky
     // behind the bar shows where the bar ends.
-    if (game.SkateshopObject) game.SkateshopObject->SetActive(false);
+    if (game.skateshop.SkateshopObject) game.skateshop.SkateshopObject->SetActive(false);
     const Picture front = Take(g, "header-frontend-" + std::string(s.name));
     // The bar runs along the top of the safe area, and not into the notch.
     const int top = static_cast<int>(s.safe.y + s.safe.height) - 20;

@@ -185,7 +185,7 @@ TEST_F(RunStats, EachContextHasItsTitleButtonsAndHeader) {
         game().SetContinueContext(CGame::AD);
         sheet().EndContext = c.end;
         sheet().BailSkipContext = CMenuRunStats::NONE;
-        game().BailReason = CGame::BAIL_STAIRS;
+        game().bail.BailReason = CGame::BAIL_STAIRS;
         if (c.menu == CMenuManager::MENU_ENTRY) {
             GetReady();
         } else {
@@ -193,7 +193,7 @@ TEST_F(RunStats, EachContextHasItsTitleButtonsAndHeader) {
         }
         ASSERT_TRUE(sheet().IsOpen());
         std::string title = c.title;
-        if (title == "bail") title = game().BailReasonText[CGame::BAIL_STAIRS];
+        if (title == "bail") title = game().bail.BailReasonText[CGame::BAIL_STAIRS];
         if (title.starts_with("prefix")) title = Prefix() + title.substr(6);
         EXPECT_EQ(sheet().Title->text(), title);
         for (auto part : c.shown)
@@ -250,8 +250,8 @@ TEST_F(RunStats, AGetReadySheetOpenedAgainStartsTheSameRunOnce) {
     Mode("endless");
     menus().SetState(CMenuManager::MENU_ENTRY);
     ASSERT_TRUE(sheet().IsOpen());
-    const double started = game().runStartTime;
-    const int coins = game().runStartCoins;
+    const double started = game().runStart.runStartTime;
+    const int coins = game().runStart.runStartCoins;
     const auto goals = game().GoalManager->activeGoals;
     ASSERT_EQ(goals.size(), 3u);
     g.test().RunFor(1.0, 0.02);
@@ -260,8 +260,8 @@ TEST_F(RunStats, AGetReadySheetOpenedAgainStartsTheSameRunOnce) {
         menus().menuEntry->SetState(back);
         menus().menuEntry->SetState(CMenuEntry::ENTRY_RUNSTATS);
         EXPECT_TRUE(game().RunStartRepeated());
-        EXPECT_DOUBLE_EQ(game().runStartTime, started);
-        EXPECT_EQ(game().runStartCoins, coins);
+        EXPECT_DOUBLE_EQ(game().runStart.runStartTime, started);
+        EXPECT_EQ(game().runStart.runStartCoins, coins);
         ASSERT_EQ(game().GoalManager->activeGoals.size(), 3u);
         for (std::size_t i = 0; i < 3; ++i)
             EXPECT_EQ(game().GoalManager->activeGoals[i].Description, goals[i].Description) << i;
@@ -271,8 +271,8 @@ TEST_F(RunStats, AGetReadySheetOpenedAgainStartsTheSameRunOnce) {
     ASSERT_EQ(menus().MenuState(), CMenuManager::MENU_FRONTEND);
     menus().SetState(CMenuManager::MENU_ENTRY);
     EXPECT_FALSE(game().RunStartRepeated());
-    EXPECT_EQ(game().runStartCoins, coins + 50);
-    EXPECT_GT(game().runStartTime, started);
+    EXPECT_EQ(game().runStart.runStartCoins, coins + 50);
+    EXPECT_GT(game().runStart.runStartTime, started);
 }
 
 // Back from a finished new-goals video the goals are drawn once, then kept.

@@ -367,7 +367,7 @@ void ContentLint::LintShared() {
         }
     }
     if (paths.empty()) return Problem("no shared templates under Prefabs/");
-    engine::Transform* parent = world_.game().LevelRoot.get();
+    engine::Transform* parent = world_.game().sceneRoots.LevelRoot.get();
     for (const std::string& path : paths) {
         ProblemLines log;
         ++templates_;

@@ -17,7 +17,7 @@ namespace zandrel::tools {
 namespace {
 
 // In eBailReason order.
-constexpr std::array<const char*, CGame::kBailReasons> kBailNames = {
+constexpr std::array<const char*, CBail::kBailReasons> kBailNames = {
     "crashed",          "landed sideways", "landed upside down", "lost the balance",
     "landed mid trick", "landed grabbing", "fell on the stairs"};
 
@@ -35,7 +35,7 @@ RideWatch::RideWatch(Tuning tuning)
 
 std::optional<std::string> RideWatch::Bail(const CGame& game) {
     if (!game.skater || game.skater->SkaterState != CSkater::SKATER_BAIL) return std::nullopt;
-    return fmt::format("bailed: {}", kBailNames[static_cast<std::size_t>(game.BailReason)]);
+    return fmt::format("bailed: {}", kBailNames[static_cast<std::size_t>(game.bail.BailReason)]);
 }
 
 std::optional<std::string> RideWatch::Motion(const CSkater& skater, float x) {

@@ -112,7 +112,7 @@ CEndlessPiece* RideWorld::StartRun(const std::string& name) {
     g.SetGameMode(CGame::MODE_CAREER);
     g.CareerManager->CurrentCityIndex = -1;
     g.CareerManager->CurrentSpotIndex = -1;
-    if (g.SkateshopObject) g.SkateshopObject->SetActive(false);
+    if (g.skateshop.SkateshopObject) g.skateshop.SkateshopObject->SetActive(false);
     g.MenuManager->SetState(CMenuManager::MENU_ENTRY);
     g.OnBeginRun();
     g.MenuManager->SetState(CMenuManager::MENU_HUD);
@@ -147,7 +147,7 @@ CLevel* RideWorld::StartLevel(const std::string& name, int speedIndex) {
         const auto& spots = career.Cities[static_cast<std::size_t>(c)].Spots;
         for (int s = 0; s < static_cast<int>(spots.size()); ++s) {
             if (spots[static_cast<std::size_t>(s)].LevelName != name) continue;
-            if (g.SkateshopObject) g.SkateshopObject->SetActive(false);
+            if (g.skateshop.SkateshopObject) g.skateshop.SkateshopObject->SetActive(false);
             g.SetGameMode(CGame::MODE_CAREER);
             career.CurrentCityIndex = c;
             career.CurrentSpotIndex = s;
@@ -163,7 +163,8 @@ CLevel* RideWorld::StartLevel(const std::string& name, int speedIndex) {
 engine::SceneObject* RideWorld::StartTestPiece(const std::string& path) {
     if (!game_ || !game_->MenuManager || !game_->CareerManager || !game_->skater) return nullptr;
     CGame& g = *game_;
-    engine::SceneObject* park = world_->resources().Instantiate(path, g.TestPieceRoot.get());
+    engine::SceneObject* park =
+        world_->resources().Instantiate(path, g.sceneRoots.TestPieceRoot.get());
     if (!park) return nullptr;
     if (auto* physics = world_->GetSystem<engine::PhysicsSystem>()) physics->SyncTransforms();
     PlacePracticeStart(g, *park);
@@ -195,14 +196,14 @@ void RideWorld::addRunIn() {
         "  component MeshCollider mesh=box\n",
         -length / 2.0f, length);
     const auto tmpl = engine::Template::Parse(text, "run-in", world_->resources().registry());
-    if (tmpl) world_->resources().Instantiate(*tmpl, game_->LevelRoot.get());
+    if (tmpl) world_->resources().Instantiate(*tmpl, game_->sceneRoots.LevelRoot.get());
 }
 
 void RideWorld::PlacePracticeStart(CGame& game, const engine::SceneObject& piece) {
     constexpr float kIn = 5.0f;  // metres from the piece's left join
-    if (game.SkateshopPracticeNode)
-        game.SkateshopPracticeNode->SetPosition(piece.transform().position() +
-                                                engine::Vector3{kIn, 0.0f, 0.0f});
+    if (game.skateshop.SkateshopPracticeNode)
+        game.skateshop.SkateshopPracticeNode->SetPosition(piece.transform().position() +
+                                                          engine::Vector3{kIn, 0.0f, 0.0f});
     if (game.skater) game.skater->practiceDirection = 1;
 }
 

@@ -80,8 +80,9 @@ void CEndlessManager::Initialize(CGame& g) {
 void CEndlessManager::PostInitialize() {
     engine::TraceCall(*this, "CEndlessManager::PostInitialize");
     if (!game || !data) return;
-    skateshopPiece =
-        game->SkateshopObject ? game->SkateshopObject->GetComponent<CEndlessPiece>() : nullptr;
+    skateshopPiece = game->skateshop.SkateshopObject
+                         ? game->skateshop.SkateshopObject->GetComponent<CEndlessPiece>()
+                         : nullptr;
     CSave* save = game->SaveManager ? game->SaveManager->Save.get() : nullptr;
     int tokens = save ? std::max(0, save->EndlessChecks) : 0;
     // Tokens a reveal did not take (the game closed first) become crates now.
@@ -162,7 +163,7 @@ void CEndlessManager::LoadLevel() {
 
 // Another layer starts on its own shop piece, whose right join is the world origin.
 void CEndlessManager::startOnLayerShop() {
-    if (game && game->SkateshopObject) game->SkateshopObject->SetActive(false);
+    if (game && game->skateshop.SkateshopObject) game->skateshop.SkateshopObject->SetActive(false);
     CEndlessPiece* start = addPiece(getRandomPiecePrefab(CurrentLayer, TIER_01, SKATESHOP));
     if (!start) return;  // logged; the row then joins the shop scenery
     currentPiece = start;

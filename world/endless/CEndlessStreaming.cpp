@@ -115,7 +115,7 @@ CEndlessPiece* CEndlessManager::addPiece(const std::string& name) {
         Log::Errorf("# # # CAN'T LOAD RESOURCE: {} !!!", path);
         return nullptr;
     }
-    engine::Transform* root = game ? game->LevelRoot.get() : nullptr;
+    engine::Transform* root = game ? game->sceneRoots.LevelRoot.get() : nullptr;
     engine::SceneObject* object = resources.Instantiate(*tmpl, root);
     if (!object) {
         Log::Errorf("# # # CAN'T INSTANTIATE: {} !!!", path);
@@ -371,7 +371,7 @@ void CEndlessManager::removeActivePieces(CEndlessPiece* exceptionPiece, bool imm
 void CEndlessManager::removePiece(CEndlessPiece& piece, bool /*immediate*/) {
     std::erase_if(activePieces, [&piece](const auto& p) { return p.get() == &piece; });
     engine::SceneObject& object = piece.gameObject();
-    if (game && &object == game->SkateshopObject.get()) {
+    if (game && &object == game->skateshop.SkateshopObject.get()) {
         // The shop scenery is never destroyed; the end screens still show it.
         const IEndlessView* view = EndlessViewOf(game);
         const bool endScreens = view && view->InEndScreens();

@@ -42,7 +42,7 @@ void CCheckpoint::Initialize(CGame* g, CEndlessPiece* piece, eLocation location,
 // crossing after the skater was placed brings the HUD up; every crossing
 // plays the effect; then the career or endless reports.
 void CCheckpoint::HitCheckpoint(bool entering) {
-    CGame* g = game ? game : CGame::Instance;
+    CGame* g = game ? game : GameOf(world());
     if (!g || !g->skater || g->skater->SkaterState == CSkater::SKATER_BAIL) return;
     const int direction = g->skater->HorizontalDirection();
     if (!counts(*g, direction)) return;

@@ -107,8 +107,8 @@ public:
 
 // The game runs: a game root exists. Without one (tools, previews) the
 // container behaves as while authoring: nothing is filtered and pickups show.
-CGame* playingGame() {
-    return CGame::Instance;
+CGame* playingGame(const engine::World& world) {
+    return GameOf(world);
 }
 
 // The most objects a load would make, counted from the templates before any
@@ -207,8 +207,8 @@ bool CContainer::filteredBySettings() const {
 
 void CContainer::Load(bool unloadUntracked, CEndlessPiece* piece) {
     engine::TraceCall(*this, "CContainer::Load");
-    if (CGame* playing = playingGame()) game = playing;
-    const bool filtered = playingGame() && filteredBySettings();
+    if (CGame* playing = playingGame(world())) game = playing;
+    const bool filtered = playingGame(world()) && filteredBySettings();
     endlessPiece = piece;
     lastUnloadUntracked = unloadUntracked;
     Unload();
@@ -360,7 +360,7 @@ void CContainer::loadRandomObject(std::size_t index, bool unloadUntracked) {
 // A special-pickup spot belongs to the piece or the career level; while
 // authoring (or in a test run) a drink shows there, and plain pickups show.
 void CContainer::handleItem(engine::SceneObject& object) {
-    CGame* playing = playingGame();
+    CGame* playing = playingGame(world());
     if (auto* special = object.GetComponent<CSpecialPickup>()) {
         const bool testing =
             playing && playing->CareerManager && playing->CareerManager->IsTesting();

@@ -26,7 +26,7 @@ bool CDeleteIfNotTier::Keeps(int tier) const {
 }
 
 void CDeleteIfNotTier::Awake() {
-    CGame* game = CGame::Instance;
+    CGame* game = GameOf(world());
     if (!game) return;
     const std::optional<int> tier = currentTier(*game);
     if (tier && !Keeps(*tier)) world().Destroy(gameObject());

@@ -6,7 +6,7 @@
 namespace zandrel {
 
 void CDeleteIfTierGreaterThan::Awake() {
-    const CGame* game = CGame::Instance;
+    const CGame* game = GameOf(world());
     if (!game || game->GameMode() != CGame::MODE_ENDLESS || !game->EndlessManager) return;
     if (Tier < game->EndlessManager->CurrentTier) world().Destroy(gameObject());
 }

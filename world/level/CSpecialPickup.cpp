@@ -38,7 +38,7 @@ const std::string& CSpecialPickup::templateFor(CTriggerPickup::ePickupType type)
 bool CSpecialPickup::Initialize(CTriggerPickup::ePickupType type, bool initDeactivatePickup) {
     const std::string& name = templateFor(type);
     const std::string path = "Prefabs/Items/" + name;
-    const bool playing = CGame::Instance != nullptr;
+    const bool playing = GameOf(world()) != nullptr;
     engine::Resources& resources = world().resources();
     if (const auto tmpl = resources.LoadTemplate(path, false)) {
         if (!spawnedPickup || spawnedPath != path) {

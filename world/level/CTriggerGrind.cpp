@@ -19,7 +19,7 @@ bool CTriggerGrind::CheckEnterGroup() {
         ContainsSkater = true;
         return false;
     }
-    const CGame* game = CGame::Instance;
+    const CGame* game = GameOf(world());
     if (game && game->skater && game->skater->IsGrinding()) return false;
     ContainsSkater = true;
     if (game && game->SoundManager && grindSurface >= CONCRETE && grindSurface <= RUBBERWIRE) {

@@ -16,7 +16,7 @@
 namespace zandrel {
 
 void CTriggerMoveObject::Start() {
-    game = CGame::Instance;
+    game = GameOf(world());
     if (!game || game->GameState() == CGame::GAME_LOAD || AirplanePathScript) return;
     if (!MoveObject || !StartNode || !EndNode) {
         engine::Log::Warningf("CTriggerMoveObject on {}: MoveObject, StartNode or EndNode missing",

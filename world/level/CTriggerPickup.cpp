@@ -18,11 +18,11 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 }  // namespace
 
 CGame* CTriggerPickup::gameRoot() const {
-    return game ? game : CGame::Instance;
+    return game ? game : GameOf(world());
 }
 
 void CTriggerPickup::Start() {
-    game = CGame::Instance;
+    game = GameOf(world());
     if (!game || game->GameState() == CGame::GAME_LOAD || initialized) return;
     if (Type == CAREER && game->GameMode() == CGame::MODE_CAREER && game->CareerManager)
         game->CareerManager->LevelStokens.emplace_back(this);
@@ -68,7 +68,7 @@ void CTriggerPickup::Initialize() {
         pickingUpObj = createLook(path);
         if (!pickingUpObj) engine::Log::Errorf("# # # CAN'T FIND: {} !!!", path);
     }
-    game = CGame::Instance;
+    game = GameOf(world());
 }
 
 void CTriggerPickup::Activate() {

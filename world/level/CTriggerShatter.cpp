@@ -32,7 +32,7 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool shown) {
 }  // namespace
 
 void CTriggerShatter::Start() {
-    game = CGame::Instance;
+    game = GameOf(world());
     resetRoutine.reset();
     if (containerToLoad) {
         containerToLoad->Load(true, nullptr);

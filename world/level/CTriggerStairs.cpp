@@ -7,7 +7,7 @@
 namespace zandrel {
 
 void CTriggerStairs::Start() {
-    const CGame* game = CGame::Instance;
+    const CGame* game = GameOf(world());
     if (!game || game->GameState() == CGame::GAME_LOAD) return;
     EnterStairs(false);
 }
@@ -26,7 +26,7 @@ void CTriggerStairs::EnterStairs(bool turnPlatformOn) {
     if (ToggleObjects.empty()) return;
     const engine::SceneObject* first = ToggleObjects.front().get();
     if (first && first->activeSelf()) return;
-    if (const CGame* game = CGame::Instance) {
+    if (const CGame* game = GameOf(world())) {
         if (game->SoundManager) game->SoundManager->DoSoundTrigger(Sound);
         if (game->FxManager) game->FxManager->PlayParticleSystem(Particles.get());
     }

@@ -35,7 +35,7 @@ void CUseLimit::Awake() {
 }
 
 void CUseLimit::Start() {
-    const CGame* game = CGame::Instance;
+    const CGame* game = GameOf(world());
     if (!game || game->GameState() == CGame::GAME_LOAD) return;
     for (const auto& object : CollisionObjects) {
         if (object) object->AddComponent<CUseLimitCollision>().useLimit = this;
@@ -60,7 +60,7 @@ void CUseLimit::Use() {
     --usesLeft;
     if (usesLeft < 0) return;
     setLabel(usesLeft);
-    const CGame* game = CGame::Instance;
+    const CGame* game = GameOf(world());
     CSoundManager* sound = game ? game->SoundManager.get() : nullptr;
     CFxManager* fx = game ? game->FxManager.get() : nullptr;
     if (usesLeft > 0) {
@@ -76,7 +76,7 @@ void CUseLimit::Use() {
 }
 
 void CUseLimit::breakRamp() {
-    const CGame* game = CGame::Instance;
+    const CGame* game = GameOf(world());
     if (game && game->RewardManager)
         game->RewardManager->IncrementAchievement(CAchievement::RAMPSSMASHED);
     if (game && game->ScoreManager && game->SkaterActionManager) {

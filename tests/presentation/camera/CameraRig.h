@@ -33,6 +33,7 @@ struct CameraRig {
 
     CameraRig() {
         CGame::Instance = &game;
+        SetGameOf(w.world(), &game);
         game.gameState = CGame::GAME_PLAY;
         game.skater = &skater;
         game.CameraManager = &camera;

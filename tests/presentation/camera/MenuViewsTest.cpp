@@ -36,11 +36,11 @@ TEST(MenuViews, TheShopViewsStandInTheShopAndFrameTheModel) {
         M::eCameraState state;
         engine::Transform* node;
     };
-    const Row rows[] = {{M::CAM_MAINMENU, game.SkateshopMainNode.get()},
-                        {M::CAM_SHOPCONSUMABLES, game.SkateshopOutfitsNode.get()},
-                        {M::CAM_SHOPOUTFITS, game.SkateshopOutfitsNode.get()},
-                        {M::CAM_SHOPTRICKS, game.SkateshopTricksNode.get()},
-                        {M::CAM_SHOPINFO, game.SkateshopInfoNode.get()}};
+    const Row rows[] = {{M::CAM_MAINMENU, game.skateshop.SkateshopMainNode.get()},
+                        {M::CAM_SHOPCONSUMABLES, game.skateshop.SkateshopOutfitsNode.get()},
+                        {M::CAM_SHOPOUTFITS, game.skateshop.SkateshopOutfitsNode.get()},
+                        {M::CAM_SHOPTRICKS, game.skateshop.SkateshopTricksNode.get()},
+                        {M::CAM_SHOPINFO, game.skateshop.SkateshopInfoNode.get()}};
     for (const Row& r : rows) {
         SCOPED_TRACE(static_cast<int>(r.state));
         ASSERT_NE(r.node, nullptr);
@@ -59,7 +59,7 @@ TEST(MenuViews, TheShopViewsStandInTheShopAndFrameTheModel) {
 TEST(MenuViews, NothingOfTheStreetStandsInsideTheShop) {
     GameWorld g;
     ASSERT_TRUE(g.Boot());
-    engine::SceneObject& shop = *g.game().SkateshopObject;
+    engine::SceneObject& shop = *g.game().skateshop.SkateshopObject;
     engine::Transform* scenery = shop.transform().Find(
         "static/buildings/SkateshopStreet (Clone)/"
         "static/buildings/SkateshopScenery (Clone)");

@@ -66,7 +66,7 @@ protected:
         camera.transform().SetPosition({0.0f, 1.2f, -4.0f});
         camera.transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
         camera.AddComponent<engine::Camera>();
-        game.CameraObject = &camera;
+        game.sceneRoots.CameraObject = &camera;
         engine::SceneObject& ground = rig.w->CreateObject("Ground");
         ground.transform().SetPosition({0.0f, -0.5f, 4.0f});
         ground.transform().SetLocalScale({30.0f, 1.0f, 20.0f});

@@ -53,7 +53,7 @@ struct AmbienceTest : ::testing::Test {
         engine::SceneObject& cameraObject = rig.w->CreateObject("CameraObject");
         camera = &cameraObject.AddComponent<engine::Camera>();
         camera->skybox = cameraSky;
-        game.CameraObject = &cameraObject;
+        game.sceneRoots.CameraObject = &cameraObject;
         sky = &holder.AddComponent<CSkyboxManager>();
         game.SkyboxManager = sky;
         sky->defaultSkyboxTexture = Set("Default");

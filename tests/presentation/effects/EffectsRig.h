@@ -46,6 +46,7 @@ struct EffectsRig {
         holder.SetActive(false);
         game = &holder.AddComponent<CGame>();
         CGame::Instance = game;
+        SetGameOf(w.world(), game);
         game->SoundManager = &holder.AddComponent<CSoundManager>();
         game->SkaterActionManager = &holder.AddComponent<CSkaterActionManager>();
         engine::SceneObject& skaterObject = w->CreateObject("Skater");

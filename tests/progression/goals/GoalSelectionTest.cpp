@@ -338,7 +338,7 @@ TEST_F(GoalSelection, BuyingAGoal) {
     EXPECT_TRUE(active(0).Completed);
     EXPECT_EQ(active(0).CurrentTimes, 3);
     EXPECT_EQ(active(2).CurrentTimes, 1) << "the buy-goal goal counts the purchase";
-    EXPECT_TRUE(game().purchasedGoal);
+    EXPECT_TRUE(game().adRules.purchasedGoal);
     EXPECT_EQ(goals().goalsCompletedThisRun, 1);
     EXPECT_EQ(goals().goalsCompletedThisEntireRun, 0) << "a bought endless goal";
 

@@ -47,10 +47,10 @@ TEST(RewardTables, TheDailyDaysPayTwoCratesRisingToEpic) {
 TEST(RewardTables, TheAdvertPercentageReachesTheGameRootAsAFraction) {
     zandrel::testing::GameWorld g;
     ASSERT_TRUE(g.Boot());
-    EXPECT_FLOAT_EQ(g.game().chanceOfAdBeforeChanceOfAdThreshold, 0.30f);
-    EXPECT_EQ(g.game().tipThreshold, 5);
-    EXPECT_EQ(g.game().chanceAdThreshold, 15);
-    EXPECT_FLOAT_EQ(g.game().minimumTimeSinceAd, 40.0f);
+    EXPECT_FLOAT_EQ(g.game().adRules.chanceOfAdBeforeChanceOfAdThreshold, 0.30f);
+    EXPECT_EQ(g.game().adRules.tipThreshold, 5);
+    EXPECT_EQ(g.game().adRules.chanceAdThreshold, 15);
+    EXPECT_FLOAT_EQ(g.game().adRules.minimumTimeSinceAd, 40.0f);
     EXPECT_EQ(g.game().SponsorAdRewardTime(), 30);
 }
 

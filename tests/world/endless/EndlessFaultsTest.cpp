@@ -122,7 +122,7 @@ TEST_F(StreamingFaults, UnloadingTheLevelStopsARunningTierLoad) {
     endless().UnloadLevel();
     Settle();
     EXPECT_TRUE(endless().activePieces.empty());
-    EXPECT_EQ(game().LevelRoot->childCount(), 0);
+    EXPECT_EQ(game().sceneRoots.LevelRoot->childCount(), 0);
     EXPECT_FALSE(endless().loadRoutine.valid());
 }
 

@@ -340,7 +340,7 @@ TEST_F(Streaming, ALimitedPieceIsDrawnAgainUntilAnotherComesAndTheLoadClearsTheM
 
 TEST_F(Streaming, ARunStartedOnTheRooftopsAtAHeadStartStreamsTheThirdTierFromItsShopPiece) {
     Load(M::ROOFTOPS, 2);
-    EXPECT_FALSE(game().SkateshopObject->activeSelf());
+    EXPECT_FALSE(game().skateshop.SkateshopObject->activeSelf());
     CEndlessPiece* start = endless().currentPiece.get();
     ASSERT_TRUE(start);
     EXPECT_EQ(Name(*start), "endless_Rooftops_T0");
@@ -361,12 +361,12 @@ TEST_F(Streaming, ARunStartedOnTheRooftopsAtAHeadStartStreamsTheThirdTierFromIts
     g.test().Frames(1);
     EXPECT_TRUE(endless().activePieces.empty());
     EXPECT_FALSE(endless().currentPiece);
-    EXPECT_EQ(game().LevelRoot->childCount(), 0);
+    EXPECT_EQ(game().sceneRoots.LevelRoot->childCount(), 0);
 }
 
 TEST_F(Streaming, TheShopSceneryIsHiddenNotDestroyedAndStaysInSightBehindTheEndScreens) {
     Load();
-    engine::SceneObject& shop = *game().SkateshopObject;
+    engine::SceneObject& shop = *game().skateshop.SkateshopObject;
     game().MenuManager->SetState(zandrel::CMenuManager::MENU_END);
     endless().UnloadLevel();
     g.test().Frames(1);

@@ -162,7 +162,7 @@ TEST(Checkpoint, TheFirstCrossingOfARunBringsTheHudUp) {
             EXPECT_EQ(rig.Count("UIPopScale::Pop"), plusTimeShowing ? 1 : 0);
             EXPECT_EQ(hud.PlusTimeRemainingFx->isPlaying(), plusTimeShowing);
             EXPECT_EQ(rig.game->MenuManager->menuHeader->gameObject().activeSelf(), !screenshots);
-            EXPECT_DOUBLE_EQ(rig.game->minimumTimeForAdStart, crossedAt);
+            EXPECT_DOUBLE_EQ(rig.game->adRules.minimumTimeForAdStart, crossedAt);
 
             rig.Cross(1, 1);
             EXPECT_EQ(rig.Count("CMenuHud::StopPops"), 1) << "only the first crossing";

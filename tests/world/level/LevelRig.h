@@ -55,6 +55,7 @@ struct LevelRig {
         holder.SetActive(false);
         game = &holder.AddComponent<CGame>();
         CGame::Instance = game;
+        SetGameOf(w.world(), game);
         game->gameState = CGame::GAME_PLAY;
         game->gameMode = mode;
         game->SoundManager = &holder.AddComponent<CSoundManager>();

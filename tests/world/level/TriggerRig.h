@@ -52,6 +52,7 @@ struct TriggerRig {
         engine::RegisterEngineComponents(w->resources().registry());
         RegisterGameComponents(w->resources().registry());
         CGame::Instance = &game;
+        SetGameOf(w.world(), &game);
         game.gameState = CGame::GAME_PLAY;
         game.SoundManager = &sound;
         game.FxManager = &fx;

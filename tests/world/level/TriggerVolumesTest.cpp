@@ -402,6 +402,7 @@ TEST(TierDeletion, DeleteIfTierGreaterThanActsInEndlessRunsOnly) {
     }
     TriggerRig authoring;
     CGame::Instance = nullptr;
+    zandrel::SetGameOf(authoring.w.world(), nullptr);
     authoring.endless.CurrentTier = CEndlessManager::TIER_10;
     EXPECT_TRUE(Survives(authoring, "CDeleteIfTierGreaterThan Tier=1")) << "no game root";
 }
