@@ -10,7 +10,6 @@
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "economy/CInventoryManager.h"
-#include "economy/CMenuShop.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/WorldSystem.h"
@@ -34,6 +33,7 @@
 #include "screens/CMenuCrateObject.h"
 #include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
+#include "screens/CMenuShop.h"
 #include "screens/VantorCrossPromo.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
@@ -157,6 +157,38 @@ CMenuShop* ShopOf(const CGame* game) {
 
 CMenuRunStats* RunStatsOf(const CGame* game) {
     return game && game->MenuManager ? game->MenuManager->menuRunStats.get() : nullptr;
+}
+
+ICloudIndicator* CloudIndicatorOf(const CGame* game) {
+    return HeaderOf(game);
+}
+
+ISplashView* SplashViewOf(const CGame* game) {
+    return game ? game->splashScene.menuSplash.get() : nullptr;
+}
+
+IInventoryView* InventoryViewOf(const CGame* game) {
+    return game ? game->MenuManager.get() : nullptr;
+}
+
+ICareerView* CareerViewOf(const CGame* game) {
+    return game ? game->MenuManager.get() : nullptr;
+}
+
+IGoalView* GoalViewOf(const CGame* game) {
+    return game ? game->MenuManager.get() : nullptr;
+}
+
+IRewardView* RewardViewOf(const CGame* game) {
+    return game ? game->MenuManager.get() : nullptr;
+}
+
+IEndlessView* EndlessViewOf(const CGame* game) {
+    return game ? game->MenuManager.get() : nullptr;
+}
+
+ILevelView* LevelViewOf(const CGame* game) {
+    return game ? game->MenuManager.get() : nullptr;
 }
 
 CMenuHud* CGame::hud() const {

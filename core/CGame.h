@@ -79,6 +79,14 @@ class CSpecialPickup;
 class CTriggerBail;
 class DLoadingSteps;
 class DRunCalls;
+class ICareerView;
+class ICloudIndicator;
+class IEndlessView;
+class IGoalView;
+class IInventoryView;
+class ILevelView;
+class IRewardView;
+class ISplashView;
 class CSave;
 
 // The root of the game's one scene: holds every manager, the game mode and
@@ -385,5 +393,16 @@ CMenuHudTraining* HudTrainingOf(const CGame* game);
 CMenuRecords* RecordsOf(const CGame* game);
 CMenuShop* ShopOf(const CGame* game);
 CMenuRunStats* RunStatsOf(const CGame* game);
+
+// The rules reach the pages through these views, which the root answers with
+// the pages that implement them; none when the pages are not there.
+ICloudIndicator* CloudIndicatorOf(const CGame* game);
+ISplashView* SplashViewOf(const CGame* game);
+IInventoryView* InventoryViewOf(const CGame* game);
+ICareerView* CareerViewOf(const CGame* game);
+IGoalView* GoalViewOf(const CGame* game);
+IRewardView* RewardViewOf(const CGame* game);
+IEndlessView* EndlessViewOf(const CGame* game);
+ILevelView* LevelViewOf(const CGame* game);
 
 }  // namespace zandrel

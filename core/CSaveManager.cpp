@@ -3,13 +3,12 @@
 #include <limits>
 
 #include "core/CGame.h"
+#include "core/ISplashView.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/Attribution.h"
-#include "ui/CMenuManager.h"
-#include "ui/CMenuSplash.h"
 
 namespace zandrel {
 namespace {
@@ -91,21 +90,21 @@ bool CSaveManager::SaveGame() {
         Log::Error("# # # SAVE ERROR: SaveGame before the record exists; nothing written");
         return false;
     }
-    if (game && game->GameState() != CGame::GAME_LOAD) updateCloudActivity(CMenuHeader::OFF);
+    if (game && game->GameState() != CGame::GAME_LOAD) updateCloudActivity(ICloudIndicator::OFF);
     Save->PreSave();
     auto text = file->Encode(*Save);
     if (!text) {
         Log::Errorf(
             "# # # SAVE ERROR: the record could not be encrypted; {} keeps its last good version",
             kSaveFileName);
-        updateCloudActivity(CMenuHeader::FAILED);
+        updateCloudActivity(ICloudIndicator::FAILED);
         return false;
     }
     encryptedSaveAsJson = std::move(*text);
     if (!file->Write(encryptedSaveAsJson)) {
         Log::Errorf("# # # SAVE ERROR: could not write {}; it keeps its last good version",
                     kSaveFileName);
-        updateCloudActivity(CMenuHeader::FAILED);
+        updateCloudActivity(ICloudIndicator::FAILED);
         return false;
     }
     return true;
@@ -199,7 +198,7 @@ void CSaveManager::DoCloudAction(eCloudAction action) {
     if (!Authenticated()) {
         if (action == SAVE) {
             Log::Info("Cloud save skipped: not signed in to the game services");
-            updateCloudActivity(CMenuHeader::FAILED);
+            updateCloudActivity(ICloudIndicator::FAILED);
         } else {
             showCloudFailure(kNotLoggedIn);
         }
@@ -208,10 +207,10 @@ void CSaveManager::DoCloudAction(eCloudAction action) {
     if (action == SAVE) {
         if (encryptedSaveAsJson.empty()) {
             Log::Warning("Cloud save skipped: nothing has been saved yet");
-            updateCloudActivity(CMenuHeader::FAILED);
+            updateCloudActivity(ICloudIndicator::FAILED);
             return;
         }
-        updateCloudActivity(CMenuHeader::SAVING);
+        updateCloudActivity(ICloudIndicator::SAVING);
     }
     cloudAction = action;
     engine::Ref<CSaveManager> self(this);
@@ -226,7 +225,7 @@ void CSaveManager::OpenedFromCloud(SavedGameStatus status,
                                    const engine::SavedGameMetadata& metadata) {
     if (cloudAction == SAVE) {
         if (status != SavedGameStatus::Success) {
-            updateCloudActivity(CMenuHeader::FAILED);
+            updateCloudActivity(ICloudIndicator::FAILED);
             return;
         }
         // OpenTime is an int of minutes: a longer played time is no record's,
@@ -244,7 +243,7 @@ void CSaveManager::OpenedFromCloud(SavedGameStatus status,
             Log::Warningf(
                 "Cloud save skipped: the cloud copy has {:.0f} minutes played, this record {}",
                 metadata.totalTimePlayed.TotalMinutes(), Save ? Save->OpenTime : 0);
-            updateCloudActivity(CMenuHeader::FAILED);
+            updateCloudActivity(ICloudIndicator::FAILED);
             return;
         }
         engine::SavedGameUpdate update;
@@ -329,8 +328,8 @@ void CSaveManager::cloudInitDone() {
 
 void CSaveManager::SavedGameSaved(SavedGameStatus status,
                                   const engine::SavedGameMetadata& /*metadata*/) {
-    updateCloudActivity(status == SavedGameStatus::Success ? CMenuHeader::SUCCESS
-                                                           : CMenuHeader::FAILED);
+    updateCloudActivity(status == SavedGameStatus::Success ? ICloudIndicator::SUCCESS
+                                                           : ICloudIndicator::FAILED);
 }
 
 // A button-less step waits for an answer; `giveUpStatus` is the failure row
@@ -377,9 +376,9 @@ void CSaveManager::setCloudStatus(const std::string& status) {
 
 // ---- the header's cloud indicator ----
 
-void CSaveManager::updateCloudActivity(CMenuHeader::eCloudActivity activity) {
+void CSaveManager::updateCloudActivity(ICloudIndicator::eCloudActivity activity) {
     StopRoutine(cloudActionHideRoutine);
-    if (activity == CMenuHeader::SUCCESS || activity == CMenuHeader::FAILED) {
+    if (activity == ICloudIndicator::SUCCESS || activity == ICloudIndicator::FAILED) {
         cloudActionHideRoutine = StartRoutine(hideCloudActivity());
     }
     if (auto* h = header()) h->UpdateCloudActivity(activity);
@@ -388,7 +387,7 @@ void CSaveManager::updateCloudActivity(CMenuHeader::eCloudActivity activity) {
 engine::Routine CSaveManager::hideCloudActivity() {
     co_await engine::WaitForSeconds(kCloudActivityHideSeconds);
     cloudActionHideRoutine.reset();
-    if (auto* h = header()) h->UpdateCloudActivity(CMenuHeader::OFF);
+    if (auto* h = header()) h->UpdateCloudActivity(ICloudIndicator::OFF);
 }
 
 // ---- neighbours ----
@@ -402,12 +401,12 @@ engine::GameServices* CSaveManager::services() const {
     return world().GetSystem<engine::GameServices>();
 }
 
-CMenuSplash* CSaveManager::splash() const {
-    return game ? game->splashScene.menuSplash.get() : nullptr;
+ISplashView* CSaveManager::splash() const {
+    return SplashViewOf(game);
 }
 
-CMenuHeader* CSaveManager::header() const {
-    return HeaderOf(game);
+ICloudIndicator* CSaveManager::header() const {
+    return CloudIndicatorOf(game);
 }
 
 }  // namespace zandrel

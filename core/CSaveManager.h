@@ -6,15 +6,15 @@
 
 #include "core/CSave.h"
 #include "core/CSaveFile.h"
+#include "core/ICloudIndicator.h"
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "engine/services/GameServices.h"
-#include "ui/CMenuHeader.h"
 
 namespace zandrel {
 
 class CGame;
-class CMenuSplash;
+class ISplashView;
 
 // Keeps the save record and moves it between memory, the encrypted save file
 // "ini.qkv" and the cloud saved game. Without a local file the launch asks
@@ -89,7 +89,7 @@ private:
     bool loadGame();
     void cloudInitDone();
     void parseSaveGame();
-    void updateCloudActivity(CMenuHeader::eCloudActivity activity);
+    void updateCloudActivity(ICloudIndicator::eCloudActivity activity);
     engine::Routine hideCloudActivity();
     void showCloudStep(CloudStep step, const std::string& status, const char* giveUpStatus);
     void showCloudFailure(const std::string& status);
@@ -99,8 +99,8 @@ private:
     engine::Routine saveAfterFrame();
     void saveIfWaiting();
     engine::GameServices* services() const;
-    CMenuSplash* splash() const;
-    CMenuHeader* header() const;
+    ISplashView* splash() const;
+    ICloudIndicator* header() const;
 
     std::unique_ptr<CSaveFile> file;
     CloudStep cloudStep = CloudStep::None;

@@ -4,7 +4,6 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Fields.h"
 #include "engine/ui/UiCanvasScaler.h"
-#include "screens/CMenuCrateObject.h"
 #include "world/level/CContainer.h"
 #include "world/level/CSpecialPickup.h"
 

@@ -12,6 +12,7 @@
 #include "economy/CConsumableItem.h"
 #include "economy/CPerksManager.h"
 #include "economy/CShopManager.h"
+#include "economy/IInventoryView.h"
 #include "engine/CallTrace.h"
 #include "engine/Format.h"
 #include "engine/Math.h"
@@ -20,13 +21,6 @@
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
-#include "screens/CMenuMain.h"
-#include "ui/CMenuHeader.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
-#include "ui/CMenuPage.h"
-#include "ui/CMenuRunStats.h"
-#include "ui/UIPopScale.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -100,10 +94,7 @@ void CInventoryManager::Initialize(CGame& g) {
 
 void CInventoryManager::PostInitialize() {
     engine::TraceCall(*this, "CInventoryManager::PostInitialize");
-    if (game && game->MenuManager) {
-        header = game->MenuManager->menuHeader;
-        hud = game->MenuManager->menuHud;
-    }
+    viewBound = game && game->MenuManager;
     if (const CSave* s = save()) {
         coins = s->Coins;
         drinks = s->Drinks;
@@ -239,7 +230,7 @@ void CInventoryManager::GetRunDrink() {
     ++earnedRunDrinks;
     engine::TraceCall(*this, "CInventoryManager::GetRunDrink");
     updateDrinkHud();
-    if (hud && hud->DrinkPop) hud->DrinkPop->Pop();
+    if (IInventoryView* view = boundView()) view->PopRunDrink();
 }
 
 void CInventoryManager::GetAdRewardCoins(CUnlock::eUnlockType type) {
@@ -281,7 +272,7 @@ void CInventoryManager::addPortion(int CSave::*portion, int n, int max) {
     // One full bar gives up its size once; the reward code grants the bar itself.
     const int p = SaturatingAdd(s->*portion, n);
     s->*portion = p < max ? p : p - max;
-    if (header) header->UpdatePortions();
+    if (IInventoryView* view = boundView()) view->UpdatePortions();
 }
 
 // --- crate stocks ---
@@ -328,8 +319,7 @@ int CInventoryManager::GetTotalCrates() const {
 }
 
 void CInventoryManager::refreshCrateBadge() {
-    CMenuMain* menuMain = game && game->MenuManager ? game->MenuManager->menuMain.get() : nullptr;
-    if (menuMain) menuMain->UpdateCrateNotification();
+    if (IInventoryView* view = InventoryViewOf(game)) view->UpdateCrateNotification();
 }
 
 // --- spending ---
@@ -407,28 +397,24 @@ bool CInventoryManager::TryUnlock(int cost) {
     const int tokens = s ? s->EndlessChecks : 0;
     if (!s || tokens < cost) return false;
     s->EndlessChecks = tokens - cost;
-    if (header) CMenuPage::SetText(header->txtTokens, std::to_string(tokens - cost));
+    if (IInventoryView* view = boundView()) view->ShowTokens(std::to_string(tokens - cost));
     return true;
 }
 
 // --- displays ---
 
 void CInventoryManager::updateCoinHud() {
-    if (header)
-        CMenuPage::SetText(header->txtCoins, engine::FormatCount(std::int64_t{coins} + RunCoins()));
+    if (IInventoryView* view = boundView())
+        view->ShowCoins(engine::FormatCount(std::int64_t{coins} + RunCoins()));
 }
 
 void CInventoryManager::updateDrinkHud() {
     engine::TraceCall(*this, "CInventoryManager::updateDrinkHud");
-    if (header)
-        CMenuPage::SetText(header->txtDrinks,
-                           engine::FormatCount(std::int64_t{drinks} + runDrinks));
-    if (hud) {
-        CMenuPage::SetShown(hud->DrinkPickupOff, runDrinks == 0);
-        CMenuPage::SetShown(hud->DrinkPickupOn, runDrinks != 0);
-        CMenuPage::SetText(hud->DrinkPickupAmount, std::to_string(runDrinks) + drinkPickupSuffix());
+    if (IInventoryView* view = boundView()) {
+        view->ShowDrinks(engine::FormatCount(std::int64_t{drinks} + runDrinks));
+        view->ShowRunDrinks(runDrinks != 0, std::to_string(runDrinks) + drinkPickupSuffix());
     }
-    if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->UpdateDrinkItems();
+    if (IInventoryView* view = InventoryViewOf(game)) view->UpdateDrinkItems();
 }
 
 // Out of how many: one a run, or in career the drinks the level placed.
@@ -441,10 +427,14 @@ std::string CInventoryManager::drinkPickupSuffix() const {
 }
 
 void CInventoryManager::updateGemHud() {
-    if (header) CMenuPage::SetText(header->txtGems, engine::FormatCount(gems));
+    if (IInventoryView* view = boundView()) view->ShowGems(engine::FormatCount(gems));
 }
 
 // --- helpers ---
+
+IInventoryView* CInventoryManager::boundView() const {
+    return viewBound ? InventoryViewOf(game) : nullptr;
+}
 
 const DRewards& CInventoryManager::rewards() const {
     static const DRewards defaults;

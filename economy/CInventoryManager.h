@@ -10,8 +10,7 @@
 namespace zandrel {
 
 class CGame;
-class CMenuHeader;
-class CMenuHud;
+class IInventoryView;
 class CSave;
 
 // The player's purse: banked coins, drinks and gems, the run's pickups that
@@ -101,11 +100,14 @@ public:
     float coinBuffMultiplier = 1.0f;
     int gems = 0;
     CGame* game = nullptr;
-    engine::Ref<CMenuHeader> header;
-    engine::Ref<CMenuHud> hud;
+    // The header's and the HUD's counters are written once the menus were up
+    // at PostInitialize.
+    bool viewBound = false;
 
 private:
     CSave* save() const;
+    // The menus' view of the balances, once bound.
+    IInventoryView* boundView() const;
     // The reward tuning: pickup values and portion sizes.
     const DRewards& rewards() const;
     // Takes `cost` drinks, the run's first; the caller has checked the balance.

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "core/CGame.h"
-#include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
 #include "engine/World.h"
 #include "engine/input/InputMapping.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "screens/CMenuShop.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
 #include "ui/CMenuHeader.h"

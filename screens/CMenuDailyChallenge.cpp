@@ -6,7 +6,6 @@
 #include "core/CNewsManager.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
-#include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
@@ -15,6 +14,7 @@
 #include "progression/rewards/CReward.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
+#include "screens/CMenuShop.h"
 #include "ui/CMenuHeader.h"
 #include "ui/UIPulse.h"
 

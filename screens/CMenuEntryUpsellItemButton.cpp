@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/CGame.h"
-#include "economy/CMenuShop.h"
 #include "economy/CPerk.h"
 #include "engine/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "screens/CMenuEntryUpsell.h"
+#include "screens/CMenuShop.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuPage.h"
 #include "ui/UIPopScale.h"

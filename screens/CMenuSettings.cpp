@@ -8,7 +8,6 @@
 #include "core/CNewsManager.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
-#include "economy/CMenuShop.h"
 #include "economy/CPerksManager.h"
 #include "economy/CShopManager.h"
 #include "economy/DPerks.h"
@@ -28,6 +27,7 @@
 #include "screens/CMenuCrateMain.h"
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
+#include "screens/CMenuShop.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuHud.h"
 

@@ -1,7 +1,6 @@
 #include "ui/CMenuFrontEnd.h"
 
 #include "core/CGame.h"
-#include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
 #include "screens/CMenuAd.h"
 #include "screens/CMenuCrate.h"
@@ -9,6 +8,7 @@
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
+#include "screens/CMenuShop.h"
 #include "screens/VantorCrossPromo.h"
 #include "ui/CMenuFooter.h"
 #include "ui/CMenuHeader.h"

@@ -3,7 +3,6 @@
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
-#include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiImage.h"
@@ -16,6 +15,7 @@
 #include "screens/CMenuMain.h"
 #include "screens/CMenuRecords.h"
 #include "screens/CMenuSettings.h"
+#include "screens/CMenuShop.h"
 #include "ui/CMenuEnd.h"
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuFrontEnd.h"

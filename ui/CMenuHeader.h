@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ICloudIndicator.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -30,7 +31,7 @@ class CMenuPause;
 // location icon and the cloud-save indicator. Pages set it up and open it
 // when they open and close it when they close; the owners of the numbers
 // write its labels directly.
-class CMenuHeader : public engine::Component {
+class CMenuHeader : public engine::Component, public ICloudIndicator {
 public:
     enum eHeaderState : int {
         HEADER_OPENING = 0,
@@ -38,7 +39,6 @@ public:
         HEADER_CLOSING = 2,
         HEADER_OFF = 3
     };
-    enum eCloudActivity : int { OFF = 0, SAVING = 1, SUCCESS = 2, FAILED = 3 };
 
     // --- the template's parts ---
     engine::Ref<engine::SceneObject> panelCloudActivity;
@@ -94,7 +94,7 @@ public:
     // The three portion bars from the save record.
     void UpdatePortions();
     // OFF hides the indicator; the others tint it with their colour and show it.
-    void UpdateCloudActivity(eCloudActivity activity);
+    void UpdateCloudActivity(eCloudActivity activity) override;
     eCloudActivity CloudActivity() const { return cloudActivity; }
 
     // The back button: the showing page's Back, by menu, switcher and crate state.

@@ -4,16 +4,22 @@
 #include <memory>
 #include <string>
 
+#include "economy/IInventoryView.h"
 #include "engine/Component.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "progression/career/ICareerView.h"
+#include "progression/goals/IGoalView.h"
+#include "progression/rewards/IRewardView.h"
 #include "ui/CMenuEnd.h"
 #include "ui/CMenuEntry.h"
 #include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuPause.h"
 #include "ui/CScoreHudView.h"
 #include "ui/CSkaterHudView.h"
+#include "world/endless/IEndlessView.h"
+#include "world/level/ILevelView.h"
 
 namespace engine {
 class Template;
@@ -45,7 +51,15 @@ class CMenuShop;
 // means play, the pause and end screens mean menu), picks the music at
 // those moments, keeps slow motion across a pause and routes the back
 // button. Each of the four switchers under it shows one page at a time.
-class CMenuManager : public engine::Component {
+// It is the rules' view of the pages: each call goes to the page that shows
+// it, and does nothing while that page is not there.
+class CMenuManager : public engine::Component,
+                     public IInventoryView,
+                     public ICareerView,
+                     public IGoalView,
+                     public IRewardView,
+                     public IEndlessView,
+                     public ILevelView {
 public:
     enum eMenuState : int {
         MENU_LOADING = 0,
@@ -164,6 +178,56 @@ public:
     // The device back key on the pages: the first of its rules that holds
     // acts, in their fixed order; false when none does.
     bool BackKey();
+
+    // --- the rules' views (CMenuManagerViews.cpp) ---
+    void ShowCoins(const std::string& text) override;
+    void ShowDrinks(const std::string& text) override;
+    void ShowGems(const std::string& text) override;
+    void ShowTokens(const std::string& text) override;
+    void UpdatePortions() override;
+    void ShowRunDrinks(bool held, const std::string& amount) override;
+    void PopRunDrink() override;
+    void UpdateDrinkItems() override;
+    void UpdateCrateNotification() override;
+    void TimeAdded(int seconds) override;
+    void UpdateLocation() override;
+    void UpdateCityTabChecks() override;
+    void UpdateCrateAmount() override;
+    void UpdateOverallHighCombo(int highCombo) override;
+    bool InEntryMenu() const override;
+    void ClearStokens() override;
+    void GotGoal(const CGoal& goal, int activeGoalIndex) override;
+    void GotGoalObjective(const CGoal& goal, int activeGoalIndex) override;
+    void UpdateGoalObjective(const CGoal& goal, int activeGoalIndex) override;
+    void SetGoalItemDescription(int activeGoalIndex, const std::string& text) override;
+    void UpdateGoalItems() override;
+    void PlayBuyGoalFx(int activeGoalIndex) override;
+    void TrackOllie() override;
+    void GotLetter() override;
+    void GotCrate(int crateType) override;
+    void ClearCrate() override;
+    void ResetShopCategory() override;
+    void OutfitsItemUnlocked(const CCasItem& item) override;
+    void PerksUnlockedPerk(const CPerk& perk) override;
+    void TricksUnlockedTrick(CSkaterActionManager::eSkaterAction action) override;
+    bool HasRecords() const override;
+    void ShowGap(const std::string& name, int landed, bool known) override;
+    void SortGaps(bool descending) override;
+    void UpdateAchievements() override;
+    void ShowTokensToNextCrate(const std::string& text) override;
+    void ShowGlobalProgression(const std::string& text) override;
+    bool ShowsGlobalProgression() const override;
+    const CUnlock* RevealedUnlock() const override;
+    void SetTierLoadComplete(bool complete) override;
+    void ShowTierLoading() override;
+    void UpdateEndlessLocation() override;
+    bool InEndScreens() const override;
+    void ShowFirstCrossing(bool screenShotMode) override;
+    void BeginStreamLoading(CTriggerLayerUI* layerUI, CTriggerTierUI* tierUI) override;
+    bool HasTrainingPrompts() const override;
+    void SetInGrindTrigger(bool inside) override;
+    void SetInBoostTrigger(bool inside) override;
+    bool InCareerCameras() const override;
 
     // Instantiates a page template so that it fills `parent` exactly.
     static engine::SceneObject* CreateMenu(engine::World& world, const engine::Template& page,

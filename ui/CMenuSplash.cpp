@@ -54,6 +54,10 @@ void CMenuSplash::showPopup(const char* header, const char* body,
     SetShown(CloudSavePanel, panel == CloudSavePanel);
 }
 
+void CMenuSplash::ShowSplashText(const std::string& text) {
+    if (SplashText) SplashText->SetText(text);
+}
+
 void CMenuSplash::ShowCloudLoadPopup() {
     showPopup("Check for Cloud Save?", "Zandrel 2 backs up your Game Save to the Cloud",
               CloudSavePanel);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ISplashView.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -20,7 +21,7 @@ class CGame;
 
 // The splash screen shown while the game loads, with its popups (cloud save,
 // privacy consent, device requirements) and the double-coin panel.
-class CMenuSplash : public engine::Component {
+class CMenuSplash : public engine::Component, public ISplashView {
 public:
     engine::Ref<engine::UiText> SplashText;
     engine::Ref<engine::UiText> BuildVersionText;
@@ -45,9 +46,10 @@ public:
 
     // Keeps the game and wires the popups' buttons.
     void Initialize(CGame& game);
-    void ShowCloudLoadPopup();
-    void UpdateCloudLoadPopup(const std::string& status, bool showNew, bool showLoad);
-    void HideCloudLoadPopup();
+    void ShowSplashText(const std::string& text) override;
+    void ShowCloudLoadPopup() override;
+    void UpdateCloudLoadPopup(const std::string& status, bool showNew, bool showLoad) override;
+    void HideCloudLoadPopup() override;
     void ShowPrivacyPopup();
     void ShowRequirmentsPopup();
 

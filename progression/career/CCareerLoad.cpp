@@ -9,12 +9,12 @@
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
 #include "core/CXmlManager.h"
+#include "core/ISplashView.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/ui/UiText.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
-#include "ui/CMenuSplash.h"
 
 namespace zandrel {
 
@@ -74,8 +74,7 @@ CSave* CCareerManager::save() const {
 }
 
 void CCareerManager::showSplash(const std::string& text) const {
-    if (game && game->splashScene.menuSplash && game->splashScene.menuSplash->SplashText)
-        game->splashScene.menuSplash->SplashText->SetText(text);
+    if (ISplashView* view = SplashViewOf(game)) view->ShowSplashText(text);
 }
 
 void CCareerManager::loadProgression() {

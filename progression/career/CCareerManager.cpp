@@ -18,13 +18,10 @@
 #include "engine/World.h"
 #include "presentation/audio/CSoundManager.h"
 #include "presentation/effects/CAmbienceManager.h"
+#include "progression/career/ICareerView.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
-#include "screens/CMenuMain.h"
 #include "skater/CSkater.h"
-#include "ui/CMenuHeader.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
 #include "world/level/CContainer.h"
 #include "world/level/CTriggerLayerTransition.h"
 
@@ -49,7 +46,7 @@ void CCareerManager::OnContinue() {
     engine::TraceCall(*this, "CCareerManager::OnContinue");
     if (!game) return;
     game->SetTimeRemaining(game->TimeRemaining() + drinkRestoreTime);
-    if (CMenuHud* hud = HudOf(game)) hud->TimeAdded(static_cast<int>(drinkRestoreTime));
+    if (ICareerView* view = CareerViewOf(game)) view->TimeAdded(static_cast<int>(drinkRestoreTime));
 }
 
 bool CCareerManager::failLoad(const std::string& line) {
@@ -190,7 +187,7 @@ void CCareerManager::SetLayer(CEndlessManager::eLayer layer) {
     }
     if (game->EndlessManager) game->EndlessManager->CurrentLayer = layer;
     if (game->AmbienceManager) game->AmbienceManager->SetLayer(layer);
-    if (CMenuHeader* header = HeaderOf(game)) header->UpdateLocation();
+    if (ICareerView* view = CareerViewOf(game)) view->UpdateLocation();
 }
 
 }  // namespace zandrel

@@ -14,12 +14,9 @@
 #include "engine/Format.h"
 #include "engine/Math.h"
 #include "progression/career/CCareerManager.h"
+#include "progression/career/ICareerView.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
-#include "screens/CMenuEntrySpot.h"
-#include "screens/CMenuMain.h"
-#include "ui/CMenuEntry.h"
-#include "ui/CMenuManager.h"
 
 namespace zandrel {
 
@@ -111,9 +108,7 @@ void CCareerManager::UpdateProgression(bool logUnlocked) {
         }
     }
     if (record) record->CareerChecks = checks;
-    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
-    if (menus && menus->menuEntry && menus->menuEntry->menuEntrySpot)
-        menus->menuEntry->menuEntrySpot->UpdateCityTabChecks();
+    if (ICareerView* view = CareerViewOf(game)) view->UpdateCityTabChecks();
 
     const CGoalManager* goals = game ? game->GoalManager.get() : nullptr;
     const bool completedThisRun = goals && goals->GoalsCompletedThisRun() > 0;
@@ -188,8 +183,7 @@ void CCareerManager::UpdateSpotRecords(int score, int combo) {
     recordCombo = std::max(recordCombo, combo);
     if (record && combo > record->RecordOverallCombo) {
         record->RecordOverallCombo = combo;
-        if (game->MenuManager && game->MenuManager->menuMain)
-            game->MenuManager->menuMain->UpdateOverallHighCombo(combo);
+        if (ICareerView* view = CareerViewOf(game)) view->UpdateOverallHighCombo(combo);
     }
     if (game && game->RewardManager)
         game->RewardManager->ReportSocialLeaderboard(CRewardManager::COMBO, combo);

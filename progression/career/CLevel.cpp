@@ -10,9 +10,9 @@
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "progression/career/ICareerView.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
-#include "ui/CMenuHud.h"
 #include "world/ambient/CPedSlots.h"
 #include "world/level/CContainer.h"
 
@@ -97,7 +97,7 @@ void CLevel::OnLevelLoad() {
     }
     if (game->InventoryManager) game->InventoryManager->updateDrinkHud();
     if (spots) placeCrates(*rewards);
-    if (CMenuHud* hud = HudOf(game)) hud->UpdateCrateAmount();
+    if (ICareerView* view = CareerViewOf(game)) view->UpdateCrateAmount();
 }
 
 void CLevel::placeCrates(CRewardManager& rewards) {

@@ -18,11 +18,9 @@
 #include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalDocument.h"
+#include "progression/goals/IGoalView.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
-#include "ui/CMenuRunStats.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -149,7 +147,8 @@ void CGoalManager::PostInitialize() {
 }
 
 bool CGoalManager::menuEntry() const {
-    return game && game->MenuManager && game->MenuManager->MenuState() == CMenuManager::MENU_ENTRY;
+    const IGoalView* view = GoalViewOf(game);
+    return view && view->InEntryMenu();
 }
 
 bool CGoalManager::inCareer() const {
@@ -318,7 +317,7 @@ void CGoalManager::OnBeginRun() {
         const bool restarts = (goal.InOneRun && !kept) || goal.InOneCombo || goal.InOneJump;
         if (goal.Completed || !restarts) continue;
         if (goal.GoalType == GOAL_FINDCAREERPICKUP) {
-            if (CMenuHud* hud = HudOf(game)) hud->ClearStokens();
+            if (IGoalView* view = GoalViewOf(game)) view->ClearStokens();
         }
         restartProgress(goal);
     }
@@ -479,11 +478,7 @@ bool CGoalManager::TryBuyGoal(int goalIndex, int cost) {
     OnBuyGoal();
     engine::TraceCall(*this, "CGoalManager: bought goal {}", goalIndex);
     if (game->SoundManager) game->SoundManager->PlayMenuSound(CSoundManager::BUY_WITHDRINKS);
-    if (const CMenuRunStats* sheet = RunStatsOf(game)) {
-        const auto& effects = sheet->BuyGoalItemsFx;
-        if (static_cast<std::size_t>(goalIndex) < effects.size() && effects[goalIndex])
-            effects[goalIndex]->Play();
-    }
+    if (IGoalView* view = GoalViewOf(game)) view->PlayBuyGoalFx(goalIndex);
     return true;
 }
 
@@ -494,7 +489,7 @@ void CGoalManager::forceCompleteGoal(CGoal& goal, int activeGoalIndex) {
     }
     goal.CurrentTimes = goal.Times;
     onCompletedGoal(goal, activeGoalIndex, true);
-    if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->UpdateGoalItems();
+    if (IGoalView* view = GoalViewOf(game)) view->UpdateGoalItems();
 }
 
 void CGoalManager::Dev100EndlessGoal(int goalIndex) {
@@ -507,7 +502,7 @@ void CGoalManager::Dev99EndlessGoal(int goalIndex) {
     CGoal& goal = activeGoals[goalIndex];
     if (goal.Completed) return;
     goal.CurrentTimes = goal.Times - 1;
-    if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->UpdateGoalItems();
+    if (IGoalView* view = GoalViewOf(game)) view->UpdateGoalItems();
 }
 
 }  // namespace zandrel

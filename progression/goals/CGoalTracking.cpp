@@ -10,14 +10,12 @@
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
+#include "progression/goals/IGoalView.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuHudTraining.h"
-#include "ui/CMenuRunStats.h"
 #include "world/level/CTriggerGap.h"
 
 namespace zandrel {
@@ -59,7 +57,7 @@ void CGoalManager::onGotObjective(CGoal& goal, bool isGapTrick, int activeGoalIn
         onCompletedGoal(goal, activeGoalIndex, false);
         return;
     }
-    if (CMenuHud* hud = HudOf(game)) hud->GotGoalObjective(goal, activeGoalIndex);
+    if (IGoalView* view = GoalViewOf(game)) view->GotGoalObjective(goal, activeGoalIndex);
 }
 
 void CGoalManager::onCompletedGoal(CGoal& goal, int activeGoalIndex, bool wasForced) {
@@ -72,9 +70,9 @@ void CGoalManager::onCompletedGoal(CGoal& goal, int activeGoalIndex, bool wasFor
     const bool endless = game && game->GameMode() == CGame::MODE_ENDLESS;
     if (!(wasForced && endless)) ++goalsCompletedThisEntireRun;
     if (!game) return;
-    if (CMenuHud* hud = HudOf(game)) hud->GotGoal(goal, activeGoalIndex);
+    if (IGoalView* view = GoalViewOf(game)) view->GotGoal(goal, activeGoalIndex);
     if (game->GameState() == CGame::GAME_MENU) {
-        if (CMenuRunStats* sheet = RunStatsOf(game)) sheet->UpdateGoalItems();
+        if (IGoalView* view = GoalViewOf(game)) view->UpdateGoalItems();
     }
     if (!wasForced && game->RewardManager)
         game->RewardManager->IncrementAchievement(CAchievement::GOALS);
@@ -131,7 +129,8 @@ void CGoalManager::countOpenGoals(eGoalType type) {
 }
 
 void CGoalManager::refreshGoalLabel(const CGoal& goal, int index) const {
-    if (CMenuHud* hud = HudOf(game)) hud->SetGoalItemDescription(index, GetGoalDescription(goal));
+    if (IGoalView* view = GoalViewOf(game))
+        view->SetGoalItemDescription(index, GetGoalDescription(goal));
 }
 
 // ---------------------------------------------------------------------------
@@ -175,8 +174,7 @@ void CGoalManager::OnEnterAir() {
     const bool basics =
         inCareer() && game->CareerManager && game->CareerManager->InTrainingBasics();
     if (basics && game->skater && game->skater->SkaterState == CSkater::SKATER_OLLIE) {
-        if (CMenuHudTraining* training = HudTrainingOf(game))
-            training->TrackAction(CMenuHudTraining::OLLIE);
+        if (IGoalView* view = GoalViewOf(game)) view->TrackOllie();
     }
     if (gap && (gap->RequiredState == CTriggerGap::MANUAL ||
                 gap->RequiredState == CTriggerGap::GRINDSLIDE))
@@ -202,7 +200,7 @@ void CGoalManager::OnEndJump(float distance) {
             onGotObjective(goal, false, i);
         if (!goal.InOneJump) continue;
         goal.CurrentTimes = 0;
-        if (CMenuHud* hud = HudOf(game)) hud->UpdateGoalObjective(goal, i);
+        if (IGoalView* view = GoalViewOf(game)) view->UpdateGoalObjective(goal, i);
     }
 }
 
@@ -212,7 +210,7 @@ void CGoalManager::OnEndCombo(int lastCombo, int currentScore) {
         if (goal.Completed) continue;
         if (goal.InOneCombo) {
             restartProgress(goal);
-            if (CMenuHud* hud = HudOf(game)) hud->UpdateGoalObjective(goal, i);
+            if (IGoalView* view = GoalViewOf(game)) view->UpdateGoalObjective(goal, i);
             if (isBalanceDistanceGoal(goal)) refreshGoalLabel(goal, i);
         }
         if (goal.InOneBalance) {
@@ -276,7 +274,8 @@ void CGoalManager::OnUpdateBalance() {
         goal.BalancePrevious = x;
         if (Whole(goal.BalanceDistance) >= goal.Distance) onGotObjective(goal, false, i);
         if (goal.Completed) {
-            if (CMenuHud* hud = HudOf(game)) hud->SetGoalItemDescription(i, goal.Description);
+            if (IGoalView* view = GoalViewOf(game))
+                view->SetGoalItemDescription(i, goal.Description);
             continue;
         }
         if (goal.IntBalanceDistance == Whole(goal.BalanceDistance)) continue;

@@ -9,7 +9,6 @@
 #include "economy/CCasItem.h"
 #include "economy/CConsumableItem.h"
 #include "economy/CInventoryManager.h"
-#include "economy/CMenuShop.h"
 #include "economy/CPerk.h"
 #include "economy/CShopManager.h"
 #include "engine/CallTrace.h"
@@ -18,10 +17,8 @@
 #include "engine/World.h"
 #include "progression/rewards/CProgressionManager.h"
 #include "progression/rewards/CRewardManager.h"
+#include "progression/rewards/IRewardView.h"
 #include "skater/CSkaterAction.h"
-#include "ui/CMenuEnd.h"
-#include "ui/CMenuEndUnlock.h"
-#include "ui/CMenuManager.h"
 
 namespace zandrel {
 
@@ -337,13 +334,8 @@ void CRewardManager::setSpecialReplacementReward(CReward& reward, eCrateType cra
 }
 
 int CRewardManager::getPerkAdjustedCoinValue(int baseValue) const {
-    const CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
-    if (!menus) return baseValue;
-    const auto state = menus->MenuState();
-    if (state != CMenuManager::MENU_END && state != CMenuManager::MENU_PAUSE) return baseValue;
-    const CMenuEnd* end = menus->menuEnd.get();
-    const CMenuEndUnlock* reveal = end ? end->menuEndUnlock.get() : nullptr;
-    const CUnlock* shown = reveal ? reveal->CurrentUnlock.get() : nullptr;
+    const IRewardView* view = RewardViewOf(game);
+    const CUnlock* shown = view ? view->RevealedUnlock() : nullptr;
     if (!shown) return baseValue;
     const auto type = shown->UnlockType;
     if (type != CUnlock::UNLOCK_FOUNDCOMMONCRATE && type != CUnlock::UNLOCK_FOUNDRARECRATE &&
@@ -410,7 +402,7 @@ void CRewardManager::paySpecial(const CReward& reward) {
     }
     const CCrateUnlock& unlock = *reward.Unlock;
     // The shop opens next on what the crate gave.
-    CMenuShop* shop = ShopOf(game);
+    IRewardView* shop = RewardViewOf(game);
     switch (unlock.Type) {
         case CCrateUnlock::CAS:
             if (!unlock.Item) return;

@@ -9,7 +9,6 @@
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
-#include "economy/CMenuShop.h"
 #include "economy/CPerksManager.h"
 #include "economy/DPerks.h"
 #include "engine/CallTrace.h"
@@ -23,15 +22,8 @@
 #include "progression/achievements/DAchievements.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
-#include "screens/CMenuMain.h"
-#include "screens/CMenuRecords.h"
+#include "progression/rewards/IRewardView.h"
 #include "skater/CSkater.h"
-#include "ui/CMenuFrontEnd.h"
-#include "ui/CMenuHeader.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
-#include "ui/CMenuPage.h"
-#include "ui/CMenuRunStats.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -110,7 +102,7 @@ void CRewardManager::OnBeginRun() {
     bestCratePickup = REWARD_NONE;
     maxCratePickupsThisRun = data.MaxCratePickups();
     crateCoinMultiplierThisRun = data.CrateCoinMultiplier();
-    if (CMenuHud* hud = HudOf(game)) hud->ClearCrate();
+    if (IRewardView* view = RewardViewOf(game)) view->ClearCrate();
     gapsThisRun.clear();
 }
 
@@ -127,7 +119,7 @@ void CRewardManager::OnEndRun() {
     engine::TraceCall(*this, "CRewardManager::OnEndRun");
     if (!game) return;
     if (game->GameMode() == CGame::MODE_CAREER) {
-        if (CMenuShop* shop = ShopOf(game)) shop->ShopCategory = CMenuShop::CAT_CONSUMABLES;
+        if (IRewardView* view = RewardViewOf(game)) view->ResetShopCategory();
     }
     CSave* s = save();
     for (const eRewardType crate : cratePickups) {
@@ -142,18 +134,16 @@ void CRewardManager::OnEndRun() {
     }
     if (gotAllLettersThisRun) addRunUnlock(CUnlock::UNLOCK_BEATDAILYCHALLENGE, "S.K.A.T.E!");
     if (!s) return;
-    CMenuRecords* records = RecordsOf(game);
+    IRewardView* view = RewardViewOf(game);
+    const bool records = view && view->HasRecords();
     for (const auto& [name, times] : gapsThisRun) {
         const bool known = s->Gaps.Contains(name);
         int& landed = s->Gaps[name];
         landed = engine::math::SaturatingAdd(landed, times);
         if (!records) continue;
-        if (known)
-            records->UpdateGapItem(name, landed);
-        else
-            records->MakeGapItem(name, landed);
+        view->ShowGap(name, landed, known);
     }
-    if (records) records->SortGaps(true);
+    if (records) view->SortGaps(true);
 }
 
 CTriggerPickup::ePickupType CRewardManager::GetNextSpecialPickupType() {
@@ -204,7 +194,7 @@ void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
                 gotAllLettersThisRun = true;
                 if (game && game->GoalManager) game->GoalManager->OnCompleteDailyChallenge();
             }
-            if (CMenuHud* hud = HudOf(game)) hud->GotLetter();
+            if (IRewardView* view = RewardViewOf(game)) view->GotLetter();
             return;
         case CTriggerPickup::CRATE_COMMON:
         case CTriggerPickup::CRATE_RARE:
@@ -214,7 +204,7 @@ void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
                                                                            : REWARD_COMMONCRATE;
             cratePickups.push_back(crate);
             bestCratePickup = std::max(bestCratePickup, crate);
-            if (CMenuHud* hud = HudOf(game)) hud->GotCrate(bestCratePickup);
+            if (IRewardView* view = RewardViewOf(game)) view->GotCrate(bestCratePickup);
             return;
         }
         default:
@@ -231,7 +221,7 @@ void CRewardManager::ResetCratesPickedUp() {
     engine::TraceCall(*this, "CRewardManager::ResetCratesPickedUp");
     cratePickups.clear();
     bestCratePickup = REWARD_NONE;
-    if (CMenuHud* hud = HudOf(game)) hud->ClearCrate();
+    if (IRewardView* view = RewardViewOf(game)) view->ClearCrate();
 }
 
 void CRewardManager::BuffChanceOfDrink(float amount) {
@@ -241,7 +231,7 @@ void CRewardManager::BuffChanceOfDrink(float amount) {
 void CRewardManager::BuffMaxCratesAndCrateCoins(float amount, int upgradePurchaseIndex) {
     crateCoinMultiplierThisRun = amount;
     maxCratePickupsThisRun = static_cast<int>(amount);
-    if (CMenuHud* hud = HudOf(game)) hud->UpdateCrateAmount();
+    if (IRewardView* view = RewardViewOf(game)) view->UpdateCrateAmount();
     const CPerksManager* perks = game ? game->PerksManager.get() : nullptr;
     const int increment = perks && perks->data ? perks->data->BuffCrateChanceIncrement() : 0;
     chanceOfCratePickupThisRun += static_cast<float>(increment * (upgradePurchaseIndex + 1));
@@ -306,13 +296,7 @@ void CRewardManager::UpdateTokensToNextEpicCrate(int numTokens) {
     TokensToNExtEpicCrateString =
         std::to_string(hudTokensToNextCrate) + "/" + std::to_string(TokensToNextEpicCrate);
     const std::string& text = TokensToNExtEpicCrateString;
-    if (CMenuHeader* header = HeaderOf(game)) CMenuPage::SetText(header->txtTokens, text);
-    CMenuManager* menus = game ? game->MenuManager.get() : nullptr;
-    if (menus && menus->menuMain)
-        CMenuPage::SetText(menus->menuMain->EndlessButtonProgressText, text);
-    if (menus && menus->menuRunStats)
-        CMenuPage::SetText(menus->menuRunStats->TokensToNextEpicCrateText, text);
-    if (CMenuHud* hud = HudOf(game)) CMenuPage::SetText(hud->GotGoalText, text + " >");
+    if (IRewardView* view = RewardViewOf(game)) view->ShowTokensToNextCrate(text);
     engine::TraceCall(*this, "CRewardManager::UpdateTokensToNextEpicCrate({})", numTokens);
 }
 
@@ -346,16 +330,17 @@ std::string CRewardManager::GlobalProgressionText(int careerPercent, int endless
 
 void CRewardManager::UpdateGlobalProgression() {
     engine::TraceCall(*this, "CRewardManager::UpdateGlobalProgression");
-    CMenuHeader* header = HeaderOf(game);
-    if (header && header->txtLevel)
-        header->txtLevel->SetText(GlobalProgressionText(careerPercent(game), endlessPercent(game)));
+    IRewardView* view = RewardViewOf(game);
+    if (view && view->ShowsGlobalProgression())
+        view->ShowGlobalProgression(
+            GlobalProgressionText(careerPercent(game), endlessPercent(game)));
 }
 
 void CRewardManager::UpdateAchievements() {
     engine::TraceCall(*this, "CRewardManager::UpdateAchievements");
     for (CAchievement& achievement : data.Achievements)
         achievement.Update();
-    if (CMenuRecords* records = RecordsOf(game)) records->UpdateAchievements();
+    if (IRewardView* view = RewardViewOf(game)) view->UpdateAchievements();
 }
 
 void CRewardManager::SaveAchievementCount(int index, int count) {

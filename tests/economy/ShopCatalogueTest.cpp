@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "economy/CConsumableItem.h"
-#include "economy/CMenuIapDetail.h"
 #include "economy/DShop.h"
 #include "economy/EconomyRig.h"
 #include "engine/Localization.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CSoundManager.h"
+#include "screens/CMenuIapDetail.h"
 #include "ui/CMenuHeader.h"
 #include "ui/CMenuManager.h"
 

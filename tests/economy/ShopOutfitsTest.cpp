@@ -5,8 +5,6 @@
 
 #include "economy/CCasItem.h"
 #include "economy/CCasManager.h"
-#include "economy/CMenuShop.h"
-#include "economy/CMenuShopOutfitsItem.h"
 #include "economy/EconomyRig.h"
 #include "engine/Format.h"
 #include "engine/SceneObject.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CSoundManager.h"
+#include "screens/CMenuShop.h"
+#include "screens/CMenuShopOutfitsItem.h"
 #include "ui/CMenuFrontEnd.h"
 #include "ui/CMenuManager.h"
 

@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "economy/CMenuShop.h"
-#include "economy/CMenuShopTricksItem.h"
 #include "economy/EconomyRig.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -13,6 +11,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CSoundManager.h"
+#include "screens/CMenuShop.h"
+#include "screens/CMenuShopTricksItem.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "economy/CMenuShop.h"
-#include "economy/CMenuShopTricksItem.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/render/RenderSystem.h"
+#include "screens/CMenuShop.h"
+#include "screens/CMenuShopTricksItem.h"
 #include "skater/CSkaterAction.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuFrontEnd.h"

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "economy/CMenuShop.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "screens/CMenuControls.h"
+#include "screens/CMenuShop.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
 #include "support/GameWorld.h"

@@ -9,13 +9,13 @@
 
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
-#include "economy/CMenuShop.h"
 #include "engine/Localization.h"
 #include "engine/World.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiToggle.h"
 #include "screens/CMenuAd.h"
 #include "screens/CMenuSettings.h"
+#include "screens/CMenuShop.h"
 #include "support/GameWorld.h"
 #include "ui/CMenuManager.h"
 

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "core/CGame.h"
-#include "economy/CMenuShop.h"
 #include "engine/Files.h"
 #include "engine/Localization.h"
 #include "engine/SceneObject.h"
@@ -28,6 +27,7 @@
 #include "engine/ui/UiToggle.h"
 #include "progression/career/CCareerManager.h"
 #include "screens/CMenuSettings.h"
+#include "screens/CMenuShop.h"
 #include "support/GameWorld.h"
 #include "tools/lint/PlainList.h"
 #include "ui/CMenuFrontEnd.h"

@@ -20,12 +20,10 @@
 #include "presentation/effects/CAmbienceManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkater.h"
-#include "ui/CMenuHeader.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/endless/DEndless.h"
+#include "world/endless/IEndlessView.h"
 #include "world/level/CContainer.h"
 #include "world/level/CTriggerLayerTransition.h"
 
@@ -312,7 +310,7 @@ void CEndlessManager::streamTier(ePendingStreamType streamType, CCheckpoint::eLo
     firstRightLocation = firstRight;
     StopRoutine(loadRoutine);
     // Cleared here, not only by the HUD's marker, so the HUD waits for this load's end.
-    if (CMenuHud* hud = HudOf(game)) hud->TierLoadComplete = false;
+    if (IEndlessView* view = EndlessViewOf(game)) view->SetTierLoadComplete(false);
     loadRoutine = StartRoutine(tierLoad(streamType));
 }
 
@@ -352,7 +350,7 @@ engine::Routine CEndlessManager::tierLoad(ePendingStreamType streamType) {
     co_await engine::WaitForSeconds(kTierLoadStepSeconds);
     if (game) game->DoGarbageCollect(true);
     co_await engine::WaitForSeconds(kTierLoadStepSeconds);
-    if (CMenuHud* hud = HudOf(game)) hud->TierLoadComplete = true;
+    if (IEndlessView* view = EndlessViewOf(game)) view->SetTierLoadComplete(true);
     loadRoutine.reset();
 }
 
@@ -375,8 +373,8 @@ void CEndlessManager::removePiece(CEndlessPiece& piece, bool /*immediate*/) {
     engine::SceneObject& object = piece.gameObject();
     if (game && &object == game->skateshop.SkateshopObject.get()) {
         // The shop scenery is never destroyed; the end screens still show it.
-        const bool endScreens =
-            game->MenuManager && game->MenuManager->MenuState() == CMenuManager::MENU_END;
+        const IEndlessView* view = EndlessViewOf(game);
+        const bool endScreens = view && view->InEndScreens();
         if (!endScreens) object.SetActive(false);
         return;
     }
@@ -433,8 +431,8 @@ void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision tierDivi
     }
     // A career level has no tier loads to wait for: the HUD must not hold the skater.
     if (game->GameMode() == CGame::MODE_CAREER) return;
-    CMenuHud* hud = HudOf(game);
-    if (hud) hud->SetState(CMenuHud::HUD_TIERLOADING_LOADING);
+    IEndlessView* view = EndlessViewOf(game);
+    if (view) view->ShowTierLoading();
     CSoundManager* sound = game->SoundManager.get();
     CEndlessPiece* piece = currentPiece.get();
     if (s->HorizontalDirection() <= 0) {
@@ -456,7 +454,7 @@ void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision tierDivi
         }
         streamTier(ePendingStreamType::NEXT_TIER, CCheckpoint::RIGHT, CCheckpoint::RIGHT);
     }
-    if (hud) hud->UpdateEndlessLocation();
+    if (view) view->UpdateEndlessLocation();
 }
 
 void CEndlessManager::SwitchLayer(CTriggerLayerTransition& layerTransitionTrigger) {
@@ -476,7 +474,7 @@ void CEndlessManager::SwitchLayer(CTriggerLayerTransition& layerTransitionTrigge
         Log::Error("SwitchLayer(), no current piece, exiting");
         return;
     }
-    if (CMenuHud* hud = HudOf(game)) hud->SetState(CMenuHud::HUD_TIERLOADING_LOADING);
+    if (IEndlessView* view = EndlessViewOf(game)) view->ShowTierLoading();
     const bool falling = s->VerticalDirection() <= 0;
     if (CSoundManager* sound = game->SoundManager.get())
         sound->DoSoundTrigger(falling ? CSoundManager::CROSS_LAYERDOWN
@@ -515,8 +513,10 @@ void CEndlessManager::SwitchLayer(CTriggerLayerTransition& layerTransitionTrigge
         CurrentLayer = static_cast<eLayer>(division);
     }
     if (game->AmbienceManager) game->AmbienceManager->SetLayer(CurrentLayer);
-    if (CMenuHeader* header = HeaderOf(game)) header->UpdateLocation();
-    if (CMenuHud* hud = HudOf(game)) hud->UpdateEndlessLocation();
+    if (IEndlessView* view = EndlessViewOf(game)) {
+        view->UpdateLocation();
+        view->UpdateEndlessLocation();
+    }
     streamTier(ePendingStreamType::LAYER, left, right);
 }
 

@@ -9,12 +9,10 @@
 #include "presentation/effects/CFxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkater.h"
-#include "ui/CMenuHeader.h"
-#include "ui/CMenuHud.h"
-#include "ui/UIPopScale.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CStaticObject.h"
+#include "world/level/ILevelView.h"
 
 namespace zandrel {
 
@@ -79,16 +77,7 @@ bool CCheckpoint::counts(const CGame& g, int direction) const {
 }
 
 void CCheckpoint::firstCrossing(CGame& g) {
-    if (CMenuHud* hud = HudOf(&g)) {
-        hud->gameObject().SetActive(true);
-        hud->StopPops();
-        hud->PulseNewGoals();
-        if (hud->PlusTimeRemaining && hud->PlusTimeRemaining->gameObject().activeInHierarchy()) {
-            if (hud->PlusTimeRemainingPop) hud->PlusTimeRemainingPop->Pop();
-            if (hud->PlusTimeRemainingFx) hud->PlusTimeRemainingFx->Play(true);
-        }
-    }
-    if (CMenuHeader* header = HeaderOf(&g)) header->gameObject().SetActive(!g.ScreenShotMode);
+    if (ILevelView* view = LevelViewOf(&g)) view->ShowFirstCrossing(g.ScreenShotMode);
     g.SetMinimumTimeForAdStart();
 }
 

@@ -10,9 +10,8 @@
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "skater/CSkaterColliderBoard.h"
-#include "ui/CMenuEntry.h"
-#include "ui/CMenuManager.h"
 #include "world/ambient/AirplanePath.h"
+#include "world/level/ILevelView.h"
 
 namespace zandrel {
 
@@ -41,9 +40,8 @@ void CTriggerMoveObject::Start() {
 bool CTriggerMoveObject::movesNow() const {
     if (!game) return false;
     if (game->GameState() == CGame::GAME_PLAY) return true;
-    const CMenuManager* menus = game->MenuManager.get();
-    return menus && menus->MenuState() == CMenuManager::MENU_ENTRY && menus->menuEntry &&
-           menus->menuEntry->EntryState() == CMenuEntry::ENTRY_CAREERCAMERAS;
+    const ILevelView* view = LevelViewOf(game);
+    return view && view->InCareerCameras();
 }
 
 void CTriggerMoveObject::Update() {

@@ -10,8 +10,6 @@
 #include "skater/CSkater.h"
 #include "skater/CSkaterColliderBoard.h"
 #include "skater/CSkaterColliderPickups.h"
-#include "ui/CMenuHud.h"
-#include "ui/CMenuHudTraining.h"
 #include "world/ambient/CPedestrian.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/level/CCheckpoint.h"
@@ -37,6 +35,7 @@
 #include "world/level/CTriggerTierTransition.h"
 #include "world/level/CTriggerTierUI.h"
 #include "world/level/CTriggerTransfer.h"
+#include "world/level/ILevelView.h"
 
 namespace zandrel {
 
@@ -146,12 +145,12 @@ void skybox(const Contact& c, CTriggerSkybox& t) {
 
 void layerUi(const Contact& c, CTriggerLayerUI& t) {
     if (!t.FiresFor(c.skater.VerticalDirection())) return;
-    if (CMenuHud* hud = HudOf(&c.game)) hud->BeginStreamLoading(&t, nullptr);
+    if (ILevelView* view = LevelViewOf(&c.game)) view->BeginStreamLoading(&t, nullptr);
 }
 
 void tierUi(const Contact& c, CTriggerTierUI& t) {
     if (!t.FiresFor(c.skater.HorizontalDirection())) return;
-    if (CMenuHud* hud = HudOf(&c.game)) hud->BeginStreamLoading(nullptr, &t);
+    if (ILevelView* view = LevelViewOf(&c.game)) view->BeginStreamLoading(nullptr, &t);
 }
 
 void tier(const Contact& c, CTriggerTierTransition& t) {
@@ -185,13 +184,13 @@ void cameraExit(const Contact& c) {
 
 // The training spots' prompts: grinds in the street spot, boosts in the airs spot.
 void prompt(const Contact& c, bool inside) {
-    CMenuHudTraining* training = HudTrainingOf(&c.game);
+    ILevelView* view = LevelViewOf(&c.game);
     CCareerManager* career = c.game.CareerManager.get();
-    if (!training || !career) return;
+    if (!view || !view->HasTrainingPrompts() || !career) return;
     if (career->InTrainingStreet()) {
-        training->SetInGrindTrigger(inside);
+        view->SetInGrindTrigger(inside);
     } else if (career->InTrainingAirs()) {
-        training->SetInBoostTrigger(inside);
+        view->SetInBoostTrigger(inside);
     }
 }
 

@@ -1,11 +1,10 @@
-#include "economy/CMenuIapDetail.h"
+#include "screens/CMenuIapDetail.h"
 
 #include <string>
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
 #include "economy/CInventoryManager.h"
-#include "economy/CMenuShop.h"
 #include "engine/CallTrace.h"
 #include "engine/Format.h"
 #include "engine/Localization.h"
@@ -13,6 +12,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CSoundManager.h"
+#include "screens/CMenuShop.h"
 #include "ui/CMenuManager.h"
 #include "ui/CMenuPage.h"
 

@@ -6,8 +6,6 @@
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "economy/CInventoryManager.h"
-#include "economy/CMenuShop.h"
-#include "economy/CMenuShopOutfitsItem.h"
 #include "economy/CShopManager.h"
 #include "economy/DShop.h"
 #include "engine/Format.h"
@@ -18,6 +16,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "screens/CMenuShop.h"
+#include "screens/CMenuShopOutfitsItem.h"
 #include "ui/CMenuHeader.h"
 #include "ui/UIPopScale.h"
 

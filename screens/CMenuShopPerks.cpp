@@ -8,8 +8,6 @@
 #include "core/CSaveManager.h"
 #include "economy/CConsumableItem.h"
 #include "economy/CInventoryManager.h"
-#include "economy/CMenuIapDetail.h"
-#include "economy/CMenuShop.h"
 #include "economy/CPerk.h"
 #include "economy/CShopManager.h"
 #include "economy/DPerks.h"
@@ -20,6 +18,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "screens/CMenuIapDetail.h"
+#include "screens/CMenuShop.h"
 #include "skater/CSkater.h"
 #include "ui/UIPopScale.h"
 

@@ -2,7 +2,7 @@
 // skater's poses and cameras, the save on leaving, the way back out, the drag
 // view that turns the skater and the trick preview's timing. The tabs'
 // contents live in CMenuShopPerks.cpp and CMenuShopTricks.cpp.
-#include "economy/CMenuShop.h"
+#include "screens/CMenuShop.h"
 
 #include <cmath>
 #include <type_traits>
@@ -11,8 +11,6 @@
 #include "core/CSaveManager.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
-#include "economy/CMenuShopOutfitsItem.h"
-#include "economy/CMenuShopTricksItem.h"
 #include "engine/CallTrace.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
@@ -21,6 +19,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "screens/CMenuShopOutfitsItem.h"
+#include "screens/CMenuShopTricksItem.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterAction.h"
 #include "ui/CMenuEnd.h"
