@@ -490,49 +490,54 @@ static void ReadShop(CMenuShop& p, engine::Fields& f) {
 static void RegisterShopScreens(engine::ComponentRegistry& registry) {
     registry.Register<CMenuShop>("CMenuShop", ReadShop);
     registry.Register<CMenuShopOutfitsItem>(
-        "CMenuShopOutfitsItem", [](CMenuShopOutfitsItem& b, engine::Fields& f) {
-            f.Require("NameText", b.NameText);
-            f.Get("ClassBand", b.ClassBand);
-            f.Get("SponsorText", b.SponsorText);
-            f.Get("ClassSponsor", b.ClassSponsor);
-            f.Get("ClassCommon", b.ClassCommon);
-            f.Get("ClassRare", b.ClassRare);
-            f.Get("ClassEpic", b.ClassEpic);
-            f.Get("Swatch", b.Swatch);
-            f.Require("ItemNotification", b.ItemNotification);
-            f.Require("ItemNotificationText", b.ItemNotificationText);
-            f.Require("PurchasePanel", b.PurchasePanel);
-            f.Get("PurchaseFx", b.PurchaseFx);
+        "CMenuShopOutfitsItem",
+        {
+            {"NameText", &CMenuShopOutfitsItem::NameText, engine::required},
+            {"ClassBand", &CMenuShopOutfitsItem::ClassBand},
+            {"SponsorText", &CMenuShopOutfitsItem::SponsorText},
+            {"ClassSponsor", &CMenuShopOutfitsItem::ClassSponsor},
+            {"ClassCommon", &CMenuShopOutfitsItem::ClassCommon},
+            {"ClassRare", &CMenuShopOutfitsItem::ClassRare},
+            {"ClassEpic", &CMenuShopOutfitsItem::ClassEpic},
+            {"Swatch", &CMenuShopOutfitsItem::Swatch},
+            {"ItemNotification", &CMenuShopOutfitsItem::ItemNotification, engine::required},
+            {"ItemNotificationText", &CMenuShopOutfitsItem::ItemNotificationText, engine::required},
+            {"PurchasePanel", &CMenuShopOutfitsItem::PurchasePanel, engine::required},
+            {"PurchaseFx", &CMenuShopOutfitsItem::PurchaseFx},
         });
     registry.Register<CMenuShopTricksItem>(
-        "CMenuShopTricksItem", [](CMenuShopTricksItem& b, engine::Fields& f) {
-            f.Require("NameText", b.NameText);
-            f.Get("LevelPips", b.LevelPips);
-            f.Get("LevelUpPanel", b.LevelUpPanel);
-            f.Get("LevelUpFx", b.LevelUpFx);
-            f.Require("PurchasePanel", b.PurchasePanel);
-            f.Get("PurchaseFx", b.PurchaseFx);
-            f.Require("TrickNotification", b.TrickNotification);
-            f.Require("TrickNotificationText", b.TrickNotificationText);
+        "CMenuShopTricksItem",
+        {
+            {"NameText", &CMenuShopTricksItem::NameText, engine::required},
+            {"LevelPips", &CMenuShopTricksItem::LevelPips},
+            {"LevelUpPanel", &CMenuShopTricksItem::LevelUpPanel},
+            {"LevelUpFx", &CMenuShopTricksItem::LevelUpFx},
+            {"PurchasePanel", &CMenuShopTricksItem::PurchasePanel, engine::required},
+            {"PurchaseFx", &CMenuShopTricksItem::PurchaseFx},
+            {"TrickNotification", &CMenuShopTricksItem::TrickNotification, engine::required},
+            {"TrickNotificationText", &CMenuShopTricksItem::TrickNotificationText,
+             engine::required},
         });
-    registry.Register<CMenuIapDetail>("CMenuIapDetail", [](CMenuIapDetail& p, engine::Fields& f) {
-        f.Require("TitleText", p.TitleText);
-        f.Require("CratePackCommonIcon", p.CratePackCommonIcon);
-        f.Require("CratePackRareIcon", p.CratePackRareIcon);
-        f.Require("CratePackEpicIcon", p.CratePackEpicIcon);
-        f.Get("CoinIcon", p.CoinIcon);
-        f.Get("GemIcon", p.GemIcon);
-        f.Get("DrinkIcon", p.DrinkIcon);
-        f.Require("CratesIcon", p.CratesIcon);
-        f.Require("AmountText", p.AmountText);
-        f.Require("DescriptionText01", p.DescriptionText01);
-        f.Require("DescriptionText02", p.DescriptionText02);
-        f.Get("DescriptionText03", p.DescriptionText03);
-        f.Require("GemCostPanel", p.GemCostPanel);
-        f.Require("GemCostText", p.GemCostText);
-        f.Require("PurchaseButton", p.PurchaseButton);
-        f.Require("HideButton", p.HideButton);
-    });
+    registry.Register<CMenuIapDetail>(
+        "CMenuIapDetail",
+        {
+            {"TitleText", &CMenuIapDetail::TitleText, engine::required},
+            {"CratePackCommonIcon", &CMenuIapDetail::CratePackCommonIcon, engine::required},
+            {"CratePackRareIcon", &CMenuIapDetail::CratePackRareIcon, engine::required},
+            {"CratePackEpicIcon", &CMenuIapDetail::CratePackEpicIcon, engine::required},
+            {"CoinIcon", &CMenuIapDetail::CoinIcon},
+            {"GemIcon", &CMenuIapDetail::GemIcon},
+            {"DrinkIcon", &CMenuIapDetail::DrinkIcon},
+            {"CratesIcon", &CMenuIapDetail::CratesIcon, engine::required},
+            {"AmountText", &CMenuIapDetail::AmountText, engine::required},
+            {"DescriptionText01", &CMenuIapDetail::DescriptionText01, engine::required},
+            {"DescriptionText02", &CMenuIapDetail::DescriptionText02, engine::required},
+            {"DescriptionText03", &CMenuIapDetail::DescriptionText03},
+            {"GemCostPanel", &CMenuIapDetail::GemCostPanel, engine::required},
+            {"GemCostText", &CMenuIapDetail::GemCostText, engine::required},
+            {"PurchaseButton", &CMenuIapDetail::PurchaseButton, engine::required},
+            {"HideButton", &CMenuIapDetail::HideButton, engine::required},
+        });
 }
 
 void RegisterScreensComponents(engine::ComponentRegistry& registry) {
