@@ -118,6 +118,7 @@ constexpr const char* kRecordsButtons[] = {
     "btnLeaderboardTimeSpan2",
 };
 
+#ifdef ZANDREL_DEVELOPER_MENU
 // The developer page's command buttons, by handler name.
 constexpr const char* kDevButtons[] = {
     "btnOpen",
@@ -157,6 +158,7 @@ constexpr const char* kDevButtons[] = {
     "btnSetCareerProgression100",
     "btnBack",
 };
+#endif
 
 // Each category's button, panel, locks and texts.
 void ReadControlsCategories(CMenuControls& c, engine::Fields& f) {
