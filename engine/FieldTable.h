@@ -249,22 +249,11 @@ inline std::string_view KeptName(std::string name) {
     return *kept.insert(std::move(name)).first;
 }
 
-// The member `inner` of each element of the list `outer`, for a Column:
-// ElementPart(&CMenuShop::groups, &Group::Panel).
-template <class Outer, class Inner>
-struct ElementPart {
-    Outer outer;
-    Inner inner;
-    constexpr ElementPart(Outer o, Inner i) : outer(o), inner(i) {}
-    template <class T>
-    auto& At(T& c, std::size_t i) const {
-        return std::invoke(inner, std::invoke(outer, c)[i]);
-    }
-};
-
 // One column of a Family: the stored name is `pattern` with the family
-// member's name in place of "{}", read into the element of `member` (an
-// array, or an ElementPart) at the name's position, optionally the way `how` says.
+// member's name in place of "{}", read into the element of `member` at the
+// name's position, optionally the way `how` says. `member` is an array, or a
+// Part whose outer is the list and inner the element's member:
+// Part(&CMenuShop::groups, &Group::Panel).
 template <class T>
 class Column {
 public:
@@ -296,7 +285,7 @@ private:
         if constexpr (std::is_member_object_pointer_v<Member>)
             return (c.*member)[i];
         else
-            return member.At(c, i);
+            return std::invoke(member.inner, std::invoke(member.outer, c)[i]);
     }
 
     std::string_view pattern_;

@@ -352,7 +352,7 @@ static_assert(std::size(kShopTrickLists) == CMenuShop::kTrickLists);
 static void RegisterShopScreens(engine::ComponentRegistry& registry) {
     using Group = CMenuShop::SubCategoryGroup;
     const auto group = [](auto member) {
-        return engine::ElementPart(&CMenuShop::outfitsSubCategories, member);
+        return engine::Part(&CMenuShop::outfitsSubCategories, member);
     };
     registry.Register<CMenuShop>(
         "CMenuShop",

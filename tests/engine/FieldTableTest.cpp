@@ -58,10 +58,9 @@ const engine::FieldTable<Gauge> kGaugeFields{
      [](Gauge& g, engine::Fields& f) {
          if (std::string text; f.Get("say", text)) g.said = "<" + text + ">";
      }},
-    engine::Family<Gauge>(kSides,
-                          {{"{}Lamp", &Gauge::lamps},
-                           {"{}ArmLength", engine::ElementPart(&Gauge::arms, &Gauge::Arm::length),
-                            engine::AtLeast<float>{0.0f, "an arm of 0 or more"}}}),
+    engine::Family<Gauge>(kSides, {{"{}Lamp", &Gauge::lamps},
+                                   {"{}ArmLength", engine::Part(&Gauge::arms, &Gauge::Arm::length),
+                                    engine::AtLeast<float>{0.0f, "an arm of 0 or more"}}}),
 };
 
 class FieldTableTest : public ::testing::Test {
