@@ -278,8 +278,8 @@ void CInventoryManager::addPortion(int CSave::*portion, int n, int max) {
 // --- crate stocks ---
 
 void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n) {
-    engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
-                      n);
+    engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})",
+                      RewardKinds::NameOf(type), n);
     CSave* s = save();
     if (s && isStock(type)) {
         s->*kStocks[type] = SaturatingAdd(s->*kStocks[type], n);

@@ -26,6 +26,11 @@
 
 namespace zandrel {
 
+std::string_view CMenuAd::NameOf(eAdState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_AD_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
 namespace {
 
 constexpr const char* kSkip = "Skip";
@@ -79,7 +84,7 @@ double CMenuAd::now() const {
 void CMenuAd::SetState(eAdState state) {
     adStatePrevious = adState;
     adState = state;
-    engine::TraceCall(*this, "CMenuAd::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuAd::SetState({})", NameOf(state));
     switch (state) {
         case AD_OPENING:
             choose();

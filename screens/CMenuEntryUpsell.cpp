@@ -33,6 +33,11 @@
 
 namespace zandrel {
 
+std::string_view CMenuEntryUpsell::NameOf(eUpsellState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_UPSELL_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
 namespace {
 
 using Offers = std::vector<engine::Ref<CMenuEntryUpsellItemButton>>;
@@ -104,7 +109,7 @@ double CMenuEntryUpsell::now() const {
 void CMenuEntryUpsell::SetState(eUpsellState state) {
     upsellStatePrevious = upsellState;
     upsellState = state;
-    engine::TraceCall(*this, "CMenuEntryUpsell::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuEntryUpsell::SetState({})", NameOf(state));
     switch (state) {
         case UPSELL_OPENING:
             open();

@@ -51,6 +51,11 @@
 
 namespace zandrel {
 
+std::string_view CMenuMain::NameOf(eMainMenuState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_MAINMENU_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
 namespace {
 constexpr auto SetShown = &CMenuPage::SetShown;
 constexpr const char* kRewardedVideo = "rewarded-video";
@@ -153,7 +158,7 @@ void CMenuMain::wireButtons() {
 void CMenuMain::SetState(eMainMenuState state) {
     mainMenuStatePrevious = mainMenuState;
     mainMenuState = state;
-    engine::TraceCall(*this, "CMenuMain::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuMain::SetState({})", NameOf(state));
     CCasManager* cas = page.game ? page.game->CasManager.get() : nullptr;
     switch (state) {
         case MAINMENU_OPENING:

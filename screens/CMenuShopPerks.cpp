@@ -189,7 +189,7 @@ void CMenuShop::btnConsumablesBuyCratePacks(int productIndex) {
 }
 
 void CMenuShop::PurchasedCratepack(CRewardManager::eCrateType type) {
-    engine::TraceCall(*this, "CMenuShop::PurchasedCratepack({})", static_cast<int>(type));
+    engine::TraceCall(*this, "CMenuShop::PurchasedCratepack({})", RewardKinds::NameOf(type));
     if (type < CRewardManager::CRATEPACK_EPIC || type > CRewardManager::CRATEPACK_COMMON) return;
     if (engine::ParticleSystem* fx = ConsumablesShipmentFx[type].get()) fx->Play(true);
 }

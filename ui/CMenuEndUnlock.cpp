@@ -23,6 +23,11 @@
 
 namespace zandrel {
 
+std::string_view CMenuEndUnlock::NameOf(eUnlockState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_UNLOCK_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
 namespace {
 
 using U = CUnlock;
@@ -123,7 +128,7 @@ void CMenuEndUnlock::Initialize(CGame& g, CMenuEnd& end, CMenuHeader* menuHeader
 void CMenuEndUnlock::SetState(eUnlockState state) {
     unlockStatePrevious = unlockState;
     unlockState = state;
-    engine::TraceCall(*this, "CMenuEndUnlock::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuEndUnlock::SetState({})", NameOf(state));
     CMenuManager* menus = page.manager();
     switch (state) {
         case UNLOCK_OPENING:

@@ -341,7 +341,7 @@ TEST_F(Run, OnEndUnlocksPostsCratesEarnedThisRun) {
     save.EarnedEpicCrates = 1;
     game().OnEndUnlocks();
     EXPECT_EQ(g.trace().Matching("CRewardManager::ReportSocialLeaderboard"),
-              Calls{"CRewardManager::ReportSocialLeaderboard(3, 3)"});
+              Calls{"CRewardManager::ReportSocialLeaderboard(CRATES, 3)"});
 
     Play(CGame::MODE_CAREER, true);
     save.EarnedCommonCrates = 5;

@@ -89,7 +89,7 @@ TEST_F(EntryPages, LoadingLoadsOnceThenStepsASecondEachToTheIntro) {
     EXPECT_EQ(Count("CSoundManager::PlayMenuSound(MENU_STOPLOADING)"), 1u) << "MENU_STOPLOADING";
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD)
         << "through the intro, which has no shots";
-    EXPECT_EQ(Count("CMenuEntry::SetState(4)"), 1u) << "ENTRY_CAREERCAMERAS";
+    EXPECT_EQ(Count("CMenuEntry::SetState(ENTRY_CAREERCAMERAS)"), 1u);
 }
 
 TEST_F(EntryPages, LoadingNamesThePlaceAndPicksItsTip) {

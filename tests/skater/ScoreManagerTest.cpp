@@ -354,8 +354,8 @@ TEST_F(Combo, OnEndRunBanksThePendingComboOnceAndKeepsRecordsStrict) {
     EXPECT_EQ(scorer().RecordDistance(), 50);
     EXPECT_TRUE(game().EndlessManager->UnlocksUnlockedThisRun().empty());
     // The goal manager posts the run's goals (board 1) at every run end; the combo goes once.
-    EXPECT_EQ(Calls("CRewardManager::ReportSocialLeaderboard(0"),
-              (Strings{"CRewardManager::ReportSocialLeaderboard(0, 400)"}));
+    EXPECT_EQ(Calls("CRewardManager::ReportSocialLeaderboard(COMBO"),
+              (Strings{"CRewardManager::ReportSocialLeaderboard(COMBO, 400)"}));
 
     // A run that starts without the screens that clear the scorer cannot bank it again.
     game().OnBeginRun();

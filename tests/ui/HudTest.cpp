@@ -539,12 +539,12 @@ TEST_F(HudBail, TheCountdownWaitsForTheTimerAndLatePressesDoNothing) {
 
     hud().btnBailSkip();
     ASSERT_EQ(menus().MenuState(), CMenuManager::MENU_END);
-    const auto ended = g.trace().Matching("CMenuManager::SetState(5)").size();
+    const auto ended = g.trace().Matching("CMenuManager::SetState(MENU_END)").size();
     hud().btnBailSkip();
     hud().Bail();
     hud().btnBailContinue();
     hud().btnBailContinueAd();
-    EXPECT_EQ(g.trace().Matching("CMenuManager::SetState(5)").size(), ended);
+    EXPECT_EQ(g.trace().Matching("CMenuManager::SetState(MENU_END)").size(), ended);
     EXPECT_EQ(menus().menuRunStats->BailSkipContext, zandrel::CMenuRunStats::NONE);
 }
 
