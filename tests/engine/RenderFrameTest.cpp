@@ -5,9 +5,11 @@
 // smaller on a software rasteriser.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -116,6 +118,55 @@ TEST_F(GlWorld, TheSkyFillsOnlyWhatNothingCovers) {
     const std::uint8_t* corner = f.At(2, 2);
     EXPECT_LT(corner[0], 60);
     EXPECT_GT(corner[2], 200);
+}
+
+// The gradient sky's colour where a pixel's view ray points: horizon to sky
+// above, horizon to ground below, bent by the exponent.
+Vector3 GradientAt(const engine::Camera& camera, int x, int yFromTop) {
+    const engine::Matrix4 inverse =
+        glm::inverse(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    const float px = (static_cast<float>(x) + 0.5f) / kWidth * 2.0f - 1.0f;
+    const float py = 1.0f - (static_cast<float>(yFromTop) + 0.5f) / kHeight * 2.0f;
+    const Vector4 nearPoint = inverse * Vector4(px, py, -1.0f, 1.0f);
+    const Vector4 farPoint = inverse * Vector4(px, py, 1.0f, 1.0f);
+    const Vector3 d =
+        glm::normalize(Vector3(farPoint) / farPoint.w - Vector3(nearPoint) / nearPoint.w);
+    const Vector3 sky{0.1f, 0.3f, 0.9f}, horizon{0.9f, 0.85f, 0.6f}, ground{0.2f, 0.5f, 0.1f};
+    const float bend = std::pow(std::abs(d.y), 1.0f / 1.5f);
+    return glm::mix(horizon, d.y >= 0.0f ? sky : ground, bend) * 255.0f;
+}
+
+// The gradient is worked out on a coarse grid and interpolated: every pixel,
+// at the horizon's steep bend too, stays within a shade of the exact curve.
+// With nothing but the sky there is no smaller scene to stretch.
+TEST_F(GlWorld, AGradientSkyFollowsTheCurveAndAloneIsDrawnAtFullSize) {
+    auto sky = std::make_shared<engine::Material>("gradient");
+    sky->SetColor("_SkyColor", {0.1f, 0.3f, 0.9f, 1.0f});
+    sky->SetColor("_HorizonColor", {0.9f, 0.85f, 0.6f, 1.0f});
+    sky->SetColor("_GroundColor", {0.2f, 0.5f, 0.1f, 1.0f});
+    sky->SetFloat("_Exponent", 1.5f);
+    render_->settings().skybox = sky;
+    render_->quality().softwareSceneScale = 0.5f;
+    camera_->transform().SetEulerAngles(
+        {5.0f, 30.0f, 0.0f});  // the horizon a little above the middle
+    const Frame f = Draw();
+    ASSERT_EQ(f.width, kWidth);
+    EXPECT_EQ(render_->stats().sceneWidth, kWidth);
+    const auto& camera = *camera_->GetComponent<engine::Camera>();
+    int worst = 0, worstX = 0, worstY = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; x += 7) {
+            const Vector3 want = GradientAt(camera, x, y);
+            for (int k = 0; k < 3; ++k) {
+                const int off = std::abs(f.At(x, y)[k] - static_cast<int>(std::lround(want[k])));
+                if (off > worst) std::tie(worst, worstX, worstY) = std::tuple(off, x, y);
+            }
+        }
+    }
+    EXPECT_LE(worst, 4) << "at " << worstX << ", " << worstY;
+    // Both halves of the gradient are on screen: blue sky above, green ground below.
+    EXPECT_GT(f.At(kWidth / 2, 0)[2], f.At(kWidth / 2, 0)[0] + 60);
+    EXPECT_GT(f.At(kWidth / 2, kHeight - 1)[1], f.At(kWidth / 2, kHeight - 1)[2] + 60);
 }
 
 std::shared_ptr<const engine::Texture> Pixels(const char* name, std::vector<std::uint8_t> rgba) {

@@ -41,6 +41,10 @@ constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster
 constexpr int kSweepEveryFrames = 300;
 constexpr float kSortBucket = 1.0f;      // metres: opaque draws this close together go by material
 constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
+// The gradient's grid: exact at the corners, within 4 of 255 between them;
+// smaller triangles cost a software rasteriser more per pixel.
+constexpr int kSkyColumns = 4;
+constexpr int kSkyRows = 32;
 
 struct Plane {
     Vector3 n;
@@ -172,7 +176,7 @@ public:
 
     bool ok() const {
         return lit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
-               sprite_.ok() && ui_.ok() && uiPlain_.ok();
+               sprite_.ok() && ui_.ok() && uiPlain_.ok() && sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -188,7 +192,7 @@ public:
         std::vector<Camera*> cameras = render.cameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        BeginScene(render, !cameras.empty());
+        BeginScene(render, !cameras.empty() && DrawsMoreThanTheSky(render));
         for (Camera* c : cameras)
             DrawCamera(render, *c);
         glDisable(GL_SCISSOR_TEST);
@@ -326,6 +330,15 @@ private:
             static_cast<int>(std::lround(static_cast<float>(width_) * sceneScale_.x));
         render.stats().sceneHeight =
             static_cast<int>(std::lround(static_cast<float>(height_) * sceneScale_.y));
+    }
+
+    // A scene of only the sky (a menu page with no set behind it) is drawn
+    // at full size: its gradient costs no more than stretching a smaller one,
+    // and stays sharp.
+    static bool DrawsMoreThanTheSky(const RenderSystem& render) {
+        return !render.meshRenderers().empty() || !render.staticBatches().empty() ||
+               !render.particleSystems().empty() || !render.trailRenderers().empty() ||
+               !render.textMeshes().empty();
     }
 
     // The share of the window's size the 3D scene is drawn at: the quality's
@@ -471,8 +484,10 @@ private:
                  Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})));
         sky_.Set("uGroundColor", Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
         sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
+        sky_.Set("uColumns", kSkyColumns);
+        sky_.Set("uRows", kSkyRows);
         glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
         ++render.stats().drawCalls;
     }
 

@@ -115,31 +115,42 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// A triangle over the whole viewport at the far plane; the view ray of each
-// pixel picks the gradient's colour.
+// A grid over the whole viewport at the far plane. Each vertex works out
+// how far its view ray is bent from the horizon (signed: up to the sky, down
+// to the ground) and a pixel only picks the side and mixes: a normalise and
+// a power per pixel cost a software rasteriser more than the rest of a menu
+// frame. The side is picked per pixel, so the horizon's kink stays sharp;
+// rows a thirty-second of the screen apart keep the curve within 4 of 255.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProj;
-out vec3 vDirection;
+uniform int uColumns;
+uniform int uRows;
+uniform float uExponent;
+out float vBend;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    // Six vertices a cell, two triangles.
+    int cell = gl_VertexID / 6;
+    int corner = gl_VertexID % 6;
+    int cx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+    int cy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+    vec2 t = vec2(float(cell % uColumns + cx) / float(uColumns), float(cell / uColumns + cy) / float(uRows));
+    vec2 p = t * 2.0 - 1.0;
     vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
     vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
-    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    vec3 d = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vBend = sign(d.y) * pow(abs(d.y), 1.0 / max(uExponent, 0.01));
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
+in float vBend;
 uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
-uniform float uExponent;
 out vec4 fragColor;
 void main() {
-    vec3 d = normalize(vDirection);
-    float e = 1.0 / max(uExponent, 0.01);
-    vec3 c = d.y >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(d.y, e)) : mix(uHorizonColor, uGroundColor, pow(-d.y, e));
+    vec3 c = vBend >= 0.0 ? mix(uHorizonColor, uSkyColor, vBend) : mix(uHorizonColor, uGroundColor, -vBend);
     fragColor = vec4(c, 1.0);
 }
 )";
@@ -202,6 +213,24 @@ void main() {
     if (uRound != 0) c.a *= 1.0 - smoothstep(0.4, 1.0, length(vUv * 2.0 - 1.0));
     fragColor = c;
 }
+)";
+
+// The smaller scene stretched over the window: one triangle covering it,
+// one texel read a pixel.
+inline constexpr const char* kStretchVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kStretchFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uScene;
+out vec4 fragColor;
+void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 inline constexpr const char* kUiVertex = R"(#version 330 core
