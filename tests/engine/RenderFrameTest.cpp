@@ -23,6 +23,9 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
@@ -240,6 +243,42 @@ TEST_F(GlWorld, MergedSceneryDrawsThePictureItsRenderersDrew) {
     for (std::size_t i = 0; i < apart.rgba.size(); ++i)
         differing += std::abs(apart.rgba[i] - merged.rgba[i]) > 3;
     EXPECT_LE(differing, kWidth * kHeight / 200) << "of " << apart.rgba.size() << " channels";
+}
+
+// Plain UI panels draw in their order, the opaque ones with blending off
+// and the translucent ones over them blended: a run of one kind inside a
+// batch of the other neither loses its place nor its blending.
+TEST_F(GlWorld, OpaqueAndTranslucentPanelsKeepTheirOrderAndBlending) {
+    world_->AddSystem<engine::UiSystem>();
+    engine::SceneObject& canvas = world_->CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto panel = [&](const char* name, engine::Vector2 at, engine::Vector2 size, Vector4 color) {
+        engine::SceneObject& o = world_->CreateObject(name, &canvas.transform());
+        auto& r = o.AddComponent<engine::RectTransform>();
+        r.anchoredPosition = at;
+        r.sizeDelta = size;
+        o.AddComponent<engine::UiImage>().color = color;
+    };
+    // Left to right over the blue sky: red half over it, opaque green, half blue over the green.
+    panel("Veil", {-40, 0}, {80, 90}, {1, 0, 0, 0.5f});
+    panel("Wall", {20, 0}, {40, 90}, {0, 1, 0, 1});
+    panel("Glass", {30, 0}, {20, 90}, {0, 0, 1, 0.5f});
+    panel("Door", {70, 0}, {20, 90}, {1, 1, 1, 1});
+    panel("Tint", {75, 0}, {10, 90}, {0, 0, 0, 0.5f});
+    const Frame f = Draw();
+    ASSERT_EQ(f.width, kWidth);
+    const int skyR = 26, skyG = 77, skyB = 230;  // the fixture's sky
+    struct Case {
+        int x;
+        int r, g, b;
+    };
+    for (const Case c : {Case{20, (255 + skyR) / 2, skyG / 2, skyB / 2}, Case{95, 0, 255, 0},
+                         Case{110, 0, 128, 128}, Case{145, 255, 255, 255}, Case{155, 128, 128, 128},
+                         Case{125, skyR, skyG, skyB}}) {
+        EXPECT_TRUE(Near(f.At(c.x, 45), c.r, c.g, c.b))
+            << "at " << c.x << ": " << int(f.At(c.x, 45)[0]) << " " << int(f.At(c.x, 45)[1]) << " "
+            << int(f.At(c.x, 45)[2]);
+    }
 }
 
 // A counter standing in the world (a ramp's uses left) is drawn facing the

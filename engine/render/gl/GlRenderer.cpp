@@ -836,13 +836,44 @@ private:
                 program.Use();
                 inUse = &program;
             }
-            if (b.texture)
-                glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
+            if (!b.texture) {
+                DrawPlainRuns(render, list, b);
+                continue;
+            }
+            glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
             glDrawArrays(GL_TRIANGLES, b.first, b.count);
             ++render.stats().drawCalls;
         }
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
+    }
+
+    // A plain batch in runs, in the order drawn: its opaque triangles with
+    // blending off, which a software rasteriser fills without reading the
+    // pixels beneath (and where one covers a whole tile, drops what it had
+    // queued under it). The picture is the same: blending an opaque colour
+    // gives that colour.
+    void DrawPlainRuns(RenderSystem& render, const UiDrawList& list, const UiDrawList::Batch& b) {
+        auto opaque = [&](int first) {
+            return list.vertices[static_cast<std::size_t>(first)].color.a >= 1.0f &&
+                   list.vertices[static_cast<std::size_t>(first) + 1].color.a >= 1.0f &&
+                   list.vertices[static_cast<std::size_t>(first) + 2].color.a >= 1.0f;
+        };
+        const int end = b.first + b.count;
+        for (int first = b.first; first + 2 < end;) {
+            const bool runOpaque = opaque(first);
+            int last = first + 3;
+            while (last + 2 < end && opaque(last) == runOpaque)
+                last += 3;
+            if (runOpaque)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+            glDrawArrays(GL_TRIANGLES, first, last - first);
+            ++render.stats().drawCalls;
+            first = last;
+        }
+        glEnable(GL_BLEND);
     }
 
     GlResources resources_;
