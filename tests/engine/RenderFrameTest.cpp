@@ -140,7 +140,8 @@ Vector3 GradientAt(const engine::Camera& camera, int x, int yFromTop) {
 }
 
 // The gradient is worked out on a coarse grid and interpolated: every pixel,
-// at the horizon's steep bend too, stays within a shade of the exact curve.
+// at the horizon's kink too, stays within a few shades of the exact curve
+// (a horizon far brighter than both sky and ground, the hardest case).
 // With nothing but the sky there is no smaller scene to stretch.
 TEST_F(GlWorld, AGradientSkyFollowsTheCurveAndAloneIsDrawnAtFullSize) {
     auto sky = std::make_shared<engine::Material>("gradient");
@@ -150,23 +151,28 @@ TEST_F(GlWorld, AGradientSkyFollowsTheCurveAndAloneIsDrawnAtFullSize) {
     sky->SetFloat("_Exponent", 1.5f);
     render_->settings().skybox = sky;
     render_->quality().softwareSceneScale = 0.5f;
-    camera_->transform().SetEulerAngles(
-        {5.0f, 30.0f, 0.0f});  // the horizon a little above the middle
-    const Frame f = Draw();
-    ASSERT_EQ(f.width, kWidth);
-    EXPECT_EQ(render_->stats().sceneWidth, kWidth);
     const auto& camera = *camera_->GetComponent<engine::Camera>();
-    int worst = 0, worstX = 0, worstY = 0;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; x += 7) {
-            const Vector3 want = GradientAt(camera, x, y);
-            for (int k = 0; k < 3; ++k) {
-                const int off = std::abs(f.At(x, y)[k] - static_cast<int>(std::lround(want[k])));
-                if (off > worst) std::tie(worst, worstX, worstY) = std::tuple(off, x, y);
+    // Pitches that put the horizon on, between and off the grid's rows.
+    for (const float pitch : {5.0f, 0.7f, -3.3f, 12.0f, 21.0f}) {
+        camera_->transform().SetEulerAngles({pitch, 30.0f, 0.0f});
+        const Frame f = Draw();
+        ASSERT_EQ(f.width, kWidth);
+        EXPECT_EQ(render_->stats().sceneWidth, kWidth);
+        int worst = 0, worstX = 0, worstY = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; x += 7) {
+                const Vector3 want = GradientAt(camera, x, y);
+                for (int k = 0; k < 3; ++k) {
+                    const int off =
+                        std::abs(f.At(x, y)[k] - static_cast<int>(std::lround(want[k])));
+                    if (off > worst) std::tie(worst, worstX, worstY) = std::tuple(off, x, y);
+                }
             }
         }
+        EXPECT_LE(worst, 6) << "pitch " << pitch << " at " << worstX << ", " << worstY;
     }
-    EXPECT_LE(worst, 4) << "at " << worstX << ", " << worstY;
+    camera_->transform().SetEulerAngles({5.0f, 30.0f, 0.0f});  // the horizon above the middle
+    const Frame f = Draw();
     // Both halves of the gradient are on screen: blue sky above, green ground below.
     EXPECT_GT(f.At(kWidth / 2, 0)[2], f.At(kWidth / 2, 0)[0] + 60);
     EXPECT_GT(f.At(kWidth / 2, kHeight - 1)[1], f.At(kWidth / 2, kHeight - 1)[2] + 60);

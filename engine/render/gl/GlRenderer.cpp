@@ -41,10 +41,10 @@ constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster
 constexpr int kSweepEveryFrames = 300;
 constexpr float kSortBucket = 1.0f;      // metres: opaque draws this close together go by material
 constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
-// The gradient's grid: exact at the corners, within 4 of 255 between them;
-// smaller triangles cost a software rasteriser more per pixel.
+// The gradient's grid: exact at the corners; smaller triangles cost a
+// software rasteriser more per pixel, fewer rows bend the horizon's kink.
 constexpr int kSkyColumns = 4;
-constexpr int kSkyRows = 32;
+constexpr int kSkyRows = 64;
 
 struct Plane {
     Vector3 n;

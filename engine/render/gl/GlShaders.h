@@ -115,18 +115,21 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// A grid over the whole viewport at the far plane. Each vertex works out
-// how far its view ray is bent from the horizon (signed: up to the sky, down
-// to the ground) and a pixel only picks the side and mixes: a normalise and
-// a power per pixel cost a software rasteriser more than the rest of a menu
-// frame. The side is picked per pixel, so the horizon's kink stays sharp;
-// rows a thirty-second of the screen apart keep the curve within 4 of 255.
+// A grid over the whole viewport at the far plane, its colour worked out at
+// each vertex from the view ray and interpolated: a pixel then only writes
+// a varying, which llvmpipe fills far faster than a normalise and a power
+// per pixel (or even a pick of the horizon's side per pixel). Rows a
+// sixty-fourth of the screen apart keep every pixel within a few shades of
+// the exact curve, the horizon's kink included.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProj;
 uniform int uColumns;
 uniform int uRows;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uGroundColor;
 uniform float uExponent;
-out float vBend;
+out vec3 vColor;
 void main() {
     // Six vertices a cell, two triangles.
     int cell = gl_VertexID / 6;
@@ -138,21 +141,16 @@ void main() {
     vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
     vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
     vec3 d = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
-    vBend = sign(d.y) * pow(abs(d.y), 1.0 / max(uExponent, 0.01));
+    float e = 1.0 / max(uExponent, 0.01);
+    vColor = d.y >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(d.y, e)) : mix(uHorizonColor, uGroundColor, pow(-d.y, e));
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in float vBend;
-uniform vec3 uSkyColor;
-uniform vec3 uHorizonColor;
-uniform vec3 uGroundColor;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-    vec3 c = vBend >= 0.0 ? mix(uHorizonColor, uSkyColor, vBend) : mix(uHorizonColor, uGroundColor, -vBend);
-    fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // A box sky as a cube of directions round the eye, pushed to the far plane:
