@@ -443,7 +443,7 @@ private:
             DrawMesh(render, item);
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
-            DrawSky(render, *sky, viewProj);
+            DrawSky(render, *sky, viewProj, !opaque_.empty());
             lit_.Use();
             glEnable(GL_CULL_FACE);
         }
@@ -463,9 +463,15 @@ private:
         glDisable(GL_BLEND);
     }
 
-    void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
-        // At the far plane, where the clear left the depth: only the pixels nothing covers.
-        glEnable(GL_DEPTH_TEST);
+    // `covered`: opaque meshes were drawn since the camera's clear.
+    void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj, bool covered) {
+        // At the far plane, where the clear left the depth: only the pixels
+        // nothing covers. With nothing drawn the test passes everywhere, and
+        // llvmpipe fills faster without it.
+        if (covered)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         if (sky.GetTexture("_SideTex") || sky.GetTexture("_SideTex_2"))
@@ -474,6 +480,7 @@ private:
             DrawSkyGradient(render, sky, viewProj);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
+        glEnable(GL_DEPTH_TEST);
     }
 
     void DrawSkyGradient(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
