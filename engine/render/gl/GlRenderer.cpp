@@ -150,7 +150,7 @@ public:
         : lit_("lit", glsl::kLitVertex, glsl::kLitFragment),
           depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
           sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
-          skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kSkyBoxFragment),
+          skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kOpaqueTextureFragment),
           skyBlend_("sky blend", glsl::kSkyBoxVertex, glsl::kSkyBoxBlendFragment),
           sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment),

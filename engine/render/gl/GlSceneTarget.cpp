@@ -7,7 +7,8 @@
 
 namespace engine {
 
-GlSceneTarget::GlSceneTarget() : stretch_("stretch", glsl::kStretchVertex, glsl::kStretchFragment) {
+GlSceneTarget::GlSceneTarget()
+    : stretch_("stretch", glsl::kStretchVertex, glsl::kOpaqueTextureFragment) {
     glGenVertexArrays(1, &vao_);
 }
 

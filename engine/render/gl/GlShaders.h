@@ -168,7 +168,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyBoxFragment = R"(#version 330 core
+// One texel a pixel, opaque: a box sky's face, and the stretched scene.
+inline constexpr const char* kOpaqueTextureFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uFirst;
 out vec4 fragColor;
@@ -214,7 +215,7 @@ void main() {
 )";
 
 // The smaller scene stretched over the window: one triangle covering it,
-// one texel read a pixel.
+// drawn with kOpaqueTextureFragment.
 inline constexpr const char* kStretchVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -222,13 +223,6 @@ void main() {
     vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
-)";
-
-inline constexpr const char* kStretchFragment = R"(#version 330 core
-in vec2 vUv;
-uniform sampler2D uScene;
-out vec4 fragColor;
-void main() { fragColor = vec4(texture(uScene, vUv).rgb, 1.0); }
 )";
 
 inline constexpr const char* kUiVertex = R"(#version 330 core
