@@ -5,9 +5,11 @@
 // smaller on a software rasteriser.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <tuple>
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
@@ -22,6 +24,9 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
 #include "support/TestWorld.h"
 
@@ -119,6 +124,61 @@ TEST_F(GlWorld, TheSkyFillsOnlyWhatNothingCovers) {
     EXPECT_GT(corner[2], 200);
 }
 
+// The gradient sky's colour where a pixel's view ray points: horizon to sky
+// above, horizon to ground below, bent by the exponent.
+Vector3 GradientAt(const engine::Camera& camera, int x, int yFromTop) {
+    const engine::Matrix4 inverse =
+        glm::inverse(camera.projectionMatrix() * camera.worldToCameraMatrix());
+    const float px = (static_cast<float>(x) + 0.5f) / kWidth * 2.0f - 1.0f;
+    const float py = 1.0f - (static_cast<float>(yFromTop) + 0.5f) / kHeight * 2.0f;
+    const Vector4 nearPoint = inverse * Vector4(px, py, -1.0f, 1.0f);
+    const Vector4 farPoint = inverse * Vector4(px, py, 1.0f, 1.0f);
+    const Vector3 d =
+        glm::normalize(Vector3(farPoint) / farPoint.w - Vector3(nearPoint) / nearPoint.w);
+    const Vector3 sky{0.1f, 0.3f, 0.9f}, horizon{0.9f, 0.85f, 0.6f}, ground{0.2f, 0.5f, 0.1f};
+    const float bend = std::pow(std::abs(d.y), 1.0f / 1.5f);
+    return glm::mix(horizon, d.y >= 0.0f ? sky : ground, bend) * 255.0f;
+}
+
+// The gradient is worked out on a coarse grid and interpolated: every pixel,
+// at the horizon's kink too, stays within a few shades of the exact curve
+// (a horizon far brighter than both sky and ground, the hardest case).
+// With nothing but the sky there is no smaller scene to stretch.
+TEST_F(GlWorld, AGradientSkyFollowsTheCurveAndAloneIsDrawnAtFullSize) {
+    auto sky = std::make_shared<engine::Material>("gradient");
+    sky->SetColor("_SkyColor", {0.1f, 0.3f, 0.9f, 1.0f});
+    sky->SetColor("_HorizonColor", {0.9f, 0.85f, 0.6f, 1.0f});
+    sky->SetColor("_GroundColor", {0.2f, 0.5f, 0.1f, 1.0f});
+    sky->SetFloat("_Exponent", 1.5f);
+    render_->settings().skybox = sky;
+    render_->quality().softwareSceneScale = 0.5f;
+    const auto& camera = *camera_->GetComponent<engine::Camera>();
+    // Pitches that put the horizon on, between and off the grid's rows.
+    for (const float pitch : {5.0f, 0.7f, -3.3f, 12.0f, 21.0f}) {
+        camera_->transform().SetEulerAngles({pitch, 30.0f, 0.0f});
+        const Frame f = Draw();
+        ASSERT_EQ(f.width, kWidth);
+        EXPECT_EQ(render_->stats().sceneWidth, kWidth);
+        int worst = 0, worstX = 0, worstY = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; x += 7) {
+                const Vector3 want = GradientAt(camera, x, y);
+                for (int k = 0; k < 3; ++k) {
+                    const int off =
+                        std::abs(f.At(x, y)[k] - static_cast<int>(std::lround(want[k])));
+                    if (off > worst) std::tie(worst, worstX, worstY) = std::tuple(off, x, y);
+                }
+            }
+        }
+        EXPECT_LE(worst, 6) << "pitch " << pitch << " at " << worstX << ", " << worstY;
+    }
+    camera_->transform().SetEulerAngles({5.0f, 30.0f, 0.0f});  // the horizon above the middle
+    const Frame f = Draw();
+    // Both halves of the gradient are on screen: blue sky above, green ground below.
+    EXPECT_GT(f.At(kWidth / 2, 0)[2], f.At(kWidth / 2, 0)[0] + 60);
+    EXPECT_GT(f.At(kWidth / 2, kHeight - 1)[1], f.At(kWidth / 2, kHeight - 1)[2] + 60);
+}
+
 std::shared_ptr<const engine::Texture> Pixels(const char* name, std::vector<std::uint8_t> rgba) {
     const int width = static_cast<int>(rgba.size() / 4);
     return std::make_shared<engine::Texture>(name, width, 1, 4, std::move(rgba));
@@ -190,6 +250,42 @@ TEST_F(GlWorld, MergedSceneryDrawsThePictureItsRenderersDrew) {
     for (std::size_t i = 0; i < apart.rgba.size(); ++i)
         differing += std::abs(apart.rgba[i] - merged.rgba[i]) > 3;
     EXPECT_LE(differing, kWidth * kHeight / 200) << "of " << apart.rgba.size() << " channels";
+}
+
+// Plain UI panels draw in their order, the opaque ones with blending off
+// and the translucent ones over them blended: a run of one kind inside a
+// batch of the other neither loses its place nor its blending.
+TEST_F(GlWorld, OpaqueAndTranslucentPanelsKeepTheirOrderAndBlending) {
+    world_->AddSystem<engine::UiSystem>();
+    engine::SceneObject& canvas = world_->CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto panel = [&](const char* name, engine::Vector2 at, engine::Vector2 size, Vector4 color) {
+        engine::SceneObject& o = world_->CreateObject(name, &canvas.transform());
+        auto& r = o.AddComponent<engine::RectTransform>();
+        r.anchoredPosition = at;
+        r.sizeDelta = size;
+        o.AddComponent<engine::UiImage>().color = color;
+    };
+    // Left to right over the blue sky: red half over it, opaque green, half blue over the green.
+    panel("Veil", {-40, 0}, {80, 90}, {1, 0, 0, 0.5f});
+    panel("Wall", {20, 0}, {40, 90}, {0, 1, 0, 1});
+    panel("Glass", {30, 0}, {20, 90}, {0, 0, 1, 0.5f});
+    panel("Door", {70, 0}, {20, 90}, {1, 1, 1, 1});
+    panel("Tint", {75, 0}, {10, 90}, {0, 0, 0, 0.5f});
+    const Frame f = Draw();
+    ASSERT_EQ(f.width, kWidth);
+    const int skyR = 26, skyG = 77, skyB = 230;  // the fixture's sky
+    struct Case {
+        int x;
+        int r, g, b;
+    };
+    for (const Case c : {Case{20, (255 + skyR) / 2, skyG / 2, skyB / 2}, Case{95, 0, 255, 0},
+                         Case{110, 0, 128, 128}, Case{145, 255, 255, 255}, Case{155, 128, 128, 128},
+                         Case{125, skyR, skyG, skyB}}) {
+        EXPECT_TRUE(Near(f.At(c.x, 45), c.r, c.g, c.b))
+            << "at " << c.x << ": " << int(f.At(c.x, 45)[0]) << " " << int(f.At(c.x, 45)[1]) << " "
+            << int(f.At(c.x, 45)[2]);
+    }
 }
 
 // A counter standing in the world (a ramp's uses left) is drawn facing the

@@ -43,6 +43,10 @@ constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster
 constexpr int kSweepEveryFrames = 300;
 constexpr float kSortBucket = 1.0f;      // metres: opaque draws this close together go by material
 constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
+// The gradient's grid: exact at the corners; smaller triangles cost a
+// software rasteriser more per pixel, fewer rows bend the horizon's kink.
+constexpr int kSkyColumns = 4;
+constexpr int kSkyRows = 64;
 
 struct Plane {
     Vector3 n;
@@ -158,7 +162,7 @@ public:
                      LitSource(glsl::kLitFragment, "#define VERTEX_LIT\n").c_str()),
           depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
           sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
-          skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kSkyBoxFragment),
+          skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kOpaqueTextureFragment),
           skyBlend_("sky blend", glsl::kSkyBoxVertex, glsl::kSkyBoxBlendFragment),
           sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment),
@@ -184,7 +188,7 @@ public:
 
     bool ok() const {
         return lit_.ok() && vertexLit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
-               skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok();
+               skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() && sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -200,7 +204,7 @@ public:
         std::vector<Camera*> cameras = render.cameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        BeginScene(render, !cameras.empty());
+        BeginScene(render, !cameras.empty() && DrawsMoreThanTheSky(render));
         for (Camera* c : cameras)
             DrawCamera(render, *c);
         glDisable(GL_SCISSOR_TEST);
@@ -340,6 +344,15 @@ private:
             static_cast<int>(std::lround(static_cast<float>(height_) * sceneScale_.y));
     }
 
+    // A scene of only the sky (a menu page with no set behind it) is drawn
+    // at full size: its gradient costs no more than stretching a smaller one,
+    // and stays sharp.
+    static bool DrawsMoreThanTheSky(const RenderSystem& render) {
+        return !render.meshRenderers().empty() || !render.staticBatches().empty() ||
+               !render.particleSystems().empty() || !render.trailRenderers().empty() ||
+               !render.textMeshes().empty();
+    }
+
     // The share of the window's size the 3D scene is drawn at: the quality's
     // on a software rasteriser, full size on a GPU.
     float SceneScale(const RenderSystem& render) const {
@@ -443,7 +456,7 @@ private:
             DrawMesh(render, item);
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
-            DrawSky(render, *sky, viewProj);
+            DrawSky(render, *sky, viewProj, !opaque_.empty());
             mesh_->Use();
             glEnable(GL_CULL_FACE);
         }
@@ -463,9 +476,15 @@ private:
         glDisable(GL_BLEND);
     }
 
-    void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
-        // At the far plane, where the clear left the depth: only the pixels nothing covers.
-        glEnable(GL_DEPTH_TEST);
+    // `covered`: opaque meshes were drawn since the camera's clear.
+    void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj, bool covered) {
+        // At the far plane, where the clear left the depth: only the pixels
+        // nothing covers. With nothing drawn the test passes everywhere, and
+        // llvmpipe fills faster without it.
+        if (covered)
+            glEnable(GL_DEPTH_TEST);
+        else
+            glDisable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glDepthMask(GL_FALSE);
         if (sky.GetTexture("_SideTex") || sky.GetTexture("_SideTex_2"))
@@ -474,6 +493,7 @@ private:
             DrawSkyGradient(render, sky, viewProj);
         glDepthMask(GL_TRUE);
         glDepthFunc(GL_LESS);
+        glEnable(GL_DEPTH_TEST);
     }
 
     void DrawSkyGradient(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
@@ -484,8 +504,10 @@ private:
                  Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})));
         sky_.Set("uGroundColor", Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
         sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
+        sky_.Set("uColumns", kSkyColumns);
+        sky_.Set("uRows", kSkyRows);
         glBindVertexArray(emptyVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
         ++render.stats().drawCalls;
     }
 
@@ -834,13 +856,44 @@ private:
                 program.Use();
                 inUse = &program;
             }
-            if (b.texture)
-                glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
+            if (!b.texture) {
+                DrawPlainRuns(render, list, b);
+                continue;
+            }
+            glBindTexture(GL_TEXTURE_2D, resources_.Get(b.texture, render.quality()));
             glDrawArrays(GL_TRIANGLES, b.first, b.count);
             ++render.stats().drawCalls;
         }
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_BLEND);
+    }
+
+    // A plain batch in runs, in the order drawn: its opaque triangles with
+    // blending off, which a software rasteriser fills without reading the
+    // pixels beneath (and where one covers a whole tile, drops what it had
+    // queued under it). The picture is the same: blending an opaque colour
+    // gives that colour.
+    void DrawPlainRuns(RenderSystem& render, const UiDrawList& list, const UiDrawList::Batch& b) {
+        auto opaque = [&](int first) {
+            return list.vertices[static_cast<std::size_t>(first)].color.a >= 1.0f &&
+                   list.vertices[static_cast<std::size_t>(first) + 1].color.a >= 1.0f &&
+                   list.vertices[static_cast<std::size_t>(first) + 2].color.a >= 1.0f;
+        };
+        const int end = b.first + b.count;
+        for (int first = b.first; first + 2 < end;) {
+            const bool runOpaque = opaque(first);
+            int last = first + 3;
+            while (last + 2 < end && opaque(last) == runOpaque)
+                last += 3;
+            if (runOpaque)
+                glDisable(GL_BLEND);
+            else
+                glEnable(GL_BLEND);
+            glDrawArrays(GL_TRIANGLES, first, last - first);
+            ++render.stats().drawCalls;
+            first = last;
+        }
+        glEnable(GL_BLEND);
     }
 
     GlResources resources_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/gl/GlProgram.h"
+
 namespace engine {
 
 // An offscreen colour and depth buffer the 3D scene is drawn into at a
@@ -8,11 +10,12 @@ namespace engine {
 // it shades, and the scene's are the dear ones.
 class GlSceneTarget {
 public:
-    GlSceneTarget() = default;
+    GlSceneTarget();
     ~GlSceneTarget();
     GlSceneTarget(const GlSceneTarget&) = delete;
     GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
+    bool ok() const { return stretch_.ok(); }
     // Binds a buffer of this size, made or remade as needed; false (logged
     // once a size) when the driver cannot make it.
     bool Bind(int width, int height);
@@ -23,6 +26,8 @@ public:
 private:
     void Free();
 
+    GlProgram stretch_;
+    unsigned vao_ = 0;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
     int failedWidth_ = 0, failedHeight_ = 0;  // not tried again at the same size

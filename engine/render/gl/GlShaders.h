@@ -160,33 +160,42 @@ inline constexpr const char* kDepthFragment = R"(#version 330 core
 void main() {}
 )";
 
-// A triangle over the whole viewport at the far plane; the view ray of each
-// pixel picks the gradient's colour.
+// A grid over the whole viewport at the far plane, its colour worked out at
+// each vertex from the view ray and interpolated: a pixel then only writes
+// a varying, which llvmpipe fills far faster than a normalise and a power
+// per pixel (or even a pick of the horizon's side per pixel). Rows a
+// sixty-fourth of the screen apart keep every pixel within a few shades of
+// the exact curve, the horizon's kink included.
 inline constexpr const char* kSkyVertex = R"(#version 330 core
 uniform mat4 uInverseViewProj;
-out vec3 vDirection;
+uniform int uColumns;
+uniform int uRows;
+uniform vec3 uSkyColor;
+uniform vec3 uHorizonColor;
+uniform vec3 uGroundColor;
+uniform float uExponent;
+out vec3 vColor;
 void main() {
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    // Six vertices a cell, two triangles.
+    int cell = gl_VertexID / 6;
+    int corner = gl_VertexID % 6;
+    int cx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+    int cy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+    vec2 t = vec2(float(cell % uColumns + cx) / float(uColumns), float(cell / uColumns + cy) / float(uRows));
+    vec2 p = t * 2.0 - 1.0;
     vec4 nearPoint = uInverseViewProj * vec4(p, -1.0, 1.0);
     vec4 farPoint = uInverseViewProj * vec4(p, 1.0, 1.0);
-    vDirection = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+    vec3 d = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    float e = 1.0 / max(uExponent, 0.01);
+    vColor = d.y >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(d.y, e)) : mix(uHorizonColor, uGroundColor, pow(-d.y, e));
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 inline constexpr const char* kSkyFragment = R"(#version 330 core
-in vec3 vDirection;
-uniform vec3 uSkyColor;
-uniform vec3 uHorizonColor;
-uniform vec3 uGroundColor;
-uniform float uExponent;
+in vec3 vColor;
 out vec4 fragColor;
-void main() {
-    vec3 d = normalize(vDirection);
-    float e = 1.0 / max(uExponent, 0.01);
-    vec3 c = d.y >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(d.y, e)) : mix(uHorizonColor, uGroundColor, pow(-d.y, e));
-    fragColor = vec4(c, 1.0);
-}
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // A box sky as a cube of directions round the eye, pushed to the far plane:
@@ -204,7 +213,8 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSkyBoxFragment = R"(#version 330 core
+// One texel a pixel, opaque: a box sky's face, and the stretched scene.
+inline constexpr const char* kOpaqueTextureFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uFirst;
 out vec4 fragColor;
@@ -246,6 +256,17 @@ void main() {
     vec4 c = vColor * texture(uTexture, vUv);
     if (uRound != 0) c.a *= 1.0 - smoothstep(0.4, 1.0, length(vUv * 2.0 - 1.0));
     fragColor = c;
+}
+)";
+
+// The smaller scene stretched over the window: one triangle covering it,
+// drawn with kOpaqueTextureFragment.
+inline constexpr const char* kStretchVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+    vUv = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
