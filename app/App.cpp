@@ -116,7 +116,9 @@ bool App::Setup() {
     if (window_)
         input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
     world_->AddSystem<engine::InputMapping>(*world_);
-    world_->AddSystem<engine::UiSystem>();
+    auto& ui = world_->AddSystem<engine::UiSystem>();
+    // The faces bake while the window, the renderer and the scene are made.
+    if (window_) ui.PreloadFonts(world_->resources());
     engine::AddLocalServices(*world_);
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();

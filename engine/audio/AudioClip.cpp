@@ -112,8 +112,17 @@ std::shared_ptr<const AudioClip> AudioClip::FromWav(std::string_view b, std::str
     const std::size_t frames = payload.size() / blockAlign;
     std::vector<float> data(frames * channels);
     const auto* p = reinterpret_cast<const unsigned char*>(payload.data());
-    for (std::size_t i = 0; i < data.size(); ++i)
-        data[i] = Sample(p + i * bytesPerSample, bits, isFloat);
+    float* out = data.data();
+    const std::size_t count = data.size();
+    if (!isFloat && bits == 16) {
+        // The sound bank's own format, in one plain loop: every boot reads the
+        // whole bank, and a debug build does not inline the general case.
+        for (std::size_t i = 0; i < count; ++i, p += 2)
+            out[i] = static_cast<std::int16_t>(p[0] | p[1] << 8) / 32768.0f;
+    } else {
+        for (std::size_t i = 0; i < count; ++i)
+            out[i] = Sample(p + i * bytesPerSample, bits, isFloat);
+    }
     return std::make_shared<const AudioClip>(std::move(name), static_cast<int>(frequency), channels,
                                              std::move(data));
 }

@@ -5,11 +5,11 @@
 namespace engine {
 
 // The engine's graphics quality settings, as the game's presets set them.
-// The renderer honours `shadows`, `shadowResolution`, `shadowDistance`,
-// `masterTextureLimit`, `anisotropicFiltering` (except on a software
-// rasteriser, which gets none), `billboardsFaceCameraPosition` and
+// The renderer honours `pixelLightCount` (0: lit at the vertices), `shadows`,
+// `shadowResolution`, `shadowDistance`, `masterTextureLimit`, `anisotropicFiltering`
+// (a software rasteriser gets none), `billboardsFaceCameraPosition` and
 // `softwareSceneScale`; the window honours `vSyncCount`. The rest are kept
-// for the game to read back.
+// for the game to read back (no preset asks for `antiAliasing`).
 struct QualitySettings {
     enum class AnisotropicFiltering { Disable, Enable, ForceEnable };
     enum class ShadowQuality { Disable, HardOnly, All };

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <map>
 #include <sstream>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "engine/BuildPaths.h"
 #include "engine/Input.h"
@@ -406,17 +410,47 @@ void UiSystem::LoadTypography(const Resources& resources) {
     }
 }
 
-std::shared_ptr<const Font> UiSystem::LoadFont(const Resources& resources, std::string_view name) {
-    if (name.empty()) name = kDefaultFont;
-    if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+UiSystem::Face UiSystem::FaceOf(const Resources& resources, std::string_view name) {
     if (!typographyLoaded_) LoadTypography(resources);
     Face face{std::string(name), false};
     if (auto it = faces_.find(name); it != faces_.end()) face = it->second;
     std::optional<std::string> file = resources.ResolveFile("Fonts/" + face.file, {".ttf", ".otf"});
-    if (!file) file = engine::build::FontDir() + "/" + face.file + ".ttf";
-    auto font = Font::Load(*file, face.tabularFigures);
+    face.file = file ? *file : engine::build::FontDir() + "/" + face.file + ".ttf";
+    return face;
+}
+
+std::shared_ptr<const Font> UiSystem::LoadFont(const Resources& resources, std::string_view name) {
+    if (name.empty()) name = kDefaultFont;
+    if (auto it = fonts_.find(name); it != fonts_.end()) return it->second;
+    std::shared_ptr<const Font> font;
+    if (auto it = baking_.find(name); it != baking_.end()) {
+        font = it->second.get();
+        baking_.erase(it);
+    } else {
+        const Face face = FaceOf(resources, name);
+        font = Font::Load(face.file, face.tabularFigures);
+    }
     fonts_.emplace(std::string(name), font);  // a failure is kept too, so it logs once
     return font;
+}
+
+void UiSystem::PreloadFonts(const Resources& resources) {
+    if (!typographyLoaded_) LoadTypography(resources);
+    std::vector<std::string> names{kDefaultFont};
+    for (const auto& [name, face] : faces_)
+        names.push_back(name);
+    std::map<std::pair<std::string, bool>, Baking> byFile;
+    for (const std::string& name : names) {
+        if (fonts_.count(name) || baking_.count(name)) continue;
+        const Face face = FaceOf(resources, name);
+        Baking& baking = byFile[{face.file, face.tabularFigures}];
+        if (!baking.valid()) {
+            baking = std::async(std::launch::async, [face] {
+                         return Font::Load(face.file, face.tabularFigures);
+                     }).share();
+        }
+        baking_.emplace(name, baking);
+    }
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,10 @@ public:
     // ("DejaVuSans"), from Fonts/ under the assets or the packaged fonts;
     // empty names the default. Cached; none when missing.
     std::shared_ptr<const Font> LoadFont(const Resources& resources, std::string_view name);
+    // Starts baking the default font and every face of UI/Typography.txt, each
+    // file once, on threads of their own: a face takes about 20 ms, which the
+    // first frame drawing text would otherwise spend. LoadFont waits for its face.
+    void PreloadFonts(const Resources& resources);
 
     // One element as laid out now: its rectangle in its own space, the
     // matrix from there to screen pixels, its bounds on the screen and the
@@ -151,6 +156,11 @@ private:
         bool tabularFigures = false;
     };
     void LoadTypography(const Resources& resources);
+    // The font file and figures a face or file name stands for.
+    Face FaceOf(const Resources& resources, std::string_view name);
+
+    using Baking = std::shared_future<std::shared_ptr<const Font>>;
+    std::map<std::string, Baking, std::less<>> baking_;  // the faces PreloadFonts started
 
     std::map<std::string, std::shared_ptr<const Font>, std::less<>> fonts_;
     std::map<std::string, Face, std::less<>> faces_;

@@ -17,6 +17,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
@@ -225,6 +226,45 @@ TEST_F(GlWorld, TheShadowMapIsAsLargeAsThePresetSays) {
     render_->quality().shadows = engine::QualitySettings::ShadowQuality::Disable;
     Draw();
     EXPECT_EQ(render_->stats().shadowMapSize, 0);
+}
+
+// With no per-pixel light in the preset the light, its shadow and the fog are
+// worked out at the vertices: flat faces look as they did lit per pixel, and
+// the shadow and the fog are still there.
+TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
+    camera_->transform().SetPosition({0.0f, 6.0f, -4.0f});
+    camera_->transform().SetEulerAngles({30.0f, 0.0f, 0.0f});
+    Box("Ground", {0.0f, -0.5f, 10.0f}, {30.0f, 1.0f, 40.0f}, {0.4f, 0.4f, 0.4f, 1});
+    Box("Block", {0.0f, 1.5f, 2.0f}, {2.0f, 3.0f, 2.0f}, {0.9f, 0.4f, 0.2f, 1});
+    Box("Sign", {-4.0f, 1.0f, 4.0f}, {1.0f, 2.0f, 1.0f}, {0.2f, 0.9f, 0.3f, 1}).unlit = true;
+    Box("Far", {0.0f, 10.0f, 40.0f}, {60.0f, 20.0f, 1.0f}, {0.9f, 0.1f, 0.1f, 1});
+    engine::RenderSettings& settings = render_->settings();
+    settings.fog = true;
+    settings.fogStartDistance = 15.0f;
+    settings.fogEndDistance = 60.0f;
+    settings.fogColor = {0.9f, 0.9f, 0.2f, 1.0f};
+    render_->quality().shadows = engine::QualitySettings::ShadowQuality::HardOnly;
+    render_->quality().softwareSceneScale = 1.0f;
+    // Ground in the block's shadow and in the sun, the far wall under the fog.
+    const std::pair<int, int> shaded{96, 58}, sunny{120, 58}, far{80, 4};
+
+    render_->quality().pixelLightCount = 1;
+    const Frame perPixel = Draw();
+    render_->quality().pixelLightCount = 0;
+    const Frame perVertex = Draw();
+
+    ASSERT_EQ(perPixel.rgba.size(), perVertex.rgba.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < perPixel.rgba.size(); ++i)
+        differing += std::abs(perPixel.rgba[i] - perVertex.rgba[i]) > 12;
+    EXPECT_LE(differing, kWidth * kHeight / 50) << "of " << perPixel.rgba.size() << " channels";
+    for (const Frame* f : {&perPixel, &perVertex}) {
+        const std::uint8_t* inShadow = f->At(shaded.first, shaded.second);
+        const std::uint8_t* inSun = f->At(sunny.first, sunny.second);
+        EXPECT_LT(inShadow[1] + 30, inSun[1]) << (f == &perPixel ? "per pixel" : "per vertex");
+        const std::uint8_t* fogged = f->At(far.first, far.second);
+        EXPECT_GT(fogged[1], 120) << "the fog's yellow over the red wall";
+    }
 }
 
 // On a software rasteriser the scene is drawn at the quality's share of the

@@ -391,6 +391,31 @@ TEST(UiText, TheDisplayFaceSetsItsFiguresToOneWidth) {
     EXPECT_EQ(ui.LoadFont(w->resources(), "Body")->name(), "DejaVuSans");
 }
 
+// Faces baked ahead on their threads are the faces a first request bakes: the
+// same figures, glyphs and atlas, one bake for the faces that share a file.
+TEST(UiText, PreloadedFacesAreWhatALoadMakesAndFacesOfOneFileShareOneBake) {
+    TestWorld fresh, preloaded;
+    engine::UiSystem& loads = *fresh->GetSystem<engine::UiSystem>();
+    engine::UiSystem& bakes = *preloaded->GetSystem<engine::UiSystem>();
+    bakes.PreloadFonts(preloaded->resources());
+    for (const char* face : {"Display", "DejaVuSans-Bold", "Body", "BodyBold", ""}) {
+        const auto ahead = bakes.LoadFont(preloaded->resources(), face);
+        const auto asked = loads.LoadFont(fresh->resources(), face);
+        ASSERT_NE(ahead, nullptr) << face;
+        ASSERT_NE(asked, nullptr) << face;
+        EXPECT_EQ(ahead->name(), asked->name()) << face;
+        EXPECT_EQ(ahead->ascent(), asked->ascent()) << face;
+        for (const char32_t c : {U'0', U'7', U'W', U'\u00E4', U'\u0416'}) {
+            EXPECT_EQ(ahead->Find(c).advance, asked->Find(c).advance) << face;
+            EXPECT_EQ(ahead->Find(c).uvMin, asked->Find(c).uvMin) << face;
+        }
+        EXPECT_EQ(ahead->atlas()->pixels(), asked->atlas()->pixels()) << face;
+    }
+    EXPECT_EQ(bakes.LoadFont(preloaded->resources(), "Display"),
+              bakes.LoadFont(preloaded->resources(), "DejaVuSans-Bold"))
+        << "both faces are Dosis-ExtraBold with tabular figures";
+}
+
 TEST(UiText, ALabelNamingATermReadsItInTheCurrentLanguageUntilItIsGivenATextOfItsOwn) {
     TempDir assets;
     engine::files::CreateDirectories(assets.File("Localization"));

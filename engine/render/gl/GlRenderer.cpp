@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Log.h"
@@ -140,10 +142,20 @@ bool NearerFirst(const DrawItem& a, const DrawItem& b) {
     return std::less<>()(a.mesh, b.mesh);
 }
 
+// A mesh program's stage with the variant's defines after its version line.
+std::string LitSource(std::string_view source, std::string_view defines) {
+    const std::size_t line = source.find('\n') + 1;
+    return std::string(source.substr(0, line)) + std::string(defines) +
+           std::string(source.substr(line));
+}
+
 class GlRenderer final : public RenderBackend {
 public:
     GlRenderer()
-        : lit_("lit", glsl::kLitVertex, glsl::kLitFragment),
+        : lit_("lit", LitSource(glsl::kLitVertex, "").c_str(),
+               LitSource(glsl::kLitFragment, "").c_str()),
+          vertexLit_("vertex lit", LitSource(glsl::kLitVertex, "#define VERTEX_LIT\n").c_str(),
+                     LitSource(glsl::kLitFragment, "#define VERTEX_LIT\n").c_str()),
           depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
           sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
           skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kSkyBoxFragment),
@@ -171,8 +183,8 @@ public:
     bool software() const override { return resources_.softwareSampler(); }
 
     bool ok() const {
-        return lit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
-               sprite_.ok() && ui_.ok() && uiPlain_.ok();
+        return lit_.ok() && vertexLit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
+               skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -418,7 +430,8 @@ private:
             shadowMode = 0;
         }
 
-        lit_.Use();
+        mesh_ = render.quality().pixelLightCount > 0 ? &lit_ : &vertexLit_;
+        mesh_->Use();
         SetSceneUniforms(render, sun, viewProj, eye, shadowMode, lightViewProj, shadowDistance);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -431,7 +444,7 @@ private:
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
             DrawSky(render, *sky, viewProj);
-            lit_.Use();
+            mesh_->Use();
             glEnable(GL_CULL_FACE);
         }
         if (!blended_.empty()) {
@@ -579,47 +592,47 @@ private:
                           const Vector3& eye, int shadowMode, const Matrix4& lightViewProj,
                           float shadowDistance) {
         const RenderSettings& s = render.settings();
-        lit_.Set("uViewProj", viewProj);
-        lit_.Set("uCameraPosition", eye);
-        lit_.Set("uAmbientSky", Vector3(s.ambientSkyColor));
-        lit_.Set("uAmbientEquator", Vector3(s.ambientEquatorColor));
-        lit_.Set("uAmbientGround", Vector3(s.ambientGroundColor));
+        mesh_->Set("uViewProj", viewProj);
+        mesh_->Set("uCameraPosition", eye);
+        mesh_->Set("uAmbientSky", Vector3(s.ambientSkyColor));
+        mesh_->Set("uAmbientEquator", Vector3(s.ambientEquatorColor));
+        mesh_->Set("uAmbientGround", Vector3(s.ambientGroundColor));
         if (sun) {
-            lit_.Set("uLightDirection", math::SafeNormalize(sun->transform().forward()));
-            lit_.Set("uLightColor", Vector3(sun->color) * sun->intensity);
-            lit_.Set("uShadowStrength", std::clamp(sun->shadowStrength, 0.0f, 1.0f));
+            mesh_->Set("uLightDirection", math::SafeNormalize(sun->transform().forward()));
+            mesh_->Set("uLightColor", Vector3(sun->color) * sun->intensity);
+            mesh_->Set("uShadowStrength", std::clamp(sun->shadowStrength, 0.0f, 1.0f));
         } else {
-            lit_.Set("uLightDirection", Vector3(0.0f, -1.0f, 0.0f));
-            lit_.Set("uLightColor", Vector3(0.0f));
-            lit_.Set("uShadowStrength", 0.0f);
+            mesh_->Set("uLightDirection", Vector3(0.0f, -1.0f, 0.0f));
+            mesh_->Set("uLightColor", Vector3(0.0f));
+            mesh_->Set("uShadowStrength", 0.0f);
         }
-        lit_.Set("uShadows", shadowMode);
-        lit_.Set("uLightViewProj", lightViewProj);
-        lit_.Set("uShadowTexel", shadowTexel_);
-        lit_.Set("uShadowDistance", shadowDistance);
+        mesh_->Set("uShadows", shadowMode);
+        mesh_->Set("uLightViewProj", lightViewProj);
+        mesh_->Set("uShadowTexel", shadowTexel_);
+        mesh_->Set("uShadowDistance", shadowDistance);
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
         glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
         glActiveTexture(GL_TEXTURE0);
-        lit_.Set("uShadowMap", kShadowUnit);
-        lit_.Set("uTexture", 0);
+        mesh_->Set("uShadowMap", kShadowUnit);
+        mesh_->Set("uTexture", 0);
         int fog = 0;
         if (s.fog) {
             fog = s.fogMode == RenderSettings::FogMode::Linear        ? 1
                   : s.fogMode == RenderSettings::FogMode::Exponential ? 2
                                                                       : 3;
         }
-        lit_.Set("uFogMode", fog);
-        lit_.Set("uFogColor", Vector3(s.fogColor));
-        lit_.Set("uFogParams", Vector3(s.fogStartDistance, s.fogEndDistance, s.fogDensity));
+        mesh_->Set("uFogMode", fog);
+        mesh_->Set("uFogColor", Vector3(s.fogColor));
+        mesh_->Set("uFogParams", Vector3(s.fogStartDistance, s.fogEndDistance, s.fogDensity));
     }
 
     void DrawMesh(RenderSystem& render, const DrawItem& item) {
-        lit_.Set("uModel", item.model);
-        lit_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
-        lit_.Set("uColor", item.color);
-        lit_.Set("uTiling", item.tiling);
-        lit_.Set("uUnlit", item.unlit ? 1 : 0);
-        lit_.Set("uReceiveShadows", item.receiveShadows ? 1 : 0);
+        mesh_->Set("uModel", item.model);
+        mesh_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        mesh_->Set("uColor", item.color);
+        mesh_->Set("uTiling", item.tiling);
+        mesh_->Set("uUnlit", item.unlit ? 1 : 0);
+        mesh_->Set("uReceiveShadows", item.receiveShadows ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, resources_.Get(*item.texture, render.quality()));
         // The world is left-handed: outward faces wind clockwise on screen,
         // and a mirroring scale turns them round.
@@ -831,7 +844,8 @@ private:
     }
 
     GlResources resources_;
-    GlProgram lit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_;
+    GlProgram lit_, vertexLit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_;
+    GlProgram* mesh_ = &lit_;  // the lit program the quality's pixelLightCount picks
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;

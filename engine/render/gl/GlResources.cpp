@@ -9,6 +9,7 @@
 #include <stb/stb_image.h>
 
 #include "engine/Log.h"
+#include "engine/render/MipChain.h"
 
 namespace engine {
 
@@ -156,18 +157,27 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
         glGenTextures(1, &t.id);
         glBindTexture(GL_TEXTURE_2D, t.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        const GLint internal = channels == 1 ? GL_R8 : GL_RGBA8;
+        const GLenum format = channels == 1 ? GL_RED : GL_RGBA;
         if (channels == 1) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width, t.height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                         pixels);
             const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};  // coverage reads as alpha
             glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
-        } else {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA,
-                         GL_UNSIGNED_BYTE, pixels);
         }
-        glGenerateMipmap(GL_TEXTURE_2D);
+        glTexImage2D(GL_TEXTURE_2D, 0, internal, t.width, t.height, 0, format, GL_UNSIGNED_BYTE,
+                     pixels);
+        const std::vector<MipChain::Level> levels =
+            MipChain::Below(pixels, t.width, t.height, channels);
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const MipChain::Level& level = levels[i];
+            glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), internal, level.width,
+                         level.height, 0, format, GL_UNSIGNED_BYTE, level.pixels.data());
+        }
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()));
         t.fromFile = !texture->file().empty();
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        // A software rasteriser reads one mip level, not two blended: about a
+        // quarter of a ridden frame's mesh shading for a picture alike.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        softwareSampler_ ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         const GLint wrap = texture->wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

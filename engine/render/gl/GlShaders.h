@@ -3,6 +3,10 @@
 // The renderer's GLSL 3.30 programs.
 namespace engine::glsl {
 
+// The mesh programs. With VERTEX_LIT defined after the version line (the
+// quality's pixelLightCount at 0) the light is worked out at the vertices, so
+// a software rasteriser shades a pixel with a texture read, the shadow where
+// there is one, and the fog; flat faces look the same either way.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,24 +17,56 @@ uniform mat4 uViewProj;
 uniform mat4 uLightViewProj;
 uniform vec2 uTiling;
 out vec3 vWorld;
-out vec3 vNormal;
 out vec2 vUv;
 out vec4 vLight;
+#ifdef VERTEX_LIT
+uniform int uUnlit;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientEquator;
+uniform vec3 uAmbientGround;
+out vec3 vAmbient;
+out vec3 vDirect;
+out float vSlope;               // 1 where the sun does not reach
+#else
+out vec3 vNormal;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
     vUv = aUv * uTiling;
     vLight = uLightViewProj * world;
     gl_Position = uViewProj * world;
+#ifdef VERTEX_LIT
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    float up = n.y;
+    float direct = max(dot(n, -uLightDirection), 0.0);
+    vAmbient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+    vDirect = uLightColor * direct;
+    vSlope = 1.0 - direct;
+    if (uUnlit != 0) {
+        vAmbient = vec3(1.0);
+        vDirect = vec3(0.0);
+        vSlope = 1.0;
+    }
+#else
+    vNormal = uNormalMatrix * aNormal;
+#endif
 }
 )";
 
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
-in vec3 vNormal;
 in vec2 vUv;
 in vec4 vLight;
+#ifdef VERTEX_LIT
+in vec3 vAmbient;
+in vec3 vDirect;
+in float vSlope;
+#else
+in vec3 vNormal;
+#endif
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uUnlit;
@@ -51,7 +87,15 @@ uniform vec3 uFogColor;
 uniform vec3 uFogParams;        // start, end, density
 out vec4 fragColor;
 
-float Shadow(vec3 n) {
+// How much of a surface d away shows through the fog: 1 all of it.
+float Fog(float d) {
+    if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    if (uFogMode == 2) return exp(-uFogParams.z * d);
+    return exp(-(uFogParams.z * d) * (uFogParams.z * d));
+}
+
+// slope: 0 where the sun meets the surface head on, 1 where it grazes it.
+float Shadow(float slope) {
     // Fade out towards the shadow distance instead of ending in a line; past
     // it nothing is sampled, which on a software rasteriser is most of a far view.
     float d = distance(vWorld, uCameraPosition);
@@ -59,7 +103,6 @@ float Shadow(vec3 n) {
     if (fade <= 0.0) return 1.0;
     vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-    float slope = 1.0 - abs(dot(n, -uLightDirection));
     float bias = uShadowTexel * (1.0 + 2.0 * slope);
     float z = p.z - bias;
     float lit;
@@ -80,6 +123,14 @@ float Shadow(vec3 n) {
 
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
+#ifdef VERTEX_LIT
+    vec3 light = vAmbient;
+    if (uShadows > 0 && uReceiveShadows != 0 && vSlope < 1.0)
+        light += vDirect * (1.0 - uShadowStrength * (1.0 - Shadow(vSlope)));
+    else
+        light += vDirect;
+    vec3 color = base.rgb * light;
+#else
     vec3 color = base.rgb;
     if (uUnlit == 0) {
         vec3 n = normalize(vNormal);
@@ -88,18 +139,12 @@ void main() {
         vec3 ambient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
         float direct = max(dot(n, -uLightDirection), 0.0);
         float shadow = 1.0;
-        if (uShadows > 0 && uReceiveShadows != 0 && direct > 0.0) shadow = Shadow(n);
+        if (uShadows > 0 && uReceiveShadows != 0 && direct > 0.0) shadow = Shadow(1.0 - direct);
         shadow = 1.0 - uShadowStrength * (1.0 - shadow);
         color = base.rgb * (ambient + uLightColor * direct * shadow);
     }
-    if (uFogMode != 0) {
-        float d = distance(vWorld, uCameraPosition);
-        float f;
-        if (uFogMode == 1) f = clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogParams.z * d);
-        else f = exp(-(uFogParams.z * d) * (uFogParams.z * d));
-        color = mix(uFogColor, color, f);
-    }
+#endif
+    if (uFogMode != 0) color = mix(uFogColor, color, Fog(distance(vWorld, uCameraPosition)));
     fragColor = vec4(color, base.a);
 }
 )";
