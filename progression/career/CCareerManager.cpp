@@ -179,11 +179,11 @@ void CCareerManager::SetLayer(CEndlessManager::eLayer layer) {
     currentLayer = layer;
     if (!game) return;
     const CSkater* skater = game->skater.get();
+    ISoundPlayer* sound = SoundPlayerOf(game);
     if (game->GameState() == CGame::GAME_PLAY && skater &&
-        skater->SkaterState != CSkater::SKATER_CONTINUE && SoundPlayerOf(game)) {
-        SoundPlayerOf(game)->DoSoundTrigger(skater->VerticalDirection() > 0
-                                                ? ISoundPlayer::CROSS_LAYERUP
-                                                : ISoundPlayer::CROSS_LAYERDOWN);
+        skater->SkaterState != CSkater::SKATER_CONTINUE && sound) {
+        sound->DoSoundTrigger(skater->VerticalDirection() > 0 ? ISoundPlayer::CROSS_LAYERUP
+                                                              : ISoundPlayer::CROSS_LAYERDOWN);
     }
     if (game->EndlessManager) game->EndlessManager->CurrentLayer = layer;
     if (IAmbience* ambience = AmbienceOf(game)) ambience->SetLayer(layer);
