@@ -18,6 +18,7 @@
 #include "engine/services/Browser.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CSpot.h"
 #include "progression/career/CUnlock.h"

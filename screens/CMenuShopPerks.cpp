@@ -18,6 +18,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "screens/CMenuIapDetail.h"
 #include "screens/CMenuShop.h"
 #include "skater/CSkater.h"

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CUnlock.h"

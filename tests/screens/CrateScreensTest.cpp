@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateMain.h"

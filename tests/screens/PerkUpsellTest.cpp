@@ -19,6 +19,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuEntryLoading.h"

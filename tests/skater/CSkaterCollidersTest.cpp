@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CSkyboxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkaterColliderBoard.h"

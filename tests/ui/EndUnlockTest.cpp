@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CUnlock.h"
 #include "progression/rewards/CRewardManager.h"

@@ -7,6 +7,7 @@
 #include "core/CSaveManager.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "screens/CMenuAd.h"
 #include "screens/CMenuCrate.h"
