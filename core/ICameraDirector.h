@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/EnumNames.h"
+#include "engine/EnumNames.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -65,8 +65,8 @@ namespace zandrel {
 // skater and whether real-time shadows are on. The camera manager implements it.
 class ICameraDirector {
 public:
-    enum eCameraState : int { ZANDREL_CAMERA_STATES(ZANDREL_ENUMERATOR) };
-    enum eCameraProfile : int { ZANDREL_CAMERA_PROFILES(ZANDREL_ENUMERATOR) };
+    enum eCameraState : int { ZANDREL_CAMERA_STATES(ZANDREL_ENUM_MEMBER) };
+    enum eCameraProfile : int { ZANDREL_CAMERA_PROFILES(ZANDREL_ENUM_MEMBER) };
 
     // Easing of a move: the elapsed fraction in, the interpolation weight out.
     enum efunction : int {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string_view>
 
-#include "core/EnumNames.h"
+#include "engine/EnumNames.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
@@ -238,16 +238,16 @@ class CTriggerTerrainSoundOverride;
 class ISoundPlayer {
 public:
     // The skater's and the run's events.
-    enum eSoundEvent : int { ZANDREL_SOUND_EVENTS(ZANDREL_ENUMERATOR) };
+    enum eSoundEvent : int { ZANDREL_SOUND_EVENTS(ZANDREL_ENUM_MEMBER) };
 
     // One-shot world sounds; _NONE_ plays nothing.
-    enum eSoundTrigger : int { ZANDREL_SOUND_TRIGGERS(ZANDREL_ENUMERATOR) };
+    enum eSoundTrigger : int { ZANDREL_SOUND_TRIGGERS(ZANDREL_ENUM_MEMBER) };
     // Menu, HUD, shop and crate sounds.
-    enum eMenuSound : int { ZANDREL_MENU_SOUNDS(ZANDREL_ENUMERATOR) };
+    enum eMenuSound : int { ZANDREL_MENU_SOUNDS(ZANDREL_ENUM_MEMBER) };
     // The rolling surface; TERRAIN_NONE is its NONE (the sound events own that name).
-    enum eTerrainSound : int { ZANDREL_TERRAIN_SOUNDS(ZANDREL_ENUMERATOR) };
+    enum eTerrainSound : int { ZANDREL_TERRAIN_SOUNDS(ZANDREL_ENUM_MEMBER) };
     // NONE and UNUSED select no ambience.
-    enum eAmbienceSound : int { ZANDREL_AMBIENCE_SOUNDS(ZANDREL_ENUMERATOR) };
+    enum eAmbienceSound : int { ZANDREL_AMBIENCE_SOUNDS(ZANDREL_ENUM_MEMBER) };
 
     // The enumerator's name for logs and the call record; "?" for a number without one.
     static std::string_view NameOf(eSoundEvent soundEvent);

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "core/EnumNames.h"
+#include "engine/EnumNames.h"
 #include "engine/Math.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
@@ -46,8 +46,8 @@ namespace zandrel {
 // skater's state. The effects manager implements it.
 class IEffectsPlayer {
 public:
-    enum eEnvironmentEffect : int { ZANDREL_ENVIRONMENT_EFFECTS(ZANDREL_ENUMERATOR) };
-    enum eSkaterEffect : int { ZANDREL_SKATER_EFFECTS(ZANDREL_ENUMERATOR) };
+    enum eEnvironmentEffect : int { ZANDREL_ENVIRONMENT_EFFECTS(ZANDREL_ENUM_MEMBER) };
+    enum eSkaterEffect : int { ZANDREL_SKATER_EFFECTS(ZANDREL_ENUM_MEMBER) };
 
     // The enumerator's name for logs and the call record; "?" for a number without one.
     static std::string_view NameOf(eEnvironmentEffect effect);
