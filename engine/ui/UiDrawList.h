@@ -20,9 +20,9 @@ struct UiDrawList {
     struct Batch {
         std::shared_ptr<const Texture> texture;  // none: plain colour
         bool clipped = false;
-        Vector4 clip{0.0f};  // x, y, width, height in pixels
+        Vector4 clip{0.0f};     // x, y, width, height in pixels
         Vector2 outline{0.0f};  // an outline's width in texture coordinates; 0: none
-        int first = 0;       // vertex index; three per triangle
+        int first = 0;          // vertex index; three per triangle
         int count = 0;
     };
 

@@ -740,10 +740,9 @@ void UiSystem::DrawText(World& world, const Node& node) {
         auto v = [&](float x, float y, float u, float w) {
             return UiDrawList::Vertex{Apply(node.toScreen, {x, y}), {u, w}, q.color};
         };
-        drawList_.Quad(v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y),
-                       v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
-                       v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y),
-                       v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
+        drawList_.Quad(
+            v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y), v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
+            v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y), v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
     }
 }
 
