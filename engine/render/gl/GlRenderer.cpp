@@ -146,7 +146,7 @@ bool NearerFirst(const DrawItem& a, const DrawItem& b) {
     return std::less<>()(a.mesh, b.mesh);
 }
 
-// A mesh program's stage with the variant's defines after its version line.
+// A program's stage with the variant's defines after its version line.
 std::string LitSource(std::string_view source, std::string_view defines) {
     const std::size_t line = source.find('\n') + 1;
     return std::string(source.substr(0, line)) + std::string(defines) +
@@ -167,7 +167,8 @@ public:
           sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment),
           uiPlain_("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment),
-          uiOutline_("ui outline", glsl::kUiOutlineVertex, glsl::kUiOutlineFragment) {
+          uiOutline_("ui outline", LitSource(glsl::kUiVertex, "#define OUTLINE\n").c_str(),
+                     glsl::kUiOutlineFragment) {
         glGenVertexArrays(1, &emptyVao_);
         MakeSkyCube();
         MakeStream(spriteVao_, spriteVbo_, true);

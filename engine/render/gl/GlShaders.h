@@ -270,6 +270,7 @@ void main() {
 }
 )";
 
+// With OUTLINE: an outline's quad, its glyph's cell in the atlas flat across it.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -277,9 +278,16 @@ layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef OUTLINE
+layout(location = 3) in vec4 aCell;
+flat out vec4 vCell;
+#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
+#ifdef OUTLINE
+    vCell = aCell;
+#endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -290,25 +298,6 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
-)";
-
-// An outline: the glyph's quad grown by the outline's width, its cell in
-// the atlas flat across it.
-inline constexpr const char* kUiOutlineVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
-layout(location = 1) in vec2 aUv;
-layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec4 aCell;
-uniform vec2 uScreen;
-out vec2 vUv;
-out vec4 vColor;
-flat out vec4 vCell;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    vCell = aCell;
-    gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
-}
 )";
 
 // The glyph shifted eight ways by the outline's width, composed as eight
