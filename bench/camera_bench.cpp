@@ -2,6 +2,7 @@
 // the skater and the camera's eased move toward its follow node.
 #include <benchmark/benchmark.h>
 
+#include "presentation/camera/CCameraManager.h"
 #include "presentation/camera/CameraRig.h"
 
 namespace {

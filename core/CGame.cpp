@@ -24,8 +24,11 @@
 #include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CAmbienceManager.h"
 #include "presentation/effects/CFxManager.h"
+#include "presentation/effects/CSkyboxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
@@ -189,6 +192,26 @@ IEndlessView* EndlessViewOf(const CGame* game) {
 
 ILevelView* LevelViewOf(const CGame* game) {
     return game ? game->MenuManager.get() : nullptr;
+}
+
+ISoundPlayer* SoundPlayerOf(const CGame* game) {
+    return game ? game->SoundManager.get() : nullptr;
+}
+
+ICameraDirector* CameraDirectorOf(const CGame* game) {
+    return game ? game->CameraManager.get() : nullptr;
+}
+
+IEffectsPlayer* EffectsPlayerOf(const CGame* game) {
+    return game ? game->FxManager.get() : nullptr;
+}
+
+IAmbience* AmbienceOf(const CGame* game) {
+    return game ? game->AmbienceManager.get() : nullptr;
+}
+
+ISkybox* SkyboxOf(const CGame* game) {
+    return game ? game->SkyboxManager.get() : nullptr;
 }
 
 CMenuHud* CGame::hud() const {

@@ -21,12 +21,12 @@
 #include "core/CSceneRoots.h"
 #include "core/CSkateshopScene.h"
 #include "core/CSponsors.h"
+#include "core/ICameraDirector.h"
 #include "engine/Component.h"
 #include "engine/DateTime.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/services/Offerwall.h"
-#include "presentation/camera/CCameraManager.h"
 #include "screens/CCrateDisplays.h"
 #include "skater/CSkaterActionManager.h"
 #include "ui/CSplashScene.h"
@@ -63,6 +63,7 @@ class CFxManager;
 class CSkater;
 class CSkyboxManager;
 class CAmbienceManager;
+class CCameraManager;
 class CXmlManager;
 class CCheckpoint;
 class CContainer;
@@ -86,6 +87,11 @@ class IGoalView;
 class IInventoryView;
 class ILevelView;
 class IRewardView;
+class IAmbience;
+class ICameraDirector;
+class IEffectsPlayer;
+class ISkybox;
+class ISoundPlayer;
 class ISplashView;
 class CSave;
 
@@ -280,7 +286,7 @@ public:
     void OnContinue();
     void OnEndUnlocks();
     void SetSkateshopState(engine::Transform* node, CSkaterActionManager::eSkaterAction action,
-                           CCameraManager::eCameraState camera, float transitionTime,
+                           ICameraDirector::eCameraState camera, float transitionTime,
                            bool visualizeStance);
     void ReturnToSkateshop(bool forCrate);
     void ReturnToSkating(bool fromCrate);
@@ -404,5 +410,13 @@ IGoalView* GoalViewOf(const CGame* game);
 IRewardView* RewardViewOf(const CGame* game);
 IEndlessView* EndlessViewOf(const CGame* game);
 ILevelView* LevelViewOf(const CGame* game);
+
+// The rules reach sound, effects and the camera through these, which the
+// root answers with the presentation managers; none when they are not there.
+ISoundPlayer* SoundPlayerOf(const CGame* game);
+ICameraDirector* CameraDirectorOf(const CGame* game);
+IEffectsPlayer* EffectsPlayerOf(const CGame* game);
+IAmbience* AmbienceOf(const CGame* game);
+ISkybox* SkyboxOf(const CGame* game);
 
 }  // namespace zandrel

@@ -11,6 +11,11 @@
 #include "engine/services/Attribution.h"
 
 namespace zandrel {
+
+std::string_view CSaveManager::NameOf(eCloudAction value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_CLOUD_ACTIONS(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
 namespace {
 
 using engine::Log;
@@ -190,7 +195,7 @@ void CSaveManager::LoginResponse(bool success) {
 }
 
 void CSaveManager::DoCloudAction(eCloudAction action) {
-    engine::TraceCall(*this, "CSaveManager::DoCloudAction({})", static_cast<int>(action));
+    engine::TraceCall(*this, "CSaveManager::DoCloudAction({})", NameOf(action));
     if (action == LOAD && cloudStep != CloudStep::Opening) {
         Log::Warning("Cloud load asked for outside the launch; ignored");
         return;

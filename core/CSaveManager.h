@@ -8,6 +8,7 @@
 #include "core/CSaveFile.h"
 #include "core/ICloudIndicator.h"
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Routine.h"
 #include "engine/services/GameServices.h"
 
@@ -16,13 +17,22 @@ namespace zandrel {
 class CGame;
 class ISplashView;
 
+// CSaveManager::eCloudAction
+// clang-format off
+#define ZANDREL_CLOUD_ACTIONS(X) \
+    X(LOAD, 0) \
+    X(SAVE, 1)
+// clang-format on
+
 // Keeps the save record and moves it between memory, the encrypted save file
 // "ini.qkv" and the cloud saved game. Without a local file the launch asks
 // the player, in the splash's popup, for the cloud copy or a new record.
 class CSaveManager : public engine::Component {
 public:
     enum eDataState : int { IN_SAVEFILE = 0, NEW_SAVEFILE = 1 };
-    enum eCloudAction : int { LOAD = 0, SAVE = 1 };
+    enum eCloudAction : int { ZANDREL_CLOUD_ACTIONS(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eCloudAction value);
 
     // Settings file key of the 32-character save key.
     static constexpr const char* kSaveKeySetting = "SaveFileKey";

@@ -2,52 +2,56 @@
 
 #include "core/CGame.h"
 #include "engine/ComponentRegistry.h"
-#include "engine/Fields.h"
+#include "engine/FieldTable.h"
 #include "engine/ui/UiCanvasScaler.h"
 #include "world/level/CContainer.h"
 #include "world/level/CSpecialPickup.h"
 
 namespace zandrel {
 
-namespace {
-
-void LoadGame(CGame& g, engine::Fields& f) {
-    f.Get("SponsorSprites", g.sponsors.SponsorSprites);
-    f.Get("SkateshopObject", g.skateshop.SkateshopObject);
-    f.Get("SkateshopMainNode", g.skateshop.SkateshopMainNode);
-    f.Get("SkateshopOutfitsNode", g.skateshop.SkateshopOutfitsNode);
-    f.Get("SkateshopTricksNode", g.skateshop.SkateshopTricksNode);
-    f.Get("SkateshopInfoNode", g.skateshop.SkateshopInfoNode);
-    f.Get("SkateshopRecordsNode", g.skateshop.SkateshopRecordsNode);
-    f.Get("SkateshopPracticeNode", g.skateshop.SkateshopPracticeNode);
-    f.Get("TricksPropsParent", g.skateshop.TricksPropsParent);
-    f.Get("TricksPropRailContainer", g.skateshop.TricksPropRailContainer);
-    f.Get("TricksPropPlatformContainer", g.skateshop.TricksPropPlatformContainer);
-    f.Get("TricksPropFanContainer", g.skateshop.TricksPropFanContainer);
-    f.Get("CrateNode", g.crates.CrateNode);
-    f.Get("ContainerNode", g.crates.ContainerNode);
-    f.Get("CrateMenuTypePrefabs", g.crates.CrateMenuTypePrefabs);
-    f.Get("CrateEntering", g.crates.CrateEntering);
-    f.Get("CrateIdle", g.crates.CrateIdle);
-    f.Get("CrateOpening", g.crates.CrateOpening);
-    f.Get("CrateOpen", g.crates.CrateOpen);
-    f.Get("CrateTake", g.crates.CrateTake);
-    f.Get("EndlessSpecialPickups", g.EndlessSpecialPickups);
-    f.Get("AmbienceObject", g.sceneRoots.AmbienceObject);
-    f.Get("CameraObject", g.sceneRoots.CameraObject);
-    f.Get("CanvasObject", g.sceneRoots.CanvasObject);
-    f.Get("SkaterObject", g.sceneRoots.SkaterObject);
-    f.Get("CanvasScalars", g.canvasMatch.CanvasScalars);
-    f.Get("xFormSplash", g.splashScene.xFormSplash);
-    f.Get("pfbSplash", g.splashScene.pfbSplash);
-    f.Get("LevelRoot", g.sceneRoots.LevelRoot);
-    f.Get("TestPieceRoot", g.sceneRoots.TestPieceRoot);
-}
-
-}  // namespace
+using engine::Part;
 
 void RegisterCoreComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CGame>("CGame", LoadGame);
+    registry.Register<CGame>(
+        "CGame",
+        {
+            {"SponsorSprites", Part(&CGame::sponsors, &CSponsors::SponsorSprites)},
+            {"SkateshopObject", Part(&CGame::skateshop, &CSkateshopScene::SkateshopObject)},
+            {"SkateshopMainNode", Part(&CGame::skateshop, &CSkateshopScene::SkateshopMainNode)},
+            {"SkateshopOutfitsNode",
+             Part(&CGame::skateshop, &CSkateshopScene::SkateshopOutfitsNode)},
+            {"SkateshopTricksNode", Part(&CGame::skateshop, &CSkateshopScene::SkateshopTricksNode)},
+            {"SkateshopInfoNode", Part(&CGame::skateshop, &CSkateshopScene::SkateshopInfoNode)},
+            {"SkateshopRecordsNode",
+             Part(&CGame::skateshop, &CSkateshopScene::SkateshopRecordsNode)},
+            {"SkateshopPracticeNode",
+             Part(&CGame::skateshop, &CSkateshopScene::SkateshopPracticeNode)},
+            {"TricksPropsParent", Part(&CGame::skateshop, &CSkateshopScene::TricksPropsParent)},
+            {"TricksPropRailContainer",
+             Part(&CGame::skateshop, &CSkateshopScene::TricksPropRailContainer)},
+            {"TricksPropPlatformContainer",
+             Part(&CGame::skateshop, &CSkateshopScene::TricksPropPlatformContainer)},
+            {"TricksPropFanContainer",
+             Part(&CGame::skateshop, &CSkateshopScene::TricksPropFanContainer)},
+            {"CrateNode", Part(&CGame::crates, &CCrateDisplays::CrateNode)},
+            {"ContainerNode", Part(&CGame::crates, &CCrateDisplays::ContainerNode)},
+            {"CrateMenuTypePrefabs", Part(&CGame::crates, &CCrateDisplays::CrateMenuTypePrefabs)},
+            {"CrateEntering", Part(&CGame::crates, &CCrateDisplays::CrateEntering)},
+            {"CrateIdle", Part(&CGame::crates, &CCrateDisplays::CrateIdle)},
+            {"CrateOpening", Part(&CGame::crates, &CCrateDisplays::CrateOpening)},
+            {"CrateOpen", Part(&CGame::crates, &CCrateDisplays::CrateOpen)},
+            {"CrateTake", Part(&CGame::crates, &CCrateDisplays::CrateTake)},
+            {"EndlessSpecialPickups", &CGame::EndlessSpecialPickups},
+            {"AmbienceObject", Part(&CGame::sceneRoots, &CSceneRoots::AmbienceObject)},
+            {"CameraObject", Part(&CGame::sceneRoots, &CSceneRoots::CameraObject)},
+            {"CanvasObject", Part(&CGame::sceneRoots, &CSceneRoots::CanvasObject)},
+            {"SkaterObject", Part(&CGame::sceneRoots, &CSceneRoots::SkaterObject)},
+            {"CanvasScalars", Part(&CGame::canvasMatch, &CCanvasMatch::CanvasScalars)},
+            {"xFormSplash", Part(&CGame::splashScene, &CSplashScene::xFormSplash)},
+            {"pfbSplash", Part(&CGame::splashScene, &CSplashScene::pfbSplash)},
+            {"LevelRoot", Part(&CGame::sceneRoots, &CSceneRoots::LevelRoot)},
+            {"TestPieceRoot", Part(&CGame::sceneRoots, &CSceneRoots::TestPieceRoot)},
+        });
 }
 
 }  // namespace zandrel

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/CGame.h"
+#include "core/ICameraDirector.h"
 #include "economy/CCasItem.h"
 #include "economy/CCasModel.h"
 #include "engine/CallTrace.h"
@@ -12,8 +13,6 @@
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Rigidbody.h"
-#include "presentation/camera/CCameraManager.h"
-#include "presentation/camera/DCamera.h"
 #include "skater/CSkater.h"
 #include "world/ambient/CPedestrian.h"
 #include "world/level/CTriggerBail.h"
@@ -296,10 +295,9 @@ void CCasManager::ToggleRagdollSkater(bool on) {
         if (skater && skater->pitch) skater->pitch->gameObject().SetActive(true);
         return;
     }
-    if (game && game->CameraManager && game->CameraManager->data) {
-        CCameraManager& camera = *game->CameraManager;
-        camera.ChangeProfile(CCameraManager::BAIL, camera.CameraState,
-                             camera.data->BailTransitionTime(), false);
+    ICameraDirector* camera = CameraDirectorOf(game);
+    if (const auto time = camera ? camera->BailTransitionTime() : std::nullopt) {
+        camera->ChangeProfile(ICameraDirector::BAIL, camera->CurrentState(), *time, false);
     }
     if (!skater) return;
     if (skater->pitch) skater->pitch->gameObject().SetActive(false);

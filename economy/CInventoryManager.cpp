@@ -9,6 +9,7 @@
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "core/ISoundPlayer.h"
 #include "economy/CConsumableItem.h"
 #include "economy/CPerksManager.h"
 #include "economy/CShopManager.h"
@@ -17,7 +18,6 @@
 #include "engine/Format.h"
 #include "engine/Math.h"
 #include "engine/ui/UiText.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
@@ -278,8 +278,8 @@ void CInventoryManager::addPortion(int CSave::*portion, int n, int max) {
 // --- crate stocks ---
 
 void CInventoryManager::AddCratesOrPacks(CRewardManager::eCrateType type, int n) {
-    engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})", static_cast<int>(type),
-                      n);
+    engine::TraceCall(*this, "CInventoryManager::AddCratesOrPacks({}, {})",
+                      RewardKinds::NameOf(type), n);
     CSave* s = save();
     if (s && isStock(type)) {
         s->*kStocks[type] = SaturatingAdd(s->*kStocks[type], n);
@@ -327,8 +327,8 @@ void CInventoryManager::refreshCrateBadge() {
 bool CInventoryManager::TryBuy(int cost) {
     const int run = RunCoins();
     if (std::int64_t{coins} + run < cost) {
-        if (game && game->SoundManager)
-            game->SoundManager->PlayMenuSound(CSoundManager::COINS_UPSELL);
+        if (ISoundPlayer* sound = SoundPlayerOf(game))
+            sound->PlayMenuSound(ISoundPlayer::COINS_UPSELL);
         return false;
     }
     if (run >= cost) {
@@ -358,8 +358,8 @@ void CInventoryManager::payDrinks(int cost) {
 
 bool CInventoryManager::TryBuyWithDrinks(int cost) {
     if (std::int64_t{drinks} + runDrinks < cost) {
-        if (game && game->SoundManager)
-            game->SoundManager->PlayMenuSound(CSoundManager::DRINKS_UPSELL);
+        if (ISoundPlayer* sound = SoundPlayerOf(game))
+            sound->PlayMenuSound(ISoundPlayer::DRINKS_UPSELL);
         engine::TraceCall(*this, "CInventoryManager::TryBuyWithDrinks({}) short", cost);
         return false;
     }
@@ -372,8 +372,8 @@ bool CInventoryManager::TryBuyWithDrinks(int cost) {
 bool CInventoryManager::TryUseDrink() {
     const int cost = GetContinueCost();
     if (std::int64_t{drinks} + runDrinks < cost) {
-        if (game && game->SoundManager)
-            game->SoundManager->PlayMenuSound(CSoundManager::DRINKS_UPSELL);
+        if (ISoundPlayer* sound = SoundPlayerOf(game))
+            sound->PlayMenuSound(ISoundPlayer::DRINKS_UPSELL);
         return false;
     }
     payDrinks(cost);

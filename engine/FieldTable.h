@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <mutex>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -117,6 +119,10 @@ public:
     FieldRow(std::string_view name, std::string_view kind, std::function<void(T&, Fields&)> read)
         : name_(name), kind_(kind), read_(std::move(read)) {}
 
+    // A row that reads several stored fields, listed by `parts`.
+    FieldRow(std::vector<FieldInfo> parts, std::function<void(T&, Fields&)> read)
+        : kind_("part"), parts_(std::move(parts)), read_(std::move(read)) {}
+
     // A row of a base class's table, read into the base of T.
     template <class Base>
     requires(std::is_base_of_v<Base, T> && !std::is_same_v<Base, T>)
@@ -150,6 +156,7 @@ template <class T>
 class FieldTable {
 public:
     FieldTable(std::initializer_list<FieldRow<T>> rows) : rows_(rows) {}
+    explicit FieldTable(std::vector<FieldRow<T>> rows) : rows_(std::move(rows)) {}
     // A base class's rows first, then T's own.
     template <class Base>
     FieldTable(const FieldTable<Base>& base, std::initializer_list<FieldRow<T>> rows)
@@ -231,6 +238,72 @@ FieldRow<T> Each(std::span<const char* const> names, Container T::*member,
                                    f.Get(key, elements[i]);
                            }
                        });
+}
+
+// A name built at start-up, kept for the program's life: rows and the
+// registry's field lists hold views of their names.
+inline std::string_view KeptName(std::string name) {
+    static std::mutex guard;
+    static std::set<std::string, std::less<>> kept;
+    const std::lock_guard lock(guard);
+    return *kept.insert(std::move(name)).first;
+}
+
+// One column of a Family: the stored name is `pattern` with the family
+// member's name in place of "{}", read into the element of `member` at the
+// name's position, optionally the way `how` says. `member` is an array, or a
+// Part whose outer is the list and inner the element's member:
+// Part(&CMenuShop::groups, &Group::Panel).
+template <class T>
+class Column {
+public:
+    template <class Member>
+    Column(std::string_view pattern, Member member)
+        : pattern_(pattern), row_([member](std::string_view name, std::size_t i) {
+              return FieldRow<T>(
+                  name, [ member, i ](T & c) -> auto& { return At(member, c, i); });
+          }) {}
+    template <class Member, class How>
+    requires requires { How::kind; }
+    Column(std::string_view pattern, Member member, How how)
+        : pattern_(pattern), row_([member, how](std::string_view name, std::size_t i) {
+              return FieldRow<T>(
+                  name, [ member, i ](T & c) -> auto& { return At(member, c, i); }, how);
+          }) {}
+
+    // The row of the family member `name`, the `index`th of its family.
+    FieldRow<T> Row(std::string_view name, std::size_t index) const {
+        std::string stored(pattern_);
+        if (const std::size_t at = stored.find("{}"); at != std::string::npos)
+            stored.replace(at, 2, name);
+        return row_(KeptName(std::move(stored)), index);
+    }
+
+private:
+    template <class Member>
+    static auto& At(const Member& member, T& c, std::size_t i) {
+        if constexpr (std::is_member_object_pointer_v<Member>)
+            return (c.*member)[i];
+        else
+            return std::invoke(member.inner, std::invoke(member.outer, c)[i]);
+    }
+
+    std::string_view pattern_;
+    std::function<FieldRow<T>(std::string_view, std::size_t)> row_;
+};
+
+// Fields that come in a family (a page's tabs, each with a button and a
+// panel): for each name, in order, a row per column. One row per stored
+// field, listed by name on the fields page.
+template <class T>
+FieldRow<T> Family(std::span<const char* const> names, std::initializer_list<Column<T>> columns) {
+    std::vector<FieldRow<T>> rows;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        for (const Column<T>& column : columns)
+            rows.push_back(column.Row(names[i], i));
+    }
+    FieldTable<T> table(std::move(rows));
+    return FieldRow<T>(table.Info(), [table](T& c, Fields& f) { table.Read(c, f); });
 }
 
 }  // namespace engine

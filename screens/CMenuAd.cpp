@@ -18,6 +18,7 @@
 #include "engine/services/Browser.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CSpot.h"
 #include "progression/career/CUnlock.h"
@@ -25,6 +26,11 @@
 #include "progression/rewards/CRewardManager.h"
 
 namespace zandrel {
+
+std::string_view CMenuAd::NameOf(eAdState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_AD_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
 
 namespace {
 
@@ -79,7 +85,7 @@ double CMenuAd::now() const {
 void CMenuAd::SetState(eAdState state) {
     adStatePrevious = adState;
     adState = state;
-    engine::TraceCall(*this, "CMenuAd::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuAd::SetState({})", NameOf(state));
     switch (state) {
         case AD_OPENING:
             choose();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Ref.h"
 #include "engine/services/AdMediation.h"
 #include "ui/CMenuPage.h"
@@ -18,6 +19,16 @@ namespace zandrel {
 
 class CGame;
 
+// CMenuAd::eAdState
+// clang-format off
+#define ZANDREL_AD_STATES(X) \
+    X(AD_OPENING, 0) \
+    X(AD_OPEN,    1) \
+    X(AD_CLOSING, 2) \
+    X(AD_CLOSED,  3) \
+    X(AD_OFF,     4)
+// clang-format on
+
 // The one place adverts show: each opening decides from the menu state, the
 // run's continue context and the advert rules whether to show nothing, a
 // rewarded video, or one of our own panels (a tip, the review request, the
@@ -26,7 +37,9 @@ class CGame;
 // CGame::OnEndRun to the unlock reveal.
 class CMenuAd : public engine::Component {
 public:
-    enum eAdState : int { AD_OPENING = 0, AD_OPEN = 1, AD_CLOSING = 2, AD_CLOSED = 3, AD_OFF = 4 };
+    enum eAdState : int { ZANDREL_AD_STATES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eAdState value);
     // 1, 4, 5 and 6 are reserved and never produced.
     enum eAdType : int {
         NONE = 0,

@@ -12,6 +12,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "screens/CMenuShop.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"

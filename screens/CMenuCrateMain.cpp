@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "screens/CMenuCrateObject.h"
 #include "ui/CMenuFooter.h"

@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrateMain.h"

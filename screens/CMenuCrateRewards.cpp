@@ -1,6 +1,7 @@
 #include "screens/CMenuCrateRewards.h"
 
 #include "engine/CallTrace.h"
+#include "presentation/audio/CSoundManager.h"
 #include "ui/CMenuFooter.h"
 #include "ui/CMenuHeader.h"
 

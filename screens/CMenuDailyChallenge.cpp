@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/rewards/CReward.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"

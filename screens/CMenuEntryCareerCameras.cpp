@@ -6,6 +6,8 @@
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CMusicManager.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CSkater.h"

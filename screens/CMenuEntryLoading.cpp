@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CMusicManager.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"

@@ -16,6 +16,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "screens/CMenuEntrySpotItemButton.h"
 

@@ -19,6 +19,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
@@ -32,6 +33,11 @@
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
+
+std::string_view CMenuEntryUpsell::NameOf(eUpsellState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_UPSELL_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
 
 namespace {
 
@@ -104,7 +110,7 @@ double CMenuEntryUpsell::now() const {
 void CMenuEntryUpsell::SetState(eUpsellState state) {
     upsellStatePrevious = upsellState;
     upsellState = state;
-    engine::TraceCall(*this, "CMenuEntryUpsell::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuEntryUpsell::SetState({})", NameOf(state));
     switch (state) {
         case UPSELL_OPENING:
             open();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "ui/CMenuPage.h"
@@ -23,6 +24,16 @@ class CGame;
 class CMenuEntryUpsellItemButton;
 class UIPopScale;
 
+// CMenuEntryUpsell::eUpsellState
+// clang-format off
+#define ZANDREL_UPSELL_STATES(X) \
+    X(UPSELL_OPENING, 0) \
+    X(UPSELL_OPEN,    1) \
+    X(UPSELL_CLOSING, 2) \
+    X(UPSELL_CLOSED,  3) \
+    X(UPSELL_OFF,     4)
+// clang-format on
+
 // The perk offer before a run: three perks revealed one after another with a
 // spin, bought for coins and activated for this run, a paid respin of the
 // unbought ones and, in an endless run, the start layer and the head starts.
@@ -30,13 +41,9 @@ class UIPopScale;
 // activates is not reset before the level loads.
 class CMenuEntryUpsell : public engine::Component {
 public:
-    enum eUpsellState : int {
-        UPSELL_OPENING = 0,
-        UPSELL_OPEN = 1,
-        UPSELL_CLOSING = 2,
-        UPSELL_CLOSED = 3,
-        UPSELL_OFF = 4
-    };
+    enum eUpsellState : int { ZANDREL_UPSELL_STATES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eUpsellState value);
     // The permanent perks by index: three start layers, then the two head starts.
     enum ePermanentPerk : int {
         START_STREETS = 0,

@@ -26,6 +26,8 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "presentation/audio/CMusicManager.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "screens/CMenuControls.h"
@@ -50,6 +52,11 @@
 #endif
 
 namespace zandrel {
+
+std::string_view CMenuMain::NameOf(eMainMenuState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_MAINMENU_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
 
 namespace {
 constexpr auto SetShown = &CMenuPage::SetShown;
@@ -153,7 +160,7 @@ void CMenuMain::wireButtons() {
 void CMenuMain::SetState(eMainMenuState state) {
     mainMenuStatePrevious = mainMenuState;
     mainMenuState = state;
-    engine::TraceCall(*this, "CMenuMain::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuMain::SetState({})", NameOf(state));
     CCasManager* cas = page.game ? page.game->CasManager.get() : nullptr;
     switch (state) {
         case MAINMENU_OPENING:

@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/DateTime.h"
+#include "engine/EnumNames.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "progression/rewards/CRewardManager.h"
@@ -24,6 +25,16 @@ namespace zandrel {
 
 class CGame;
 
+// CMenuMain::eMainMenuState
+// clang-format off
+#define ZANDREL_MAINMENU_STATES(X) \
+    X(MAINMENU_OPENING, 0) \
+    X(MAINMENU_OPEN,    1) \
+    X(MAINMENU_CLOSING, 2) \
+    X(MAINMENU_CLOSED,  3) \
+    X(MAINMENU_OFF,     4)
+// clang-format on
+
 // The front end's home page over the skateshop: the run buttons, the way to
 // the shop, crates, daily challenge, records and settings, the daily
 // letters with their countdown, the crate notice, the return and update
@@ -31,13 +42,9 @@ class CGame;
 // offerwall, the web pages and the message panel.
 class CMenuMain : public engine::Component {
 public:
-    enum eMainMenuState : int {
-        MAINMENU_OPENING = 0,
-        MAINMENU_OPEN = 1,
-        MAINMENU_CLOSING = 2,
-        MAINMENU_CLOSED = 3,
-        MAINMENU_OFF = 4
-    };
+    enum eMainMenuState : int { ZANDREL_MAINMENU_STATES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eMainMenuState value);
 
     using Object = engine::Ref<engine::SceneObject>;
     using Label = engine::Ref<engine::UiText>;

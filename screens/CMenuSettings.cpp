@@ -20,6 +20,7 @@
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
 #include "presentation/audio/CMusicManager.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"

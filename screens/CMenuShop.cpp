@@ -19,6 +19,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "screens/CMenuShopOutfitsItem.h"
 #include "screens/CMenuShopTricksItem.h"
 #include "skater/CSkater.h"

@@ -18,6 +18,8 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "screens/CMenuIapDetail.h"
 #include "screens/CMenuShop.h"
 #include "skater/CSkater.h"
@@ -189,7 +191,7 @@ void CMenuShop::btnConsumablesBuyCratePacks(int productIndex) {
 }
 
 void CMenuShop::PurchasedCratepack(CRewardManager::eCrateType type) {
-    engine::TraceCall(*this, "CMenuShop::PurchasedCratepack({})", static_cast<int>(type));
+    engine::TraceCall(*this, "CMenuShop::PurchasedCratepack({})", RewardKinds::NameOf(type));
     if (type < CRewardManager::CRATEPACK_EPIC || type > CRewardManager::CRATEPACK_COMMON) return;
     if (engine::ParticleSystem* fx = ConsumablesShipmentFx[type].get()) fx->Play(true);
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "screens/CMenuControls.h"
 #include "screens/CMenuShop.h"
 #include "screens/CMenuShopTricksItem.h"

@@ -334,163 +334,162 @@ static void RegisterCrateScreens(engine::ComponentRegistry& registry) {
     RegisterCrateCard(registry);
 }
 
-static void ReadShop(CMenuShop& p, engine::Fields& f) {
-    f.Get("IncludeBackdrop", p.page.IncludeBackdrop);
-    f.Get("tabSelected", p.tabSelected);
-    f.Get("tabUnselected", p.tabUnselected);
-    f.Get("buttonSelected", p.buttonSelected);
-    f.Get("buttonUnselected", p.buttonUnselected);
-    const char* tabs[CMenuShop::kTabs] = {"Consumables", "Perks", "Outfits", "Tricks", "Info"};
-    for (int i = 0; i < CMenuShop::kTabs; ++i) {
-        f.Require(std::string(tabs[i]) + "Button", p.tabButtons[i]);
-        f.Require(std::string(tabs[i]) + "Panel", p.tabPanels[i]);
-    }
-    f.Get("PerksNotification", p.PerksNotification);
-    f.Get("PerksNotificationText", p.PerksNotificationText);
-    f.Get("OutfitsNotification", p.OutfitsNotification);
-    f.Get("OutfitsNotificationText", p.OutfitsNotificationText);
-    f.Get("TricksNotification", p.TricksNotification);
-    f.Get("TricksNotificationText", p.TricksNotificationText);
-    f.Get("DragScrollView", p.DragScrollView);
-    f.Get("DragContent", p.DragContent);
-    f.Get("PerksSprites", p.PerksSprites);
-    f.Get("ItemLevelPipOffColor", p.ItemLevelPipOffColor);
-    f.Get("ItemLevelPipOnColor", p.ItemLevelPipOnColor);
-    // perks
-    f.Get("PerksButtons", p.PerksButtons);
-    f.Get("PerksLevelTexts", p.PerksLevelTexts);
-    f.Get("PerksLevelUps", p.PerksLevelUps);
-    f.Get("PerksNotifications", p.PerksNotifications);
-    f.Get("PerksNotificationTexts", p.PerksNotificationTexts);
-    f.Get("PerksItemIcon01", p.PerksItemIcon01);
-    f.Get("PerksItemIcon02", p.PerksItemIcon02);
-    f.Require("PerksItemNameText", p.PerksItemNameText);
-    f.Get("PerksItemDescriptionText", p.PerksItemDescriptionText);
-    f.Get("PerksLevelPips", p.PerksLevelPips);
-    f.Get("PerksLevelPipPops", p.PerksLevelPipPops);
-    f.Get("PerksLevelPipFx", p.PerksLevelPipFx);
-    f.Get("PerksItemCurrentBuffText", p.PerksItemCurrentBuffText);
-    f.Get("PerksItemNextLevelText", p.PerksItemNextLevelText);
-    f.Get("PerksItemNextBuffText", p.PerksItemNextBuffText);
-    f.Get("PerksItemNextCostText", p.PerksItemNextCostText);
-    f.Get("PerksItemMaxBuffObj", p.PerksItemMaxBuffObj);
-    f.Get("PerksSelectedNotification", p.PerksSelectedNotification);
-    f.Get("PerksSelectedNotificationText", p.PerksSelectedNotificationText);
-    f.Get("PerksUpgradePanelLocked", p.PerksUpgradePanelLocked);
-    f.Require("PerksUpgradeButton", p.PerksUpgradeButton);
-    // consumables: epic, rare, common
-    const char* kinds[3] = {"Epic", "Rare", "Common"};
-    for (int k = 0; k < 3; ++k) {
-        const std::string base = std::string("ConsumablesShipment") + kinds[k];
-        f.Get(base + "Cost", p.ConsumablesShipmentCosts[k]);
-        f.Get(base + "Title", p.ConsumablesShipmentTitles[k]);
-        f.Get(base + "Description", p.ConsumablesShipmentDescriptions[k]);
-        f.Get(base + "Fx", p.ConsumablesShipmentFx[k]);
-        f.Get(base + "Button", p.ConsumablesShipmentButtons[k]);
-    }
-    // info
-    f.Require("InfoStanceRegularButton", p.InfoStanceRegularButton);
-    f.Require("InfoStanceGoofyButton", p.InfoStanceGoofyButton);
-    // outfits
-    f.Get("OutfitsItemPrefab", p.OutfitsItemPrefab);
-    const char* parts[CMenuShop::kCasParts] = {
-        "Faces",  "Hats",  "Hair",   "FacialHair", "FacialAccessories", "Torsos", "Pants", "Shoes",
-        "Boards", "Grips", "Trucks", "Wheels"};
-    for (int i = 0; i < CMenuShop::kCasParts; ++i) {
-        f.Get(std::string(parts[i]) + "Menu", p.outfitsPartsMenus[i]);
-        f.Get(std::string(parts[i]) + "ContentPanel", p.outfitsContentPanels[i]);
-    }
-    f.Get("OutfitsCategoryButtons", p.OutfitsCategoryButtons);
-    f.Get("OutfitsCategoryNotifications", p.OutfitsCategoryNotifications);
-    f.Get("OutfitsCategoryNotificationTexts", p.OutfitsCategoryNotificationTexts);
-    f.Get("OutfitsCategoryUnlockedTexts", p.OutfitsCategoryUnlockedTexts);
-    f.Get("OutfitsCategoryUnlockableTexts", p.OutfitsCategoryUnlockableTexts);
-    f.Get("OutfitsSubCategoriesPanel", p.OutfitsSubCategoriesPanel);
-    const char* groups[CMenuShop::kSubCategoryGroups] = {"Face", "Hat", "Torso", "Pants", "Board"};
-    for (int g = 0; g < CMenuShop::kSubCategoryGroups; ++g) {
-        const std::string base = std::string("Outfits") + groups[g] + "SubCategor";
-        CMenuShop::SubCategoryGroup& group = p.outfitsSubCategories[g];
-        f.Get(base + "iesPanel", group.Panel);
-        f.Get(base + "yButtons", group.Buttons);
-        f.Get(base + "yNotifications", group.Notifications);
-        f.Get(base + "yNotificationTexts", group.NotificationTexts);
-        f.Get(base + "yUnlockedTexts", group.UnlockedTexts);
-        f.Get(base + "yUnlockableTexts", group.UnlockableTexts);
-    }
-    f.Get("OutfitsRandomizeCostText", p.OutfitsRandomizeCostText);
-    f.Get("OutfitsRandomizeParticles", p.OutfitsRandomizeParticles);
-    f.Get("OutfitsRandomizeButton", p.OutfitsRandomizeButton);
-    f.Get("OutfitsSponsorPanel", p.OutfitsSponsorPanel);
-    f.Get("OutfitsSponsorImage", p.OutfitsSponsorImage);
-    f.Get("OutfitsSponsorText", p.OutfitsSponsorText);
-    f.Get("OutfitsPurchasePanel", p.OutfitsPurchasePanel);
-    f.Get("OutfitsPurchaseCost", p.OutfitsPurchaseCost);
-    f.Get("OutfitsPurchaseButton", p.OutfitsPurchaseButton);
-    f.Require("UnpurchasedItemsPanel", p.UnpurchasedItemsPanel);
-    f.Get("UnpurchasedItems", p.UnpurchasedItems);
-    f.Get("UnpurchasedItemsCheckedBoxes", p.UnpurchasedItemsCheckedBoxes);
-    f.Get("UnpurchasedItemsSwatches", p.UnpurchasedItemsSwatches);
-    f.Get("UnpurchasedItemsNames", p.UnpurchasedItemsNames);
-    f.Get("UnpurchasedItemsCosts", p.UnpurchasedItemsCosts);
-    f.Get("UnpurchasedItemsHats", p.UnpurchasedItemsHats);
-    f.Get("UnpurchasedItemsTorsos", p.UnpurchasedItemsTorsos);
-    f.Get("UnpurchasedItemsPants", p.UnpurchasedItemsPants);
-    f.Get("UnpurchasedItemsAlternateColor01", p.UnpurchasedItemsAlternateColor01);
-    f.Get("UnpurchasedItemsAlternateColor02", p.UnpurchasedItemsAlternateColor02);
-    f.Get("UnpurchasedItemsTotalCost", p.UnpurchasedItemsTotalCost);
-    f.Get("UnpurchasedItemsPurchaseButton", p.UnpurchasedItemsPurchaseButton);
-    f.Get("UnpurchasedItemsDiscardButton", p.UnpurchasedItemsDiscardButton);
-    // tricks
-    f.Get("TricksItemPrefab", p.TricksItemPrefab);
-    const char* lists[CMenuShop::kTrickLists] = {"Manuals", "Fliptricks", "Grinds",
-                                                 "Slides",  "Grabs",      "Flips"};
-    for (int i = 0; i < CMenuShop::kTrickLists; ++i) {
-        f.Get(std::string(lists[i]) + "Menu", p.tricksTypesMenus[i]);
-        f.Get(std::string(lists[i]) + "ContentPanel", p.tricksContentPanels[i]);
-    }
-    f.Get("TricksCategoryButtons", p.TricksCategoryButtons);
-    f.Get("TricksCategoryNotifications", p.TricksCategoryNotifications);
-    f.Get("TricksCategoryNotificationTexts", p.TricksCategoryNotificationTexts);
-    f.Get("TricksSelectedNotification", p.TricksSelectedNotification);
-    f.Get("TricksSelectedNotificationText", p.TricksSelectedNotificationText);
-    f.Get("TricksPurchasePanel", p.TricksPurchasePanel);
-    f.Get("TricksPurchaseCost", p.TricksPurchaseCost);
-    f.Get("TricksPurchaseButton", p.TricksPurchaseButton);
-    f.Get("TricksControlPanel", p.TricksControlPanel);
-    f.Get("TricksControlSingleArrow", p.TricksControlSingleArrow);
-    f.Get("TricksControlGrabArrow", p.TricksControlGrabArrow);
-    f.Get("TricksControlSingleFinger", p.TricksControlSingleFinger);
-    f.Get("TricksControlDoubleFinger", p.TricksControlDoubleFinger);
-    f.Get("TricksControlGrabPanel", p.TricksControlGrabPanel);
-    f.Get("TricksControlTransferPanel", p.TricksControlTransferPanel);
-    f.Get("TricksControlTransferText", p.TricksControlTransferText);
-    f.Get("TricksControlWallplantText", p.TricksControlWallplantText);
-    f.Get("TricksControlWallpushText", p.TricksControlWallpushText);
-    f.Get("TricksControlGrindManualText", p.TricksControlGrindManualText);
-    f.Get("TricksControlSlideText01", p.TricksControlSlideText01);
-    f.Get("TricksControlSlideText02", p.TricksControlSlideText02);
-    f.Get("TricksUpgradesPanel", p.TricksUpgradesPanel);
-    f.Get("TricksUpgradeCurrentLevelText", p.TricksUpgradeCurrentLevelText);
-    f.Get("TricksUpgradeCurrentPointsText", p.TricksUpgradeCurrentPointsText);
-    f.Get("TricksUpgradeNextPointsText", p.TricksUpgradeNextPointsText);
-    f.Get("TricksUpgradePurchaseCostText", p.TricksUpgradePurchaseCostText);
-    f.Get("TricksUpgradesTimeSpeedPanel", p.TricksUpgradesTimeSpeedPanel);
-    f.Get("TricksUpgradesTimeTitle", p.TricksUpgradesTimeTitle);
-    f.Get("TricksUpgradesSpeedTitle", p.TricksUpgradesSpeedTitle);
-    f.Get("TricksUpgradeCurrentTimeSpeedText", p.TricksUpgradeCurrentTimeSpeedText);
-    f.Get("TricksUpgradesCurrentTimeSeconds", p.TricksUpgradesCurrentTimeSeconds);
-    f.Get("TricksUpgradesCurrentSpeedRpm", p.TricksUpgradesCurrentSpeedRpm);
-    f.Get("TricksUpgradeNextTimeSpeedText", p.TricksUpgradeNextTimeSpeedText);
-    f.Get("TricksUpgradesNextTimeSeconds", p.TricksUpgradesNextTimeSeconds);
-    f.Get("TricksUpgradesNextSpeedRpm", p.TricksUpgradesNextSpeedRpm);
-    f.Get("TricksUpgradesUpgradePanelLocked", p.TricksUpgradesUpgradePanelLocked);
-    f.Get("TricksUpgradesUpgradeButton", p.TricksUpgradesUpgradeButton);
-    f.Get("TricksUpgradesUpgradeFx", p.TricksUpgradesUpgradeFx);
-}
+// The shop's families of fields, each name with its parts in the page's order.
+constexpr const char* kShopTabs[] = {"Consumables", "Perks", "Outfits", "Tricks", "Info"};
+constexpr const char* kShipmentKinds[] = {"Epic", "Rare", "Common"};
+constexpr const char* kShopOutfitParts[] = {
+    "Faces",  "Hats",  "Hair",   "FacialHair", "FacialAccessories", "Torsos", "Pants", "Shoes",
+    "Boards", "Grips", "Trucks", "Wheels"};
+constexpr const char* kShopSubCategoryGroups[] = {"Face", "Hat", "Torso", "Pants", "Board"};
+constexpr const char* kShopTrickLists[] = {"Manuals", "Fliptricks", "Grinds",
+                                           "Slides",  "Grabs",      "Flips"};
+static_assert(std::size(kShopTabs) == CMenuShop::kTabs);
+static_assert(std::size(kShopOutfitParts) == CMenuShop::kCasParts);
+static_assert(std::size(kShopSubCategoryGroups) == CMenuShop::kSubCategoryGroups);
+static_assert(std::size(kShopTrickLists) == CMenuShop::kTrickLists);
 
 // The shop and its item rows and purchase detail.
 static void RegisterShopScreens(engine::ComponentRegistry& registry) {
-    registry.Register<CMenuShop>("CMenuShop", ReadShop);
+    using Group = CMenuShop::SubCategoryGroup;
+    const auto group = [](auto member) {
+        return engine::Part(&CMenuShop::outfitsSubCategories, member);
+    };
+    registry.Register<CMenuShop>(
+        "CMenuShop",
+        {
+            {"IncludeBackdrop", engine::Part(&CMenuShop::page, &CMenuPage::IncludeBackdrop)},
+            {"tabSelected", &CMenuShop::tabSelected},
+            {"tabUnselected", &CMenuShop::tabUnselected},
+            {"buttonSelected", &CMenuShop::buttonSelected},
+            {"buttonUnselected", &CMenuShop::buttonUnselected},
+            engine::Family<CMenuShop>(kShopTabs,
+                                      {{"{}Button", &CMenuShop::tabButtons, engine::required},
+                                       {"{}Panel", &CMenuShop::tabPanels, engine::required}}),
+            {"PerksNotification", &CMenuShop::PerksNotification},
+            {"PerksNotificationText", &CMenuShop::PerksNotificationText},
+            {"OutfitsNotification", &CMenuShop::OutfitsNotification},
+            {"OutfitsNotificationText", &CMenuShop::OutfitsNotificationText},
+            {"TricksNotification", &CMenuShop::TricksNotification},
+            {"TricksNotificationText", &CMenuShop::TricksNotificationText},
+            {"DragScrollView", &CMenuShop::DragScrollView},
+            {"DragContent", &CMenuShop::DragContent},
+            {"PerksSprites", &CMenuShop::PerksSprites},
+            {"ItemLevelPipOffColor", &CMenuShop::ItemLevelPipOffColor},
+            {"ItemLevelPipOnColor", &CMenuShop::ItemLevelPipOnColor},
+            {"PerksButtons", &CMenuShop::PerksButtons},
+            {"PerksLevelTexts", &CMenuShop::PerksLevelTexts},
+            {"PerksLevelUps", &CMenuShop::PerksLevelUps},
+            {"PerksNotifications", &CMenuShop::PerksNotifications},
+            {"PerksNotificationTexts", &CMenuShop::PerksNotificationTexts},
+            {"PerksItemIcon01", &CMenuShop::PerksItemIcon01},
+            {"PerksItemIcon02", &CMenuShop::PerksItemIcon02},
+            {"PerksItemNameText", &CMenuShop::PerksItemNameText, engine::required},
+            {"PerksItemDescriptionText", &CMenuShop::PerksItemDescriptionText},
+            {"PerksLevelPips", &CMenuShop::PerksLevelPips},
+            {"PerksLevelPipPops", &CMenuShop::PerksLevelPipPops},
+            {"PerksLevelPipFx", &CMenuShop::PerksLevelPipFx},
+            {"PerksItemCurrentBuffText", &CMenuShop::PerksItemCurrentBuffText},
+            {"PerksItemNextLevelText", &CMenuShop::PerksItemNextLevelText},
+            {"PerksItemNextBuffText", &CMenuShop::PerksItemNextBuffText},
+            {"PerksItemNextCostText", &CMenuShop::PerksItemNextCostText},
+            {"PerksItemMaxBuffObj", &CMenuShop::PerksItemMaxBuffObj},
+            {"PerksSelectedNotification", &CMenuShop::PerksSelectedNotification},
+            {"PerksSelectedNotificationText", &CMenuShop::PerksSelectedNotificationText},
+            {"PerksUpgradePanelLocked", &CMenuShop::PerksUpgradePanelLocked},
+            {"PerksUpgradeButton", &CMenuShop::PerksUpgradeButton, engine::required},
+            engine::Family<CMenuShop>(
+                kShipmentKinds,
+                {{"ConsumablesShipment{}Cost", &CMenuShop::ConsumablesShipmentCosts},
+                 {"ConsumablesShipment{}Title", &CMenuShop::ConsumablesShipmentTitles},
+                 {"ConsumablesShipment{}Description", &CMenuShop::ConsumablesShipmentDescriptions},
+                 {"ConsumablesShipment{}Fx", &CMenuShop::ConsumablesShipmentFx},
+                 {"ConsumablesShipment{}Button", &CMenuShop::ConsumablesShipmentButtons}}),
+            {"InfoStanceRegularButton", &CMenuShop::InfoStanceRegularButton, engine::required},
+            {"InfoStanceGoofyButton", &CMenuShop::InfoStanceGoofyButton, engine::required},
+            {"OutfitsItemPrefab", &CMenuShop::OutfitsItemPrefab},
+            engine::Family<CMenuShop>(kShopOutfitParts,
+                                      {{"{}Menu", &CMenuShop::outfitsPartsMenus},
+                                       {"{}ContentPanel", &CMenuShop::outfitsContentPanels}}),
+            {"OutfitsCategoryButtons", &CMenuShop::OutfitsCategoryButtons},
+            {"OutfitsCategoryNotifications", &CMenuShop::OutfitsCategoryNotifications},
+            {"OutfitsCategoryNotificationTexts", &CMenuShop::OutfitsCategoryNotificationTexts},
+            {"OutfitsCategoryUnlockedTexts", &CMenuShop::OutfitsCategoryUnlockedTexts},
+            {"OutfitsCategoryUnlockableTexts", &CMenuShop::OutfitsCategoryUnlockableTexts},
+            {"OutfitsSubCategoriesPanel", &CMenuShop::OutfitsSubCategoriesPanel},
+            engine::Family<CMenuShop>(
+                kShopSubCategoryGroups,
+                {{"Outfits{}SubCategoriesPanel", group(&Group::Panel)},
+                 {"Outfits{}SubCategoryButtons", group(&Group::Buttons)},
+                 {"Outfits{}SubCategoryNotifications", group(&Group::Notifications)},
+                 {"Outfits{}SubCategoryNotificationTexts", group(&Group::NotificationTexts)},
+                 {"Outfits{}SubCategoryUnlockedTexts", group(&Group::UnlockedTexts)},
+                 {"Outfits{}SubCategoryUnlockableTexts", group(&Group::UnlockableTexts)}}),
+            {"OutfitsRandomizeCostText", &CMenuShop::OutfitsRandomizeCostText},
+            {"OutfitsRandomizeParticles", &CMenuShop::OutfitsRandomizeParticles},
+            {"OutfitsRandomizeButton", &CMenuShop::OutfitsRandomizeButton},
+            {"OutfitsSponsorPanel", &CMenuShop::OutfitsSponsorPanel},
+            {"OutfitsSponsorImage", &CMenuShop::OutfitsSponsorImage},
+            {"OutfitsSponsorText", &CMenuShop::OutfitsSponsorText},
+            {"OutfitsPurchasePanel", &CMenuShop::OutfitsPurchasePanel},
+            {"OutfitsPurchaseCost", &CMenuShop::OutfitsPurchaseCost},
+            {"OutfitsPurchaseButton", &CMenuShop::OutfitsPurchaseButton},
+            {"UnpurchasedItemsPanel", &CMenuShop::UnpurchasedItemsPanel, engine::required},
+            {"UnpurchasedItems", &CMenuShop::UnpurchasedItems},
+            {"UnpurchasedItemsCheckedBoxes", &CMenuShop::UnpurchasedItemsCheckedBoxes},
+            {"UnpurchasedItemsSwatches", &CMenuShop::UnpurchasedItemsSwatches},
+            {"UnpurchasedItemsNames", &CMenuShop::UnpurchasedItemsNames},
+            {"UnpurchasedItemsCosts", &CMenuShop::UnpurchasedItemsCosts},
+            {"UnpurchasedItemsHats", &CMenuShop::UnpurchasedItemsHats},
+            {"UnpurchasedItemsTorsos", &CMenuShop::UnpurchasedItemsTorsos},
+            {"UnpurchasedItemsPants", &CMenuShop::UnpurchasedItemsPants},
+            {"UnpurchasedItemsAlternateColor01", &CMenuShop::UnpurchasedItemsAlternateColor01},
+            {"UnpurchasedItemsAlternateColor02", &CMenuShop::UnpurchasedItemsAlternateColor02},
+            {"UnpurchasedItemsTotalCost", &CMenuShop::UnpurchasedItemsTotalCost},
+            {"UnpurchasedItemsPurchaseButton", &CMenuShop::UnpurchasedItemsPurchaseButton},
+            {"UnpurchasedItemsDiscardButton", &CMenuShop::UnpurchasedItemsDiscardButton},
+            {"TricksItemPrefab", &CMenuShop::TricksItemPrefab},
+            engine::Family<CMenuShop>(kShopTrickLists,
+                                      {{"{}Menu", &CMenuShop::tricksTypesMenus},
+                                       {"{}ContentPanel", &CMenuShop::tricksContentPanels}}),
+            {"TricksCategoryButtons", &CMenuShop::TricksCategoryButtons},
+            {"TricksCategoryNotifications", &CMenuShop::TricksCategoryNotifications},
+            {"TricksCategoryNotificationTexts", &CMenuShop::TricksCategoryNotificationTexts},
+            {"TricksSelectedNotification", &CMenuShop::TricksSelectedNotification},
+            {"TricksSelectedNotificationText", &CMenuShop::TricksSelectedNotificationText},
+            {"TricksPurchasePanel", &CMenuShop::TricksPurchasePanel},
+            {"TricksPurchaseCost", &CMenuShop::TricksPurchaseCost},
+            {"TricksPurchaseButton", &CMenuShop::TricksPurchaseButton},
+            {"TricksControlPanel", &CMenuShop::TricksControlPanel},
+            {"TricksControlSingleArrow", &CMenuShop::TricksControlSingleArrow},
+            {"TricksControlGrabArrow", &CMenuShop::TricksControlGrabArrow},
+            {"TricksControlSingleFinger", &CMenuShop::TricksControlSingleFinger},
+            {"TricksControlDoubleFinger", &CMenuShop::TricksControlDoubleFinger},
+            {"TricksControlGrabPanel", &CMenuShop::TricksControlGrabPanel},
+            {"TricksControlTransferPanel", &CMenuShop::TricksControlTransferPanel},
+            {"TricksControlTransferText", &CMenuShop::TricksControlTransferText},
+            {"TricksControlWallplantText", &CMenuShop::TricksControlWallplantText},
+            {"TricksControlWallpushText", &CMenuShop::TricksControlWallpushText},
+            {"TricksControlGrindManualText", &CMenuShop::TricksControlGrindManualText},
+            {"TricksControlSlideText01", &CMenuShop::TricksControlSlideText01},
+            {"TricksControlSlideText02", &CMenuShop::TricksControlSlideText02},
+            {"TricksUpgradesPanel", &CMenuShop::TricksUpgradesPanel},
+            {"TricksUpgradeCurrentLevelText", &CMenuShop::TricksUpgradeCurrentLevelText},
+            {"TricksUpgradeCurrentPointsText", &CMenuShop::TricksUpgradeCurrentPointsText},
+            {"TricksUpgradeNextPointsText", &CMenuShop::TricksUpgradeNextPointsText},
+            {"TricksUpgradePurchaseCostText", &CMenuShop::TricksUpgradePurchaseCostText},
+            {"TricksUpgradesTimeSpeedPanel", &CMenuShop::TricksUpgradesTimeSpeedPanel},
+            {"TricksUpgradesTimeTitle", &CMenuShop::TricksUpgradesTimeTitle},
+            {"TricksUpgradesSpeedTitle", &CMenuShop::TricksUpgradesSpeedTitle},
+            {"TricksUpgradeCurrentTimeSpeedText", &CMenuShop::TricksUpgradeCurrentTimeSpeedText},
+            {"TricksUpgradesCurrentTimeSeconds", &CMenuShop::TricksUpgradesCurrentTimeSeconds},
+            {"TricksUpgradesCurrentSpeedRpm", &CMenuShop::TricksUpgradesCurrentSpeedRpm},
+            {"TricksUpgradeNextTimeSpeedText", &CMenuShop::TricksUpgradeNextTimeSpeedText},
+            {"TricksUpgradesNextTimeSeconds", &CMenuShop::TricksUpgradesNextTimeSeconds},
+            {"TricksUpgradesNextSpeedRpm", &CMenuShop::TricksUpgradesNextSpeedRpm},
+            {"TricksUpgradesUpgradePanelLocked", &CMenuShop::TricksUpgradesUpgradePanelLocked},
+            {"TricksUpgradesUpgradeButton", &CMenuShop::TricksUpgradesUpgradeButton},
+            {"TricksUpgradesUpgradeFx", &CMenuShop::TricksUpgradesUpgradeFx},
+        });
     registry.Register<CMenuShopOutfitsItem>(
         "CMenuShopOutfitsItem",
         {

@@ -1,8 +1,8 @@
 #include "skater/CRagdollContact.h"
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "engine/physics/Collision.h"
-#include "presentation/audio/CSoundManager.h"
 
 namespace zandrel {
 
@@ -11,10 +11,11 @@ void CRagdollContact::Awake() {
 }
 
 void CRagdollContact::OnCollisionEnter(const engine::Collision& collision) {
-    if (!game || !game->SoundManager || !collision.collider) return;
+    ISoundPlayer* sound = SoundPlayerOf(game);
+    if (!sound || !collision.collider) return;
     const engine::SceneObject& other = collision.gameObject();
     if (!other.CompareTag("ground") && !other.CompareTag("wall")) return;
-    game->SoundManager->DoSoundTrigger(CSoundManager::LIMBIMPACT);
+    sound->DoSoundTrigger(ISoundPlayer::LIMBIMPACT);
 }
 
 }  // namespace zandrel

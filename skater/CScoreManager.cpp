@@ -34,11 +34,11 @@ constexpr const char* kTextWhite = "<#FFFFFF>";
 CScoreManager::CScoreManager() = default;
 
 CScoreManager::Grade CScoreManager::GradeForMultiplier(int n) {
-    if (n <= 1) return {"", CSoundManager::LANDCOMBO01, CFxManager::NONE};
-    if (n < 14) return {"", CSoundManager::LANDCOMBO02, CFxManager::LAND_COMBO};
-    if (n < 24) return {"Good ", CSoundManager::LANDCOMBO03, CFxManager::LAND_COMBO};
-    if (n < 99) return {"Great ", CSoundManager::LANDCOMBO04, CFxManager::LAND_BIGCOMBO};
-    return {"Epic ", CSoundManager::LANDCOMBO05, CFxManager::LAND_BIGCOMBO};
+    if (n <= 1) return {"", ISoundPlayer::LANDCOMBO01, IEffectsPlayer::NONE};
+    if (n < 14) return {"", ISoundPlayer::LANDCOMBO02, IEffectsPlayer::LAND_COMBO};
+    if (n < 24) return {"Good ", ISoundPlayer::LANDCOMBO03, IEffectsPlayer::LAND_COMBO};
+    if (n < 99) return {"Great ", ISoundPlayer::LANDCOMBO04, IEffectsPlayer::LAND_BIGCOMBO};
+    return {"Epic ", ISoundPlayer::LANDCOMBO05, IEffectsPlayer::LAND_BIGCOMBO};
 }
 
 // --- life cycle ---
@@ -304,9 +304,9 @@ void CScoreManager::Land() {
         const std::string gradeText =
             multiplier == 1 ? activeTrick : grade.prefix + std::to_string(multiplier) + "x Combo!";
         if (view) view->PlayLanded(engine::format::Thousands(combo), gradeText);
-        if (grade.effect != CFxManager::NONE && game && game->FxManager)
-            game->FxManager->DoSkaterEffect(grade.effect);
-        if (game && game->SoundManager) game->SoundManager->SoundEvent(grade.sound);
+        IEffectsPlayer* fx = EffectsPlayerOf(game);
+        if (grade.effect != IEffectsPlayer::NONE && fx) fx->DoSkaterEffect(grade.effect);
+        if (ISoundPlayer* sound = SoundPlayerOf(game)) sound->SoundEvent(grade.sound);
         highRunCombo = std::max(highRunCombo, combo);
         currentCombo.baseScore = baseScore;
         currentCombo.multiplier = multiplier;

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/effects/CFxManager.h"
 #include "skater/CTrickScore.h"
+#include "skater/IEffectsPlayer.h"
 
 namespace engine {
 class Transform;
@@ -49,8 +49,8 @@ public:
     // What a landed combo shows and plays, by its multiplier.
     struct Grade {
         std::string prefix;  // before the multiplier; unused for multiplier 1
-        CSoundManager::eSoundEvent sound = CSoundManager::NONE;
-        CFxManager::eSkaterEffect effect = CFxManager::NONE;
+        ISoundPlayer::eSoundEvent sound = ISoundPlayer::NONE;
+        IEffectsPlayer::eSkaterEffect effect = IEffectsPlayer::NONE;
     };
     static Grade GradeForMultiplier(int multiplier);
 

@@ -7,13 +7,13 @@
 #include "core/CGame.h"
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
+#include "core/ICameraDirector.h"
 #include "economy/CCasModel.h"
 #include "economy/CInventoryManager.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkaterColliderBoard.h"
 #include "skater/CSkaterColliderPickups.h"
@@ -104,8 +104,8 @@ void CSkater::PostInitialize() {
         if (game->SaveManager && game->SaveManager->Save)
             Stance = static_cast<eStance>(game->SaveManager->Save->Stance);
         skaterActionManager = game->SkaterActionManager;
-        cameraManager = game->CameraManager;
-        soundManager = game->SoundManager;
+        cameraManager = CameraDirectorOf(game);
+        soundManager = SoundPlayerOf(game);
     }
     engine::TraceCall(*this, "CSkater::PostInitialize");
 }
@@ -141,11 +141,11 @@ float CSkater::stepSeconds() const {
 int CSkater::cameraTier() const {
     switch (speedIndex) {
         case 1:
-            return CCameraManager::CAM_TIER2;
+            return ICameraDirector::CAM_TIER2;
         case 2:
-            return CCameraManager::CAM_TIER3;
+            return ICameraDirector::CAM_TIER3;
         default:
-            return CCameraManager::CAM_TIER1;
+            return ICameraDirector::CAM_TIER1;
     }
 }
 

@@ -26,8 +26,8 @@ namespace zandrel {
 
 class CGame;
 class CCasModel;
-class CCameraManager;
-class CSoundManager;
+class ICameraDirector;
+class ISoundPlayer;
 class CSkaterColliderBoard;
 class CSkaterColliderPickups;
 class CTouchController;
@@ -136,8 +136,8 @@ public:
     Ref<engine::Transform> boardOrientationScale;
     CSkaterInput input{*this};  // the buttons and the balance finger
     Ref<CSkaterActionManager> skaterActionManager;
-    Ref<CCameraManager> cameraManager;
-    Ref<CSoundManager> soundManager;
+    Ref<ICameraDirector> cameraManager;
+    Ref<ISoundPlayer> soundManager;
 
     // --- trigger flags and one-step input pulses ---
     bool hitBailTrigger = false;

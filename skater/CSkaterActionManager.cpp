@@ -4,16 +4,16 @@
 #include <stdexcept>
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "economy/CCasModel.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/effects/CFxManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/DActions.h"
+#include "skater/IEffectsPlayer.h"
 #include "skater/ISkaterView.h"
 
 namespace zandrel {
@@ -117,14 +117,14 @@ void CSkaterActionManager::DoAction(eSkaterAction action) {
     CSkaterAction& current = GetAction(currentSkaterActionEnum);
     if (current.Score() > 0) {
         if (scoreManager) scoreManager->AddTrick(current);
-        if (game && game->FxManager)
-            game->FxManager->SetBoardEffectsForAction(currentSkaterActionEnum);
+        if (IEffectsPlayer* fx = EffectsPlayerOf(game))
+            fx->SetBoardEffectsForAction(currentSkaterActionEnum);
         return;
     }
     const bool landing =
         currentSkaterActionEnum == ACTION_LAND || currentSkaterActionEnum == ACTION_LANDCROUCH;
     if (!landing || !game || !view || !view->OnHud()) return;
-    if (game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::LAND);
+    if (ISoundPlayer* sound = SoundPlayerOf(game)) sound->SoundEvent(ISoundPlayer::LAND);
     if (scoreManager) scoreManager->Land();
 }
 

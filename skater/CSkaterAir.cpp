@@ -12,12 +12,12 @@
 #include <optional>
 
 #include "core/CGame.h"
+#include "core/ICameraDirector.h"
+#include "core/ISoundPlayer.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/camera/CCameraManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterActionManager.h"
@@ -255,7 +255,7 @@ void CSkater::hitGroundInAir(AirStep& step, const engine::RaycastHit& hit) {
     step.target = engine::Vector3{hit.point.x, hit.point.y, skaterZ};
     if (SkaterState == SKATER_VERT) {
         if (PreviousSkaterState == SKATER_TRANSFER) {
-            if (cameraManager) cameraManager->SetState(CCameraManager::CAM_EXITVERT, -1.0f, false);
+            if (cameraManager) cameraManager->SetState(ICameraDirector::CAM_EXITVERT, -1.0f, false);
         } else {
             changeDirection();
         }
@@ -291,11 +291,11 @@ void CSkater::passAirApex(const AirStep& step) {
     if (SkaterState == SKATER_VERT) apexTime = step.now;
     if (!soundManager) return;
     if (Apex > def.apexVoiceHeights[2]) {
-        soundManager->SoundEvent(CSoundManager::EMOTE_HIGH03);
+        soundManager->SoundEvent(ISoundPlayer::EMOTE_HIGH03);
     } else if (Apex > def.apexVoiceHeights[1]) {
-        soundManager->SoundEvent(CSoundManager::EMOTE_HIGH02);
+        soundManager->SoundEvent(ISoundPlayer::EMOTE_HIGH02);
     } else if (Apex > def.apexVoiceHeights[0] && world().random().Value() > 0.5f) {
-        soundManager->SoundEvent(CSoundManager::EMOTE_HIGH01);
+        soundManager->SoundEvent(ISoundPlayer::EMOTE_HIGH01);
     }
 }
 
@@ -427,7 +427,7 @@ void CSkater::landAtFinish(const Vector3& target) {
     if (soundManager) soundManager->StopAllSkateAudio();
     if (skaterActionManager)
         skaterActionManager->DoAction(CSkaterActionManager::ACTION_FINISHLINESTART);
-    if (soundManager) soundManager->SoundEvent(CSoundManager::POWERSLIDE);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::POWERSLIDE);
 }
 
 void CSkater::brakeAtFinish() {
@@ -448,8 +448,8 @@ void CSkater::brakeAtFinish() {
 void CSkater::stopAtFinish(float t) {
     if (soundManager) {
         soundManager->StopAllSkateAudio();
-        soundManager->SoundEvent(CSoundManager::EMOTE_WIN);
-        soundManager->SoundEvent(CSoundManager::BOARDDROP);
+        soundManager->SoundEvent(ISoundPlayer::EMOTE_WIN);
+        soundManager->SoundEvent(ISoundPlayer::BOARDDROP);
     }
     finishedGround = true;
     if (skaterActionManager && skaterActionManager->currentSkaterActionEnum ==

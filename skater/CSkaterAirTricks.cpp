@@ -5,8 +5,8 @@
 #include "skater/CSkater.h"
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "engine/World.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterAction.h"
@@ -34,7 +34,7 @@ void CSkater::runAirTrickQueue() {
     const float now = world().clock().time();
     if (!tricks.IsGrabbing()) {
         if (now > airTrickEndTime && !airTrickQueue.empty()) {
-            if (soundManager) soundManager->SoundEvent(CSoundManager::FLIPTRICK);
+            if (soundManager) soundManager->SoundEvent(ISoundPlayer::FLIPTRICK);
             StartAirTrick(*this);
         }
     } else if (now > airTrickEndTime) {
@@ -46,11 +46,11 @@ void CSkater::runAirTrickQueue() {
             const auto idle = CSkaterActionManager::GetGrabIdle(current);
             if (current != idle) {
                 tricks.SetAction(idle);
-                if (soundManager) soundManager->SoundEvent(CSoundManager::STARTGRAB);
+                if (soundManager) soundManager->SoundEvent(ISoundPlayer::STARTGRAB);
                 if (game && game->GoalManager) game->GoalManager->OnBeginGrab();
             }
         } else {
-            if (soundManager) soundManager->SoundEvent(CSoundManager::RELEASEGRAB);
+            if (soundManager) soundManager->SoundEvent(ISoundPlayer::RELEASEGRAB);
             tricks.DoAction(CSkaterActionManager::GetGrabOut(current));
         }
     }

@@ -12,14 +12,14 @@
 #include <cmath>
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "engine/World.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/effects/CFxManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterActionManager.h"
 #include "skater/CTouchController.h"
+#include "skater/IEffectsPlayer.h"
 #include "skater/ISkaterView.h"
 
 namespace zandrel {
@@ -136,7 +136,7 @@ void CSkater::updateBalance() {
         // Once per stretch in the red.
         if (!safeSide && !playedLostBalanceVo) {
             playedLostBalanceVo = true;
-            if (soundManager) soundManager->SoundEvent(CSoundManager::LOSEBALANCE);
+            if (soundManager) soundManager->SoundEvent(ISoundPlayer::LOSEBALANCE);
         }
     }
     if (game && game->RewardManager) game->RewardManager->OnUpdateBalance();
@@ -179,9 +179,10 @@ void CSkater::updateOllieUi() {
         default:
             break;
     }
-    CFxManager* fx = game ? game->FxManager.get() : nullptr;
+    IEffectsPlayer* fx = EffectsPlayerOf(game);
     if (!shown) {
-        if (view && view->HideOllieCharge() && fx) fx->StopSkaterEffect(CFxManager::MAX_OLLIEREADY);
+        if (view && view->HideOllieCharge() && fx)
+            fx->StopSkaterEffect(IEffectsPlayer::MAX_OLLIEREADY);
         return;
     }
     const float now = world().clock().time();
@@ -190,10 +191,10 @@ void CSkater::updateOllieUi() {
         // The ready signal fires once per charge: at the first full step.
         if (view && view->OllieBarFilling()) {
             view->GotMaxOllie();
-            if (fx) fx->DoSkaterEffect(CFxManager::MAX_OLLIEREADY);
+            if (fx) fx->DoSkaterEffect(IEffectsPlayer::MAX_OLLIEREADY);
         }
     } else {
-        if (fx) fx->StopSkaterEffect(CFxManager::MAX_OLLIEREADY);
+        if (fx) fx->StopSkaterEffect(IEffectsPlayer::MAX_OLLIEREADY);
         charge = (now - crouchTime) / runBigOllieTime;
     }
     if (view) view->ShowOllieCharge(BalanceFinger(*this), charge);

@@ -1,9 +1,9 @@
 #include "skater/CSkaterColliderPickups.h"
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "economy/CInventoryManager.h"
 #include "engine/physics/Collider.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
@@ -24,27 +24,27 @@ void CSkaterColliderPickups::OnTriggerEnter(engine::Collider& other) {
 }
 
 void CSkaterColliderPickups::Reward(CGame& game, ISkaterView* view, CTriggerPickup& pickup) {
-    CSoundManager* sound = game.SoundManager.get();
+    ISoundPlayer* sound = SoundPlayerOf(&game);
     CGoalManager* goals = game.GoalManager.get();
     CRewardManager* rewards = game.RewardManager.get();
     CInventoryManager* inventory = game.InventoryManager.get();
-    auto clip = [&](CSoundSlot CSoundManager::*slot) {
-        if (sound) sound->PlaySound(sound->*slot, false, sound->sfxVolume);
+    auto clip = [&](ISoundPlayer::eSoundTrigger clipOf) {
+        if (sound) sound->PlayClipOf(clipOf);
     };
     const CTriggerPickup::ePickupType type = pickup.Type;
     switch (type) {
         case CTriggerPickup::COIN:
-            clip(&CSoundManager::pickupCoin);
+            clip(ISoundPlayer::COIN);
             if (goals) goals->OnCollectCoin();
             if (inventory) inventory->GetRunCoin(CInventoryManager::NORMAL);
             break;
         case CTriggerPickup::LARGECOIN:
-            clip(&CSoundManager::pickupLargeCoin);
+            clip(ISoundPlayer::LARGECOIN);
             if (goals) goals->OnCollectCoin();
             if (inventory) inventory->GetRunCoin(CInventoryManager::EPIC);
             break;
         case CTriggerPickup::DRINK:
-            clip(&CSoundManager::pickupDrink);
+            clip(ISoundPlayer::DRINK);
             if (rewards) rewards->GotPickup(type);
             if (inventory) inventory->GetRunDrink();
             break;
@@ -54,18 +54,18 @@ void CSkaterColliderPickups::Reward(CGame& game, ISkaterView* view, CTriggerPick
         case CTriggerPickup::LETTER_T:
         case CTriggerPickup::LETTER_E:
             if (sound) {
-                sound->SoundEvent(static_cast<CSoundManager::eSoundEvent>(
-                    static_cast<int>(CSoundManager::GOALCOMPLETE01) +
+                sound->SoundEvent(static_cast<ISoundPlayer::eSoundEvent>(
+                    static_cast<int>(ISoundPlayer::GOALCOMPLETE01) +
                     (type - CTriggerPickup::LETTER_S)));
             }
             if (rewards) rewards->GotPickup(type);
             break;
         case CTriggerPickup::CRATE_COMMON:
-            clip(&CSoundManager::pickupCommonCrate);
+            clip(ISoundPlayer::COMMONCRATE);
             if (rewards) rewards->GotPickup(type);
             break;
         case CTriggerPickup::CRATE_RARE:
-            if (sound) sound->DoSoundTrigger(CSoundManager::RARECRATE);
+            if (sound) sound->DoSoundTrigger(ISoundPlayer::RARECRATE);
             if (rewards) rewards->GotPickup(type);
             break;
         case CTriggerPickup::CAREER: {
@@ -73,11 +73,11 @@ void CSkaterColliderPickups::Reward(CGame& game, ISkaterView* view, CTriggerPick
             if (view) view->TimeAdded(5);
             if (goals) goals->OnCollectCareerPickup(pickup);
             if (view) view->GotStoken(pickup);
-            clip(&CSoundManager::pickupCareer);
+            clip(ISoundPlayer::CAREERPICKUP);
             break;
         }
         case CTriggerPickup::CRATE_EPIC:
-            if (sound) sound->DoSoundTrigger(CSoundManager::EPICCRATE);
+            if (sound) sound->DoSoundTrigger(ISoundPlayer::EPICCRATE);
             if (rewards) rewards->GotPickup(type);
             break;
         default:

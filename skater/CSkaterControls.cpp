@@ -8,16 +8,16 @@
 #include <algorithm>
 
 #include "core/CGame.h"
+#include "core/ICameraDirector.h"
+#include "core/ISoundPlayer.h"
 #include "engine/World.h"
 #include "engine/input/InputMapping.h"
 #include "engine/render/ParticleSystem.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/camera/CCameraManager.h"
-#include "presentation/effects/CFxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
 #include "skater/CTouchController.h"
+#include "skater/IEffectsPlayer.h"
 #include "skater/ISkaterView.h"
 #include "world/level/CTriggerBoost.h"
 #include "world/level/CTriggerSpeedTransition.h"
@@ -36,7 +36,7 @@ bool InTrainingStreet(CGame* game) {
 void QueueTurn(CSkater& s, Action row, std::deque<int>& turns, float& headSpeed, int degrees) {
     if (!s.skaterActionManager || !s.skaterActionManager->GetAction(row).Purchased()) return;
     if (!s.IsFlying()) return;
-    if (s.soundManager) s.soundManager->SoundEvent(CSoundManager::SPIN);
+    if (s.soundManager) s.soundManager->SoundEvent(ISoundPlayer::SPIN);
     turns.push_back(degrees);
     // A turn queued behind another takes its speed when it reaches the head.
     if (turns.size() == 1) headSpeed = s.skaterActionManager->GetAction(row).FlipRollSpeed();
@@ -136,7 +136,7 @@ void CSkater::Spin() {
         case SKATER_WALLPLANT:
             break;
         default:
-            if (soundManager) soundManager->SoundEvent(CSoundManager::SPIN);
+            if (soundManager) soundManager->SoundEvent(ISoundPlayer::SPIN);
             break;
     }
     // On the ground the half turn is only stored; the next air turns it.
@@ -226,7 +226,7 @@ void CSkater::OnManualTrigger(int compassDir) {
     skaterActionManager->DoAction(slot >= 4 ? CSkaterActionManager::ACTION_LANDMANUAL
                                             : CSkaterActionManager::ACTION_LANDNOSEMANUAL);
     beginBalance();
-    if (soundManager) soundManager->SoundEvent(CSoundManager::BOARDDROP);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::BOARDDROP);
     if (view) view->SetSwipe(static_cast<float>(slot) * -45.0f);
     if (SkaterState != SKATER_CROUCHED) {
         _crouchOnLand = true;
@@ -244,12 +244,12 @@ void CSkater::TriggeredSpeedChange(const CTriggerSpeedTransition& speedTransitio
 void CSkater::ChangeSpeed(int _speedIndex, bool instant) {
     const int old = speedIndex;
     SetSpeedIndex(_speedIndex);
-    CFxManager* fx = game ? game->FxManager.get() : nullptr;
-    if (fx && speedIndex > old) fx->DoSkaterEffect(CFxManager::SPEED_UP);
-    if (fx && speedIndex < old) fx->DoSkaterEffect(CFxManager::SLOW_DOWN);
+    IEffectsPlayer* fx = EffectsPlayerOf(game);
+    if (fx && speedIndex > old) fx->DoSkaterEffect(IEffectsPlayer::SPEED_UP);
+    if (fx && speedIndex < old) fx->DoSkaterEffect(IEffectsPlayer::SLOW_DOWN);
     if (cameraManager) {
         const auto tier =
-            static_cast<CCameraManager::eCameraState>(CCameraManager::CAM_TIER1 + speedIndex);
+            static_cast<ICameraDirector::eCameraState>(ICameraDirector::CAM_TIER1 + speedIndex);
         cameraManager->SetState(tier, instant ? 0.0f : -1.0f, false);
     }
 }
@@ -269,10 +269,10 @@ void CSkater::Boost(const CTriggerBoost& boost) {
     boostAmount = boost.BoostAmount;
     boostTargetPostBoostFactor = boost.PostTargetBoostFactor;
     if (soundManager) {
-        soundManager->DoSoundTrigger(boost.IsLayerBoost ? CSoundManager::BOOSTLAYER
-                                                        : CSoundManager::BOOST);
+        soundManager->DoSoundTrigger(boost.IsLayerBoost ? ISoundPlayer::BOOSTLAYER
+                                                        : ISoundPlayer::BOOST);
     }
-    if (game && game->FxManager) game->FxManager->PlayParticleSystem(boost.BoostEffect.get());
+    if (IEffectsPlayer* fx = EffectsPlayerOf(game)) fx->PlayParticleSystem(boost.BoostEffect.get());
 }
 
 // --- grind lanes ---
@@ -336,7 +336,7 @@ void CSkater::togglePauseTime(bool pause) {
 
 void CSkater::TierLoadingBeginning() {
     if (skaterActionManager && skaterActionManager->IsGrabbing() && soundManager) {
-        soundManager->SoundEvent(CSoundManager::RELEASEGRAB);
+        soundManager->SoundEvent(ISoundPlayer::RELEASEGRAB);
     }
 }
 
@@ -350,7 +350,7 @@ void CSkater::TierLoadingEnding() {
     if (!input.Held("Grab")) {
         Grab(false);
     } else if (skaterActionManager && skaterActionManager->IsGrabbing() && soundManager) {
-        soundManager->SoundEvent(CSoundManager::STARTGRAB);
+        soundManager->SoundEvent(ISoundPlayer::STARTGRAB);
     }
 }
 

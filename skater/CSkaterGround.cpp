@@ -15,6 +15,8 @@
 #include <cmath>
 
 #include "core/CGame.h"
+#include "core/ICameraDirector.h"
+#include "core/ISoundPlayer.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "engine/SceneObject.h"
@@ -22,8 +24,6 @@
 #include "engine/input/InputPlayer.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/camera/CCameraManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CTouchController.h"
@@ -295,12 +295,12 @@ void CSkater::crouchOnGround() {
 void CSkater::turnAround() {
     transferPressed = false;
     if (!(turnAroundCooldownTime < 0.0f)) {
-        if (soundManager) soundManager->DoSoundTrigger(CSoundManager::TURNAROUNDDENIED);
+        if (soundManager) soundManager->DoSoundTrigger(ISoundPlayer::TURNAROUNDDENIED);
         return;
     }
     if (soundManager) {
-        soundManager->PlayMenuSound(CSoundManager::BTN_TURNAROUND);
-        soundManager->DoSoundTrigger(CSoundManager::TURNAROUNDSKID);
+        soundManager->PlayMenuSound(ISoundPlayer::BTN_TURNAROUND);
+        soundManager->DoSoundTrigger(ISoundPlayer::TURNAROUNDSKID);
     }
     horizontalSpeed *= def.turnaroundSpeedFactor;
     turnAroundCooldownTime = def.turnaroundCooldown;
@@ -334,7 +334,7 @@ void CSkater::updateWallPlant() {
 }
 
 void CSkater::jumpOffWall() {
-    if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::WALLPLANT);
     changeDirection();
     trickFromGround = true;
     if (skaterActionManager) {
@@ -386,7 +386,7 @@ CSkater::WallContact CSkater::probeWallPlant(const Vector3& pos, Vector3& newPos
 
 void CSkater::leaveWallPlant(WallContact contact, float now) {
     if (contact == WallContact::OnWall) return;
-    if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::WALLPLANT);
     if (contact == WallContact::Landed) {
         vertLandDuration = now + def.landedProbeWindow;
         SetState(SKATER_ROLLING);

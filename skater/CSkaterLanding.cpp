@@ -10,8 +10,8 @@
 #include <cmath>
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "engine/World.h"
-#include "presentation/audio/CSoundManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterAction.h"
 #include "skater/CSkaterActionManager.h"
@@ -190,7 +190,7 @@ bool CSkater::landOnLane(const Landing& landing) {
     if (landing.touch) landing.touch->ClearSwipeDirection();
     tricks.DoAction(action);
     beginBalance();
-    if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::LAND);
     if (crouch) SetState(SKATER_CROUCHED);
     return true;
 }
@@ -209,7 +209,7 @@ bool CSkater::landIntoManual(const Landing& landing) {
                             : CSkaterActionManager::ACTION_LANDMANUAL);
     }
     beginBalance();
-    if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::LAND);
     if (view) view->SetSwipe(static_cast<float>(landing.slot) * -45.0f);
     SetState(SKATER_CROUCHED);
     return true;
@@ -222,7 +222,7 @@ void CSkater::landPlainly(eSkaterState from) {
             if (Airtime > def.shortAirTime) {
                 tricks.DoAction(CSkaterActionManager::ACTION_LAND);
             } else {
-                if (soundManager) soundManager->SoundEvent(CSoundManager::LAND);
+                if (soundManager) soundManager->SoundEvent(ISoundPlayer::LAND);
                 if (!landedMidTrick()) tricks.DoAction(CSkaterActionManager::ACTION_IDLE);
             }
             break;
@@ -248,7 +248,7 @@ void CSkater::landPlainly(eSkaterState from) {
 void CSkater::landFromWallPush() {
     CSkaterActionManager& tricks = *skaterActionManager;
     if (game && game->ScoreManager && game->ScoreManager->Multiplier() == 1) {
-        if (game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::LAND);
+        if (ISoundPlayer* sound = SoundPlayerOf(game)) sound->SoundEvent(ISoundPlayer::LAND);
         game->ScoreManager->Land();
     } else if (previousAction == CSkaterActionManager::ACTION_NOSEMANUAL) {
         tricks.DoAction(CSkaterActionManager::ACTION_NOSEMANUAL);

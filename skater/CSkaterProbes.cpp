@@ -7,13 +7,13 @@
 #include <cmath>
 
 #include "core/CGame.h"
+#include "core/ICameraDirector.h"
 #include "economy/CCasModel.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsSystem.h"
-#include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "world/level/CUseLimitCollision.h"
 
@@ -131,7 +131,7 @@ void CSkater::changeDirection() {
     if (cameraManager) {
         const bool exitVert = SkaterState == SKATER_VERT || PreviousSkaterState == SKATER_WALLDROP;
         cameraManager->SetState(
-            exitVert ? CCameraManager::CAM_EXITVERT : cameraManager->CameraState, -1.0f, false);
+            exitVert ? ICameraDirector::CAM_EXITVERT : cameraManager->CurrentState(), -1.0f, false);
     }
     UpdateScaleX();
 }

@@ -22,6 +22,8 @@
 #include <cmath>
 
 #include "core/CGame.h"
+#include "core/ICameraDirector.h"
+#include "core/ISoundPlayer.h"
 #include "economy/CCasManager.h"
 #include "economy/CInventoryManager.h"
 #include "engine/CallTrace.h"
@@ -29,14 +31,12 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/camera/CCameraManager.h"
-#include "presentation/effects/CFxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CTouchController.h"
+#include "skater/IEffectsPlayer.h"
 #include "skater/ISkaterView.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
@@ -56,7 +56,7 @@ void CSkater::SetState(eSkaterState state) {
     PreviousSkaterState = SkaterState;
     SkaterState = state;
     engine::TraceCall(*this, "CSkater::SetState({})", static_cast<int>(state));
-    if (game && game->FxManager) game->FxManager->SetTrailsForState(state);
+    if (IEffectsPlayer* fx = EffectsPlayerOf(game)) fx->SetTrailsForState(state);
 
     switch (state) {
         case SKATER_MENU:
@@ -152,7 +152,7 @@ void CSkater::enterStart() {
 void CSkater::enterRunStart() {
     if (soundManager) soundManager->StopAllSkateAudio();
     const bool training = game && game->CareerManager && game->CareerManager->InTrainingLevel();
-    if (!training && soundManager) soundManager->SoundEvent(CSoundManager::RUNSTART);
+    if (!training && soundManager) soundManager->SoundEvent(ISoundPlayer::RUNSTART);
     if (!game) return;
 
     if (game->GameMode() != CGame::MODE_CAREER) {
@@ -165,12 +165,12 @@ void CSkater::enterRunStart() {
     const bool practice = inPractice();
     if (skaterActionManager)
         skaterActionManager->DoAction(practice ? Action::ACTION_RUNSTART : Action::ACTION_IDLE);
-    if (cameraManager) cameraManager->SetState(cameraManager->CameraState, 0.75f, false);
+    if (cameraManager) cameraManager->SetState(cameraManager->CurrentState(), 0.75f, false);
     if (!soundManager) return;
     if (const CCheckpoint* respawn = game->RespawnPoint.get()) {
         soundManager->TriggeredCheckpoint(respawn->TerrainSound, respawn->AmbienceSound);
     } else if (practice) {
-        soundManager->TriggeredCheckpoint(CSoundManager::SIDEWALK, CSoundManager::STREETS);
+        soundManager->TriggeredCheckpoint(ISoundPlayer::SIDEWALK, ISoundPlayer::STREETS);
     }
 }
 
@@ -200,7 +200,7 @@ void CSkater::enterContinue() {
     }
     if (soundManager) {
         soundManager->StopAllSkateAudio();
-        soundManager->SoundEvent(CSoundManager::CONTINUE);
+        soundManager->SoundEvent(ISoundPlayer::CONTINUE);
     }
     if (endless) {
         if (game->EndlessManager && respawn)
@@ -222,8 +222,8 @@ void CSkater::enterContinue() {
     Teleport(node + Vector3{-0.1f, 0.1f, 0.0f}, practice ? practiceDirection : 1);
 
     if (cameraManager) {
-        cameraManager->ChangeProfile(CCameraManager::NORMAL,
-                                     static_cast<CCameraManager::eCameraState>(cameraTier()),
+        cameraManager->ChangeProfile(ICameraDirector::NORMAL,
+                                     static_cast<ICameraDirector::eCameraState>(cameraTier()),
                                      practice ? 0.0f : 0.75f, false);
     }
     horizontalSpeed = maxSpeed();
@@ -231,9 +231,8 @@ void CSkater::enterContinue() {
     if (practice) {
         transitionTime = -1.0f;
         if (soundManager) {
-            soundManager->ForceReplayRollSfx = true;
-            soundManager->ForceReplayAmbience = true;
-            soundManager->TriggeredCheckpoint(CSoundManager::SIDEWALK, CSoundManager::STREETS);
+            soundManager->ForceReplayLoops();
+            soundManager->TriggeredCheckpoint(ISoundPlayer::SIDEWALK, ISoundPlayer::STREETS);
         }
     } else {
         transitionTime = now() + 0.75f;
@@ -264,8 +263,8 @@ void CSkater::enterBail() {
                                                                          : def.bailWait);
         if (game && game->CasManager) game->CasManager->ToggleRagdollSkater(true);
     }
-    if (soundManager) soundManager->SoundEvent(CSoundManager::BAIL);
-    if (game && game->FxManager) game->FxManager->DoSkaterEffect(CFxManager::BAIL);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::BAIL);
+    if (IEffectsPlayer* fx = EffectsPlayerOf(game)) fx->DoSkaterEffect(IEffectsPlayer::BAIL);
     if (game && game->RewardManager) game->RewardManager->IncrementAchievement(CAchievement::BAILS);
 }
 
@@ -281,7 +280,7 @@ void CSkater::enterFinish() {
         UpdateScaleX();
         VisualizeStance(false);
         finishedAir = true;
-        if (soundManager) soundManager->DoSoundTrigger(CSoundManager::FINISH);
+        if (soundManager) soundManager->DoSoundTrigger(ISoundPlayer::FINISH);
         if (finishLine) {
             transitionTime = now() + 1.0f;
             brakeForFinish();
@@ -289,7 +288,7 @@ void CSkater::enterFinish() {
                 actions->DoAction(Action::ACTION_LAND);
                 actions->DoAction(Action::ACTION_FINISHLINESTART);
             }
-            if (soundManager) soundManager->DoSoundTrigger(CSoundManager::FINISHFX);
+            if (soundManager) soundManager->DoSoundTrigger(ISoundPlayer::FINISHFX);
         } else if (now() - vertLandTime < 0.2f) {
             transitionTime = now() + 0.5f;
             finishDeceleration = def.deceleration * 50.0f * static_cast<float>(speedIndex + 1);
@@ -304,21 +303,22 @@ void CSkater::enterFinish() {
                 actions->DoAction(Action::ACTION_FINISHTIME);
             }
         }
-        if (soundManager) soundManager->SoundEvent(CSoundManager::POWERSLIDE);
+        if (soundManager) soundManager->SoundEvent(ISoundPlayer::POWERSLIDE);
     } else if (actions && actions->IsGrabbing()) {
-        if (soundManager) soundManager->SoundEvent(CSoundManager::RELEASEGRAB);
+        if (soundManager) soundManager->SoundEvent(ISoundPlayer::RELEASEGRAB);
         actions->DoAction(actions->GetGrabOut(actions->currentSkaterActionEnum));
     }
 
-    const auto cameraState = cameraManager ? cameraManager->CameraState : CCameraManager::CAM_TIER1;
+    const auto cameraState =
+        cameraManager ? cameraManager->CurrentState() : ICameraDirector::CAM_TIER1;
     if (finishLine) {
         if (cameraManager)
-            cameraManager->ChangeProfile(CCameraManager::FINISH, cameraState, 1.0f, false);
+            cameraManager->ChangeProfile(ICameraDirector::FINISH, cameraState, 1.0f, false);
         if (view) view->BeginFinish(true);
         if (game && game->GoalManager) game->GoalManager->OnFinish();
     } else {
         if (cameraManager)
-            cameraManager->ChangeProfile(CCameraManager::TIMEOUT, cameraState, 1.0f, false);
+            cameraManager->ChangeProfile(ICameraDirector::TIMEOUT, cameraState, 1.0f, false);
         if (view) view->BeginFinish(false);
     }
 }
@@ -354,12 +354,13 @@ void CSkater::enterCrouched() {
 void CSkater::enterOllie() {
     endBalance();
     if (game && game->GoalManager) game->GoalManager->OnEnterAir();
-    if (soundManager) soundManager->SoundEvent(CSoundManager::OLLIE);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::OLLIE);
 
     const float t = now();
     const bool charged = t >= crouchTime + runBigOllieTime;
     if (charged) {
-        if (game && game->FxManager) game->FxManager->DoSkaterEffect(CFxManager::MAX_OLLIE);
+        if (IEffectsPlayer* fx = EffectsPlayerOf(game))
+            fx->DoSkaterEffect(IEffectsPlayer::MAX_OLLIE);
         if (game && game->CareerManager && game->CareerManager->InTrainingBasics()) {
             if (view) view->TrackTraining(ISkaterView::eTrainingAction::MaxOllie);
         }
@@ -406,7 +407,7 @@ void CSkater::enterOllie() {
     _crouchOnLand = false;
 
     if (PreviousSkaterState == SKATER_WALLDROP) {
-        if (cameraManager) cameraManager->SetState(CCameraManager::CAM_EXITVERT, -1.0f, false);
+        if (cameraManager) cameraManager->SetState(ICameraDirector::CAM_EXITVERT, -1.0f, false);
         SetState(SKATER_AIR);
     } else if (PreviousSkaterState == SKATER_VERT) {
         SetState(SKATER_VERT);
@@ -432,8 +433,8 @@ void CSkater::enterBoost() {
 void CSkater::enterWallPlant() {
     if (wallLanding()) return;
     if (soundManager) {
-        soundManager->SoundEvent(CSoundManager::WALLPLANT);
-        soundManager->SoundEvent(CSoundManager::WALLSLIDE);
+        soundManager->SoundEvent(ISoundPlayer::WALLPLANT);
+        soundManager->SoundEvent(ISoundPlayer::WALLSLIDE);
     }
     transferedThisAir = false;
     ++wallplantCount;
@@ -449,7 +450,7 @@ void CSkater::enterWallPlant() {
 }
 
 void CSkater::enterWallPush() {
-    if (soundManager) soundManager->SoundEvent(CSoundManager::WALLPLANT);
+    if (soundManager) soundManager->SoundEvent(ISoundPlayer::WALLPLANT);
     transitionTime = now() + def.wallPushDuration;
     if (skaterActionManager) {
         previousAction = skaterActionManager->currentSkaterActionEnum;
@@ -463,14 +464,14 @@ void CSkater::enterTransfer() {
     }
     if (game && game->RewardManager)
         game->RewardManager->IncrementAchievement(CAchievement::TRANSFERS);
-    if (soundManager) soundManager->PlayMenuSound(CSoundManager::BTN_TRANSFER);
+    if (soundManager) soundManager->PlayMenuSound(ISoundPlayer::BTN_TRANSFER);
     transferPressed = false;
     transferedThisAir = true;
     if (skaterActionManager && !skaterActionManager->IsGrabbing())
         skaterActionManager->DoAction(Action::ACTION_TRANSFER);
     if ((PreviousSkaterState == SKATER_WALLPLANT || PreviousSkaterState == SKATER_VERT) &&
         cameraManager) {
-        cameraManager->SetState(CCameraManager::CAM_EXITVERT, -1.0f, false);
+        cameraManager->SetState(ICameraDirector::CAM_EXITVERT, -1.0f, false);
     }
 
     if (!transferTriggerAvailable()) {
@@ -526,7 +527,7 @@ void CSkater::enterVert() {
             if (!landedMidTrick() && !grabbing && skaterActionManager) {
                 skaterActionManager->DoAction(Action::ACTION_OLLIEIDLE);
             }
-            if (soundManager) soundManager->SoundEvent(CSoundManager::ROLLOFF);
+            if (soundManager) soundManager->SoundEvent(ISoundPlayer::ROLLOFF);
             if (game && game->RewardManager)
                 game->RewardManager->IncrementAchievement(CAchievement::VERTAIRS);
         }
@@ -536,14 +537,14 @@ void CSkater::enterVert() {
                                                    vertLaunchForce() * dt;
         transferPressed = false;
     }
-    if (cameraManager) cameraManager->SetState(CCameraManager::CAM_VERT, -1.0f, false);
+    if (cameraManager) cameraManager->SetState(ICameraDirector::CAM_VERT, -1.0f, false);
 }
 
 void CSkater::enterAir() {
     beginAirRecord();
     rollOffCutoff = 0.0f;
     endBalance();
-    if (game && game->FxManager) game->FxManager->StopBoardEffects();
+    if (IEffectsPlayer* fx = EffectsPlayerOf(game)) fx->StopBoardEffects();
     lateJumpCutoff = 0.0f;
 
     const float k = speedIndex == 1 ? 0.666f : speedIndex == 2 ? 0.333f : 1.0f;
@@ -574,7 +575,7 @@ void CSkater::enterAir() {
                 }
             }
             if (skaterActionManager) skaterActionManager->DoAction(Action::ACTION_OLLIEIDLE);
-            if (soundManager) soundManager->SoundEvent(CSoundManager::ROLLOFF);
+            if (soundManager) soundManager->SoundEvent(ISoundPlayer::ROLLOFF);
             break;
         }
     }

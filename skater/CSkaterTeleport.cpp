@@ -5,8 +5,8 @@
 #include "skater/CSkater.h"
 
 #include "core/CGame.h"
+#include "core/ICameraDirector.h"
 #include "engine/World.h"
-#include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/ISkaterView.h"
@@ -86,8 +86,8 @@ void CSkater::placeCamera(eSkaterState placement) {
             break;
     }
     if (placement != SKATER_CONTINUE && cameraManager) {
-        cameraManager->ChangeProfile(CCameraManager::NORMAL,
-                                     static_cast<CCameraManager::eCameraState>(cameraTier()),
+        cameraManager->ChangeProfile(ICameraDirector::NORMAL,
+                                     static_cast<ICameraDirector::eCameraState>(cameraTier()),
                                      cameraTime, false);
     }
 }

@@ -1,7 +1,7 @@
 #include "skater/SkaterComponents.h"
 
 #include "engine/ComponentRegistry.h"
-#include "engine/Fields.h"
+#include "engine/FieldTable.h"
 #include "skater/CRagdollContact.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
@@ -13,14 +13,14 @@
 namespace zandrel {
 
 void RegisterSkaterComponents(engine::ComponentRegistry& registry) {
-    registry.Register<CSkater>("CSkater", [](CSkater& s, engine::Fields& f) {
-        f.Get("pitch", s.pitch);
-        f.Get("yaw", s.yaw);
-        f.Get("roll", s.roll);
-        f.Get("boardCollider", s.boardCollider);
-        f.Get("pickupCollider", s.pickupCollider);
-        f.Get("practiceDirection", s.practiceDirection);
-    });
+    registry.Register<CSkater>("CSkater", {
+                                              {"pitch", &CSkater::pitch},
+                                              {"yaw", &CSkater::yaw},
+                                              {"roll", &CSkater::roll},
+                                              {"boardCollider", &CSkater::boardCollider},
+                                              {"pickupCollider", &CSkater::pickupCollider},
+                                              {"practiceDirection", &CSkater::practiceDirection},
+                                          });
     registry.Register<CTouchController>("CTouchController");
     registry.Register<CScoreManager>("CScoreManager");
     registry.Register<CSkaterActionManager>("CSkaterActionManager");

@@ -14,6 +14,11 @@
 
 namespace zandrel {
 
+std::string_view CMenuEnd::NameOf(eEndState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_END_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
 void CMenuEnd::Initialize(CGame& g, CMenuManager& manager, CMenuHeader* header, CMenuFooter* footer,
                           engine::SceneObject* backdropObject, CMenuCrate* crate,
                           CMenuDailyChallenge* daily, CMenuAd* ad, CMenuRunStats* runStats) {
@@ -44,7 +49,7 @@ void CMenuEnd::turnOffAllBut(eEndState keep) {
 void CMenuEnd::SetState(eEndState state) {
     endStatePrevious = endState;
     endState = state;
-    engine::TraceCall(*this, "CMenuEnd::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuEnd::SetState({})", NameOf(state));
     turnOffAllBut(state);
     switch (state) {
         case END_RUNSTATS:

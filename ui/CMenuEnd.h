@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -23,17 +24,23 @@ class CMenuHeader;
 class CMenuManager;
 class CMenuRunStats;
 
+// CMenuEnd::eEndState
+// clang-format off
+#define ZANDREL_END_STATES(X) \
+    X(END_RUNSTATS,       0) \
+    X(END_AD,             1) \
+    X(END_UNLOCK,         2) \
+    X(END_DAILYCHALLENGE, 3) \
+    X(END_CRATE,          4) \
+    X(END_OFF,            5)
+// clang-format on
+
 // The end-of-run screens: shows one of its pages at a time.
 class CMenuEnd : public engine::Component {
 public:
-    enum eEndState : int {
-        END_RUNSTATS = 0,
-        END_AD = 1,
-        END_UNLOCK = 2,
-        END_DAILYCHALLENGE = 3,
-        END_CRATE = 4,
-        END_OFF = 5
-    };
+    enum eEndState : int { ZANDREL_END_STATES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eEndState value);
 
     CGame* game = nullptr;
     engine::Ref<CMenuManager> menuManager;

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CUnlock.h"
@@ -22,6 +23,11 @@
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
+
+std::string_view CMenuEndUnlock::NameOf(eUnlockState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_UNLOCK_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
 
 namespace {
 
@@ -123,7 +129,7 @@ void CMenuEndUnlock::Initialize(CGame& g, CMenuEnd& end, CMenuHeader* menuHeader
 void CMenuEndUnlock::SetState(eUnlockState state) {
     unlockStatePrevious = unlockState;
     unlockState = state;
-    engine::TraceCall(*this, "CMenuEndUnlock::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuEndUnlock::SetState({})", NameOf(state));
     CMenuManager* menus = page.manager();
     switch (state) {
         case UNLOCK_OPENING:

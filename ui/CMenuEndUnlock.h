@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Ref.h"
 #include "presentation/audio/CSoundManager.h"
 #include "progression/rewards/CRewardManager.h"
@@ -21,6 +22,16 @@ class CGame;
 class CUnlock;
 class UIPopScale;
 
+// CMenuEndUnlock::eUnlockState
+// clang-format off
+#define ZANDREL_UNLOCK_STATES(X) \
+    X(UNLOCK_OPENING, 0) \
+    X(UNLOCK_OPEN,    1) \
+    X(UNLOCK_CLOSING, 2) \
+    X(UNLOCK_CLOSED,  3) \
+    X(UNLOCK_OFF,     4)
+// clang-format on
+
 // The end-of-run unlock reveal: each pass takes one line of the run's unlock queue (the
 // career's or the endless one's) and shows it as a card, applies it silently or detours
 // through the crate or daily-challenge pages, which come back for the next pass. A pass
@@ -28,13 +39,9 @@ class UIPopScale;
 // and routes on after a short wait.
 class CMenuEndUnlock : public engine::Component {
 public:
-    enum eUnlockState : int {
-        UNLOCK_OPENING = 0,
-        UNLOCK_OPEN = 1,
-        UNLOCK_CLOSING = 2,
-        UNLOCK_CLOSED = 3,
-        UNLOCK_OFF = 4
-    };
+    enum eUnlockState : int { ZANDREL_UNLOCK_STATES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eUnlockState value);
     enum eAllUnlocksDoneAction : int { CONTINUE = 0, MAIN = 1, SPOT = 2, SHOP = 3 };
 
     // --- tuning ---

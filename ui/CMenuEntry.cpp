@@ -15,6 +15,11 @@
 
 namespace zandrel {
 
+std::string_view CMenuEntry::NameOf(eEntryState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_ENTRY_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
 void CMenuEntry::Initialize(CGame& g, CMenuManager& manager, CMenuHeader* header,
                             CMenuFooter* footer, engine::SceneObject* backdropObject, CMenuAd* ad,
                             CMenuRunStats* runStats) {
@@ -56,7 +61,7 @@ void CMenuEntry::turnOffAllBut(eEntryState keep) {
 void CMenuEntry::SetState(eEntryState state) {
     entryStatePrevious = entryState;
     entryState = state;
-    engine::TraceCall(*this, "CMenuEntry::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuEntry::SetState({})", NameOf(state));
     turnOffAllBut(state);
     switch (state) {
         case ENTRY_SPOT:

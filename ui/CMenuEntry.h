@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -24,18 +25,24 @@ class CMenuHeader;
 class CMenuManager;
 class CMenuRunStats;
 
+// CMenuEntry::eEntryState
+// clang-format off
+#define ZANDREL_ENTRY_STATES(X) \
+    X(ENTRY_SPOT,          0) \
+    X(ENTRY_RUNSTATS,      1) \
+    X(ENTRY_UPSELL,        2) \
+    X(ENTRY_AD,            3) \
+    X(ENTRY_CAREERCAMERAS, 4) \
+    X(ENTRY_LOADING,       5) \
+    X(ENTRY_OFF,           6)
+// clang-format on
+
 // The screens before a run: shows one of its pages at a time.
 class CMenuEntry : public engine::Component {
 public:
-    enum eEntryState : int {
-        ENTRY_SPOT = 0,
-        ENTRY_RUNSTATS = 1,
-        ENTRY_UPSELL = 2,
-        ENTRY_AD = 3,
-        ENTRY_CAREERCAMERAS = 4,
-        ENTRY_LOADING = 5,
-        ENTRY_OFF = 6
-    };
+    enum eEntryState : int { ZANDREL_ENTRY_STATES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eEntryState value);
 
     CGame* game = nullptr;
     engine::Ref<CMenuManager> menuManager;

@@ -39,6 +39,11 @@
 
 namespace zandrel {
 
+std::string_view CMenuManager::NameOf(eMenuState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_MENU_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
 engine::SceneObject* CMenuManager::CreateMenu(engine::World& world, const engine::Template& page,
                                               engine::Transform& parent) {
     engine::SceneObject* object = world.resources().Instantiate(page, &parent);
@@ -171,7 +176,7 @@ void CMenuManager::switchersOff(bool frontEnd, bool entry, bool hud, bool pause,
 void CMenuManager::SetState(eMenuState state) {
     menuStatePrevious = menuState;
     menuState = state;
-    engine::TraceCall(*this, "CMenuManager::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuManager::SetState({})", NameOf(state));
     switch (state) {
         case MENU_LOADING:
             if (splash) splash->SetActive(true);

@@ -6,6 +6,7 @@
 
 #include "economy/IInventoryView.h"
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -46,6 +47,18 @@ class CMenuRunStats;
 class CMenuSettings;
 class CMenuShop;
 
+// CMenuManager::eMenuState
+// clang-format off
+#define ZANDREL_MENU_STATES(X) \
+    X(MENU_LOADING,  0) \
+    X(MENU_FRONTEND, 1) \
+    X(MENU_ENTRY,    2) \
+    X(MENU_HUD,      3) \
+    X(MENU_PAUSE,    4) \
+    X(MENU_END,      5) \
+    X(MENU_OFF,      6)
+// clang-format on
+
 // The menu state machine over every page: it makes and wires the pages in
 // the loading step MENUS, moves the game between menu and play (the HUD
 // means play, the pause and end screens mean menu), picks the music at
@@ -61,15 +74,9 @@ class CMenuManager : public engine::Component,
                      public IEndlessView,
                      public ILevelView {
 public:
-    enum eMenuState : int {
-        MENU_LOADING = 0,
-        MENU_FRONTEND = 1,
-        MENU_ENTRY = 2,
-        MENU_HUD = 3,
-        MENU_PAUSE = 4,
-        MENU_END = 5,
-        MENU_OFF = 6
-    };
+    enum eMenuState : int { ZANDREL_MENU_STATES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eMenuState value);
 
     // One-shot targets: a caller writes one, then calls SetState with its
     // menu state, which takes it and resets it to the OFF member.

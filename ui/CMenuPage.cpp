@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "ui/CMenuFooter.h"
 #include "ui/CMenuHeader.h"
 

@@ -25,6 +25,11 @@
 
 namespace zandrel {
 
+std::string_view CMenuRunStats::NameOf(eRunStatsState value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_RUNSTATS_STATES(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
 namespace {
 
 constexpr auto SetShown = &CMenuPage::SetShown;
@@ -116,7 +121,7 @@ void CMenuRunStats::Initialize(CGame& g, CMenuEntry* entry, CMenuPause* pause, C
 void CMenuRunStats::SetState(eRunStatsState state) {
     runStatsStatePrevious = runStatsState;
     runStatsState = state;
-    engine::TraceCall(*this, "CMenuRunStats::SetState({})", static_cast<int>(state));
+    engine::TraceCall(*this, "CMenuRunStats::SetState({})", NameOf(state));
     switch (state) {
         case RUNSTATS_OPENING:
             open();

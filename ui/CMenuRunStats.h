@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Ref.h"
 #include "ui/CMenuPage.h"
 
@@ -19,18 +20,24 @@ namespace zandrel {
 class CGame;
 class CMenuGoalsItem;
 
+// CMenuRunStats::eRunStatsState
+// clang-format off
+#define ZANDREL_RUNSTATS_STATES(X) \
+    X(RUNSTATS_OPENING, 0) \
+    X(RUNSTATS_OPEN,    1) \
+    X(RUNSTATS_CLOSING, 2) \
+    X(RUNSTATS_CLOSED,  3) \
+    X(RUNSTATS_OFF,     4)
+// clang-format on
+
 // The run statistics sheet: before a run (get ready), on pause and at its end. The three
 // switchers share it and it asks the menu manager which one shows it. Its buttons make the
 // run's continue decision; the advert page, the reveal and the HUD act on it.
 class CMenuRunStats : public engine::Component {
 public:
-    enum eRunStatsState : int {
-        RUNSTATS_OPENING = 0,
-        RUNSTATS_OPEN = 1,
-        RUNSTATS_CLOSING = 2,
-        RUNSTATS_CLOSED = 3,
-        RUNSTATS_OFF = 4
-    };
+    enum eRunStatsState : int { ZANDREL_RUNSTATS_STATES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eRunStatsState value);
 
     // How the run stopped, and what the player chose on the HUD's bail panel;
     // both written by the HUD.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/DateTime.h"
+#include "engine/EnumNames.h"
 #include "engine/WorldSystem.h"
 #include "engine/services/AnswerQueue.h"
 #include "engine/services/ServiceRecord.h"
@@ -48,8 +49,19 @@ struct SavedGameUpdate {
 enum class SavedGameSource { CacheOrNetwork, NetworkOnly };
 
 // Leaderboards: which scores a page holds and over what time.
-enum class LeaderboardStart { TopScores, PlayerCentered };
-enum class LeaderboardSpan { Daily = 1, Weekly = 2, AllTime = 3 };
+#define ZANDREL_LEADERBOARD_STARTS(X) X(TopScores, 0) X(PlayerCentered, 1)
+#define ZANDREL_LEADERBOARD_SPANS(X) X(Daily, 1) X(Weekly, 2) X(AllTime, 3)
+enum class LeaderboardStart { ZANDREL_LEADERBOARD_STARTS(ZANDREL_ENUM_MEMBER) };
+enum class LeaderboardSpan { ZANDREL_LEADERBOARD_SPANS(ZANDREL_ENUM_MEMBER) };
+// Their names for call records and logs; "?" for a number without one.
+constexpr std::string_view NameOf(LeaderboardStart start) {
+    constexpr EnumName kNames[] = {ZANDREL_LEADERBOARD_STARTS(ZANDREL_ENUM_NAME)};
+    return NameIn(kNames, static_cast<int>(start));
+}
+constexpr std::string_view NameOf(LeaderboardSpan span) {
+    constexpr EnumName kNames[] = {ZANDREL_LEADERBOARD_SPANS(ZANDREL_ENUM_NAME)};
+    return NameIn(kNames, static_cast<int>(span));
+}
 struct LeaderboardScore {
     std::string userId;
     std::int64_t value = 0;

@@ -45,23 +45,6 @@ CSave* SaveOf(CGame* game) {
 
 }  // namespace
 
-// One NameOf() per vocabulary, a case per enumerator.
-#define ZANDREL_NAME_CASE(name, value) \
-    case CSoundManager::name:          \
-        return #name;
-#define ZANDREL_NAME_OF(type, list)                      \
-    std::string_view CSoundManager::NameOf(type value) { \
-        switch (value) { list(ZANDREL_NAME_CASE) }       \
-        return "?";                                      \
-    }
-ZANDREL_NAME_OF(eSoundEvent, ZANDREL_SOUND_EVENTS)
-ZANDREL_NAME_OF(eSoundTrigger, ZANDREL_SOUND_TRIGGERS)
-ZANDREL_NAME_OF(eMenuSound, ZANDREL_MENU_SOUNDS)
-ZANDREL_NAME_OF(eTerrainSound, ZANDREL_TERRAIN_SOUNDS)
-ZANDREL_NAME_OF(eAmbienceSound, ZANDREL_AMBIENCE_SOUNDS)
-#undef ZANDREL_NAME_OF
-#undef ZANDREL_NAME_CASE
-
 const std::vector<CSoundSlot CSoundManager::*>& CSoundManager::Slots() {
 #define ZANDREL_SOUND_SLOT_POINTER(member, kind) &CSoundManager::member,
     static const std::vector<CSoundSlot CSoundManager::*> slots = {
@@ -420,6 +403,15 @@ void CSoundManager::DoSoundTrigger(eSoundTrigger sound) {
     for (const TriggerRow& row : kTriggerRows) {
         if (row.sound == sound) {
             playOnce(this->*row.slot);
+            return;
+        }
+    }
+}
+
+void CSoundManager::PlayClipOf(eSoundTrigger sound) {
+    for (const TriggerRow& row : kTriggerRows) {
+        if (row.sound == sound) {
+            PlaySound(this->*row.slot, false, sfxVolume);
             return;
         }
     }

@@ -438,6 +438,11 @@ void CSoundManager::TriggeredTerrainSoundOverride(
     if (!overrideSkateGroundLoop) doTerrainEvent(terrainSoundOverride.terrainSoundOverride, true);
 }
 
+void CSoundManager::ForceReplayLoops() {
+    ForceReplayRollSfx = true;
+    ForceReplayAmbience = true;
+}
+
 void CSoundManager::StopAllSkateAudio() {
     engine::TraceCall(*this, "CSoundManager::StopAllSkateAudio");
     ForceReplayRollSfx = false;

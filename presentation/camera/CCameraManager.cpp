@@ -74,7 +74,7 @@ const CFollowCamProfile* CCameraManager::currentCamProfile() const {
 
 void CCameraManager::ChangeProfile(eCameraProfile profile, eCameraState state, float transitionTime,
                                    bool lookAt) {
-    engine::TraceCall(*this, "CCameraManager::ChangeProfile({})", static_cast<int>(profile));
+    engine::TraceCall(*this, "CCameraManager::ChangeProfile({})", NameOf(profile));
     // Detached where it stands, so the move to the override view starts from there.
     if (profile == OVERRIDE && cameraProfile != OVERRIDE && CameraTransform) {
         const Vector3 world = transform().position() + CameraTransform->localPosition();
@@ -88,8 +88,7 @@ void CCameraManager::ChangeProfile(eCameraProfile profile, eCameraState state, f
 }
 
 void CCameraManager::SetState(eCameraState state, float transitionTime, bool lookAt) {
-    engine::TraceCall(*this, "CCameraManager::SetState({}, {:g})", static_cast<int>(state),
-                      transitionTime);
+    engine::TraceCall(*this, "CCameraManager::SetState({}, {:g})", NameOf(state), transitionTime);
     CameraState = state;
     freezeCamera = false;
     if (cameraProfile == OVERRIDE) {
@@ -178,7 +177,7 @@ void CCameraManager::openWindows() {
 void CCameraManager::TriggeredCamera(eCameraProfile profile, const Vector3& position,
                                      const Quaternion& rotation, float transitionTime,
                                      bool lookAt) {
-    engine::TraceCall(*this, "CCameraManager::TriggeredCamera({})", static_cast<int>(profile));
+    engine::TraceCall(*this, "CCameraManager::TriggeredCamera({})", NameOf(profile));
     if (profile == OVERRIDE && data) {
         Vector3 at = position;
         if (game && game->GameMode() == CGame::MODE_ENDLESS && game->EndlessManager &&
@@ -248,6 +247,11 @@ void CCameraManager::OnReturnFromCrate() {
     // A trigger's fixed view comes back as it was, not as the crate view.
     if (data && prePauseCameraProfile == OVERRIDE) data->OverrideNode = prePauseOverrideNode;
     ChangeProfile(prePauseCameraProfile, prePauseCameraState, 0.0f, prePauseLookAtSkater);
+}
+
+std::optional<float> CCameraManager::BailTransitionTime() const {
+    if (!data) return std::nullopt;
+    return data->BailTransitionTime();
 }
 
 void CCameraManager::FreezeCamera() {

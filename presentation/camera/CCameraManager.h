@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "core/ICameraDirector.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
@@ -28,65 +29,10 @@ class DCamera;
 // OVERRIDE, detached at a world pose (menu, continue and trigger views).
 // Node changes are eased moves of game time, or snaps. Also applies the
 // graphics quality presets and switches real-time shadows.
-class CCameraManager : public engine::Component {
+class CCameraManager : public engine::Component, public ICameraDirector {
 public:
-    // 0 to 7 choose a menu view through the override node; 8 to 12 are the run's follow states.
-    enum eCameraState : int {
-        CAM_MAINMENU = 0,
-        CAM_SHOPCONSUMABLES = 1,
-        CAM_SHOPPERKS = 2,
-        CAM_SHOPOUTFITS = 3,
-        CAM_SHOPTRICKS = 4,
-        CAM_SHOPINFO = 5,
-        CAM_SHOPCRATE = 6,
-        CAM_SHOPRECORDS = 7,
-        CAM_VERT = 8,
-        CAM_EXITVERT = 9,
-        CAM_TIER1 = 10,
-        CAM_TIER2 = 11,
-        CAM_TIER3 = 12
-    };
-
-    enum eCameraProfile : int {
-        OVERRIDE = -1,
-        NORMAL = 0,
-        CLOSE = 1,
-        CLOSE1M = 2,
-        CLOSEBSGRIND = 3,
-        CLOSEFSGRIND = 4,
-        THREEQUARTER = 5,
-        BEHIND = 6,
-        FAR1 = 7,
-        FAR2 = 8,
-        FAR3 = 9,
-        FARFLAT = 10,
-        ABOVE = 11,
-        BAIL = 12,
-        CLOSEGRIND = 13,
-        CLOSESAFE = 14,
-        STAIRSCOMING = 15,
-        INSIDEWALKGAP = 16,
-        FINISH = 17,
-        TIMEOUT = 18,
-        FILMER01 = 19,
-        FILMER02 = 20,
-        FILMER03 = 21,
-        FILMER04 = 22,
-        FARFLATWALL = 23,
-        FARFLATWALLDOWN = 24
-    };
     static constexpr int kFollowProfileCount = 25;
     static constexpr float kClosedWindow = -100.0f;  // game time of a closed window
-
-    // Easing of a move: the elapsed fraction in, the interpolation weight out.
-    enum efunction : int {
-        F_LINEAR = 0,
-        F_EASEIN = 1,
-        F_EASEOUT = 2,
-        F_EXPONENTIAL = 3,
-        F_SMOOTHSTEP = 4,
-        F_SMOOTHERSTEP = 5
-    };
 
     using CFollowCamProfile = zandrel::CFollowCamProfile;
     using CQualitySettingsProfile = zandrel::CQualitySettingsProfile;
@@ -143,33 +89,33 @@ public:
     CCameraManager();
     ~CCameraManager() override;
 
+    const std::shared_ptr<const engine::Lifetime>& LifetimeToken() const override {
+        return Component::LifetimeToken();
+    }
+
     void Initialize(CGame& game);
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
 
-    // Transition times: 0 snaps, above 0 a move of that many seconds of game
-    // time, below 0 a move of the default length (TransitionTime, 2 s).
-    void SetState(eCameraState cameraState, float transitionTime, bool lookAtSkater);
+    // The default move is TransitionTime, 2 s.
+    void SetState(eCameraState cameraState, float transitionTime, bool lookAtSkater) override;
     void ChangeProfile(eCameraProfile profile, eCameraState state, float transitionTime,
-                       bool lookAtSkater);
-    // For camera trigger volumes; position and rotation are used by OVERRIDE
-    // alone (offsets from the current piece in an endless run).
+                       bool lookAtSkater) override;
     void TriggeredCamera(eCameraProfile profile, const engine::Vector3& position,
                          const engine::Quaternion& rotation, float transitionTime,
-                         bool lookAtSkater);
+                         bool lookAtSkater) override;
     // A menu view, states 0 to 7; CameraState keeps the run's state.
     void MenuCamera(eCameraState cameraState, float transitionTime);
-    // Snaps to the continue view of the respawn point.
-    void OnContinue();
+    void OnContinue() override;
     void OnGoToCrate();
     void OnReturnFromCrate();
-    // The rig stops following the skater until the next state change.
-    void FreezeCamera();
+    void FreezeCamera() override;
     // One step of the camera's move, every physics step.
     void UpdateCamera();
-    // One step of the rig toward the skater's position, every physics step.
-    void UpdatePlatform(const engine::Vector3& position);
+    void UpdatePlatform(const engine::Vector3& position) override;
+    eCameraState CurrentState() const override { return CameraState; }
+    std::optional<float> BailTransitionTime() const override;
 
     // The active follow profile; none under OVERRIDE or before Initialize.
     const CFollowCamProfile* currentCamProfile() const;
@@ -180,7 +126,7 @@ public:
     void SetQualitySetting(int quality);
     // Real-time shadows of the saved quality's preset, or none with the blob shadows.
     void ToggleShadows(bool on);
-    bool ShadowsOn() const;
+    bool ShadowsOn() const override;
     // The preset of the saved quality (the nearest one for a value out of range).
     const CQualitySettingsProfile& GetQualitySettingsProfile() const;
 

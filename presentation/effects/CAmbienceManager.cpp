@@ -52,7 +52,7 @@ void CAmbienceManager::OnBeginRun() {}
 void CAmbienceManager::OnEndRun() {}
 
 void CAmbienceManager::SetLayer(CEndlessManager::eLayer layer) {
-    engine::TraceCall(*this, "CAmbienceManager::SetLayer({})", static_cast<int>(layer));
+    engine::TraceCall(*this, "CAmbienceManager::SetLayer({})", CEndlessManager::LayerName(layer));
     const int profile = ProfileOfLayer(layer);
     if (profile >= 0) SetProfile(profile);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/Component.h"
 #include "presentation/effects/CAreaProfile.h"
-#include "world/endless/CEndlessManager.h"
+#include "world/endless/IAmbience.h"
 
 namespace zandrel {
 
@@ -12,7 +12,7 @@ class CGame;
 
 // Applies the area profile of where the skater is: its sun, shadow distance,
 // ambient colours, ambience bed and sky.
-class CAmbienceManager : public engine::Component {
+class CAmbienceManager : public engine::Component, public IAmbience {
 public:
     // 0 skate shop, 1 streets, 2 subways, 3 rooftops, 4 clouds (scene data).
     // A deque, so a profile's light reference, resolved after loading, stays in place.
@@ -24,8 +24,7 @@ public:
     void PostInitialize();
     void OnBeginRun();
     void OnEndRun();
-    // STREETS, SUBWAYS, ROOFTOPS and CLOUDS apply their profiles; SPACE and MINES change nothing.
-    void SetLayer(CEndlessManager::eLayer layer);
+    void SetLayer(CEndlessManager::eLayer layer) override;
     void SetProfile(int profileIndex);
     // Post-processing is always off; kept for the settings that call it.
     void TogglePostProcessing(bool on);

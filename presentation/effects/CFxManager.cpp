@@ -334,7 +334,7 @@ void CFxManager::StopBoardEffect(eBoardEffect effect) {
 }
 
 void CFxManager::DoSkaterEffect(eSkaterEffect effect) {
-    engine::TraceCall(*this, "CFxManager::DoSkaterEffect({})", static_cast<int>(effect));
+    engine::TraceCall(*this, "CFxManager::DoSkaterEffect({})", NameOf(effect));
     if (!effectsEnabled || !InRange(effect, NUM_EFFECTS)) return;
     engine::ParticleSystem* p = usable(skaterParticleSystems[effect], *skaterNames()[effect]);
     if (!p) return;
@@ -343,7 +343,7 @@ void CFxManager::DoSkaterEffect(eSkaterEffect effect) {
 }
 
 void CFxManager::StopSkaterEffect(eSkaterEffect effect) {
-    engine::TraceCall(*this, "CFxManager::StopSkaterEffect({})", static_cast<int>(effect));
+    engine::TraceCall(*this, "CFxManager::StopSkaterEffect({})", NameOf(effect));
     if (!effectsEnabled || !InRange(effect, NUM_EFFECTS)) return;
     engine::ParticleSystem* p = usable(skaterParticleSystems[effect], *skaterNames()[effect]);
     if (!p) return;
@@ -354,8 +354,8 @@ void CFxManager::StopSkaterEffect(eSkaterEffect effect) {
 void CFxManager::DoEnvironmentEffect(eEnvironmentEffect effect,
                                      const engine::Vector3& groundNormal) {
     if (!effectsEnabled) return;
-    engine::TraceCall(*this, "CFxManager::DoEnvironmentEffect({}, {}, {}, {})",
-                      static_cast<int>(effect), groundNormal.x, groundNormal.y, groundNormal.z);
+    engine::TraceCall(*this, "CFxManager::DoEnvironmentEffect({}, {}, {}, {})", NameOf(effect),
+                      groundNormal.x, groundNormal.y, groundNormal.z);
     if (!InRange(effect, NUM_ENVIRONMENT_EFFECTS)) return;
     engine::ParticleSystem* p =
         usable(environmentParticleSystems[effect], *environmentNames()[effect]);

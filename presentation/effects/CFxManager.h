@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
+#include "skater/IEffectsPlayer.h"
 
 namespace engine {
 class ParticleSystem;
@@ -25,34 +26,9 @@ class CGame;
 // loaded once at start-up from "Prefabs/Effects/" and reused; linking puts
 // them on the skater's and the board's bones. A slot whose resource did not
 // load stays empty: its plays are logged once and skipped.
-class CFxManager : public engine::Component {
+class CFxManager : public engine::Component, public IEffectsPlayer {
 public:
-    // The members of one enum carry its prefix where another enum of this
-    // class already has the name (NONE, NUM_EFFECTS).
-    enum eEnvironmentEffect : int {
-        ENVIRONMENT_NONE = -1,
-        OLLIE_CONCRETE = 0,
-        OLLIE_WOOD = 1,
-        LAND_CONCRETE = 2,
-        LAND_WOOD = 3,
-        LANDBIG_CONCRETE = 4,
-        LANDBIG_WOOD = 5,
-        CROSS_CHECKPOINT = 6,
-        NUM_ENVIRONMENT_EFFECTS = 7
-    };
-
-    enum eSkaterEffect : int {
-        NONE = -1,
-        SPEED_UP = 0,
-        SLOW_DOWN = 1,
-        MAX_OLLIEREADY = 2,
-        MAX_OLLIE = 3,
-        LAND_COMBO = 4,
-        LAND_BIGCOMBO = 5,
-        BAIL = 6,
-        NUM_EFFECTS = 7
-    };
-
+    // The board's enums carry their prefix where the skater's already have the name.
     enum eBoardEffect : int {
         BOARD_NONE = -1,
         GRIND_FRONT = 0,
@@ -158,23 +134,19 @@ public:
     // Puts the trails and effects on the skater's and the board's bones.
     void linkEffects();
     void ToggleEffects(bool on);
-    // Skater trails are hidden in the menu state and shown in every other.
-    void SetTrailsForState(CSkater::eSkaterState state);
+    bool EffectsOn() const override { return effectsEnabled; }
+    void SetTrailsForState(CSkater::eSkaterState state) override;
 
-    // Stops the grind sparks, then starts those of a grind or slide action.
-    void SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction action);
-    void StopBoardEffects();
+    void SetBoardEffectsForAction(CSkaterActionManager::eSkaterAction action) override;
+    void StopBoardEffects() override;
     void DoBoardEffect(eBoardEffect effect);
     // Works whether or not effects are on.
     void StopBoardEffect(eBoardEffect effect);
-    void DoSkaterEffect(eSkaterEffect effect);
-    void StopSkaterEffect(eSkaterEffect effect);
-    // At the skater's root bone, turned so that its up axis lies along
-    // `groundNormal`; nothing while effects are off.
-    void DoEnvironmentEffect(eEnvironmentEffect effect, const engine::Vector3& groundNormal);
-    // A level's own effect (stair planks, broken props, ramps), with its
-    // children; nothing while effects are off or for none.
-    void PlayParticleSystem(engine::ParticleSystem* particles);
+    void DoSkaterEffect(eSkaterEffect effect) override;
+    void StopSkaterEffect(eSkaterEffect effect) override;
+    void DoEnvironmentEffect(eEnvironmentEffect effect,
+                             const engine::Vector3& groundNormal) override;
+    void PlayParticleSystem(engine::ParticleSystem* particles) override;
 
     // The board effects an action shows (BOARD_NONE where there is none).
     static std::array<eBoardEffect, 2> BoardEffectsFor(CSkaterActionManager::eSkaterAction action);

@@ -20,45 +20,7 @@ namespace {
 
 using engine::Log;
 
-std::string NameOf(const std::shared_ptr<const engine::Texture>& texture) {
-    return texture ? texture->name() : "null";
-}
-
 }  // namespace
-
-CSkyboxManager::SkyboxTexture::SkyboxTexture(std::shared_ptr<const engine::Texture> s,
-                                             std::shared_ptr<const engine::Texture> u,
-                                             std::shared_ptr<const engine::Texture> d)
-    : side(std::move(s)), up(std::move(u)), down(std::move(d)) {}
-
-void CSkyboxManager::SkyboxTexture::SetTex1(engine::Material& material) const {
-    material.SetTexture("_SideTex", side);
-    material.SetTexture("_UpTex", up);
-    material.SetTexture("_DownTex", down);
-}
-
-void CSkyboxManager::SkyboxTexture::SetTex2(engine::Material& material) const {
-    material.SetTexture("_SideTex_2", side);
-    material.SetTexture("_UpTex_2", up);
-    material.SetTexture("_DownTex_2", down);
-}
-
-void CSkyboxManager::SkyboxTexture::LoadTex1(const engine::Material& material) {
-    side = material.GetTexture("_SideTex");
-    up = material.GetTexture("_UpTex");
-    down = material.GetTexture("_DownTex");
-}
-
-void CSkyboxManager::SkyboxTexture::LoadTex2(const engine::Material& material) {
-    side = material.GetTexture("_SideTex_2");
-    up = material.GetTexture("_UpTex_2");
-    down = material.GetTexture("_DownTex_2");
-}
-
-std::string CSkyboxManager::SkyboxTexture::ToString() const {
-    return fmt::format("[SkyboxTexture: side={}, up={}, down={}]", NameOf(side), NameOf(up),
-                       NameOf(down));
-}
 
 void CSkyboxManager::Initialize(CGame& g) {
     game = &g;

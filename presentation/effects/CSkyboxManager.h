@@ -4,45 +4,24 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "world/level/CSkyboxTexture.h"
+#include "world/level/ISkybox.h"
 
 namespace engine {
 class Camera;
 class Material;
-class Texture;
 }  // namespace engine
 
 namespace zandrel {
 
 class CGame;
-class CTriggerSkybox;
 
 // The sky of the current area. The game camera shows a private copy of its
 // sky material, whose second texture set is swapped for each area and shown
 // through the material's blend; the first set keeps the default.
-class CSkyboxManager : public engine::Component {
+class CSkyboxManager : public engine::Component, public ISkybox {
 public:
-    // The three textures of one skybox set.
-    class SkyboxTexture {
-    public:
-        std::shared_ptr<const engine::Texture> side;
-        std::shared_ptr<const engine::Texture> up;
-        std::shared_ptr<const engine::Texture> down;
-
-        SkyboxTexture() = default;
-        SkyboxTexture(std::shared_ptr<const engine::Texture> side,
-                      std::shared_ptr<const engine::Texture> up,
-                      std::shared_ptr<const engine::Texture> down);
-
-        // All three are there.
-        bool IsSet() const { return side && up && down; }
-        // Into "_SideTex", "_UpTex", "_DownTex".
-        void SetTex1(engine::Material& material) const;
-        // Into "_SideTex_2", "_UpTex_2", "_DownTex_2".
-        void SetTex2(engine::Material& material) const;
-        void LoadTex1(const engine::Material& material);
-        void LoadTex2(const engine::Material& material);
-        std::string ToString() const;
-    };
+    using SkyboxTexture = CSkyboxTexture;
 
     SkyboxTexture defaultSkyboxTexture;  // the set shown at start-up (scene data)
     CGame* game = nullptr;
@@ -58,8 +37,7 @@ public:
     // Shows `newTexture` at once; the first slots keep the default set.
     void ChangeSkybox(const SkyboxTexture& newTexture);
     void ResetSkybox();
-    // A skybox volume's set; an incomplete one keeps the sky as it is.
-    void TriggeredChangeSkybox(CTriggerSkybox& trigger);
+    void TriggeredChangeSkybox(CTriggerSkybox& trigger) override;
 
     void OnApplicationQuit() override;
 

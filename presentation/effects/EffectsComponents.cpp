@@ -8,24 +8,11 @@
 #include "engine/Fields.h"
 #include "engine/render/RenderSystem.h"
 #include "presentation/effects/CAmbienceManager.h"
+#include "presentation/effects/CSkyboxManager.h"
 #include "presentation/effects/CStaticEffect.h"
 #include "presentation/effects/CStaticSound.h"
 
 namespace zandrel {
-
-bool GetSkyboxTexture(engine::Fields& f, std::string_view key, engine::World& world,
-                      CSkyboxManager::SkyboxTexture& out) {
-    std::vector<std::string> paths;
-    if (!f.Get(key, paths)) return false;
-    if (paths.size() != 3) {
-        f.Problem(key, "expects three textures: side, up and down");
-        return false;
-    }
-    out.side = engine::RenderSystem::TextureFor(world, paths[0]);
-    out.up = engine::RenderSystem::TextureFor(world, paths[1]);
-    out.down = engine::RenderSystem::TextureFor(world, paths[2]);
-    return true;
-}
 
 namespace {
 

@@ -16,12 +16,17 @@
 
 namespace zandrel {
 
-namespace {
+std::string_view CRewardManager::NameOf(eSocialAchievement value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_SOCIAL_ACHIEVEMENTS(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
 
-constexpr const char* kAchievementNames[] = {
-    "DAILYSKATER",  "CRATEMASTER",  "RAREFINDS",    "COMMONER",      "ENDLESSTIER2",
-    "ENDLESSTIER3", "ENDLESSTIER4", "ENDLESSTIER5", "CAREERSUBWAYS", "CAREERROOFTOPS"};
-constexpr const char* kLeaderboardNames[] = {"COMBO", "GOALS", "DAILYCHALLENGES", "CRATES"};
+std::string_view CRewardManager::NameOf(eSocialLeaderboard value) {
+    static constexpr engine::EnumName kNames[] = {ZANDREL_SOCIAL_LEADERBOARDS(ZANDREL_ENUM_NAME)};
+    return engine::NameIn(kNames, value);
+}
+
+namespace {
 
 // A remote name can hold no colour tag: "<" becomes a look-alike.
 std::string EscapeMarkup(const std::string& name) {
@@ -43,14 +48,13 @@ std::string CRewardManager::ScoreText(std::int64_t value) {
 }
 
 void CRewardManager::UpdateSocialAchievement(eSocialAchievement achievement) {
-    engine::TraceCall(*this, "CRewardManager::UpdateSocialAchievement({})",
-                      static_cast<int>(achievement));
+    engine::TraceCall(*this, "CRewardManager::UpdateSocialAchievement({})", NameOf(achievement));
     if (achievement < 0 || achievement >= static_cast<int>(socialAchievementsAndroid.size()))
         return;
     const std::string& id = socialAchievementsAndroid[achievement];
     auto* services = world().GetSystem<engine::GameServices>();
     if (id.empty() || !services) return;
-    const std::string name = kAchievementNames[achievement];
+    const std::string name(NameOf(achievement));
     if (achievement <= COMMONER) {
         services->IncrementAchievement(id, 1, [name](bool ok) {
             engine::Log::Info(std::string(ok ? "Achievement Increment SUCCEEDED: "
@@ -67,14 +71,14 @@ void CRewardManager::UpdateSocialAchievement(eSocialAchievement achievement) {
 }
 
 void CRewardManager::ReportSocialLeaderboard(eSocialLeaderboard leaderboard, int amount) {
-    engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard({}, {})",
-                      static_cast<int>(leaderboard), amount);
+    engine::TraceCall(*this, "CRewardManager::ReportSocialLeaderboard({}, {})", NameOf(leaderboard),
+                      amount);
     if (leaderboard < 0 || leaderboard >= static_cast<int>(socialLeaderboardsAndroid.size()))
         return;
     const std::string& id = socialLeaderboardsAndroid[leaderboard];
     auto* services = world().GetSystem<engine::GameServices>();
     if (id.empty() || !services) return;
-    const std::string name = kLeaderboardNames[leaderboard];
+    const std::string name(NameOf(leaderboard));
     services->ReportScore(id, amount, [name, amount](bool ok) {
         engine::Log::Info(
             std::string(ok ? "Leaderboard Post SUCCEEDED: " : "Leaderboard Post FAILED: ") + name +
@@ -103,8 +107,8 @@ void CRewardManager::LoadSocialLeaderboard(engine::LeaderboardStart start,
                                            eSocialLeaderboard leaderboard, int rowCount,
                                            const LeaderboardRows& rows) {
     engine::TraceCall(*this, "CRewardManager::LoadSocialLeaderboard({}, {}, {}, {})",
-                      static_cast<int>(start), static_cast<int>(timeSpan),
-                      static_cast<int>(leaderboard), rowCount);
+                      engine::NameOf(start), engine::NameOf(timeSpan), NameOf(leaderboard),
+                      rowCount);
     const std::uint64_t token = ++leaderboardToken;
     for (std::size_t i = 0; i < rows.nameTexts.size(); ++i) {
         Write(rows.nameTexts[i], "---");

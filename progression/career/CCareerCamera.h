@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "core/ICameraDirector.h"
 #include "engine/Math.h"
-#include "presentation/camera/CCameraManager.h"
 
 namespace zandrel {
 
@@ -15,7 +15,7 @@ public:
     std::string Text;             // caption; empty for none
     engine::Vector3 Position{0.0f};
     engine::Quaternion Rotation = engine::math::kIdentity;
-    CCameraManager::efunction Function = CCameraManager::F_SMOOTHSTEP;
+    ICameraDirector::efunction Function = ICameraDirector::F_SMOOTHSTEP;
 };
 
 }  // namespace zandrel

@@ -217,9 +217,9 @@ void CCareerDocument::readCameras(const pugi::xml_node& cameras, CSpot& spot, Fa
             faults.push_back(Where(shot) + ": rotation is not four numbers x,y,z,w");
         }
         const std::string easing = shot.attribute("easing").value();
-        if (easing == "easeIn") camera.Function = CCameraManager::F_EASEIN;
-        if (easing == "easeOut") camera.Function = CCameraManager::F_EASEOUT;
-        if (easing == "linear") camera.Function = CCameraManager::F_LINEAR;
+        if (easing == "easeIn") camera.Function = ICameraDirector::F_EASEIN;
+        if (easing == "easeOut") camera.Function = ICameraDirector::F_EASEOUT;
+        if (easing == "linear") camera.Function = ICameraDirector::F_LINEAR;
         spot.TierCameras[static_cast<std::size_t>(tier - 1)].push_back(std::move(camera));
     }
 }

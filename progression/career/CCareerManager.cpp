@@ -9,6 +9,7 @@
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
+#include "core/ISoundPlayer.h"
 #include "economy/CCasManager.h"
 #include "engine/CallTrace.h"
 #include "engine/Format.h"
@@ -16,12 +17,11 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/effects/CAmbienceManager.h"
 #include "progression/career/ICareerView.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
+#include "world/endless/IAmbience.h"
 #include "world/level/CContainer.h"
 #include "world/level/CTriggerLayerTransition.h"
 
@@ -179,14 +179,14 @@ void CCareerManager::SetLayer(CEndlessManager::eLayer layer) {
     currentLayer = layer;
     if (!game) return;
     const CSkater* skater = game->skater.get();
+    ISoundPlayer* sound = SoundPlayerOf(game);
     if (game->GameState() == CGame::GAME_PLAY && skater &&
-        skater->SkaterState != CSkater::SKATER_CONTINUE && game->SoundManager) {
-        game->SoundManager->DoSoundTrigger(skater->VerticalDirection() > 0
-                                               ? CSoundManager::CROSS_LAYERUP
-                                               : CSoundManager::CROSS_LAYERDOWN);
+        skater->SkaterState != CSkater::SKATER_CONTINUE && sound) {
+        sound->DoSoundTrigger(skater->VerticalDirection() > 0 ? ISoundPlayer::CROSS_LAYERUP
+                                                              : ISoundPlayer::CROSS_LAYERDOWN);
     }
     if (game->EndlessManager) game->EndlessManager->CurrentLayer = layer;
-    if (game->AmbienceManager) game->AmbienceManager->SetLayer(layer);
+    if (IAmbience* ambience = AmbienceOf(game)) ambience->SetLayer(layer);
     if (ICareerView* view = CareerViewOf(game)) view->UpdateLocation();
 }
 

@@ -9,13 +9,13 @@
 #include "core/CSave.h"
 #include "core/CSaveManager.h"
 #include "core/CXmlManager.h"
+#include "core/ISoundPlayer.h"
 #include "economy/CInventoryManager.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalDocument.h"
 #include "progression/goals/IGoalView.h"
@@ -458,7 +458,7 @@ bool CGoalManager::TryBuyGoal(int goalIndex, int cost) {
     CGoal& goal = activeGoals[goalIndex];
     if (goal.Completed) {
         engine::TraceCall(*this, "CGoalManager: deny");
-        if (game && game->SoundManager) game->SoundManager->PlayMenuSound(CSoundManager::BTN_DENY);
+        if (ISoundPlayer* sound = SoundPlayerOf(game)) sound->PlayMenuSound(ISoundPlayer::BTN_DENY);
         return false;
     }
     if (!game || !game->InventoryManager || !game->InventoryManager->TryBuyWithDrinks(cost))
@@ -477,7 +477,8 @@ bool CGoalManager::TryBuyGoal(int goalIndex, int cost) {
     forceCompleteGoal(goal, goalIndex);
     OnBuyGoal();
     engine::TraceCall(*this, "CGoalManager: bought goal {}", goalIndex);
-    if (game->SoundManager) game->SoundManager->PlayMenuSound(CSoundManager::BUY_WITHDRINKS);
+    if (ISoundPlayer* sound = SoundPlayerOf(game))
+        sound->PlayMenuSound(ISoundPlayer::BUY_WITHDRINKS);
     if (IGoalView* view = GoalViewOf(game)) view->PlayBuyGoalFx(goalIndex);
     return true;
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
@@ -376,7 +376,7 @@ void CGoalManager::onGotGap() {
         if (Countable(goal) && goal.GoalType == GOAL_GAP && goal.TrickName.empty())
             onGotObjective(goal, false, i);
     }
-    if (game && game->SoundManager) game->SoundManager->SoundEvent(CSoundManager::CLEARGAP);
+    if (ISoundPlayer* sound = SoundPlayerOf(game)) sound->SoundEvent(ISoundPlayer::CLEARGAP);
     if (game && game->ScoreManager) game->ScoreManager->AddGap(gap->Name, gap->Score, false);
 }
 
@@ -399,9 +399,10 @@ void CGoalManager::OnFinish() {
     int n = 0;
     for (const CGoal& goal : activeGoals)
         n += goal.Completed ? 1 : 0;
-    if (!completedHere || !game || !game->SoundManager || n < 1 || n > 3) return;
-    game->SoundManager->SoundEvent(static_cast<CSoundManager::eSoundEvent>(
-        static_cast<int>(CSoundManager::GOALCOMPLETE01) + n - 1));
+    ISoundPlayer* sound = SoundPlayerOf(game);
+    if (!completedHere || !sound || n < 1 || n > 3) return;
+    sound->SoundEvent(static_cast<ISoundPlayer::eSoundEvent>(
+        static_cast<int>(ISoundPlayer::GOALCOMPLETE01) + n - 1));
 }
 
 void CGoalManager::OnBail() {

@@ -176,7 +176,7 @@ CTriggerPickup::ePickupType CRewardManager::TryGetCareerSpecialPickup(
 }
 
 void CRewardManager::GotPickup(CTriggerPickup::ePickupType type) {
-    engine::TraceCall(*this, "CRewardManager::GotPickup({})", static_cast<int>(type));
+    engine::TraceCall(*this, "CRewardManager::GotPickup({})", CTriggerPickup::NameOf(type));
     switch (type) {
         case CTriggerPickup::DRINK:
             gotDrinkThisRun = true;
@@ -238,7 +238,7 @@ void CRewardManager::BuffMaxCratesAndCrateCoins(float amount, int upgradePurchas
 }
 
 void CRewardManager::GetAdRewardCrate(CUnlock::eUnlockType unlockType) {
-    engine::TraceCall(*this, "CRewardManager::GetAdRewardCrate({})", static_cast<int>(unlockType));
+    engine::TraceCall(*this, "CRewardManager::GetAdRewardCrate({})", CUnlock::NameOf(unlockType));
     CSave* s = save();
     std::string text;
     if (unlockType == CUnlock::UNLOCK_ADCRATECOMMON) {

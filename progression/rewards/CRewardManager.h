@@ -9,6 +9,7 @@
 
 #include "economy/CCasManager.h"
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/services/GameServices.h"
@@ -31,6 +32,30 @@ class CGame;
 class CSave;
 class CSaveReward;
 
+// CRewardManager::eSocialLeaderboard
+// clang-format off
+#define ZANDREL_SOCIAL_LEADERBOARDS(X) \
+    X(COMBO,           0) \
+    X(GOALS,           1) \
+    X(DAILYCHALLENGES, 2) \
+    X(CRATES,          3)
+// clang-format on
+
+// CRewardManager::eSocialAchievement
+// clang-format off
+#define ZANDREL_SOCIAL_ACHIEVEMENTS(X) \
+    X(DAILYSKATER,    0) \
+    X(CRATEMASTER,    1) \
+    X(RAREFINDS,      2) \
+    X(COMMONER,       3) \
+    X(ENDLESSTIER2,   4) \
+    X(ENDLESSTIER3,   5) \
+    X(ENDLESSTIER4,   6) \
+    X(ENDLESSTIER5,   7) \
+    X(CAREERSUBWAYS,  8) \
+    X(CAREERROOFTOPS, 9)
+// clang-format on
+
 // Pickups, crates and crate packs, daily challenges and return rewards,
 // achievements and leaderboards.
 class CRewardManager : public engine::Component {
@@ -39,20 +64,13 @@ public:
     using enum RewardKinds::eRewardType;
     using eCrateType = RewardKinds::eCrateType;
     using enum RewardKinds::eCrateType;
-    enum eSocialLeaderboard : int { COMBO = 0, GOALS = 1, DAILYCHALLENGES = 2, CRATES = 3 };
+    enum eSocialLeaderboard : int { ZANDREL_SOCIAL_LEADERBOARDS(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eSocialLeaderboard value);
     // Platform achievements; the first four are incremental.
-    enum eSocialAchievement : int {
-        DAILYSKATER = 0,
-        CRATEMASTER = 1,
-        RAREFINDS = 2,
-        COMMONER = 3,
-        ENDLESSTIER2 = 4,
-        ENDLESSTIER3 = 5,
-        ENDLESSTIER4 = 6,
-        ENDLESSTIER5 = 7,
-        CAREERSUBWAYS = 8,
-        CAREERROOFTOPS = 9
-    };
+    enum eSocialAchievement : int { ZANDREL_SOCIAL_ACHIEVEMENTS(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static std::string_view NameOf(eSocialAchievement value);
     // The ids of the game's local notifications.
     enum eDailyChallengeNotification : int {
         UNLOCK = 0,

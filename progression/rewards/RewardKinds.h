@@ -1,6 +1,20 @@
 #pragma once
 
+#include "engine/EnumNames.h"
+
 namespace zandrel {
+
+// RewardKinds::eCrateType
+// clang-format off
+#define ZANDREL_CRATE_TYPES(X) \
+    X(CRATEPACK_EPIC,   0) \
+    X(CRATEPACK_RARE,   1) \
+    X(CRATEPACK_COMMON, 2) \
+    X(CRATE_EPIC,       3) \
+    X(CRATE_RARE,       4) \
+    X(CRATE_COMMON,     5) \
+    X(TOTAL,            6)
+// clang-format on
 
 // The reward and crate kinds, shared by the reward records and the manager
 // (which names them as CRewardManager::eRewardType and eCrateType).
@@ -21,15 +35,12 @@ struct RewardKinds {
         REWARD_DRINKPALLETPORTION = 10
     };
     // What a crate screen opens; also the inventory's crate stocks. TOTAL: no crate.
-    enum eCrateType : int {
-        CRATEPACK_EPIC = 0,
-        CRATEPACK_RARE = 1,
-        CRATEPACK_COMMON = 2,
-        CRATE_EPIC = 3,
-        CRATE_RARE = 4,
-        CRATE_COMMON = 5,
-        TOTAL = 6
-    };
+    enum eCrateType : int { ZANDREL_CRATE_TYPES(ZANDREL_ENUM_MEMBER) };
+    // Its name for call records and logs; "?" for a number without one.
+    static constexpr std::string_view NameOf(eCrateType value) {
+        constexpr engine::EnumName kNames[] = {ZANDREL_CRATE_TYPES(ZANDREL_ENUM_NAME)};
+        return engine::NameIn(kNames, value);
+    }
 };
 
 }  // namespace zandrel

@@ -67,9 +67,6 @@ TEST(FieldDocs, ThePageIsTheReadersTables) {
 // The list may only shrink.
 TEST(FieldDocs, EveryReaderIsATableButTheNamedOnes) {
     const std::set<std::string> byHand = {
-        "CGame",      // the scene root's references, which are moving to their owners
-        "CSkater",    // the skater's tuning, which is becoming a definition of its own
-        "CMenuShop",  // the shop's tabs, groups and lists, named by loops over their kinds
         "UiOverlay",  // reads nothing
     };
     const engine::ComponentRegistry registry = EveryComponent();

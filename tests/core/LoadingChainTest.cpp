@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
 #include "engine/ui/UiToggle.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CAmbienceManager.h"
 #include "screens/CMenuCrateObject.h"

@@ -8,6 +8,8 @@
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
 #include "engine/services/AdMediation.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "presentation/camera/DCamera.h"
 #include "presentation/effects/CAmbienceManager.h"
 #include "progression/career/CCareerManager.h"
@@ -106,10 +108,11 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     EXPECT_EQ(skater().transform().position(), game().skateshop.SkateshopMainNode->position());
     // The endless level load unloads the last level and sets the start layer's
     // ambience, whose profile starts the streets bed (AMB_STREETS).
-    EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
-                     "CEndlessManager::LoadLevel", "CEndlessManager::UnloadLevel",
-                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(AMB_STREETS)"}));
+    EXPECT_EQ(
+        ManagerCalls(),
+        (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
+               "CEndlessManager::LoadLevel", "CEndlessManager::UnloadLevel",
+               "CAmbienceManager::SetLayer(STREETS)", "CSoundManager::SoundEvent(AMB_STREETS)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 1);
     for (int i = 0; i < 30; ++i)
         game().LoadLevel();
@@ -120,12 +123,13 @@ TEST_F(Run, LoadLevelPlacesTheSkaterAndCountsEndlessRunsUpToTwenty) {
     game().LoadLevel();
     // The selected spot's level (the basics): loaded, its checkpoints, its
     // training rails and ramps and its own containers, its start layer.
-    EXPECT_EQ(ManagerCalls(),
-              (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
-                     "CCareerManager::LoadLevel", "CCareerManager::UnloadLevel",
-                     "CLevel::Initialize", "CContainer::Load", "CContainer::Load",
-                     "CContainer::Load", "CContainer::Load", "CInventoryManager::updateDrinkHud",
-                     "CAmbienceManager::SetLayer(3)", "CSoundManager::SoundEvent(AMB_STREETS)"}));
+    EXPECT_EQ(
+        ManagerCalls(),
+        (Calls{"CRewardManager::UpdateReturnRewards", "CSaveManager::SaveGame",
+               "CCareerManager::LoadLevel", "CCareerManager::UnloadLevel", "CLevel::Initialize",
+               "CContainer::Load", "CContainer::Load", "CContainer::Load", "CContainer::Load",
+               "CInventoryManager::updateDrinkHud", "CAmbienceManager::SetLayer(STREETS)",
+               "CSoundManager::SoundEvent(AMB_STREETS)"}));
     EXPECT_EQ(game().SaveManager->Save->EndlessRuns, 20);
 }
 
@@ -196,7 +200,7 @@ TEST_F(Run, BailRestoresTimeAndHandsOverInOrder) {
             heard.push_back(c);
         }
     }
-    EXPECT_EQ(heard, (Calls{"CSoundManager::SoundEvent(BAIL)", "CFxManager::DoSkaterEffect(6)",
+    EXPECT_EQ(heard, (Calls{"CSoundManager::SoundEvent(BAIL)", "CFxManager::DoSkaterEffect(BAIL)",
                             "CGoalManager::OnBail"}));
     EXPECT_EQ(game().MenuManager->menuHud->HudState, CMenuHud::HUD_BAIL);
     EXPECT_EQ(header.HeaderState(), zandrel::CMenuHeader::HEADER_OFF);
@@ -341,7 +345,7 @@ TEST_F(Run, OnEndUnlocksPostsCratesEarnedThisRun) {
     save.EarnedEpicCrates = 1;
     game().OnEndUnlocks();
     EXPECT_EQ(g.trace().Matching("CRewardManager::ReportSocialLeaderboard"),
-              Calls{"CRewardManager::ReportSocialLeaderboard(3, 3)"});
+              Calls{"CRewardManager::ReportSocialLeaderboard(CRATES, 3)"});
 
     Play(CGame::MODE_CAREER, true);
     save.EarnedCommonCrates = 5;

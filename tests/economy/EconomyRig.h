@@ -12,6 +12,7 @@
 #include "economy/CPerksManager.h"
 #include "economy/CShopManager.h"
 #include "economy/DPerks.h"
+#include "presentation/audio/CSoundManager.h"
 #include "support/GameWorld.h"
 #include "world/endless/CEndlessManager.h"
 

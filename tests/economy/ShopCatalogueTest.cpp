@@ -122,8 +122,8 @@ TEST_F(ShopCatalogue, ThePopupShowsTheShipmentAndSellsItForItsGems) {
     ASSERT_TRUE(popup().PurchaseButton->GetComponent<engine::UiButton>()->Click());
     EXPECT_EQ(PurchaseCalls(), (std::vector<std::string>{
                                    MenuSound(CSoundManager::BTN_ACCEPT),
-                                   "CMenuShop::PurchasedCratepack(0)",
-                                   "CInventoryManager::AddCratesOrPacks(0, 1)",
+                                   "CMenuShop::PurchasedCratepack(CRATEPACK_EPIC)",
+                                   "CInventoryManager::AddCratesOrPacks(CRATEPACK_EPIC, 1)",
                                    "CSaveManager::SaveGame",
                                }));
     EXPECT_EQ(header.CloudActivity(), zandrel::CMenuHeader::SAVING) << "the cloud copy follows";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct Gauge : engine::Component {
         std::string name;
         float at = 0;
     };
+    struct Arm {
+        float length = 1;  // m
+    };
     float speed = 1;  // m/s
     int steps = 3;
     float width = 2;
@@ -33,7 +37,11 @@ struct Gauge : engine::Component {
     engine::Ref<engine::SceneObject> needle;
     std::vector<Mark> marks;
     std::string said;
+    std::array<float, 2> lamps{};  // by side
+    std::array<Arm, 2> arms;
 };
+
+constexpr const char* kSides[] = {"Left", "Right"};
 
 const engine::FieldTable<Gauge> kGaugeFields{
     {"speed", &Gauge::speed},
@@ -50,6 +58,9 @@ const engine::FieldTable<Gauge> kGaugeFields{
      [](Gauge& g, engine::Fields& f) {
          if (std::string text; f.Get("say", text)) g.said = "<" + text + ">";
      }},
+    engine::Family<Gauge>(kSides, {{"{}Lamp", &Gauge::lamps},
+                                   {"{}ArmLength", engine::Part(&Gauge::arms, &Gauge::Arm::length),
+                                    engine::AtLeast<float>{0.0f, "an arm of 0 or more"}}}),
 };
 
 class FieldTableTest : public ::testing::Test {
@@ -75,9 +86,10 @@ protected:
 
 TEST_F(FieldTableTest, EachRowReadsItsFieldIntoItsMemberInTheWayItSays) {
     engine::LogCapture logs;
-    const Gauge* g =
-        Load("speed=2.5 steps=7 width=0 face=square backdrop=true needle=@Needle say=hi",
-             "    record Mark name=low at=0.25\n    record Mark name=high at=0.75\n");
+    const Gauge* g = Load(
+        "speed=2.5 steps=7 width=0 face=square backdrop=true needle=@Needle say=hi "
+        "LeftLamp=0.5 RightLamp=2 RightArmLength=3",
+        "    record Mark name=low at=0.25\n    record Mark name=high at=0.75\n");
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ(g->speed, 2.5f);
     EXPECT_EQ(g->steps, 7);
@@ -90,6 +102,9 @@ TEST_F(FieldTableTest, EachRowReadsItsFieldIntoItsMemberInTheWayItSays) {
     EXPECT_EQ(g->marks[1].name, "high");
     EXPECT_FLOAT_EQ(g->marks[1].at, 0.75f);
     EXPECT_EQ(g->said, "<hi>");
+    EXPECT_EQ(g->lamps, (std::array<float, 2>{0.5f, 2.0f}));
+    EXPECT_FLOAT_EQ(g->arms[0].length, 1.0f) << "left out: the default";
+    EXPECT_FLOAT_EQ(g->arms[1].length, 3.0f);
     EXPECT_EQ(logs.Lines(), std::vector<std::string>{});
 }
 
@@ -109,6 +124,8 @@ TEST_F(FieldTableTest, AMissingBadOrUnknownFieldKeepsTheDefaultAndIsLogged) {
         {"needle=@Needle face=oval", "Gauge.face: expects one of round, square"},
         {"needle=@Needle colour=red", ".tpl:2: Gauge has no field 'colour'"},
         {"speed=3", "Gauge.needle: required, not bound"},
+        {"needle=@Needle RightArmLength=-1", ".tpl:2: Gauge.RightArmLength: an arm of 0 or more"},
+        {"needle=@Needle LeftArm=2", ".tpl:2: Gauge has no field 'LeftArm'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fields);
@@ -120,6 +137,7 @@ TEST_F(FieldTableTest, AMissingBadOrUnknownFieldKeepsTheDefaultAndIsLogged) {
         EXPECT_EQ(g->steps, defaults.steps);
         EXPECT_EQ(g->face, defaults.face);
         EXPECT_FALSE(g->settings.backdrop);
+        EXPECT_FLOAT_EQ(g->arms[1].length, defaults.arms[1].length);
         if (*c.line) {
             EXPECT_TRUE(logs.Contains(c.line));
         } else {
@@ -135,10 +153,11 @@ TEST_F(FieldTableTest, TheRegistryListsATablesFieldsInOrderWithTheirKinds) {
     std::vector<std::string> listed;
     for (const engine::FieldInfo& field : entry->fields)
         listed.push_back(std::string(field.name) + ":" + std::string(field.kind));
-    EXPECT_EQ(listed,
-              (std::vector<std::string>{
-                  "speed:value", "steps:value", "width:number with a least value", "face:word",
-                  "backdrop:value", "needle:required", "Mark:records", "say:read"}));
+    EXPECT_EQ(listed, (std::vector<std::string>{
+                          "speed:value", "steps:value", "width:number with a least value",
+                          "face:word", "backdrop:value", "needle:required", "Mark:records",
+                          "say:read", "LeftLamp:value", "LeftArmLength:number with a least value",
+                          "RightLamp:value", "RightArmLength:number with a least value"}));
 }
 
 }  // namespace

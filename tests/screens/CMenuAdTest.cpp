@@ -72,7 +72,7 @@ protected:
         bool revealAfter = false;
         for (const std::string& c : calls) {
             if (c == "CInventoryManager::OnEndRun") ++ended;
-            if (ended == 1 && c == "CMenuEnd::SetState(2)") revealAfter = true;
+            if (ended == 1 && c == "CMenuEnd::SetState(END_UNLOCK)") revealAfter = true;
         }
         return ended == 1 && revealAfter;
     }
@@ -166,9 +166,9 @@ TEST_F(Advert, BonusKindsGoToTheirOwners) {
     EXPECT_GT(save().EarnedDrinks, drinks);
     EXPECT_EQ(save().EarnedCoins, coins);
     Pay(CMenuAd::CRATE_COMMON);
-    EXPECT_EQ(Calls("CRewardManager::GetAdRewardCrate(9)"), 1u);
+    EXPECT_EQ(Calls("CRewardManager::GetAdRewardCrate(UNLOCK_ADCRATECOMMON)"), 1u);
     Pay(CMenuAd::CRATE_EPIC);
-    EXPECT_EQ(Calls("CRewardManager::GetAdRewardCrate(11)"), 1u);
+    EXPECT_EQ(Calls("CRewardManager::GetAdRewardCrate(UNLOCK_ADCRATEEPIC)"), 1u);
     // No roulette pick: nothing paid, nothing reported.
     const int granted = analytics().Count("ad_reward_granted");
     EndRun(CGame::AD, -1);

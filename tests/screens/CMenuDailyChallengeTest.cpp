@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/rewards/CReward.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
@@ -115,7 +116,7 @@ TEST_F(Daily, TakingTodaysCrateOpensTheCrateRevealAMomentLater) {
         ASSERT_TRUE(page().DayPanels[c.today]->Click());
         EXPECT_TRUE(rewards().DailyChallengeRewards[c.today].Acquired);
         EXPECT_EQ(Calls("CRewardManager::OpenDailyChallengeReward"), 1u);
-        EXPECT_EQ(Calls("CRewardManager::UpdateSocialAchievement(1)"), c.crateMaster);
+        EXPECT_EQ(Calls("CRewardManager::UpdateSocialAchievement(CRATEMASTER)"), c.crateMaster);
         EXPECT_EQ(menus().menuCrate->CrateType, c.crate);
         g.test().RunFor(0.5);
         EXPECT_EQ(menus().menuEnd->EndState(), CMenuEnd::END_DAILYCHALLENGE) << "not at once";
@@ -145,7 +146,7 @@ TEST_F(Daily, ARunsPageWithNothingToTakeGoesOnToTheReveal) {
         Open(CMenuManager::MENU_END);
         g.test().RunFor(1.0);
         EXPECT_NE(menus().menuEnd->EndState(), CMenuEnd::END_DAILYCHALLENGE) << taken;
-        EXPECT_FALSE(g.trace().Matching("CMenuEnd::SetState(2)").empty()) << "the reveal";
+        EXPECT_FALSE(g.trace().Matching("CMenuEnd::SetState(END_UNLOCK)").empty()) << "the reveal";
     }
 }
 

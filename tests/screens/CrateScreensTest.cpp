@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuCrate.h"
 #include "screens/CMenuCrateMain.h"
@@ -224,7 +225,7 @@ TEST_F(CrateScreens, ARunCrateOpensByItselfLeavesTheStockAndGoesBackToTheReveal)
     EXPECT_EQ(crate().State(), CMenuCrate::REVEAL) << "the take press is awaited";
     reveal().btnTakeRewards();
     // The reveal of an empty queue routes on at once, so its opening is what shows.
-    ASSERT_TRUE(WaitFor([&] { return Count("CMenuEndUnlock::SetState(0)") > 0; }));
+    ASSERT_TRUE(WaitFor([&] { return Count("CMenuEndUnlock::SetState(UNLOCK_OPENING)") > 0; }));
     EXPECT_EQ(crate().State(), CMenuCrate::OFF);
     EXPECT_EQ(Count("CRewardManager::openReward"), 2u);
 }

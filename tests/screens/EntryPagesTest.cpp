@@ -9,6 +9,7 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
@@ -89,7 +90,7 @@ TEST_F(EntryPages, LoadingLoadsOnceThenStepsASecondEachToTheIntro) {
     EXPECT_EQ(Count("CSoundManager::PlayMenuSound(MENU_STOPLOADING)"), 1u) << "MENU_STOPLOADING";
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_HUD)
         << "through the intro, which has no shots";
-    EXPECT_EQ(Count("CMenuEntry::SetState(4)"), 1u) << "ENTRY_CAREERCAMERAS";
+    EXPECT_EQ(Count("CMenuEntry::SetState(ENTRY_CAREERCAMERAS)"), 1u);
 }
 
 TEST_F(EntryPages, LoadingNamesThePlaceAndPicksItsTip) {

@@ -132,7 +132,7 @@ TEST_F(MainMenu, EveryButtonReachesItsState) {
     OpenFrontEnd();
     g.trace().Clear();
     main().btnAdCrate();
-    EXPECT_EQ(g.trace().Matching("CMenuAd::SetState(0)").size(), 1u);
+    EXPECT_EQ(g.trace().Matching("CMenuAd::SetState(AD_OPENING)").size(), 1u);
 }
 
 TEST_F(MainMenu, OverlaysOpenOverThePageWhichStaysOpen) {

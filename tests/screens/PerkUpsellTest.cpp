@@ -19,6 +19,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "screens/CMenuEntryLoading.h"
@@ -357,7 +358,7 @@ TEST_F(PerkUpsell, TrainingSpotsAndBypassedRunsPassStraightOnToLoading) {
         game().BypassEntryMenus = row.bypass;
         Open(CGame::MODE_CAREER, row.spot);
         EXPECT_EQ(entry(), CMenuEntry::ENTRY_LOADING);
-        EXPECT_EQ(Count("CMenuEntryUpsell::SetState(1)"), 0u) << "never open";
+        EXPECT_EQ(Count("CMenuEntryUpsell::SetState(UPSELL_OPEN)"), 0u) << "never open";
         EXPECT_EQ(Count("CMenuEntryUpsell::btnOk"), 1u);
         EXPECT_EQ(Sound(CSoundManager::BTN_ACCEPT), row.bypass ? 0u : 1u);
         EXPECT_EQ(Count("CSaveManager::SaveGame"), 0u);
@@ -389,7 +390,7 @@ TEST_F(PerkUpsell, TheLoadingPageShowsTheDaysTopCombos) {
     ASSERT_EQ(loading().SocialLeaderboardScoreTexts.size(), 10u);
     ASSERT_EQ(loading().SocialLeaderboardIndicators.size(), 10u);
     Open(CGame::MODE_ENDLESS);
-    EXPECT_EQ(Count("CRewardManager::LoadSocialLeaderboard(0, 1, 0, 10)"), 1u)
+    EXPECT_EQ(Count("CRewardManager::LoadSocialLeaderboard(TopScores, Daily, COMBO, 10)"), 1u)
         << "top scores, daily, the combo board, ten rows";
     Frames(3);
     EXPECT_EQ(loading().SocialLeaderboardNameTexts[0]->text(), "(1) Kit:");

@@ -199,7 +199,10 @@ TEST_F(Records, TheLeaderboardsOpenOnTheComboBoardOverTheDay) {
     EXPECT_EQ(records().LeaderboardTimeSpan(), engine::LeaderboardSpan::Weekly);
     EXPECT_TRUE(records().LeaderboardTimespanButtons->activeSelf());
     EXPECT_EQ(Selected(records().LeaderboardIdButtonImages), 1);
-    EXPECT_EQ(g.trace().Matching("CRewardManager::LoadSocialLeaderboard(0, 2, 1, 10)").size(), 1u);
+    EXPECT_EQ(g.trace()
+                  .Matching("CRewardManager::LoadSocialLeaderboard(TopScores, Weekly, GOALS, 10)")
+                  .size(),
+              1u);
     records().btnLeaderboardId(7);  // no such board: nothing changes
     EXPECT_EQ(records().LeaderboardId(), CRewardManager::GOALS);
     // The next visit from the leaderboards button starts over on combo and the day.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SkaterRig.h"
+#include "presentation/audio/CSoundManager.h"
 
 using zandrel::CSkater;
 using A = zandrel::CSkaterActionManager;

@@ -2,6 +2,7 @@
 
 #include "SkaterRig.h"
 #include "engine/ui/UiImage.h"
+#include "presentation/audio/CSoundManager.h"
 
 using zandrel::CGame;
 using zandrel::CSkater;

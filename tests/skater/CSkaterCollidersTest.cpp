@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/ParticleSystem.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "presentation/effects/CSkyboxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkaterColliderBoard.h"
@@ -150,26 +152,26 @@ TEST(SkaterColliders, APickupPlaysItsSoundAndTakesEffectOnceInPlay) {
         {Pickup::DRINK, "CSoundManager::PlaySound(pickupDrink)",
          [](ColliderRig& r) { return r.inventory.runDrinks == 1; }},
         {Pickup::LETTER_S, "CSoundManager::SoundEvent(GOALCOMPLETE01)",
-         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(3)") == 1; }},
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(LETTER_S)") == 1; }},
         {Pickup::LETTER_K, "CSoundManager::SoundEvent(GOALCOMPLETE02)",
-         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(4)") == 1; }},
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(LETTER_K)") == 1; }},
         {Pickup::LETTER_A, "CSoundManager::SoundEvent(GOALCOMPLETE03)",
-         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(5)") == 1; }},
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(LETTER_A)") == 1; }},
         {Pickup::LETTER_T, "CSoundManager::SoundEvent(GOALCOMPLETE04)",
-         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(6)") == 1; }},
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(LETTER_T)") == 1; }},
         {Pickup::LETTER_E, "CSoundManager::SoundEvent(GOALCOMPLETE05)",
-         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(7)") == 1; }},
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(LETTER_E)") == 1; }},
         {Pickup::CRATE_COMMON, "CSoundManager::PlaySound(pickupCommonCrate)",
-         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(8)") == 1; }},
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(CRATE_COMMON)") == 1; }},
         {Pickup::CRATE_RARE, "CSoundManager::DoSoundTrigger(RARECRATE)",
-         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(9)") == 1; }},
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(CRATE_RARE)") == 1; }},
         {Pickup::CAREER, "CSoundManager::PlaySound(pickupCareer)",
          [](ColliderRig& r) {
              return r.game.TimeRemaining() == 15.0f && r.Count("CMenuHud::TimeAdded(5)") == 1 &&
                     r.Count("CMenuHud::GotStoken") == 1;
          }},
         {Pickup::CRATE_EPIC, "CSoundManager::DoSoundTrigger(EPICCRATE)",
-         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(11)") == 1; }},
+         [](ColliderRig& r) { return r.Count("CRewardManager::GotPickup(CRATE_EPIC)") == 1; }},
     };
     ASSERT_EQ(std::size(rows), std::size_t{Pickup::NUM_PICKUPTYPES}) << "a row for every type";
     for (const Row& r : rows) {

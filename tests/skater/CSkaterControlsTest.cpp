@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "SkaterRig.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "world/level/CTriggerSpeedTransition.h"
 
 using zandrel::CSkater;
@@ -129,9 +131,9 @@ TEST(SkaterControls, SpeedTriggersActForTheirDirectionAndGrindLanesOnlyFromTheAi
     t.Direction = zandrel::CTriggerSpeedTransition::RIGHT;
     rig.skater.TriggeredSpeedChange(t);
     EXPECT_EQ(rig.skater.SpeedIndex(), 2);
-    EXPECT_EQ(rig.Count("CFxManager::DoSkaterEffect(0)"), 1) << "SPEED_UP";
+    EXPECT_EQ(rig.Count("CFxManager::DoSkaterEffect(SPEED_UP)"), 1) << "SPEED_UP";
     rig.skater.ChangeSpeed(2, true);
-    EXPECT_EQ(rig.trace.Matching("CCameraManager::SetState(12, ").size(), 2u)
+    EXPECT_EQ(rig.trace.Matching("CCameraManager::SetState(CAM_TIER3, ").size(), 2u)
         << "the tier camera even without a change";
 
     rig.skater.SkaterState = CSkater::SKATER_ROLLING;

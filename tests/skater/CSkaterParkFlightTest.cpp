@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "presentation/audio/CSoundManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"

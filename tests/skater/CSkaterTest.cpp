@@ -11,6 +11,7 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "presentation/audio/CSoundManager.h"
 #include "presentation/camera/CCameraManager.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
@@ -375,7 +376,7 @@ TEST_F(SkaterOnPark, ATeleportVolumePlacesTheSkaterAtItsNodeAndRollsOn) {
     EXPECT_EQ(skater().teleportTrigger, nullptr);
     EXPECT_FLOAT_EQ(skater().horizontalSpeed, 0.45f);
     EXPECT_EQ(g.trace().Matching("CCameraManager::SetState"),
-              std::vector<std::string>{"CCameraManager::SetState(12, -1)"})
+              std::vector<std::string>{"CCameraManager::SetState(CAM_TIER3, -1)"})
         << "the default transition";
 
     // Ignored while bailing, and not kept for later.

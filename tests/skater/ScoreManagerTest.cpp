@@ -9,6 +9,7 @@
 #include "engine/Format.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CLevel.h"
@@ -77,7 +78,8 @@ TEST_F(Combo, ATrickAndAHeldGrindBankTheWorkedCombo) {
     EXPECT_EQ(
         Calls("CSoundManager::SoundEvent"),
         (Strings{"CSoundManager::SoundEvent(LAND)", "CSoundManager::SoundEvent(LANDCOMBO02)"}));
-    EXPECT_EQ(Calls("CFxManager::DoSkaterEffect"), (Strings{"CFxManager::DoSkaterEffect(4)"}));
+    EXPECT_EQ(Calls("CFxManager::DoSkaterEffect"),
+              (Strings{"CFxManager::DoSkaterEffect(LAND_COMBO)"}));
     // The combo is over.
     EXPECT_EQ(scorer().Multiplier(), 1);
     EXPECT_EQ(scorer().BaseScore(), 0);
@@ -94,18 +96,18 @@ TEST_F(Combo, GradesByMultiplierBand) {
         int multiplier;
         const char* grade;
         const char* sound;
-        int effect;  // -1: none
+        const char* effect;  // none: no effect
     };
     const Band bands[] = {
-        {1, "Trick", "LANDCOMBO01", -1},
-        {2, "2x Combo!", "LANDCOMBO02", 4},
-        {13, "13x Combo!", "LANDCOMBO02", 4},
-        {14, "Good 14x Combo!", "LANDCOMBO03", 4},
-        {23, "Good 23x Combo!", "LANDCOMBO03", 4},
-        {24, "Great 24x Combo!", "LANDCOMBO04", 5},
-        {98, "Great 98x Combo!", "LANDCOMBO04", 5},
-        {99, "Epic 99x Combo!", "LANDCOMBO05", 5},
-        {250, "Epic 250x Combo!", "LANDCOMBO05", 5},
+        {1, "Trick", "LANDCOMBO01", nullptr},
+        {2, "2x Combo!", "LANDCOMBO02", "LAND_COMBO"},
+        {13, "13x Combo!", "LANDCOMBO02", "LAND_COMBO"},
+        {14, "Good 14x Combo!", "LANDCOMBO03", "LAND_COMBO"},
+        {23, "Good 23x Combo!", "LANDCOMBO03", "LAND_COMBO"},
+        {24, "Great 24x Combo!", "LANDCOMBO04", "LAND_BIGCOMBO"},
+        {98, "Great 98x Combo!", "LANDCOMBO04", "LAND_BIGCOMBO"},
+        {99, "Epic 99x Combo!", "LANDCOMBO05", "LAND_BIGCOMBO"},
+        {250, "Epic 250x Combo!", "LANDCOMBO05", "LAND_BIGCOMBO"},
     };
     int banked = 0;
     std::size_t landing = 0;
@@ -121,9 +123,9 @@ TEST_F(Combo, GradesByMultiplierBand) {
         EXPECT_EQ(Calls("CSoundManager::SoundEvent"),
                   (Strings{std::string("CSoundManager::SoundEvent(") + b.sound + ")"}));
         const Strings effects = Calls("CFxManager::DoSkaterEffect");
-        EXPECT_EQ(effects, b.effect < 0 ? Strings{}
-                                        : Strings{"CFxManager::DoSkaterEffect(" +
-                                                  std::to_string(b.effect) + ")"});
+        EXPECT_EQ(effects,
+                  !b.effect ? Strings{}
+                            : Strings{std::string("CFxManager::DoSkaterEffect(") + b.effect + ")"});
     }
     EXPECT_EQ(scorer().HighRunCombo(), 250250);
 }
@@ -354,8 +356,8 @@ TEST_F(Combo, OnEndRunBanksThePendingComboOnceAndKeepsRecordsStrict) {
     EXPECT_EQ(scorer().RecordDistance(), 50);
     EXPECT_TRUE(game().EndlessManager->UnlocksUnlockedThisRun().empty());
     // The goal manager posts the run's goals (board 1) at every run end; the combo goes once.
-    EXPECT_EQ(Calls("CRewardManager::ReportSocialLeaderboard(0"),
-              (Strings{"CRewardManager::ReportSocialLeaderboard(0, 400)"}));
+    EXPECT_EQ(Calls("CRewardManager::ReportSocialLeaderboard(COMBO"),
+              (Strings{"CRewardManager::ReportSocialLeaderboard(COMBO, 400)"}));
 
     // A run that starts without the screens that clear the scorer cannot bank it again.
     game().OnBeginRun();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TrickGame.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/achievements/CAchievement.h"
 #include "ui/CMenuManager.h"
 

@@ -15,6 +15,7 @@
 #include "engine/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/career/CUnlock.h"
 #include "progression/rewards/CRewardManager.h"
@@ -145,7 +146,8 @@ TEST_F(EndUnlock, AnAdvertCrateIsAddedByItsCardsButtonAndTheCardCloses) {
     ASSERT_TRUE(reveal().UnlockButton->Click());
     EXPECT_FALSE(reveal().UnlockButton->Click()) << "one press per card";
     EXPECT_EQ(save().CratesRare, rare + 1);
-    EXPECT_EQ(Count("CInventoryManager::AddCratesOrPacks(4, 1)"), 1u) << "the badge is redrawn";
+    EXPECT_EQ(Count("CInventoryManager::AddCratesOrPacks(CRATE_RARE, 1)"), 1u)
+        << "the badge is redrawn";
     EXPECT_EQ(menus().menuCrate->CrateType, zandrel::CRewardManager::CRATE_RARE);
     g.test().RunFor(0.15, 0.01);
     EXPECT_TRUE(Shown(reveal().UnlockPanel));
@@ -284,7 +286,7 @@ TEST_F(EndUnlock, TheFinishRoutesByContextAndModeAndSavesWithTheCloudCopy) {
         ASSERT_TRUE(reveal().Finished());
         EXPECT_EQ(reveal().AllUnlocksDoneAction(), c.action);
         EXPECT_TRUE(Shown(reveal().unlocksDoneContinuingPanel));
-        EXPECT_EQ(Count("CSaveManager::DoCloudAction(1)"), 1u);
+        EXPECT_EQ(Count("CSaveManager::DoCloudAction(SAVE)"), 1u);
         EXPECT_EQ(Count("CSaveManager::SaveGame"), 1u);
         g.test().RunFor(c.wait * 0.9 + 0.01, 0.01);
         if (c.wait > 0.0) {
@@ -303,8 +305,8 @@ TEST_F(EndUnlock, ARetryGoesStraightToTheGetReadySheet) {
     Open(CGame::RETRY);
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_ENTRY);
     EXPECT_FALSE(reveal().Finished());
-    EXPECT_EQ(Count("CMenuRunStats::SetState(0)"), 1u) << "the sheet opened";
-    EXPECT_EQ(Count("CSaveManager::DoCloudAction(1)"), 1u);
+    EXPECT_EQ(Count("CMenuRunStats::SetState(RUNSTATS_OPENING)"), 1u) << "the sheet opened";
+    EXPECT_EQ(Count("CSaveManager::DoCloudAction(SAVE)"), 1u);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
@@ -539,12 +540,12 @@ TEST_F(HudBail, TheCountdownWaitsForTheTimerAndLatePressesDoNothing) {
 
     hud().btnBailSkip();
     ASSERT_EQ(menus().MenuState(), CMenuManager::MENU_END);
-    const auto ended = g.trace().Matching("CMenuManager::SetState(5)").size();
+    const auto ended = g.trace().Matching("CMenuManager::SetState(MENU_END)").size();
     hud().btnBailSkip();
     hud().Bail();
     hud().btnBailContinue();
     hud().btnBailContinueAd();
-    EXPECT_EQ(g.trace().Matching("CMenuManager::SetState(5)").size(), ended);
+    EXPECT_EQ(g.trace().Matching("CMenuManager::SetState(MENU_END)").size(), ended);
     EXPECT_EQ(menus().menuRunStats->BailSkipContext, zandrel::CMenuRunStats::NONE);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/services/Attribution.h"
 #include "engine/services/SocialSdk.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CSkater.h"

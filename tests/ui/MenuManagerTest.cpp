@@ -7,6 +7,7 @@
 #include "core/CSaveManager.h"
 #include "engine/World.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "screens/CMenuAd.h"
 #include "screens/CMenuCrate.h"
@@ -63,8 +64,10 @@ TEST(FirstTraining, ABrandNewSaveRidesTheFirstTrainingSpotAndComesBackToTheMainM
     EXPECT_EQ(game.CareerManager->CurrentSpotIndex, 0);
     EXPECT_EQ(menus.menuEntry->menuEntrySpot->cityButtonIndexes[0], 0);
     EXPECT_EQ(menus.menuFrontEnd->FrontEndState(), CMenuFrontEnd::FRONTEND_OFF);
-    EXPECT_TRUE(g.trace().Matching("CMenuMain::SetState(0)").empty()) << "no front-end page";
-    EXPECT_TRUE(g.trace().Matching("CMenuRunStats::SetState(1)").empty()) << "no sheet shown";
+    EXPECT_TRUE(g.trace().Matching("CMenuMain::SetState(MAINMENU_OPENING)").empty())
+        << "no front-end page";
+    EXPECT_TRUE(g.trace().Matching("CMenuRunStats::SetState(RUNSTATS_OPEN)").empty())
+        << "no sheet shown";
     EXPECT_EQ(g.trace().Matching("CGoalManager::OnBeginRun").size(), 1u);
 
     ASSERT_TRUE(g.RunUntil([&] { return game.GameState() == CGame::GAME_PLAY; }, 20.0));

@@ -14,6 +14,7 @@
 #include "engine/services/AdMediation.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
@@ -219,9 +220,9 @@ TEST_F(RunStats, AConfirmedQuitGoesStraightToTheAdvertPageWithoutASound) {
     ASSERT_TRUE(sheet().ConfirmEndRunButton->Click());
     EXPECT_EQ(sheet().EndContext, CMenuRunStats::QUIT);
     EXPECT_EQ(menus().MenuState(), CMenuManager::MENU_END);
-    EXPECT_EQ(Count("CMenuEnd::SetState(0)"), 1u) << "the end switcher took the sheet";
-    EXPECT_EQ(Count("CMenuEnd::SetState(1)"), 1u) << "and went on to the advert page";
-    EXPECT_EQ(Count("CMenuRunStats::SetState(1)"), 0u) << "never open in the end";
+    EXPECT_EQ(Count("CMenuEnd::SetState(END_RUNSTATS)"), 1u) << "the end switcher took the sheet";
+    EXPECT_EQ(Count("CMenuEnd::SetState(END_AD)"), 1u) << "and went on to the advert page";
+    EXPECT_EQ(Count("CMenuRunStats::SetState(RUNSTATS_OPEN)"), 0u) << "never open in the end";
     EXPECT_EQ(Count("CSoundManager::PlayMenuSound(MENU_STARTLOADING)"), 0u) << "no accept sound";
     EXPECT_EQ(Count("CScoreManager::OnEndRun"), 1u) << "the advert page ended the run";
 }
@@ -234,14 +235,14 @@ TEST_F(RunStats, ARetryFromThePauseSkipsTheEndSheetAndTheNextSheetPassesItself) 
     menus().SetState(CMenuManager::MENU_PAUSE);
     g.trace().Clear();
     ASSERT_TRUE(sheet().RetryButton->Click());
-    EXPECT_EQ(Count("CMenuEnd::SetState(0)"), 0u) << "no end sheet";
-    EXPECT_EQ(Count("CMenuEnd::SetState(1)"), 1u) << "the advert page";
+    EXPECT_EQ(Count("CMenuEnd::SetState(END_RUNSTATS)"), 0u) << "no end sheet";
+    EXPECT_EQ(Count("CMenuEnd::SetState(END_AD)"), 1u) << "the advert page";
     ASSERT_TRUE(g.RunPressing("UnlockButton",
                               [&] { return menus().MenuState() == CMenuManager::MENU_ENTRY; }));
     EXPECT_EQ(game().ContinueContext(), CGame::NONE);
     EXPECT_NE(menus().menuEntry->EntryState(), CMenuEntry::ENTRY_RUNSTATS) << "passed on";
-    EXPECT_EQ(Count("CMenuEntryUpsell::SetState(0)"), 1u);
-    EXPECT_EQ(Count("CSaveManager::DoCloudAction(1)"), 1u) << "the reveal saved to the cloud";
+    EXPECT_EQ(Count("CMenuEntryUpsell::SetState(UPSELL_OPENING)"), 1u);
+    EXPECT_EQ(Count("CSaveManager::DoCloudAction(SAVE)"), 1u) << "the reveal saved to the cloud";
 }
 
 // The get-ready sheet opens again after the upsell's back or an advert: the run

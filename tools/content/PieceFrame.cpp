@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "tools/content/ContentNames.h"
 #include "tools/content/PieceContext.h"
 #include "tools/meshkit/MeshBuilder.h"

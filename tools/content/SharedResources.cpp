@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "presentation/audio/CSoundManager.h"
 #include "tools/content/ContentNames.h"
 #include "tools/content/TemplateText.h"
 #include "tools/meshkit/KitActors.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "presentation/audio/CSoundManager.h"
 
 namespace engine {
 class Animator;
@@ -20,7 +20,7 @@ public:
     std::string IdleAnimName = "Idle";  // while the bird stands
     std::string FlapAnimName = "Flap";  // while it turns, walks, flies off and watches
     engine::Ref<engine::ParticleSystem> FeatherParticles;
-    CSoundManager::eSoundTrigger BirdSound = CSoundManager::PIGEON;
+    ISoundPlayer::eSoundTrigger BirdSound = ISoundPlayer::PIGEON;
     // The clip player on the visual's own object; found when it is made.
     engine::Ref<engine::Animator> LegacyAnimation;
     // Playback speed of the flap clip; the first startle sets it for good.

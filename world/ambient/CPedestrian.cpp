@@ -1,16 +1,16 @@
 #include "world/ambient/CPedestrian.h"
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "economy/CCasManager.h"
 #include "economy/CCasModel.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/anim/Animator.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/effects/CFxManager.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
+#include "skater/IEffectsPlayer.h"
 #include "world/ambient/CBirdAnimator.h"
 #include "world/ambient/CBirdModel.h"
 
@@ -163,9 +163,8 @@ void CPedestrian::SetState(eState state) {
             if (isPerson()) {
                 if (game && game->RewardManager)
                     game->RewardManager->IncrementAchievement(CAchievement::PEDESTRIANSSTOKED);
-                if (game && game->SoundManager)
-                    game->SoundManager->DoSoundTrigger(CSoundManager::PED_CHEER,
-                                                       transform().position());
+                if (ISoundPlayer* sound = SoundPlayerOf(game))
+                    sound->DoSoundTrigger(ISoundPlayer::PED_CHEER, transform().position());
                 playPerson("Watching");
             }
             if (isBird()) playBird(true);
@@ -186,8 +185,8 @@ void CPedestrian::enterJumping() {
     // Away from the skater's side; a skater level in z sends it towards -z.
     const float side = skater && skater->transform().position().z < position.z ? 1.0f : -1.0f;
     if (isPerson()) {
-        if (game && game->SoundManager)
-            game->SoundManager->DoSoundTrigger(CSoundManager::PED_STARTLE, position);
+        if (ISoundPlayer* sound = SoundPlayerOf(game))
+            sound->DoSoundTrigger(ISoundPlayer::PED_STARTLE, position);
         playPerson("Jumping");
         targetPos = position + engine::Vector3(0.0f, 0.0f, side * jumpDistance);
     } else if (isBird()) {
@@ -195,10 +194,10 @@ void CPedestrian::enterJumping() {
             game->RewardManager->IncrementAchievement(CAchievement::BIRDSSTARTLED);
         CBirdAnimator* look = birdModel->BirdAnimator.get();
         if (look) {
-            if (game && game->SoundManager)
-                game->SoundManager->DoSoundTrigger(look->BirdSound, position);
-            if (game && game->FxManager && game->FxManager->effectsEnabled)
-                game->FxManager->PlayParticleSystem(look->FeatherParticles.get());
+            if (ISoundPlayer* sound = SoundPlayerOf(game))
+                sound->DoSoundTrigger(look->BirdSound, position);
+            IEffectsPlayer* fx = EffectsPlayerOf(game);
+            if (fx && fx->EffectsOn()) fx->PlayParticleSystem(look->FeatherParticles.get());
             look->FlapSpeed = kBirdFlapSpeed;
             look->PlayClip(look->FlapAnimName);
         }

@@ -13,13 +13,13 @@
 #include "engine/Math.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
-#include "presentation/effects/CAmbienceManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CSkater.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/endless/DEndless.h"
+#include "world/endless/IAmbience.h"
 
 namespace zandrel {
 
@@ -157,7 +157,7 @@ void CEndlessManager::LoadLevel() {
     TierNumber = start + 1;
     currentPiece = skateshopPiece;
     if (CurrentLayer != STREETS) startOnLayerShop();
-    if (game && game->AmbienceManager) game->AmbienceManager->SetLayer(CurrentLayer);
+    if (IAmbience* ambience = AmbienceOf(game)) ambience->SetLayer(CurrentLayer);
     streamTier(ePendingStreamType::NEXT_TIER, CCheckpoint::RIGHT, CCheckpoint::RIGHT);
 }
 
@@ -250,11 +250,11 @@ int CEndlessManager::cityIndexForLayer(eLayer layer) {
 }
 
 CEndlessManager::eLayer CEndlessManager::LayerForAmbienceSound(
-    CSoundManager::eAmbienceSound ambienceSound) {
+    ISoundPlayer::eAmbienceSound ambienceSound) {
     switch (ambienceSound) {
-        case CSoundManager::ROOFTOPS:
+        case ISoundPlayer::ROOFTOPS:
             return ROOFTOPS;
-        case CSoundManager::SUBWAYS:
+        case ISoundPlayer::SUBWAYS:
             return SUBWAYS;
         default:
             return STREETS;

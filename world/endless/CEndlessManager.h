@@ -8,11 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CUnlock.h"
 #include "progression/career/CUnlockList.h"
 #include "world/level/CCheckpoint.h"
@@ -180,7 +180,7 @@ public:
     // The layer of a city's endless pieces (an eLayer value).
     static int LayerIndexForCityIndex(int cityIndex);
     static int cityIndexForLayer(eLayer layer);
-    static eLayer LayerForAmbienceSound(CSoundManager::eAmbienceSound ambienceSound);
+    static eLayer LayerForAmbienceSound(ISoundPlayer::eAmbienceSound ambienceSound);
     // A spot reward bought during play: its piece leaves the locked list it
     // sits in and joins that tier's NORMAL pool from the next tier load on.
     void UnlockSpotReward(const CUnlock& reward);

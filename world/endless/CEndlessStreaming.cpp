@@ -11,18 +11,18 @@
 
 #include "core/CGame.h"
 #include "core/CSaveManager.h"
+#include "core/ISoundPlayer.h"
 #include "engine/CallTrace.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/effects/CAmbienceManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkater.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/endless/DEndless.h"
+#include "world/endless/IAmbience.h"
 #include "world/endless/IEndlessView.h"
 #include "world/level/CContainer.h"
 #include "world/level/CTriggerLayerTransition.h"
@@ -433,10 +433,10 @@ void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision tierDivi
     if (game->GameMode() == CGame::MODE_CAREER) return;
     IEndlessView* view = EndlessViewOf(game);
     if (view) view->ShowTierLoading();
-    CSoundManager* sound = game->SoundManager.get();
+    ISoundPlayer* sound = SoundPlayerOf(game);
     CEndlessPiece* piece = currentPiece.get();
     if (s->HorizontalDirection() <= 0) {
-        if (sound) sound->DoSoundTrigger(CSoundManager::CROSS_TIERDOWN);
+        if (sound) sound->DoSoundTrigger(ISoundPlayer::CROSS_TIERDOWN);
         TierNumber = std::max(1, TierNumber - 1);
         game->RespawnPoint = piece ? piece->leftExit.get() : nullptr;
         s->tierTransitionRespawnSpeedIndex = s->tierTransitionLeftSpeedIndex;
@@ -444,7 +444,7 @@ void CEndlessManager::AdvanceTier(CTriggerTierTransition::eTierDivision tierDivi
             CurrentTier = static_cast<ePieceTier>(CurrentTier - 1);
         streamTier(ePendingStreamType::PREVIOUS_TIER, CCheckpoint::LEFT, CCheckpoint::LEFT);
     } else {
-        if (sound) sound->DoSoundTrigger(CSoundManager::CROSS_TIERUP);
+        if (sound) sound->DoSoundTrigger(ISoundPlayer::CROSS_TIERUP);
         game->RespawnPoint = piece ? piece->rightExit.get() : nullptr;
         TierNumber = std::min(TierNumber + 1, static_cast<int>(TierNames.size()));
         if (tierDivision < MaxTiers() - 1) {
@@ -476,9 +476,9 @@ void CEndlessManager::SwitchLayer(CTriggerLayerTransition& layerTransitionTrigge
     }
     if (IEndlessView* view = EndlessViewOf(game)) view->ShowTierLoading();
     const bool falling = s->VerticalDirection() <= 0;
-    if (CSoundManager* sound = game->SoundManager.get())
-        sound->DoSoundTrigger(falling ? CSoundManager::CROSS_LAYERDOWN
-                                      : CSoundManager::CROSS_LAYERUP);
+    if (ISoundPlayer* sound = SoundPlayerOf(game))
+        sound->DoSoundTrigger(falling ? ISoundPlayer::CROSS_LAYERDOWN
+                                      : ISoundPlayer::CROSS_LAYERUP);
     CContainer* leaving =
         falling ? piece->UpperLayerContainer.get() : piece->LowerLayerContainer.get();
     CContainer* entering =
@@ -512,7 +512,7 @@ void CEndlessManager::SwitchLayer(CTriggerLayerTransition& layerTransitionTrigge
     } else if (CurrentLayer == division + 1 && s->VerticalDirection() > 0) {
         CurrentLayer = static_cast<eLayer>(division);
     }
-    if (game->AmbienceManager) game->AmbienceManager->SetLayer(CurrentLayer);
+    if (IAmbience* ambience = AmbienceOf(game)) ambience->SetLayer(CurrentLayer);
     if (IEndlessView* view = EndlessViewOf(game)) {
         view->UpdateLocation();
         view->UpdateEndlessLocation();

@@ -6,9 +6,9 @@
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiText.h"
-#include "presentation/effects/CFxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "skater/CSkater.h"
+#include "skater/IEffectsPlayer.h"
 #include "world/endless/CEndlessManager.h"
 #include "world/endless/CEndlessPiece.h"
 #include "world/level/CStaticObject.h"
@@ -17,8 +17,8 @@
 namespace zandrel {
 
 void CCheckpoint::Initialize(CGame* g, CEndlessPiece* piece, eLocation location,
-                             CSoundManager::eTerrainSound terrainSound,
-                             CSoundManager::eAmbienceSound ambienceSound) {
+                             ISoundPlayer::eTerrainSound terrainSound,
+                             ISoundPlayer::eAmbienceSound ambienceSound) {
     game = g;
     endlessPiece = piece;
     Location = location;
@@ -53,10 +53,11 @@ void CCheckpoint::HitCheckpoint(bool entering) {
     if (direction != SkaterEnterDirection) return;  // turned round inside the volume
     SkaterExitDirection = direction;
     if (!g->RespawnPoint) firstCrossing(*g);
-    if (g->FxManager && g->FxManager->effectsEnabled) {
+    IEffectsPlayer* fx = EffectsPlayerOf(g);
+    if (fx && fx->EffectsOn()) {
         const engine::Vector3 left{-1.0f, 0.0f, 0.0f};
-        g->FxManager->DoEnvironmentEffect(CFxManager::CROSS_CHECKPOINT,
-                                          SkaterExitDirection == 1 ? engine::math::kRight : left);
+        fx->DoEnvironmentEffect(IEffectsPlayer::CROSS_CHECKPOINT,
+                                SkaterExitDirection == 1 ? engine::math::kRight : left);
     }
     if (Type == CAREER) {
         crossCareer(*g);
@@ -82,21 +83,24 @@ void CCheckpoint::firstCrossing(CGame& g) {
 }
 
 void CCheckpoint::playParticles(const CGame& g) {
-    if (Particles && g.FxManager && g.FxManager->effectsEnabled) Particles->Play(true);
+    const IEffectsPlayer* fx = EffectsPlayerOf(&g);
+    if (Particles && fx && fx->EffectsOn()) Particles->Play(true);
 }
 
 void CCheckpoint::crossCareer(CGame& g) {
     if (g.GameMode() != CGame::MODE_CAREER) return;
     g.RespawnPoint = this;
-    if (g.SoundManager) g.SoundManager->TriggeredCheckpoint(TerrainSound, AmbienceSound);
+    if (ISoundPlayer* sound = SoundPlayerOf(&g))
+        sound->TriggeredCheckpoint(TerrainSound, AmbienceSound);
     playParticles(g);
-    if (g.SoundManager) g.SoundManager->DoSoundTrigger(CSoundManager::CHECKPOINT);
+    if (ISoundPlayer* sound = SoundPlayerOf(&g)) sound->DoSoundTrigger(ISoundPlayer::CHECKPOINT);
     if (g.CareerManager) g.CareerManager->OnEnterCheckpoint(*this);
 }
 
 void CCheckpoint::crossEndless(CGame& g) {
     g.RespawnPoint = this;
-    if (g.SoundManager) g.SoundManager->TriggeredCheckpoint(TerrainSound, AmbienceSound);
+    if (ISoundPlayer* sound = SoundPlayerOf(&g))
+        sound->TriggeredCheckpoint(TerrainSound, AmbienceSound);
     CEndlessManager* endless = g.EndlessManager.get();
     if (g.GameMode() == CGame::MODE_ENDLESS) {
         // Being put back here: only the piece changes, quietly.
@@ -105,7 +109,8 @@ void CCheckpoint::crossEndless(CGame& g) {
             return;
         }
         playParticles(g);
-        if (g.SoundManager) g.SoundManager->DoSoundTrigger(CSoundManager::CHECKPOINT);
+        if (ISoundPlayer* sound = SoundPlayerOf(&g))
+            sound->DoSoundTrigger(ISoundPlayer::CHECKPOINT);
         if (endless) endless->EnteredPiece(endlessPiece.get());
     } else if (g.GameMode() == CGame::MODE_CAREER) {
         // A test run: the piece under test streams as in an endless run.

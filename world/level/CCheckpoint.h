@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "presentation/audio/CSoundManager.h"
 
 namespace engine {
 class ParticleSystem;
@@ -45,8 +45,8 @@ public:
     eCheckpointType Type = ENDLESS;
     // Which exit of its piece it is; from the placement record.
     eLocation Location = LEFT;
-    CSoundManager::eTerrainSound TerrainSound = CSoundManager::SIDEWALK;
-    CSoundManager::eAmbienceSound AmbienceSound = CSoundManager::STREETS;
+    ISoundPlayer::eTerrainSound TerrainSound = ISoundPlayer::SIDEWALK;
+    ISoundPlayer::eAmbienceSound AmbienceSound = ISoundPlayer::STREETS;
     // Played when a crossing counts; none: nothing.
     engine::Ref<engine::ParticleSystem> Particles;
     // Local height in its piece, taken at Initialize; neighbours join at it (world units).
@@ -63,8 +63,8 @@ public:
     // Set up by the piece or level that spawned it. In a career run an
     // endless checkpoint hides its "static" child (its container's dressing).
     void Initialize(CGame* game, CEndlessPiece* endlessPiece, eLocation location,
-                    CSoundManager::eTerrainSound terrainSound,
-                    CSoundManager::eAmbienceSound ambienceSound);
+                    ISoundPlayer::eTerrainSound terrainSound,
+                    ISoundPlayer::eAmbienceSound ambienceSound);
     // The board entering (true) or leaving (false) the volume.
     void HitCheckpoint(bool entering);
 

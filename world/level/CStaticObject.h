@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ISoundPlayer.h"
 #include "engine/Math.h"
 #include "engine/render/MeshRenderer.h"
-#include "presentation/audio/CSoundManager.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CContainer.h"
 
@@ -26,8 +26,8 @@ struct CStaticObject {
     engine::Vector3 Scale = engine::math::kOne;  // x below 0.001 loads as (1, 1, 1)
     std::string Path;  // folder ending in "/"; the resource is Path + ObjectName
     CCheckpoint::eLocation CheckpointLocation = CCheckpoint::LEFT;
-    CSoundManager::eTerrainSound CheckpointTerrainSound{};
-    CSoundManager::eAmbienceSound CheckpointAmbienceSound{};
+    ISoundPlayer::eTerrainSound CheckpointTerrainSound{};
+    ISoundPlayer::eAmbienceSound CheckpointAmbienceSound{};
     engine::MeshRenderer::ShadowCasting CastShadows = engine::MeshRenderer::ShadowCasting::On;
     bool ReceiveShadows = true;
     bool IsModel = false;  // tag the spawned object "model"

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ICameraDirector.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "presentation/camera/CCameraManager.h"
 
 namespace zandrel {
 
@@ -14,12 +14,12 @@ namespace zandrel {
 class CTriggerCamera : public engine::Component {
 public:
     float LeftTransitionTime = 0.0f;
-    CCameraManager::eCameraProfile LeftFollowCam = CCameraManager::OVERRIDE;
+    ICameraDirector::eCameraProfile LeftFollowCam = ICameraDirector::OVERRIDE;
     std::string LeftPosition;  // "x,y,z"
     std::string LeftRotation;  // "x,y,z,w"
     bool LeftLookAtSkater = false;
     float RightTransitionTime = 0.0f;
-    CCameraManager::eCameraProfile RightFollowCam = CCameraManager::OVERRIDE;
+    ICameraDirector::eCameraProfile RightFollowCam = ICameraDirector::OVERRIDE;
     std::string RightPosition;
     std::string RightRotation;
     bool RightLookAtSkater = false;

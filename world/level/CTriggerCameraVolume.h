@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/ICameraDirector.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "presentation/camera/CCameraManager.h"
 
 namespace zandrel {
 
@@ -13,12 +13,12 @@ namespace zandrel {
 class CTriggerCameraVolume : public engine::Component {
 public:
     float EnterTransitionTime = 0.0f;
-    CCameraManager::eCameraProfile InsideFollowCam = CCameraManager::OVERRIDE;
+    ICameraDirector::eCameraProfile InsideFollowCam = ICameraDirector::OVERRIDE;
     std::string InsidePosition;  // "x,y,z"
     std::string InsideRotation;  // "x,y,z,w"
     bool InsideLookAtSkater = false;
     float ExitTransitionTime = 0.0f;
-    CCameraManager::eCameraProfile OutsideFollowCam = CCameraManager::OVERRIDE;
+    ICameraDirector::eCameraProfile OutsideFollowCam = ICameraDirector::OVERRIDE;
     std::string OutsidePosition;
     std::string OutsideRotation;
     bool OutsideLookAtSkater = false;

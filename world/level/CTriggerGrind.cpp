@@ -1,7 +1,7 @@
 #include "world/level/CTriggerGrind.h"
 
 #include "core/CGame.h"
-#include "presentation/audio/CSoundManager.h"
+#include "core/ISoundPlayer.h"
 #include "skater/CSkater.h"
 
 namespace zandrel {
@@ -22,9 +22,10 @@ bool CTriggerGrind::CheckEnterGroup() {
     const CGame* game = GameOf(world());
     if (game && game->skater && game->skater->IsGrinding()) return false;
     ContainsSkater = true;
-    if (game && game->SoundManager && grindSurface >= CONCRETE && grindSurface <= RUBBERWIRE) {
-        game->SoundManager->SoundEvent(static_cast<CSoundManager::eSoundEvent>(
-            static_cast<int>(CSoundManager::GRIND_CONCRETE) + static_cast<int>(grindSurface)));
+    ISoundPlayer* sound = SoundPlayerOf(game);
+    if (sound && grindSurface >= CONCRETE && grindSurface <= RUBBERWIRE) {
+        sound->SoundEvent(static_cast<ISoundPlayer::eSoundEvent>(
+            static_cast<int>(ISoundPlayer::GRIND_CONCRETE) + static_cast<int>(grindSurface)));
     }
     return true;
 }

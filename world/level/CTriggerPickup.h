@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -13,6 +15,23 @@ namespace zandrel {
 
 class CGame;
 
+// CTriggerPickup::ePickupType, numbered from 0 without gaps (kTypeNames is by number)
+// clang-format off
+#define ZANDREL_PICKUP_TYPES(X) \
+    X(COIN,         0) \
+    X(LARGECOIN,    1) \
+    X(DRINK,        2) \
+    X(LETTER_S,     3) \
+    X(LETTER_K,     4) \
+    X(LETTER_A,     5) \
+    X(LETTER_T,     6) \
+    X(LETTER_E,     7) \
+    X(CRATE_COMMON, 8) \
+    X(CRATE_RARE,   9) \
+    X(CAREER,       10) \
+    X(CRATE_EPIC,   11)
+// clang-format on
+
 // A collectable in a level: coins, drinks, the five letters, crates and the
 // career tokens. It builds its idle and picking-up looks from resources,
 // answers the skater's pickup collider (which applies what it is worth) and
@@ -20,24 +39,13 @@ class CGame;
 class CTriggerPickup : public engine::Component {
 public:
     // The endless special-pickup slots are indexed by these values.
-    enum ePickupType : int {
-        COIN = 0,
-        LARGECOIN = 1,
-        DRINK = 2,
-        LETTER_S = 3,
-        LETTER_K = 4,
-        LETTER_A = 5,
-        LETTER_T = 6,
-        LETTER_E = 7,
-        CRATE_COMMON = 8,
-        CRATE_RARE = 9,
-        CAREER = 10,
-        CRATE_EPIC = 11,
-        NUM_PICKUPTYPES = 12
-    };
+    enum ePickupType : int { ZANDREL_PICKUP_TYPES(ZANDREL_ENUM_MEMBER) NUM_PICKUPTYPES = 12 };
     static constexpr std::array<std::string_view, NUM_PICKUPTYPES> kTypeNames = {
-        "COIN",     "LARGECOIN", "DRINK",        "LETTER_S",   "LETTER_K", "LETTER_A",
-        "LETTER_T", "LETTER_E",  "CRATE_COMMON", "CRATE_RARE", "CAREER",   "CRATE_EPIC"};
+        ZANDREL_PICKUP_TYPES(ZANDREL_ENUM_TEXT)};
+    // Its name for call records and logs; "?" for a number without one.
+    static constexpr std::string_view NameOf(ePickupType type) {
+        return type >= 0 && type < NUM_PICKUPTYPES ? kTypeNames[type] : "?";
+    }
 
     ePickupType Type = COIN;
     // Idle look: a template under "Prefabs/Items/", else under "Models/Items/".
@@ -71,5 +79,7 @@ private:
     engine::SceneObject* createLook(const std::string& path);
     CGame* gameRoot() const;
 };
+static_assert(std::initializer_list<std::string_view>{ZANDREL_PICKUP_TYPES(ZANDREL_ENUM_TEXT)}
+                  .size() == CTriggerPickup::NUM_PICKUPTYPES);
 
 }  // namespace zandrel

@@ -13,12 +13,12 @@
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
-#include "presentation/effects/CFxManager.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"
 #include "skater/CSkaterActionManager.h"
+#include "skater/IEffectsPlayer.h"
 #include "world/level/CContainer.h"
 
 namespace zandrel {
@@ -65,7 +65,7 @@ void CTriggerShatter::buildChain() {
 }
 
 void CTriggerShatter::playEffect(engine::ParticleSystem* particles) const {
-    if (game && game->FxManager) game->FxManager->PlayParticleSystem(particles);
+    if (IEffectsPlayer* fx = EffectsPlayerOf(game)) fx->PlayParticleSystem(particles);
 }
 
 float CTriggerShatter::timeScale() const {
@@ -73,8 +73,8 @@ float CTriggerShatter::timeScale() const {
 }
 
 void CTriggerShatter::playSound() const {
-    if (game && game->SoundManager)
-        game->SoundManager->DoSoundTrigger(triggerSound, transform().position());
+    if (ISoundPlayer* sound = SoundPlayerOf(game))
+        sound->DoSoundTrigger(triggerSound, transform().position());
 }
 
 void CTriggerShatter::trackInteraction() {

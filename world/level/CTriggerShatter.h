@@ -3,10 +3,10 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "presentation/audio/CSoundManager.h"
 #include "world/level/CTriggerEffectElement.h"
 
 namespace engine {
@@ -39,7 +39,7 @@ public:
     engine::Ref<engine::SceneObject> ObjectToHide;
     // The debris, loaded hidden at start.
     engine::Ref<CContainer> containerToLoad;
-    CSoundManager::eSoundTrigger triggerSound = CSoundManager::GAPALARM;
+    ISoundPlayer::eSoundTrigger triggerSound = ISoundPlayer::GAPALARM;
     bool AutoReset = false;
     // Parents of the chain: the pieces to hide, and the effects to play, in child order.
     engine::Ref<engine::Transform> ObjectsToHide;

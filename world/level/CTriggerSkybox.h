@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/Component.h"
-#include "presentation/effects/CSkyboxManager.h"
+#include "world/level/CSkyboxTexture.h"
 
 namespace zandrel {
 
 // A skybox change volume (tag "skybox"): its set is shown at once when entered.
 class CTriggerSkybox : public engine::Component {
 public:
-    CSkyboxManager::SkyboxTexture newSkybox;
+    CSkyboxTexture newSkybox;
 };
 
 }  // namespace zandrel

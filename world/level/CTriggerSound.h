@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
-#include "presentation/audio/CSoundManager.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -12,7 +12,7 @@ class CTriggerSound : public engine::Component {
 public:
     enum eDirection : int { LEFT = -1, EITHER = 0, RIGHT = 1 };
 
-    CSoundManager::eSoundTrigger sound = CSoundManager::GAPALARM;
+    ISoundPlayer::eSoundTrigger sound = ISoundPlayer::GAPALARM;
     CEndlessManager::eLayer layer = CEndlessManager::SPACE;
     bool IgnoreLayer = false;
     eDirection direction = EITHER;

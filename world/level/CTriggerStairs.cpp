@@ -2,7 +2,7 @@
 
 #include "core/CGame.h"
 #include "engine/SceneObject.h"
-#include "presentation/effects/CFxManager.h"
+#include "skater/IEffectsPlayer.h"
 
 namespace zandrel {
 
@@ -27,8 +27,8 @@ void CTriggerStairs::EnterStairs(bool turnPlatformOn) {
     const engine::SceneObject* first = ToggleObjects.front().get();
     if (first && first->activeSelf()) return;
     if (const CGame* game = GameOf(world())) {
-        if (game->SoundManager) game->SoundManager->DoSoundTrigger(Sound);
-        if (game->FxManager) game->FxManager->PlayParticleSystem(Particles.get());
+        if (ISoundPlayer* sound = SoundPlayerOf(game)) sound->DoSoundTrigger(Sound);
+        if (IEffectsPlayer* fx = EffectsPlayerOf(game)) fx->PlayParticleSystem(Particles.get());
     }
     showPlanks(true);
 }

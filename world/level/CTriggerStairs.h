@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "presentation/audio/CSoundManager.h"
 
 namespace engine {
 class ParticleSystem;
@@ -20,7 +20,7 @@ class CTriggerStairs : public engine::Component {
 public:
     std::vector<engine::Ref<engine::SceneObject>> ToggleObjects;  // the planks
     engine::Ref<engine::ParticleSystem> Particles;
-    CSoundManager::eSoundTrigger Sound = CSoundManager::GAPALARM;
+    ISoundPlayer::eSoundTrigger Sound = ISoundPlayer::GAPALARM;
 
     void Start() override;
     // Shows (true) or hides (false) the planks; showing is heard and seen once.

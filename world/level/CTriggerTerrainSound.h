@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
-#include "presentation/audio/CSoundManager.h"
 #include "world/endless/CEndlessManager.h"
 
 namespace zandrel {
@@ -10,12 +10,12 @@ namespace zandrel {
 // travel, on its layer only.
 class CTriggerTerrainSound : public engine::Component {
 public:
-    CSoundManager::eTerrainSound terrainSoundLeft = CSoundManager::TERRAIN_NONE;
-    CSoundManager::eTerrainSound terrainSoundRight = CSoundManager::TERRAIN_NONE;
+    ISoundPlayer::eTerrainSound terrainSoundLeft = ISoundPlayer::TERRAIN_NONE;
+    ISoundPlayer::eTerrainSound terrainSoundRight = ISoundPlayer::TERRAIN_NONE;
     CEndlessManager::eLayer layer = CEndlessManager::SPACE;
 
     // The left sound moving left, the right one otherwise.
-    CSoundManager::eTerrainSound SoundFor(int horizontalDirection) const {
+    ISoundPlayer::eTerrainSound SoundFor(int horizontalDirection) const {
         return horizontalDirection < 0 ? terrainSoundLeft : terrainSoundRight;
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/ISoundPlayer.h"
 #include "engine/Component.h"
-#include "presentation/audio/CSoundManager.h"
 
 namespace zandrel {
 
@@ -9,7 +9,7 @@ namespace zandrel {
 // stays inside; leaving ends the override.
 class CTriggerTerrainSoundOverride : public engine::Component {
 public:
-    CSoundManager::eTerrainSound terrainSoundOverride = CSoundManager::TERRAIN_NONE;
+    ISoundPlayer::eTerrainSound terrainSoundOverride = ISoundPlayer::TERRAIN_NONE;
 };
 
 }  // namespace zandrel

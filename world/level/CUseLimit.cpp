@@ -3,16 +3,16 @@
 #include <string>
 
 #include "core/CGame.h"
+#include "core/ISoundPlayer.h"
 #include "engine/SceneObject.h"
 #include "engine/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/effects/CFxManager.h"
 #include "progression/achievements/CAchievement.h"
 #include "progression/rewards/CRewardManager.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkaterActionManager.h"
+#include "skater/IEffectsPlayer.h"
 #include "world/level/CContainer.h"
 #include "world/level/CUseLimitCollision.h"
 
@@ -61,16 +61,16 @@ void CUseLimit::Use() {
     if (usesLeft < 0) return;
     setLabel(usesLeft);
     const CGame* game = GameOf(world());
-    CSoundManager* sound = game ? game->SoundManager.get() : nullptr;
-    CFxManager* fx = game ? game->FxManager.get() : nullptr;
+    ISoundPlayer* sound = SoundPlayerOf(game);
+    IEffectsPlayer* fx = EffectsPlayerOf(game);
     if (usesLeft > 0) {
         if (sound)
-            sound->DoSoundTrigger(usesLeft == 2 ? CSoundManager::RAMPDAMAGE01
-                                                : CSoundManager::RAMPDAMAGE02);
+            sound->DoSoundTrigger(usesLeft == 2 ? ISoundPlayer::RAMPDAMAGE01
+                                                : ISoundPlayer::RAMPDAMAGE02);
         if (fx) fx->PlayParticleSystem(UseEffect.get());
         return;
     }
-    if (sound) sound->PlaySound(sound->rampBreak, false, sound->sfxVolume);
+    if (sound) sound->PlayClipOf(ISoundPlayer::RAMPBREAK);
     if (fx) fx->PlayParticleSystem(FinalUseEffect.get());
     breakRamp();
 }

@@ -1,10 +1,9 @@
 #include "world/level/DTriggerTags.h"
 
 #include "core/CGame.h"
+#include "core/ICameraDirector.h"
+#include "core/ISoundPlayer.h"
 #include "engine/SceneObject.h"
-#include "presentation/audio/CSoundManager.h"
-#include "presentation/camera/CCameraManager.h"
-#include "presentation/effects/CSkyboxManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "skater/CSkater.h"
@@ -36,6 +35,7 @@
 #include "world/level/CTriggerTierUI.h"
 #include "world/level/CTriggerTransfer.h"
 #include "world/level/ILevelView.h"
+#include "world/level/ISkybox.h"
 
 namespace zandrel {
 
@@ -75,7 +75,8 @@ void bail(const Contact& c) {
     c.skater.HitBailTrigger(c.volume.GetComponent<CTriggerBail>());
     if (auto* shatter = c.volume.GetComponent<CTriggerShatter>()) shatter->DoShatter();
     auto* sound = c.volume.GetComponent<CTriggerSound>();
-    if (sound && c.game.SoundManager) c.game.SoundManager->TriggeredSound(*sound);
+    ISoundPlayer* player = SoundPlayerOf(&c.game);
+    if (sound && player) player->TriggeredSound(*sound);
 }
 
 void speed(const Contact& c, CTriggerSpeedTransition& t) {
@@ -122,7 +123,7 @@ void shatter(const Contact&, CTriggerShatter& t) {
 
 // A terrain sound, else a plain one.
 void soundEnter(const Contact& c) {
-    CSoundManager* sound = c.game.SoundManager.get();
+    ISoundPlayer* sound = SoundPlayerOf(&c.game);
     if (!sound) return;
     if (auto* terrain = c.volume.GetComponent<CTriggerTerrainSound>()) {
         sound->TriggeredTerrainSound(*terrain);
@@ -132,15 +133,16 @@ void soundEnter(const Contact& c) {
 }
 
 void soundStay(const Contact& c, CTriggerTerrainSoundOverride& t) {
-    if (c.game.SoundManager) c.game.SoundManager->TriggeredTerrainSoundOverride(t, true);
+    if (ISoundPlayer* sound = SoundPlayerOf(&c.game)) sound->TriggeredTerrainSoundOverride(t, true);
 }
 
 void soundExit(const Contact& c, CTriggerTerrainSoundOverride& t) {
-    if (c.game.SoundManager) c.game.SoundManager->TriggeredTerrainSoundOverride(t, false);
+    if (ISoundPlayer* sound = SoundPlayerOf(&c.game))
+        sound->TriggeredTerrainSoundOverride(t, false);
 }
 
 void skybox(const Contact& c, CTriggerSkybox& t) {
-    if (c.game.SkyboxManager) c.game.SkyboxManager->TriggeredChangeSkybox(t);
+    if (ISkybox* sky = SkyboxOf(&c.game)) sky->TriggeredChangeSkybox(t);
 }
 
 void layerUi(const Contact& c, CTriggerLayerUI& t) {
@@ -158,15 +160,16 @@ void tier(const Contact& c, CTriggerTierTransition& t) {
 }
 
 void cameraEnter(const Contact& c, CTriggerCameraVolume& t) {
-    if (!c.game.CameraManager) return;
-    c.game.CameraManager->TriggeredCamera(t.InsideFollowCam, t.InsidePos, t.InsideRot,
-                                          t.EnterTransitionTime, t.InsideLookAtSkater);
+    ICameraDirector* camera = CameraDirectorOf(&c.game);
+    if (!camera) return;
+    camera->TriggeredCamera(t.InsideFollowCam, t.InsidePos, t.InsideRot, t.EnterTransitionTime,
+                            t.InsideLookAtSkater);
 }
 
 // A camera trigger by the side it is left to (standing still counts as
 // left), else a camera volume's outside.
 void cameraExit(const Contact& c) {
-    CCameraManager* camera = c.game.CameraManager.get();
+    ICameraDirector* camera = CameraDirectorOf(&c.game);
     if (!camera) return;
     if (auto* t = c.volume.GetComponent<CTriggerCamera>()) {
         if (c.skater.HorizontalDirection() > 0) {

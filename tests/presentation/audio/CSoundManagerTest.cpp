@@ -3,6 +3,7 @@
 #include "SoundRig.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSystem.h"
+#include "presentation/audio/CSoundManager.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "SoundRig.h"
 #include "engine/audio/AudioSystem.h"
+#include "presentation/audio/CSoundManager.h"
 #include "world/level/CTriggerTerrainSound.h"
 #include "world/level/CTriggerTerrainSoundOverride.h"
 
@@ -34,7 +35,10 @@ struct SkateRig : SoundRig {
     int Effects(int effect) {
         int n = 0;
         for (const auto& c : trace.Matching("CFxManager::DoEnvironmentEffect("))
-            n += c.starts_with("CFxManager::DoEnvironmentEffect(" + std::to_string(effect) + ",");
+            n += c.starts_with(std::string("CFxManager::DoEnvironmentEffect(") +
+                               std::string(zandrel::CFxManager::NameOf(
+                                   static_cast<zandrel::CFxManager::eEnvironmentEffect>(effect))) +
+                               ",");
         return n;
     }
 };

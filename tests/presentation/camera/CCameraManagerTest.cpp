@@ -5,6 +5,7 @@
 #include "CameraRig.h"
 #include "engine/Log.h"
 #include "engine/ui/UiText.h"
+#include "presentation/camera/CCameraManager.h"
 #include "ui/CMenuHud.h"
 #include "ui/CMenuManager.h"
 #include "world/endless/CEndlessManager.h"

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/Texture.h"
+#include "presentation/audio/CSoundManager.h"
 
 namespace zandrel::testing {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/Files.h"
+#include "presentation/camera/CCameraManager.h"
 #include "progression/career/CCareerDocument.h"
 #include "progression/career/CareerRig.h"
 #include "progression/goals/CGoalDocument.h"

@@ -5,6 +5,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/goals/GoalRig.h"
 #include "skater/CScoreManager.h"
 #include "skater/CSkater.h"

@@ -9,6 +9,7 @@
 #include "economy/CCasModel.h"
 #include "engine/Log.h"
 #include "engine/render/ParticleSystem.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/rewards/CRewardManager.h"
 #include "support/CasFixtures.h"
 #include "support/GameWorld.h"

@@ -6,6 +6,7 @@
 
 #include "core/CSaveManager.h"
 #include "engine/Log.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CCareerManager.h"
 #include "progression/goals/CGoalManager.h"
 #include "progression/rewards/CRewardManager.h"

@@ -444,7 +444,7 @@ TEST_F(LayerSwitch, FallingThroughTheBoundaryBuildsTheLowerLayersRowAtTheLowerEx
     EXPECT_FALSE(piece->UpperLayerContainer->gameObject().activeSelf());
     EXPECT_TRUE(piece->LowerLayerContainer->IsLoaded());
     EXPECT_EQ(game().RespawnPoint.get(), piece->lowerRightExit.get());
-    EXPECT_EQ(g.trace().Matching("CAmbienceManager::SetLayer(4)").size(), 1u);
+    EXPECT_EQ(g.trace().Matching("CAmbienceManager::SetLayer(SUBWAYS)").size(), 1u);
     ASSERT_TRUE(piece->lowerRightNeighbor);
     ASSERT_TRUE(piece->lowerLeftNeighbor);
     EXPECT_EQ(piece->lowerRightNeighbor->transform().position(), engine::Vector3(240, -10, 0));
@@ -471,7 +471,7 @@ TEST_F(LayerSwitch, ABoundaryThatDoesNotDivideTheCurrentLayerStillRebuildsTheRow
     Cross(1.0f);  // rising through division 3 while on STREETS (layer 3 is above it)
     EXPECT_EQ(endless().CurrentLayer, M::STREETS);
     EXPECT_EQ(Streamed(piece).size(), 10u);
-    EXPECT_EQ(g.trace().Matching("CAmbienceManager::SetLayer(3)").size(), 2u)
+    EXPECT_EQ(g.trace().Matching("CAmbienceManager::SetLayer(STREETS)").size(), 2u)
         << "the level load's and this one's";
 }
 

@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/UiText.h"
+#include "presentation/audio/CSoundManager.h"
 #include "progression/career/CLevel.h"
 #include "ui/UIPopScale.h"
 #include "world/endless/CEndlessPiece.h"
@@ -114,9 +115,10 @@ TEST(Checkpoint, CrossingsCountByModeTypeExitAndDirection) {
         const bool loud = row.report == ENDLESS || row.report == CAREER;
         EXPECT_EQ(rig.game->RespawnPoint.get(), respawn ? &cp : earlier);
         EXPECT_EQ(cp.SkaterExitDirection, crossed ? row.out : 0);
-        EXPECT_EQ(rig.Count(row.out == 1 ? "CFxManager::DoEnvironmentEffect(6, 1, 0, 0)"
-                                         : "CFxManager::DoEnvironmentEffect(6, -1, 0, 0)"),
-                  crossed ? 1 : 0);
+        EXPECT_EQ(
+            rig.Count(row.out == 1 ? "CFxManager::DoEnvironmentEffect(CROSS_CHECKPOINT, 1, 0, 0)"
+                                   : "CFxManager::DoEnvironmentEffect(CROSS_CHECKPOINT, -1, 0, 0)"),
+            crossed ? 1 : 0);
         EXPECT_EQ(rig.Count("CSoundManager::TriggeredCheckpoint(SIDEWALK, STREETS)"),
                   respawn ? 1 : 0);
         EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(CHECKPOINT)"), loud ? 1 : 0);
@@ -179,7 +181,7 @@ TEST(Checkpoint, AfterAContinueTheFirstCrossingShowsTheHudButOnlySetsThePiece) {
     rig.game->skater->SkaterState = CSkater::SKATER_CONTINUE;
     rig.Cross(-1, -1);
     EXPECT_EQ(rig.Count("CMenuHud::StopPops"), 1);
-    EXPECT_EQ(rig.Count("CFxManager::DoEnvironmentEffect(6, -1, 0, 0)"), 1);
+    EXPECT_EQ(rig.Count("CFxManager::DoEnvironmentEffect(CROSS_CHECKPOINT, -1, 0, 0)"), 1);
     EXPECT_EQ(rig.game->EndlessManager->currentPiece.get(), rig.piece);
     EXPECT_EQ(rig.Count("CEndlessManager::EnteredPiece"), 0);
     EXPECT_EQ(rig.Count("CSoundManager::DoSoundTrigger(CHECKPOINT)"), 0);

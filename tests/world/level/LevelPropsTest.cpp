@@ -9,6 +9,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
+#include "presentation/audio/CSoundManager.h"
 #include "skater/CSkaterColliderBoard.h"
 #include "ui/CMenuEntry.h"
 #include "world/ambient/AirplaneNode.h"

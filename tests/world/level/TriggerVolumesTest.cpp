@@ -10,6 +10,8 @@
 #include "TriggerRig.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
+#include "presentation/audio/CSoundManager.h"
+#include "presentation/camera/CCameraManager.h"
 #include "world/level/CCheckpoint.h"
 #include "world/level/CDeleteIfNotTier.h"
 #include "world/level/CDeleteIfTierGreaterThan.h"
