@@ -3,10 +3,11 @@
 namespace engine {
 
 void UiDrawList::Use(const std::shared_ptr<const Texture>& texture, bool clipped,
-                     const Vector4& clip) {
+                     const Vector4& clip, const Vector2& outline) {
     if (!batches.empty()) {
         const Batch& last = batches.back();
-        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip))
+        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip) &&
+            last.outline == outline)
             return;
         if (last.count == 0) batches.pop_back();
     }
@@ -14,6 +15,7 @@ void UiDrawList::Use(const std::shared_ptr<const Texture>& texture, bool clipped
     b.texture = texture;
     b.clipped = clipped;
     b.clip = clip;
+    b.outline = outline;
     b.first = static_cast<int>(vertices.size());
     batches.push_back(std::move(b));
 }

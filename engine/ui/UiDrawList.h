@@ -15,12 +15,14 @@ struct UiDrawList {
         Vector2 position;
         Vector2 uv;  // v up
         Vector4 color;
+        Vector4 cell{0.0f};  // an outline's glyph in the atlas: u, v lower left, u, v upper right
     };
     struct Batch {
         std::shared_ptr<const Texture> texture;  // none: plain colour
         bool clipped = false;
-        Vector4 clip{0.0f};  // x, y, width, height in pixels
-        int first = 0;       // vertex index; three per triangle
+        Vector4 clip{0.0f};     // x, y, width, height in pixels
+        Vector2 outline{0.0f};  // an outline's width in texture coordinates; 0: none
+        int first = 0;          // vertex index; three per triangle
         int count = 0;
     };
 
@@ -31,8 +33,9 @@ struct UiDrawList {
         vertices.clear();
         batches.clear();
     }
-    // Starts a new batch unless the last one has the same texture and clip.
-    void Use(const std::shared_ptr<const Texture>& texture, bool clipped, const Vector4& clip);
+    // Starts a new batch unless the last one has the same texture, clip and outline.
+    void Use(const std::shared_ptr<const Texture>& texture, bool clipped, const Vector4& clip,
+             const Vector2& outline = Vector2(0.0f));
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
     // a, b, c, d counter-clockwise from the lower left.
     void Quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);

@@ -728,33 +728,52 @@ void UiSystem::DrawText(World& world, const Node& node) {
     style.fitFloor = 1.0f;
     const text::Layout layout = text::Arrange(*font, label->text(), style, node.rect);
     if (layout.quads.empty()) return;
-    drawList_.Use(font->atlas(), node.clipped, node.clip);
-    auto glyphs = [&](const Vector2& offset, const Vector4* tint) {
-        for (const text::Quad& q : layout.quads) {
-            Vector4 color = q.color;
-            if (tint) color = {tint->r, tint->g, tint->b, tint->a * q.color.a};
-            auto v = [&](float x, float y, float u, float w) {
-                return UiDrawList::Vertex{
-                    Apply(node.toScreen, Vector2(x, y) + offset), {u, w}, color};
-            };
-            drawList_.Quad(v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y),
-                           v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
-                           v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y),
-                           v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
-        }
-    };
     // A dark outline round dark text only thickens it into a blob: it is left out.
     auto lightness = [](const Vector4& c) { return c.r * 0.3f + c.g * 0.59f + c.b * 0.11f; };
     const bool blob = lightness(label->color) < 0.3f && lightness(label->outlineColor) < 0.3f;
     if (label->outlineWidth > 0.0f && label->outlineColor.a > 0.0f && !blob) {
         const float d = label->outlineWidth * layout.fontSize / std::max(label->fontSize, 1.0f);
-        const float e = d * 0.7071f;
-        for (const Vector2 offset :
-             {Vector2(d, 0), Vector2(-d, 0), Vector2(0, d), Vector2(0, -d), Vector2(e, e),
-              Vector2(-e, e), Vector2(e, -e), Vector2(-e, -e)})
-            glyphs(offset, &label->outlineColor);
+        DrawOutline(node, layout, font->atlas(), d, label->outlineColor);
     }
-    glyphs(Vector2(0.0f), nullptr);
+    drawList_.Use(font->atlas(), node.clipped, node.clip);
+    for (const text::Quad& q : layout.quads) {
+        auto v = [&](float x, float y, float u, float w) {
+            return UiDrawList::Vertex{Apply(node.toScreen, {x, y}), {u, w}, q.color};
+        };
+        drawList_.Quad(
+            v(q.min.x, q.min.y, q.uvMin.x, q.uvMin.y), v(q.max.x, q.min.y, q.uvMax.x, q.uvMin.y),
+            v(q.max.x, q.max.y, q.uvMax.x, q.uvMax.y), v(q.min.x, q.max.y, q.uvMin.x, q.uvMax.y));
+    }
+}
+
+// One quad a glyph, grown by the outline's width on each side, whose shader
+// takes the most coverage of the glyph shifted eight ways: the picture of
+// eight shifted copies at an eighth of the pixels' cost.
+void UiSystem::DrawOutline(const Node& node, const text::Layout& layout,
+                           const std::shared_ptr<const Texture>& atlas, float width,
+                           const Vector4& color) {
+    // Every glyph of a layout has one size: the first with an area gives the
+    // atlas's scale.
+    Vector2 texels(0.0f);
+    for (const text::Quad& q : layout.quads) {
+        if (q.max.x <= q.min.x || q.max.y <= q.min.y) continue;
+        texels = (q.uvMax - q.uvMin) / (q.max - q.min) * width;
+        break;
+    }
+    if (texels.x <= 0.0f || texels.y <= 0.0f) return;
+    drawList_.Use(atlas, node.clipped, node.clip, texels);
+    for (const text::Quad& q : layout.quads) {
+        if (q.max.x <= q.min.x || q.max.y <= q.min.y) continue;
+        const Vector4 tint{color.r, color.g, color.b, color.a * q.color.a};
+        const Vector4 cell{q.uvMin.x, q.uvMin.y, q.uvMax.x, q.uvMax.y};
+        const Vector2 lo = q.min - width, hi = q.max + width;
+        const Vector2 uvLo = q.uvMin - texels, uvHi = q.uvMax + texels;
+        auto v = [&](float x, float y, float u, float w) {
+            return UiDrawList::Vertex{Apply(node.toScreen, {x, y}), {u, w}, tint, cell};
+        };
+        drawList_.Quad(v(lo.x, lo.y, uvLo.x, uvLo.y), v(hi.x, lo.y, uvHi.x, uvLo.y),
+                       v(hi.x, hi.y, uvHi.x, uvHi.y), v(lo.x, hi.y, uvLo.x, uvHi.y));
+    }
 }
 
 }  // namespace engine

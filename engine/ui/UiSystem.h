@@ -24,6 +24,9 @@ class SceneObject;
 class Texture;
 class UiScrollRect;
 class UiText;
+namespace text {
+struct Layout;
+}
 
 // One UI element under a screen point.
 struct UiRaycastHit {
@@ -145,6 +148,9 @@ private:
     void DrawSliced(const Node& node, const SpriteAtlas::Sprite& sprite, float sliceScale,
                     const Vector4& color);
     void DrawText(World& world, const Node& node);
+    void DrawOutline(const Node& node, const text::Layout& layout,
+                     const std::shared_ptr<const Texture>& atlas, float width,
+                     const Vector4& color);
     std::shared_ptr<const Texture> Sprite(World& world, const std::string& path);
 
     std::vector<Canvas*> canvases_;

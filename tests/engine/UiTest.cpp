@@ -252,12 +252,12 @@ TEST(UiDraw, LabelsAndImagesMakeQuadsInOrderWithTheirLooks) {
     const float pressed = u.ui().BuildDrawList(u.w.world()).vertices[0].color.r;
     EXPECT_LT(pressed, normal);  // the pressed tint darkens it
 
-    // An outline: each glyph eight times in its colour, under the glyph.
+    // An outline: each glyph once more in its colour, grown, under the glyph.
     auto& text = *label.GetComponent<engine::UiText>();
     text.outlineWidth = 2.0f;
     text.outlineColor = {0.0f, 0.0f, 0.0f, 0.5f};
     const engine::UiDrawList& outlined = u.ui().BuildDrawList(u.w.world());
-    ASSERT_EQ(outlined.vertices.size(), 6u * (1u + 9u * 4u));
+    ASSERT_EQ(outlined.vertices.size(), 6u * (1u + 2u * 4u));
     EXPECT_FLOAT_EQ(outlined.vertices[6].color.a, 0.5f);
     EXPECT_EQ(outlined.vertices.back().color, text.color);
 

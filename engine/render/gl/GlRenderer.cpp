@@ -146,7 +146,7 @@ bool NearerFirst(const DrawItem& a, const DrawItem& b) {
     return std::less<>()(a.mesh, b.mesh);
 }
 
-// A mesh program's stage with the variant's defines after its version line.
+// A program's stage with the variant's defines after its version line.
 std::string LitSource(std::string_view source, std::string_view defines) {
     const std::size_t line = source.find('\n') + 1;
     return std::string(source.substr(0, line)) + std::string(defines) +
@@ -166,7 +166,9 @@ public:
           skyBlend_("sky blend", glsl::kSkyBoxVertex, glsl::kSkyBoxBlendFragment),
           sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment),
-          uiPlain_("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment) {
+          uiPlain_("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment),
+          uiOutline_("ui outline", LitSource(glsl::kUiVertex, "#define OUTLINE\n").c_str(),
+                     glsl::kUiOutlineFragment) {
         glGenVertexArrays(1, &emptyVao_);
         MakeSkyCube();
         MakeStream(spriteVao_, spriteVbo_, true);
@@ -188,7 +190,8 @@ public:
 
     bool ok() const {
         return lit_.ok() && vertexLit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
-               skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() && sceneTarget_.ok();
+               skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() &&
+               sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -256,6 +259,7 @@ private:
             FloatAttribute<V>(0, 2, offsetof(V, position));
             FloatAttribute<V>(1, 2, offsetof(V, uv));
             FloatAttribute<V>(2, 4, offsetof(V, color));
+            FloatAttribute<V>(3, 4, offsetof(V, cell));
         }
         glBindVertexArray(0);
     }
@@ -825,6 +829,9 @@ private:
         const Vector2 screen(static_cast<float>(width_), static_cast<float>(height_));
         uiPlain_.Use();
         uiPlain_.Set("uScreen", screen);
+        uiOutline_.Use();
+        uiOutline_.Set("uScreen", screen);
+        uiOutline_.Set("uTexture", 0);
         ui_.Use();
         ui_.Set("uScreen", screen);
         ui_.Set("uTexture", 0);
@@ -851,11 +858,13 @@ private:
             }
             // Plain colour reads no texture: a software rasteriser samples
             // even a white texel at full cost, and panels are most of the UI.
-            const GlProgram& program = b.texture ? ui_ : uiPlain_;
+            const bool outline = b.outline != Vector2(0.0f);
+            GlProgram& program = !b.texture ? uiPlain_ : outline ? uiOutline_ : ui_;
             if (&program != inUse) {
                 program.Use();
                 inUse = &program;
             }
+            if (outline) program.Set("uOutline", b.outline);
             if (!b.texture) {
                 DrawPlainRuns(render, list, b);
                 continue;
@@ -897,7 +906,8 @@ private:
     }
 
     GlResources resources_;
-    GlProgram lit_, vertexLit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_;
+    GlProgram lit_, vertexLit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_,
+        uiOutline_;
     GlProgram* mesh_ = &lit_;  // the lit program the quality's pixelLightCount picks
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;

@@ -270,6 +270,7 @@ void main() {
 }
 )";
 
+// With OUTLINE: an outline's quad, its glyph's cell in the atlas flat across it.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -277,9 +278,16 @@ layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+#ifdef OUTLINE
+layout(location = 3) in vec4 aCell;
+flat out vec4 vCell;
+#endif
 void main() {
     vUv = aUv;
     vColor = aColor;
+#ifdef OUTLINE
+    vCell = aCell;
+#endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
@@ -290,6 +298,31 @@ in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+// The glyph shifted eight ways by the outline's width, composed as eight
+// blended copies would be: what shows of the pixel beneath is the product of
+// what each copy lets through. Outside its cell a shifted glyph covers nothing.
+inline constexpr const char* kUiOutlineFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vCell;
+uniform sampler2D uTexture;
+uniform vec2 uOutline;
+out vec4 fragColor;
+float through(vec2 shift) {
+    vec2 uv = vUv - shift;
+    vec2 inside = step(vCell.xy, uv) * step(uv, vCell.zw);
+    return 1.0 - vColor.a * texture(uTexture, uv).a * inside.x * inside.y;
+}
+void main() {
+    vec2 d = uOutline;
+    vec2 e = uOutline * 0.7071;
+    float left = through(vec2(d.x, 0.0)) * through(vec2(-d.x, 0.0)) *
+                 through(vec2(0.0, d.y)) * through(vec2(0.0, -d.y)) *
+                 through(e) * through(-e) * through(vec2(e.x, -e.y)) * through(vec2(-e.x, e.y));
+    fragColor = vec4(vColor.rgb, 1.0 - left);
+}
 )";
 
 // Panels and plain shapes: their colour, no texture.
