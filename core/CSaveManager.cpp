@@ -12,10 +12,7 @@
 
 namespace zandrel {
 
-std::string_view CSaveManager::NameOf(eCloudAction value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_CLOUD_ACTIONS(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CSaveManager, eCloudAction, ZANDREL_CLOUD_ACTIONS)
 namespace {
 
 using engine::Log;

@@ -13,15 +13,12 @@
 #define ZANDREL_ENUM_NAME(name, value) {value, #name},
 // The names alone, for a list numbered from 0 without gaps.
 #define ZANDREL_ENUM_TEXT(name, value) #name,
-// A class's NameOf() for one of its enums, a case per row, "?" for a number
-// without a name.
-#define ZANDREL_NAME_CASE(name, value) \
-    case name:                         \
-        return #name;
-#define ZANDREL_NAME_OF(owner, type, list)         \
-    std::string_view owner::NameOf(type value) {   \
-        switch (value) { list(ZANDREL_NAME_CASE) } \
-        return "?";                                \
+// A class's NameOf() for one of its enums, from the enum's list; "?" for a
+// number without a name.
+#define ZANDREL_NAME_OF(owner, type, list)                                      \
+    std::string_view owner::NameOf(type value) {                                \
+        static constexpr engine::EnumName kNames[] = {list(ZANDREL_ENUM_NAME)}; \
+        return engine::NameIn(kNames, value);                                   \
     }
 
 namespace engine {

@@ -27,10 +27,7 @@
 
 namespace zandrel {
 
-std::string_view CMenuAd::NameOf(eAdState value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_AD_STATES(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CMenuAd, eAdState, ZANDREL_AD_STATES)
 
 namespace {
 

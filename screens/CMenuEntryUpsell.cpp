@@ -34,10 +34,7 @@
 
 namespace zandrel {
 
-std::string_view CMenuEntryUpsell::NameOf(eUpsellState value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_UPSELL_STATES(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CMenuEntryUpsell, eUpsellState, ZANDREL_UPSELL_STATES)
 
 namespace {
 

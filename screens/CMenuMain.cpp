@@ -53,10 +53,7 @@
 
 namespace zandrel {
 
-std::string_view CMenuMain::NameOf(eMainMenuState value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_MAINMENU_STATES(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CMenuMain, eMainMenuState, ZANDREL_MAINMENU_STATES)
 
 namespace {
 constexpr auto SetShown = &CMenuPage::SetShown;

@@ -14,10 +14,7 @@
 
 namespace zandrel {
 
-std::string_view CMenuEnd::NameOf(eEndState value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_END_STATES(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CMenuEnd, eEndState, ZANDREL_END_STATES)
 
 void CMenuEnd::Initialize(CGame& g, CMenuManager& manager, CMenuHeader* header, CMenuFooter* footer,
                           engine::SceneObject* backdropObject, CMenuCrate* crate,

@@ -24,10 +24,7 @@
 
 namespace zandrel {
 
-std::string_view CMenuEndUnlock::NameOf(eUnlockState value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_UNLOCK_STATES(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CMenuEndUnlock, eUnlockState, ZANDREL_UNLOCK_STATES)
 
 namespace {
 

@@ -15,10 +15,7 @@
 
 namespace zandrel {
 
-std::string_view CMenuEntry::NameOf(eEntryState value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_ENTRY_STATES(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CMenuEntry, eEntryState, ZANDREL_ENTRY_STATES)
 
 void CMenuEntry::Initialize(CGame& g, CMenuManager& manager, CMenuHeader* header,
                             CMenuFooter* footer, engine::SceneObject* backdropObject, CMenuAd* ad,

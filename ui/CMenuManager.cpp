@@ -39,10 +39,7 @@
 
 namespace zandrel {
 
-std::string_view CMenuManager::NameOf(eMenuState value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_MENU_STATES(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CMenuManager, eMenuState, ZANDREL_MENU_STATES)
 
 engine::SceneObject* CMenuManager::CreateMenu(engine::World& world, const engine::Template& page,
                                               engine::Transform& parent) {

@@ -25,10 +25,7 @@
 
 namespace zandrel {
 
-std::string_view CMenuRunStats::NameOf(eRunStatsState value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_RUNSTATS_STATES(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CMenuRunStats, eRunStatsState, ZANDREL_RUNSTATS_STATES)
 
 namespace {
 

@@ -747,8 +747,8 @@ void UiSystem::DrawText(World& world, const Node& node) {
 }
 
 // One quad a glyph, grown by the outline's width on each side, whose shader
-// takes the most coverage of the glyph shifted eight ways: the picture of
-// eight shifted copies at an eighth of the pixels' cost.
+// composes the glyph shifted eight ways as eight blended copies would: their
+// picture with one blend a pixel instead of eight.
 void UiSystem::DrawOutline(const Node& node, const text::Layout& layout,
                            const std::shared_ptr<const Texture>& atlas, float width,
                            const Vector4& color) {

@@ -16,15 +16,9 @@
 
 namespace zandrel {
 
-std::string_view CRewardManager::NameOf(eSocialAchievement value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_SOCIAL_ACHIEVEMENTS(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CRewardManager, eSocialAchievement, ZANDREL_SOCIAL_ACHIEVEMENTS)
 
-std::string_view CRewardManager::NameOf(eSocialLeaderboard value) {
-    static constexpr engine::EnumName kNames[] = {ZANDREL_SOCIAL_LEADERBOARDS(ZANDREL_ENUM_NAME)};
-    return engine::NameIn(kNames, value);
-}
+ZANDREL_NAME_OF(CRewardManager, eSocialLeaderboard, ZANDREL_SOCIAL_LEADERBOARDS)
 
 namespace {
 

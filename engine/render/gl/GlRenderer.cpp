@@ -147,7 +147,7 @@ bool NearerFirst(const DrawItem& a, const DrawItem& b) {
 }
 
 // A program's stage with the variant's defines after its version line.
-std::string LitSource(std::string_view source, std::string_view defines) {
+std::string WithDefines(std::string_view source, std::string_view defines) {
     const std::size_t line = source.find('\n') + 1;
     return std::string(source.substr(0, line)) + std::string(defines) +
            std::string(source.substr(line));
@@ -156,10 +156,10 @@ std::string LitSource(std::string_view source, std::string_view defines) {
 class GlRenderer final : public RenderBackend {
 public:
     GlRenderer()
-        : lit_("lit", LitSource(glsl::kLitVertex, "").c_str(),
-               LitSource(glsl::kLitFragment, "").c_str()),
-          vertexLit_("vertex lit", LitSource(glsl::kLitVertex, "#define VERTEX_LIT\n").c_str(),
-                     LitSource(glsl::kLitFragment, "#define VERTEX_LIT\n").c_str()),
+        : lit_("lit", WithDefines(glsl::kLitVertex, "").c_str(),
+               WithDefines(glsl::kLitFragment, "").c_str()),
+          vertexLit_("vertex lit", WithDefines(glsl::kLitVertex, "#define VERTEX_LIT\n").c_str(),
+                     WithDefines(glsl::kLitFragment, "#define VERTEX_LIT\n").c_str()),
           depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
           sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
           skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kOpaqueTextureFragment),
@@ -167,7 +167,7 @@ public:
           sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment),
           uiPlain_("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment),
-          uiOutline_("ui outline", LitSource(glsl::kUiVertex, "#define OUTLINE\n").c_str(),
+          uiOutline_("ui outline", WithDefines(glsl::kUiVertex, "#define OUTLINE\n").c_str(),
                      glsl::kUiOutlineFragment) {
         glGenVertexArrays(1, &emptyVao_);
         MakeSkyCube();
