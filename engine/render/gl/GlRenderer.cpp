@@ -44,6 +44,10 @@ constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster
 constexpr int kSweepEveryFrames = 300;
 constexpr float kSortBucket = 1.0f;      // metres: opaque draws this close together go by material
 constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
+// Unseen cells between two seen ones are drawn along when they hold fewer
+// indices than this: a software renderer's draw call costs about as much
+// as setting up a hundred triangles.
+constexpr int kCellGapIndices = 3 * 96;
 // The gradient's grid: exact at the corners; smaller triangles cost a
 // software rasteriser more per pixel, fewer rows bend the horizon's kink.
 constexpr int kSkyColumns = 4;
@@ -691,15 +695,21 @@ private:
             return;
         }
         const float scale = MaxScale(model);
-        int first = 0, count = 0;
+        int first = 0, count = 0, gap = 0;  // gap: unseen indices since the run's end
         for (const MeshCells::Cell& cell : mesh.cells) {
             if (!Visible(view_, Vector3(model * Vector4(cell.centre, 1.0f)), cell.radius * scale)) {
-                draw(first, count);
-                count = 0;
+                gap += cell.count;
                 continue;
             }
-            if (count == 0) first = cell.first;
+            if (count > 0 && gap <= kCellGapIndices) {
+                count += gap;
+            } else {
+                draw(first, count);
+                first = cell.first;
+                count = 0;
+            }
             count += cell.count;
+            gap = 0;
         }
         draw(first, count);
     }
