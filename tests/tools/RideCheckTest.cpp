@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "engine/World.h"
 #include "support/EndlessFixtures.h"
 #include "support/TestWorld.h"
 #include "tools/ParkGenerator.h"
@@ -21,6 +23,7 @@
 #include "tools/ride/LevelRide.h"
 #include "tools/ride/ParkRide.h"
 #include "tools/ride/PieceRide.h"
+#include "tools/ride/RideFork.h"
 #include "tools/ride/RideLine.h"
 
 namespace {
@@ -203,6 +206,38 @@ TEST_F(RideOnFixtures, TheProgramPrintsALinePerFailureAndFailsOnAny) {
             << lines[speed];
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
+// The check rides every case on its own copy of one booted game: what a ride
+// changes, in memory or in the data folder, never reaches the next, and a ride
+// that crashes costs only its own line.
+TEST(RideFork, EachRideStartsFromTheBootAndACrashIsItsOwnLine) {
+    zandrel::tools::RideFork booted({});
+    auto state = [](zandrel::tools::RideWorld& w) {
+        engine::World& world = w.world();
+        return std::vector<std::string>{
+            std::to_string(world.clock().frameCount()),
+            std::to_string(world.prefs().GetInt("RideForkLeft", 0)),
+            engine::files::Exists(world.DataPath("left.txt")) ? "file" : "no file"};
+    };
+    const auto before = booted.Run(state);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[1], "0");
+    EXPECT_EQ(before[2], "no file");
+    const auto changed = booted.Run([&](zandrel::tools::RideWorld& w) -> std::vector<std::string> {
+        w.world().prefs().SetInt("RideForkLeft", 1);
+        if (!engine::files::WriteAll(w.world().DataPath("left.txt"), "left")) return {"unwritten"};
+        for (int i = 0; i < 30; ++i)
+            w.Frame();
+        return state(w);
+    });
+    EXPECT_NE(changed, before) << "the ride did change its copy";
+    EXPECT_EQ(booted.Run(state), before);
+    const auto crashed =
+        booted.Run([](zandrel::tools::RideWorld&) -> std::vector<std::string> { std::abort(); });
+    ASSERT_EQ(crashed.size(), 1u);
+    EXPECT_NE(crashed[0].find("died of signal"), std::string::npos) << crashed[0];
+    EXPECT_EQ(booted.Run(state), before);
 }
 
 // A park's course is its description's one line row.
