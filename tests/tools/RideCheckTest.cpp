@@ -140,7 +140,12 @@ protected:
     EndlessFixtures fixtures{dir.path()};
 };
 
+// Every row at every speed on a copy of one booted game, as the check rides
+// them (each copy starts from the boot, so no ride sees another's).
 TEST_F(RideOnFixtures, GoodLinesGetThroughAtEverySpeed) {
+    zandrel::tools::RideWorld::Setup setup;
+    setup.assetRoots = {dir.path()};
+    zandrel::tools::RideFork booted(setup);
     const struct {
         const char* piece;
         const char* line;
@@ -155,8 +160,13 @@ TEST_F(RideOnFixtures, GoodLinesGetThroughAtEverySpeed) {
         for (int speed = 0; speed <= 2; ++speed) {
             SCOPED_TRACE(std::string(row.piece) + " \"" + row.line + "\" speed " +
                          std::to_string(speed));
-            const auto failures = Ride(row.piece, row.line, speed);
-            EXPECT_TRUE(failures.empty()) << Text(failures);
+            const auto failures = booted.Run([&](zandrel::tools::RideWorld& world) {
+                std::vector<std::string> lines;
+                for (const auto& f : PieceRide(setup, row.piece, Line(row.line), speed).Run(world))
+                    lines.push_back("x " + std::to_string(f.x) + ": " + f.what);
+                return lines;
+            });
+            EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
         }
     }
 }
