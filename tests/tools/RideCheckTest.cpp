@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -220,7 +221,7 @@ TEST_F(RideOnFixtures, TheProgramPrintsALinePerFailureAndFailsOnAny) {
 
 // The check rides every case on its own copy of one booted game: what a ride
 // changes, in memory or in the data folder, never reaches the next, and a ride
-// that crashes costs only its own line.
+// that crashes or throws costs only its own line.
 TEST(RideFork, EachRideStartsFromTheBootAndACrashIsItsOwnLine) {
     zandrel::tools::RideFork booted({});
     auto state = [](zandrel::tools::RideWorld& w) {
@@ -247,6 +248,10 @@ TEST(RideFork, EachRideStartsFromTheBootAndACrashIsItsOwnLine) {
         booted.Run([](zandrel::tools::RideWorld&) -> std::vector<std::string> { std::abort(); });
     ASSERT_EQ(crashed.size(), 1u);
     EXPECT_NE(crashed[0].find("died of signal"), std::string::npos) << crashed[0];
+    const auto threw = booted.Run([](zandrel::tools::RideWorld&) -> std::vector<std::string> {
+        throw std::runtime_error("no such piece");
+    });
+    EXPECT_EQ(threw, std::vector<std::string>{"the ride threw: no such piece"});
     EXPECT_EQ(booted.Run(state), before);
 }
 

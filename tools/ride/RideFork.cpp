@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 
@@ -35,10 +36,49 @@ void RideFork::restoreDataDir() const {
     fs::copy(bootedData_, dataDir_, fs::copy_options::recursive, ec);
 }
 
+namespace {
+
+constexpr const char* kNoStart = "the ride's copy of the game could not start";
+
+// The child's side: the ride's lines down `fd`, then out without tearing
+// down anything of the booted world (its data folder is the parent's).
+[[noreturn]] void RideAndExit(const RideFork::Ride& ride, RideWorld& world, int fd) {
+    std::string out;
+    int code = 0;
+    try {
+        for (const std::string& line : ride(world))
+            out += line + '\n';
+    } catch (const std::exception& e) {
+        out += std::string("the ride threw: ") + e.what() + '\n';
+        code = 4;
+    }
+    for (std::size_t at = 0; at < out.size();) {
+        const ssize_t n = write(fd, out.data() + at, out.size() - at);
+        if (n <= 0) _exit(3);
+        at += static_cast<std::size_t>(n);
+    }
+    std::cerr.flush();
+    _exit(code);
+}
+
+std::string ReadToEnd(int fd) {
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) != 0;) {
+        if (n > 0)
+            text.append(buffer, static_cast<std::size_t>(n));
+        else if (errno != EINTR)
+            break;
+    }
+    return text;
+}
+
+}  // namespace
+
 std::vector<std::string> RideFork::Run(const Ride& ride) {
     restoreDataDir();
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {"the ride's copy of the game could not start"};
+    if (pipe(pipeFds) != 0) return {kNoStart};
     std::fflush(nullptr);
     std::cout.flush();
     std::cerr.flush();
@@ -46,32 +86,14 @@ std::vector<std::string> RideFork::Run(const Ride& ride) {
     if (pid < 0) {
         close(pipeFds[0]);
         close(pipeFds[1]);
-        return {"the ride's copy of the game could not start"};
+        return {kNoStart};
     }
     if (pid == 0) {
         close(pipeFds[0]);
-        std::string out;
-        for (const std::string& line : ride(world_))
-            out += line + '\n';
-        bool written = true;
-        for (std::size_t at = 0; written && at < out.size();) {
-            const ssize_t n = write(pipeFds[1], out.data() + at, out.size() - at);
-            written = n > 0;
-            at += written ? static_cast<std::size_t>(n) : 0;
-        }
-        std::cerr.flush();
-        // Nothing of the booted world is torn down here: the folder is the parent's.
-        _exit(written ? 0 : 3);
+        RideAndExit(ride, world_, pipeFds[1]);
     }
     close(pipeFds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) != 0;) {
-        if (n > 0)
-            text.append(buffer, static_cast<std::size_t>(n));
-        else if (errno != EINTR)
-            break;
-    }
+    const std::string text = ReadToEnd(pipeFds[0]);
     close(pipeFds[0]);
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -80,10 +102,11 @@ std::vector<std::string> RideFork::Run(const Ride& ride) {
     for (std::size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos;
          start = end + 1)
         lines.push_back(text.substr(start, end - start));
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        lines.push_back(WIFSIGNALED(status) ? "the ride's copy of the game died of signal " +
-                                                  std::to_string(WTERMSIG(status))
-                                            : "the ride's copy of the game did not finish");
+    if (WIFSIGNALED(status)) {
+        lines.push_back("the ride's copy of the game died of signal " +
+                        std::to_string(WTERMSIG(status)));
+    } else if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != 4)) {
+        lines.emplace_back("the ride's copy of the game did not finish");
     }
     return lines;
 }

@@ -11,7 +11,7 @@ namespace zandrel::tools {
 // A game booted once, whose every ride runs in a forked copy of it: each ride
 // starts from the world exactly as the boot left it (memory, and the data
 // folder, put back as it was before each fork), so no ride sees what another
-// did, and a ride that crashes takes only its own copy down.
+// did, and a ride that crashes or throws takes only its own copy down.
 class RideFork {
 public:
     using Ride = std::function<std::vector<std::string>(RideWorld&)>;
