@@ -48,6 +48,14 @@ struct Frame {
     }
 };
 
+// Channels of two frames of one size more than `tolerance` apart.
+int Differing(const Frame& a, const Frame& b, int tolerance) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+        n += std::abs(a.rgba[i] - b.rgba[i]) > tolerance;
+    return n;
+}
+
 class GlWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -248,10 +256,8 @@ TEST_F(GlWorld, MergedSceneryDrawsThePictureItsRenderersDrew) {
     EXPECT_EQ(render_->stats().batchPartsDrawn, 3);
 
     ASSERT_EQ(apart.rgba.size(), merged.rgba.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < apart.rgba.size(); ++i)
-        differing += std::abs(apart.rgba[i] - merged.rgba[i]) > 3;
-    EXPECT_LE(differing, kWidth * kHeight / 200) << "of " << apart.rgba.size() << " channels";
+    EXPECT_LE(Differing(apart, merged, 3), kWidth * kHeight / 200)
+        << "of " << apart.rgba.size() << " channels";
 }
 
 // A merged street a kilometre long across the view, most of it beside it: only the cells the camera
@@ -279,10 +285,8 @@ TEST_F(GlWorld, AMergedStreetDrawsOnlyTheCellsInViewAndThePictureItsRenderersDre
     EXPECT_LT(render_->stats().triangles, all / 2) << "cells out of view were drawn";
 
     ASSERT_EQ(apart.rgba.size(), merged.rgba.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < apart.rgba.size(); ++i)
-        differing += std::abs(apart.rgba[i] - merged.rgba[i]) > 3;
-    EXPECT_LE(differing, kWidth * kHeight / 200) << "of " << apart.rgba.size() << " channels";
+    EXPECT_LE(Differing(apart, merged, 3), kWidth * kHeight / 200)
+        << "of " << apart.rgba.size() << " channels";
 }
 
 // Plain UI panels draw in their order, the opaque ones with blending off
