@@ -21,6 +21,7 @@
 #include "core/CXmlManager.h"
 #include "core/GameComponents.h"
 #include "economy/CInventoryManager.h"
+#include "engine/Device.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
@@ -117,8 +118,14 @@ bool App::Setup() {
         input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
     world_->AddSystem<engine::InputMapping>(*world_);
     auto& ui = world_->AddSystem<engine::UiSystem>();
-    // The faces bake while the window, the renderer and the scene are made.
-    if (window_) ui.PreloadFonts(world_->resources());
+    // The faces bake and the UI atlas decodes while the renderer and the scene are made.
+    if (window_) {
+        ui.PreloadFonts(world_->resources());
+        const engine::Device& device = world_->device();
+        ui.PreloadAtlas(world_->resources(),
+                        engine::Vector2(static_cast<float>(device.screenWidth()),
+                                        static_cast<float>(device.screenHeight())));
+    }
     engine::AddLocalServices(*world_);
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
