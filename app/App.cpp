@@ -136,6 +136,8 @@ bool App::Setup() {
         auto backend = engine::CreateGlRenderer();
         if (!backend) return false;
         render_->SetBackend(std::move(backend));
+        // The first frame shows the launch's page alone; the scene joins on the next.
+        render_->HoldScene(1);
     }
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);
