@@ -22,6 +22,7 @@
 #include "core/CXmlManager.h"
 #include "core/GameComponents.h"
 #include "economy/CInventoryManager.h"
+#include "engine/Device.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
@@ -118,8 +119,14 @@ bool App::Setup() {
         input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
     world_->AddSystem<engine::InputMapping>(*world_);
     auto& ui = world_->AddSystem<engine::UiSystem>();
-    // The faces bake while the window, the renderer and the scene are made.
-    if (window_) ui.PreloadFonts(world_->resources());
+    // The faces bake and the UI atlas decodes while the renderer and the scene are made.
+    if (window_) {
+        ui.PreloadFonts(world_->resources());
+        const engine::Device& device = world_->device();
+        ui.PreloadAtlas(world_->resources(),
+                        engine::Vector2(static_cast<float>(device.screenWidth()),
+                                        static_cast<float>(device.screenHeight())));
+    }
     engine::AddLocalServices(*world_);
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
@@ -130,6 +137,8 @@ bool App::Setup() {
         auto backend = engine::CreateGlRenderer();
         if (!backend) return false;
         render_->SetBackend(std::move(backend));
+        // The first frame shows the launch's page alone; the scene joins on the next.
+        render_->HoldScene(1);
     }
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);

@@ -134,6 +134,20 @@ TEST_F(GlWorld, TheSkyFillsOnlyWhatNothingCovers) {
     EXPECT_GT(corner[2], 200);
 }
 
+// A held frame draws no camera, only the clear (and the UI); the scene comes
+// back on the frame after the hold.
+TEST_F(GlWorld, AHeldFrameLeavesTheSceneOutAndTheNextDrawsIt) {
+    Box("Wall", {0.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 0, 0, 1}).unlit = true;
+    render_->HoldScene(1);
+    const Frame held = Draw();
+    EXPECT_EQ(render_->stats().renderersDrawn, 0);
+    EXPECT_EQ(held.At(kWidth / 2, kHeight / 2)[0], 0);
+    EXPECT_EQ(held.At(2, 2)[2], 0) << "no sky either";
+    const Frame next = Draw();
+    EXPECT_EQ(render_->stats().renderersDrawn, 1);
+    EXPECT_EQ(next.At(kWidth / 2, kHeight / 2)[0], 255);
+}
+
 // The gradient sky's colour where a pixel's view ray points: horizon to sky
 // above, horizon to ground below, bent by the exponent.
 Vector3 GradientAt(const engine::Camera& camera, int x, int yFromTop) {

@@ -209,7 +209,8 @@ public:
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-        std::vector<Camera*> cameras = render.cameras();
+        std::vector<Camera*> cameras =
+            render.sceneHeld() ? std::vector<Camera*>{} : render.cameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         BeginScene(render, !cameras.empty() && DrawsMoreThanTheSky(render));
