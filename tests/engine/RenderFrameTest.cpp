@@ -93,6 +93,8 @@ protected:
         return f;
     }
 
+    void ShadowAndFogScene();
+
     engine::MeshRenderer& Box(const char* name, Vector3 position, Vector3 scale, Vector4 color,
                               engine::Transform* parent = nullptr) {
         engine::SceneObject& o = world_->CreateObject(name, parent);
@@ -380,7 +382,9 @@ TEST_F(GlWorld, TheShadowMapIsAsLargeAsThePresetSays) {
 // With no per-pixel light in the preset the light, its shadow and the fog are
 // worked out at the vertices: flat faces look as they did lit per pixel, and
 // the shadow and the fog are still there.
-TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
+// Ground, a block casting its shadow on it, an unlit sign and a far wall
+// under a yellow fog, seen from above; lit, shadowed and fogged at full size.
+void GlWorld::ShadowAndFogScene() {
     camera_->transform().SetPosition({0.0f, 6.0f, -4.0f});
     camera_->transform().SetEulerAngles({30.0f, 0.0f, 0.0f});
     Box("Ground", {0.0f, -0.5f, 10.0f}, {30.0f, 1.0f, 40.0f}, {0.4f, 0.4f, 0.4f, 1});
@@ -394,6 +398,10 @@ TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
     settings.fogColor = {0.9f, 0.9f, 0.2f, 1.0f};
     render_->quality().shadows = engine::QualitySettings::ShadowQuality::HardOnly;
     render_->quality().softwareSceneScale = 1.0f;
+}
+
+TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
+    ShadowAndFogScene();
     // Ground in the block's shadow and in the sun, the far wall under the fog.
     const std::pair<int, int> shaded{96, 58}, sunny{120, 58}, far{80, 4};
 
@@ -413,6 +421,45 @@ TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
         EXPECT_LT(inShadow[1] + 30, inSun[1]) << (f == &perPixel ? "per pixel" : "per vertex");
         const std::uint8_t* fogged = f->At(far.first, far.second);
         EXPECT_GT(fogged[1], 120) << "the fog's yellow over the red wall";
+    }
+}
+
+// Each program variant (light per pixel or at the vertices, hard or soft
+// shadows or none, each fog formula) draws the shadow where it falls and its
+// fog; past the shadow distance nothing is darkened, and the block (near)
+// keeps its colour wherever the fog is drawn.
+TEST_F(GlWorld, EveryLightShadowAndFogVariantDrawsItsPicture) {
+    ShadowAndFogScene();
+    using Shadows = engine::QualitySettings::ShadowQuality;
+    using Fog = engine::RenderSettings::FogMode;
+    engine::RenderSettings& settings = render_->settings();
+    settings.fogDensity = 0.06f;
+    const std::pair<int, int> shaded{96, 58}, sunny{120, 58}, far{80, 4};
+    for (const int lights : {1, 0}) {
+        render_->quality().pixelLightCount = lights;
+        for (const Fog fog : {Fog::Linear, Fog::Exponential, Fog::ExponentialSquared}) {
+            settings.fogMode = fog;
+            for (const Shadows shadows : {Shadows::HardOnly, Shadows::All}) {
+                render_->quality().shadows = shadows;
+                render_->quality().shadowDistance = 50.0f;
+                const Frame f = Draw();
+                const auto where = ::testing::Message()
+                                   << "lights " << lights << ", fog " << static_cast<int>(fog)
+                                   << ", shadows " << static_cast<int>(shadows);
+                EXPECT_LT(f.At(shaded.first, shaded.second)[1] + 30,
+                          f.At(sunny.first, sunny.second)[1])
+                    << where;
+                EXPECT_GT(f.At(far.first, far.second)[1], 120) << where << ": the fog's yellow";
+                // The block stands 4 m from the eye: every fog leaves it orange.
+                const std::uint8_t* block = f.At(80, 40);
+                EXPECT_GT(block[0], block[2] + 60) << where << ": the block";
+                render_->quality().shadowDistance = 1.0f;
+                const Frame past = Draw();
+                EXPECT_NEAR(past.At(shaded.first, shaded.second)[1],
+                            past.At(sunny.first, sunny.second)[1], 6)
+                    << where << ": past the shadow distance";
+            }
+        }
     }
 }
 

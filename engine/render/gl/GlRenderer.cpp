@@ -26,6 +26,7 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/GlMeshPrograms.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlSceneTarget.h"
@@ -125,7 +126,8 @@ std::vector<SkyVertex> SkyCube() {
 struct DrawItem {
     const GlResources::Mesh* mesh;
     Matrix4 model;
-    float distance;
+    float distance;  // from the eye to the bounding sphere's centre
+    float radius;
     Vector4 color;
     const std::shared_ptr<const Texture>* texture;
     Vector2 tiling;
@@ -146,21 +148,10 @@ bool NearerFirst(const DrawItem& a, const DrawItem& b) {
     return std::less<>()(a.mesh, b.mesh);
 }
 
-// A program's stage with the variant's defines after its version line.
-std::string WithDefines(std::string_view source, std::string_view defines) {
-    const std::size_t line = source.find('\n') + 1;
-    return std::string(source.substr(0, line)) + std::string(defines) +
-           std::string(source.substr(line));
-}
-
 class GlRenderer final : public RenderBackend {
 public:
     GlRenderer()
-        : lit_("lit", WithDefines(glsl::kLitVertex, "").c_str(),
-               WithDefines(glsl::kLitFragment, "").c_str()),
-          vertexLit_("vertex lit", WithDefines(glsl::kLitVertex, "#define VERTEX_LIT\n").c_str(),
-                     WithDefines(glsl::kLitFragment, "#define VERTEX_LIT\n").c_str()),
-          depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
+        : depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
           sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
           skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kOpaqueTextureFragment),
           skyBlend_("sky blend", glsl::kSkyBoxVertex, glsl::kSkyBoxBlendFragment),
@@ -189,7 +180,7 @@ public:
     bool software() const override { return resources_.softwareSampler(); }
 
     bool ok() const {
-        return lit_.ok() && vertexLit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
+        return meshPrograms_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
                skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() &&
                sceneTarget_.ok();
     }
@@ -410,6 +401,7 @@ private:
             item.mesh = &mesh;
             item.model = model;
             item.distance = glm::distance(centre, eye);
+            item.radius = radius;
             if (item.castShadows != MeshRenderer::ShadowCasting::Off && !item.unlit)
                 casters_.push_back(item);
             if (item.castShadows == MeshRenderer::ShadowCasting::ShadowsOnly ||
@@ -421,7 +413,7 @@ private:
             if (!mr->mesh || mr->mesh->indices.empty()) continue;
             if (!(camera.cullingMask & (1u << mr->gameObject().layer()))) continue;
             collect(mr->mesh, mr->transform().localToWorldMatrix(),
-                    {nullptr, Matrix4(1.0f), 0.0f, mr->color, &mr->texture, mr->tiling,
+                    {nullptr, Matrix4(1.0f), 0.0f, 0.0f, mr->color, &mr->texture, mr->tiling,
                      mr->castShadows, mr->receiveShadows, mr->unlit, false});
         }
         for (const StaticBatch* batch : render.staticBatches()) {
@@ -429,7 +421,7 @@ private:
             for (const StaticBatch::Part& part : batch->parts()) {
                 if (!(camera.cullingMask & (1u << part.layer))) continue;
                 collect(part.mesh, model,
-                        {nullptr, model, 0.0f, part.color, &part.texture, Vector2(1.0f),
+                        {nullptr, model, 0.0f, 0.0f, part.color, &part.texture, Vector2(1.0f),
                          part.castShadows, part.receiveShadows, part.unlit, true});
             }
         }
@@ -447,9 +439,14 @@ private:
             shadowMode = 0;
         }
 
-        mesh_ = render.quality().pixelLightCount > 0 ? &lit_ : &vertexLit_;
-        mesh_->Use();
-        SetSceneUniforms(render, sun, viewProj, eye, shadowMode, lightViewProj, shadowDistance);
+        scene_ = {sun, viewProj, eye, shadowMode, lightViewProj, shadowDistance};
+        vertexLit_ = render.quality().pixelLightCount <= 0;
+        fog_ = FogVariant(render.settings());
+        prepared_.clear();
+        mesh_ = nullptr;
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
+        glActiveTexture(GL_TEXTURE0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glEnable(GL_CULL_FACE);
@@ -461,7 +458,7 @@ private:
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
             DrawSky(render, *sky, viewProj, !opaque_.empty());
-            mesh_->Use();
+            mesh_ = nullptr;  // the next mesh uses its program again
             glEnable(GL_CULL_FACE);
         }
         if (!blended_.empty()) {
@@ -614,16 +611,32 @@ private:
         return lightViewProj;
     }
 
-    void SetSceneUniforms(RenderSystem& render, const Light* sun, const Matrix4& viewProj,
-                          const Vector3& eye, int shadowMode, const Matrix4& lightViewProj,
-                          float shadowDistance) {
+    static int FogVariant(const RenderSettings& s) {
+        if (!s.fog) return 0;
+        return s.fogMode == RenderSettings::FogMode::Linear        ? 1
+               : s.fogMode == RenderSettings::FogMode::Exponential ? 2
+                                                                   : 3;
+    }
+
+    // Makes the variant current, with this camera's uniforms on its first use in it.
+    void UseMesh(RenderSystem& render, const GlMeshPrograms::Variant& variant) {
+        GlProgram& program = meshPrograms_.Get(variant);
+        if (&program == mesh_) return;
+        mesh_ = &program;
+        mesh_->Use();
+        if (std::find(prepared_.begin(), prepared_.end(), mesh_) != prepared_.end()) return;
+        prepared_.push_back(mesh_);
+        SetSceneUniforms(render);
+    }
+
+    void SetSceneUniforms(RenderSystem& render) {
         const RenderSettings& s = render.settings();
-        mesh_->Set("uViewProj", viewProj);
-        mesh_->Set("uCameraPosition", eye);
+        mesh_->Set("uViewProj", scene_.viewProj);
+        mesh_->Set("uCameraPosition", scene_.eye);
         mesh_->Set("uAmbientSky", Vector3(s.ambientSkyColor));
         mesh_->Set("uAmbientEquator", Vector3(s.ambientEquatorColor));
         mesh_->Set("uAmbientGround", Vector3(s.ambientGroundColor));
-        if (sun) {
+        if (const Light* sun = scene_.sun) {
             mesh_->Set("uLightDirection", math::SafeNormalize(sun->transform().forward()));
             mesh_->Set("uLightColor", Vector3(sun->color) * sun->intensity);
             mesh_->Set("uShadowStrength", std::clamp(sun->shadowStrength, 0.0f, 1.0f));
@@ -632,33 +645,26 @@ private:
             mesh_->Set("uLightColor", Vector3(0.0f));
             mesh_->Set("uShadowStrength", 0.0f);
         }
-        mesh_->Set("uShadows", shadowMode);
-        mesh_->Set("uLightViewProj", lightViewProj);
+        mesh_->Set("uLightViewProj", scene_.lightViewProj);
         mesh_->Set("uShadowTexel", shadowTexel_);
-        mesh_->Set("uShadowDistance", shadowDistance);
-        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
-        glActiveTexture(GL_TEXTURE0);
+        mesh_->Set("uShadowDistance", scene_.shadowDistance);
         mesh_->Set("uShadowMap", kShadowUnit);
         mesh_->Set("uTexture", 0);
-        int fog = 0;
-        if (s.fog) {
-            fog = s.fogMode == RenderSettings::FogMode::Linear        ? 1
-                  : s.fogMode == RenderSettings::FogMode::Exponential ? 2
-                                                                      : 3;
-        }
-        mesh_->Set("uFogMode", fog);
         mesh_->Set("uFogColor", Vector3(s.fogColor));
         mesh_->Set("uFogParams", Vector3(s.fogStartDistance, s.fogEndDistance, s.fogDensity));
     }
 
     void DrawMesh(RenderSystem& render, const DrawItem& item) {
+        // Wholly past the shadow distance the shadow fades to nothing: its
+        // variant would only sample a map that changes no pixel.
+        const bool shadowed = scene_.shadowMode > 0 && item.receiveShadows && !item.unlit &&
+                              item.distance - item.radius < scene_.shadowDistance;
+        UseMesh(render, {vertexLit_, shadowed ? scene_.shadowMode : 0, fog_});
         mesh_->Set("uModel", item.model);
         mesh_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         mesh_->Set("uColor", item.color);
         mesh_->Set("uTiling", item.tiling);
         mesh_->Set("uUnlit", item.unlit ? 1 : 0);
-        mesh_->Set("uReceiveShadows", item.receiveShadows ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, resources_.Get(*item.texture, render.quality()));
         // The world is left-handed: outward faces wind clockwise on screen,
         // and a mirroring scale turns them round.
@@ -906,9 +912,22 @@ private:
     }
 
     GlResources resources_;
-    GlProgram lit_, vertexLit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_,
+    GlMeshPrograms meshPrograms_;
+    GlProgram depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_,
         uiOutline_;
-    GlProgram* mesh_ = &lit_;  // the lit program the quality's pixelLightCount picks
+    // The camera being drawn, as the mesh programs need it.
+    struct SceneLight {
+        const Light* sun = nullptr;
+        Matrix4 viewProj{1.0f};
+        Vector3 eye{0.0f};
+        int shadowMode = 0;
+        Matrix4 lightViewProj{1.0f};
+        float shadowDistance = 0.0f;
+    } scene_;
+    bool vertexLit_ = false;              // the quality's pixelLightCount at 0
+    int fog_ = 0;                         // the fog's variant
+    GlProgram* mesh_ = nullptr;           // the mesh variant in use; null: none yet
+    std::vector<GlProgram*> prepared_;    // variants given this camera's uniforms
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
