@@ -30,6 +30,7 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlSceneTarget.h"
+#include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
@@ -40,7 +41,6 @@ namespace engine {
 namespace {
 
 constexpr int kShadowUnit = 7;
-constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster may stand
 constexpr int kSweepEveryFrames = 300;
 constexpr float kSortBucket = 1.0f;      // metres: opaque draws this close together go by material
 constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
@@ -174,7 +174,6 @@ public:
         glDeleteBuffers(1, &spriteVbo_);
         glDeleteVertexArrays(1, &uiVao_);
         glDeleteBuffers(1, &uiVbo_);
-        FreeShadowMap();
     }
 
     bool software() const override { return resources_.softwareSampler(); }
@@ -266,42 +265,6 @@ private:
         FloatAttribute<SkyVertex>(0, 3, offsetof(SkyVertex, direction));
         FloatAttribute<SkyVertex>(1, 2, offsetof(SkyVertex, uv));
         glBindVertexArray(0);
-    }
-
-    void FreeShadowMap() {
-        if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-        if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-        shadowFbo_ = shadowTexture_ = 0;
-        shadowSize_ = 0;
-    }
-
-    // The quality preset picks the size; a change makes the map anew.
-    void EnsureShadowMap(int size) {
-        if (size == shadowSize_ || size == failedShadowSize_) return;
-        FreeShadowMap();
-        shadowSize_ = size;
-        glGenTextures(1, &shadowTexture_);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_,
-                               0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Errorf("Shadows are off: a {0} x {0} shadow map framebuffer is incomplete", size);
-            FreeShadowMap();
-            failedShadowSize_ = size;
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     // The effective shadow type: the light's, capped by the quality setting.
@@ -432,7 +395,7 @@ private:
         float shadowDistance = std::min(render.quality().shadowDistance, camera.farClipPlane);
         if (shadowMode > 0 && shadowDistance > camera.nearClipPlane) {
             lightViewProj = ShadowPass(render, camera, *sun, shadowDistance, casters_);
-            if (shadowSize_ <= 0) shadowMode = 0;
+            if (shadowMap_.size() <= 0) shadowMode = 0;
             glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
             glViewport(x, y, w, h);
         } else {
@@ -445,7 +408,7 @@ private:
         prepared_.clear();
         mesh_ = nullptr;
         glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
+        glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowMap_.texture() : 0);
         glActiveTexture(GL_TEXTURE0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
@@ -547,9 +510,8 @@ private:
 
     Matrix4 ShadowPass(RenderSystem& render, const Camera& camera, const Light& sun, float distance,
                        const std::vector<DrawItem>& casters) {
-        EnsureShadowMap(render.quality().ShadowMapSize());
-        if (shadowSize_ <= 0) return Matrix4(1.0f);
-        render.stats().shadowMapSize = shadowSize_;
+        if (!shadowMap_.Ensure(render.quality().ShadowMapSize())) return Matrix4(1.0f);
+        render.stats().shadowMapSize = shadowMap_.size();
 
         // A sphere around the view's slice up to the shadow distance, so the
         // map does not swim as the camera turns.
@@ -568,45 +530,18 @@ private:
         float radius = 0;
         for (const Vector3& c : corners)
             radius = std::max(radius, glm::distance(c, centre));
-        radius = std::ceil(radius);
 
-        const Vector3 dir = math::SafeNormalize(sun.transform().forward());
-        const Vector3 up = std::abs(dir.y) > 0.99f ? math::kForward : math::kUp;
-        Matrix4 lightView = glm::lookAt(centre - dir * (radius + kShadowCasterReach), centre, up);
-        // Snap the centre to whole texels so edges stay still while moving.
-        const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
-        const Vector4 origin = lightView * Vector4(centre, 1.0f);
-        const Vector2 snapped = glm::floor(Vector2(origin) / texel) * texel;
-        lightView =
-            glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(origin), 0.0f)) * lightView;
-        const Matrix4 lightProj =
-            glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kShadowCasterReach);
-        const Matrix4 lightViewProj = lightProj * lightView;
-        shadowTexel_ = 1.0f / static_cast<float>(shadowSize_);
-
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glViewport(0, 0, shadowSize_, shadowSize_);
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 2.0f);
-        glDisable(GL_CULL_FACE);  // thin props and open shapes cast from both sides
-        depth_.Use();
-        depth_.Set("uLightViewProj", lightViewProj);
+        const Matrix4 lightViewProj =
+            shadowMap_.Fit(centre, radius, math::SafeNormalize(sun.transform().forward()));
+        shadowTexel_ = 1.0f / static_cast<float>(shadowMap_.size());
         const Frustum frustum = FrustumOf(lightViewProj);
+        shadowCasters_.clear();
         for (const DrawItem& item : casters) {
             const Vector3 c = Vector3(item.model * Vector4(item.mesh->centre, 1.0f));
             if (!Visible(frustum, c, item.mesh->radius * MaxScale(item.model))) continue;
-            depth_.Set("uModel", item.model);
-            glBindVertexArray(item.mesh->vao);
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++render.stats().drawCalls;
-            render.stats().triangles += item.mesh->indexCount / 3;
+            shadowCasters_.push_back({item.mesh->vao, item.mesh->indexCount, item.model});
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        shadowMap_.Draw(shadowCasters_, depth_, render.stats());
         glEnable(GL_SCISSOR_TEST);
         return lightViewProj;
     }
@@ -932,9 +867,8 @@ private:
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
-    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
-    int shadowSize_ = 0;
-    int failedShadowSize_ = 0;  // not tried again until the preset asks for another size
+    GlShadowMap shadowMap_;
+    std::vector<GlShadowMap::Caster> shadowCasters_;
     float shadowTexel_ = 1.0f / 1024.0f;
     GlSceneTarget sceneTarget_;
     unsigned sceneFbo_ = 0;     // what the cameras draw into this frame; 0: the window
