@@ -2,6 +2,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -124,16 +125,19 @@ const Matrix4& GlShadowMap::Fit(const Vector3& centre, float radius,
 
 void GlShadowMap::Draw(const std::vector<Caster>& casters, GlProgram& depth,
                        RenderSystem::Stats& stats) {
-    // Still: where it stood last frame. The kept map holds what stands
-    // still; a change there draws it again.
+    // Still: where it has stood for a while (an animated caster may hold a
+    // pose for a frame or two). The kept map holds what stands still; a
+    // change there draws it again.
     still_.clear();
     moving_.clear();
     thisFrame_.clear();
     std::size_t signature = 0;
     for (const Caster& c : casters) {
         const std::size_t key = KeyOf(c);
-        thisFrame_.insert(key);
-        if (lastFrame_.count(key)) {
+        const auto last = lastFrame_.find(key);
+        const int frames = last == lastFrame_.end() ? 1 : std::min(last->second + 1, kStillFrames);
+        thisFrame_.emplace(key, frames);
+        if (frames >= kStillFrames) {
             still_.push_back(&c);
             signature += key * 0x9E3779B97F4A7C15ull + 1;  // the same whatever the order
         } else {

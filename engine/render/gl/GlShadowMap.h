@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_set>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Math.h"
@@ -69,8 +69,10 @@ private:
     Vector3 sunDirection_{0.0f};
     Matrix4 lightViewProj_{1.0f};
     std::size_t keptSignature_ = 0;
-    std::unordered_set<std::size_t> lastFrame_;  // every caster's key last frame
-    std::unordered_set<std::size_t> thisFrame_;  // kept to reuse its storage
+    static constexpr int kStillFrames = 30;  // frames in one place before a caster counts as still
+    // Each caster's key last frame, with the frames it has stood there.
+    std::unordered_map<std::size_t, int> lastFrame_;
+    std::unordered_map<std::size_t, int> thisFrame_;  // kept to reuse its storage
     std::vector<const Caster*> still_, moving_;
     long long keptDraws_ = 0;
 };
