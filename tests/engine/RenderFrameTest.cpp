@@ -463,6 +463,55 @@ TEST_F(GlWorld, EveryLightShadowAndFogVariantDrawsItsPicture) {
     }
 }
 
+// The casters that stand still are drawn into a kept map once; one that
+// moves is drawn over its copy each frame, and what still stands changing
+// (a caster starting to move, one gone) or the view leaving the kept map
+// draws it again. Each picture is the one a fresh renderer draws.
+TEST_F(GlWorld, StillShadowsAreKeptAndMovingOnesFollowTheirCasters) {
+    ShadowAndFogScene();
+    engine::MeshRenderer& mover =
+        Box("Mover", {-3.0f, 1.0f, 7.0f}, {1.0f, 2.0f, 1.0f}, {0.3f, 0.3f, 0.9f, 1});
+    engine::Transform& moving = mover.transform();
+    const auto fresh = [&] {
+        render_->SetBackend(engine::CreateGlRenderer());
+        return Draw();
+    };
+    const auto differing = [](const Frame& a, const Frame& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+            n += std::abs(a.rgba[i] - b.rgba[i]) > 8;
+        return n;
+    };
+    for (int i = 0; i < 40; ++i)
+        Draw();
+    const Frame kept = Draw();
+    EXPECT_FALSE(render_->stats().stillShadowsRedrawn);
+    EXPECT_EQ(render_->stats().movingShadowCasters, 0);
+
+    for (int step = 1; step <= 3; ++step) {
+        moving.SetPosition({-3.0f + static_cast<float>(step), 1.0f, 7.0f});
+        Draw();
+        EXPECT_EQ(render_->stats().stillShadowsRedrawn, step == 1) << "step " << step;
+        EXPECT_EQ(render_->stats().movingShadowCasters, 1) << "step " << step;
+    }
+    const Frame moved = Draw();
+    EXPECT_GT(differing(kept, moved), 0);
+    EXPECT_EQ(differing(moved, fresh()), 0) << "the moving caster's shadow where it falls";
+
+    for (int i = 0; i < 40; ++i)
+        Draw();
+    world_->Find("Block")->SetActive(false);
+    const Frame gone = Draw();
+    EXPECT_TRUE(render_->stats().stillShadowsRedrawn);
+    EXPECT_EQ(differing(gone, fresh()), 0) << "no shadow of the block once it is gone";
+
+    for (int i = 0; i < 40; ++i)
+        Draw();
+    camera_->transform().SetPosition({0.0f, 6.0f, 80.0f});
+    Draw();
+    EXPECT_TRUE(render_->stats().stillShadowsRedrawn) << "a view out of the kept map";
+}
+
 // On a software rasteriser the scene is drawn at the quality's share of the
 // window and stretched over all of it; a share out of range is kept sane.
 TEST_F(GlWorld, ASoftwareRasteriserDrawsTheSceneSmallerAndStretchesItOverTheWindow) {

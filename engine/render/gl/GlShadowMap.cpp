@@ -163,7 +163,7 @@ void GlShadowMap::Draw(const std::vector<Caster>& casters, GlProgram& depth,
         DrawCasters(still_, depth, stats);
         keptValid_ = true;
         keptSignature_ = signature;
-        ++keptDraws_;
+        stats.stillShadowsRedrawn = true;
     }
     if (redraw || frameHoldsMoving_ || !moving_.empty()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
@@ -172,6 +172,7 @@ void GlShadowMap::Draw(const std::vector<Caster>& casters, GlProgram& depth,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
         DrawCasters(moving_, depth, stats);
+        stats.movingShadowCasters += static_cast<int>(moving_.size());
         frameHoldsMoving_ = !moving_.empty();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);

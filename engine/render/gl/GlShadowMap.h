@@ -44,8 +44,6 @@ public:
     // Draws the frame's map of the casters (those inside Fit's view) with
     // `depth`, a program taking uModel and uLightViewProj.
     void Draw(const std::vector<Caster>& casters, GlProgram& depth, RenderSystem::Stats& stats);
-    // Times the kept map was drawn (the copies over it are not counted).
-    long long keptDraws() const { return keptDraws_; }
 
 private:
     struct Target {
@@ -74,7 +72,6 @@ private:
     std::unordered_map<std::size_t, int> lastFrame_;
     std::unordered_map<std::size_t, int> thisFrame_;  // kept to reuse its storage
     std::vector<const Caster*> still_, moving_;
-    long long keptDraws_ = 0;
 };
 
 }  // namespace engine
