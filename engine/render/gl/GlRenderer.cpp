@@ -533,7 +533,7 @@ private:
 
         const Matrix4 lightViewProj =
             shadowMap_.Fit(centre, radius, math::SafeNormalize(sun.transform().forward()));
-        shadowTexel_ = 1.0f / static_cast<float>(shadowMap_.size());
+        shadowTexel_ = 1.0f / static_cast<float>(shadowMap_.texels());
         const Frustum frustum = FrustumOf(lightViewProj);
         shadowCasters_.clear();
         for (const DrawItem& item : casters) {

@@ -38,7 +38,7 @@ void GlShadowMap::Free() {
         if (t->texture) glDeleteTextures(1, &t->texture);
         *t = {};
     }
-    size_ = 0;
+    size_ = texels_ = 0;
     keptValid_ = false;
 }
 
@@ -66,13 +66,20 @@ bool GlShadowMap::Make(Target& t, int size) {
 bool GlShadowMap::Ensure(int size) {
     if (size == size_ || size == failedSize_) return size_ > 0;
     Free();
-    if (!Make(kept_, size) || !Make(frame_, size)) {
+    // As many texels over the view's sphere as the size asks for.
+    int most = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
+    const int texels = std::max(
+        size, std::min(static_cast<int>(std::lround(static_cast<float>(size) * tuning_.margin)),
+                       most));
+    if (!Make(kept_, texels) || !Make(frame_, texels)) {
         Log::Errorf("Shadows are off: a {0} x {0} shadow map framebuffer is incomplete", size);
         Free();
         failedSize_ = size;
         return false;
     }
     size_ = size;
+    texels_ = texels;
     return true;
 }
 
@@ -92,7 +99,7 @@ void GlShadowMap::Anchor(const Vector3& centre, float radius, const Vector3& sun
     Matrix4 lightView =
         glm::lookAt(centre - sunDirection * (r + tuning_.casterReach), centre, up);
     // Whole texels, so that a new fit leaves the edges where they were.
-    const float texel = 2.0f * r / static_cast<float>(size_);
+    const float texel = 2.0f * r / static_cast<float>(texels_);
     const Vector4 origin = lightView * Vector4(centre, 1.0f);
     const Vector2 snapped = glm::floor(Vector2(origin) / texel) * texel;
     lightView =
@@ -148,7 +155,7 @@ void GlShadowMap::Draw(const std::vector<Caster>& casters, GlProgram& depth,
     const bool redraw = !keptValid_ || signature != keptSignature_;
 
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, size_, size_);
+    glViewport(0, 0, texels_, texels_);
     glDepthMask(GL_TRUE);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
@@ -168,7 +175,7 @@ void GlShadowMap::Draw(const std::vector<Caster>& casters, GlProgram& depth,
     if (redraw || frameHoldsMoving_ || !moving_.empty()) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame_.framebuffer);
-        glBlitFramebuffer(0, 0, size_, size_, 0, 0, size_, size_, GL_DEPTH_BUFFER_BIT,
+        glBlitFramebuffer(0, 0, texels_, texels_, 0, 0, texels_, texels_, GL_DEPTH_BUFFER_BIT,
                           GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, frame_.framebuffer);
         DrawCasters(moving_, depth, stats);

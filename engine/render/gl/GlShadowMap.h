@@ -33,10 +33,12 @@ public:
     GlShadowMap(const GlShadowMap&) = delete;
     GlShadowMap& operator=(const GlShadowMap&) = delete;
 
-    // Both maps `size` texels a side; false when the driver cannot make them
-    // (logged, not tried again until another size is asked for).
+    // Maps with `size` texels a side over the view's sphere (so larger by
+    // the margin); false when the driver cannot make them (logged, not tried
+    // again until another size is asked for).
     bool Ensure(int size);
     int size() const { return size_; }
+    int texels() const { return texels_; }  // a side of the maps as made
     unsigned texture() const { return frame_.texture; }
     // The light's view-projection for a view whose shadowed part lies within
     // `radius` of `centre`: the kept one while the view stays inside it.
@@ -59,6 +61,7 @@ private:
     Tuning tuning_;
     Target kept_, frame_;
     int size_ = 0;
+    int texels_ = 0;
     int failedSize_ = 0;
     bool keptValid_ = false;
     bool frameHoldsMoving_ = false;  // the frame's map differs from the kept one
