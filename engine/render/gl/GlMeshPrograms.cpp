@@ -21,8 +21,7 @@ std::unique_ptr<GlProgram> Link(const GlMeshPrograms::Variant& v) {
     const std::string name = "lit (" + std::string(v.vertexLit ? "vertex" : "pixel") +
                              ", shadows " + std::to_string(v.shadows) + ", fog " +
                              std::to_string(v.fog) + ")";
-    return std::make_unique<GlProgram>(name.c_str(),
-                                       WithDefines(glsl::kLitVertex, defines).c_str(),
+    return std::make_unique<GlProgram>(name.c_str(), WithDefines(glsl::kLitVertex, defines).c_str(),
                                        WithDefines(glsl::kLitFragment, defines).c_str());
 }
 

@@ -30,8 +30,8 @@
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlSceneTarget.h"
-#include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlShadowMap.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiSystem.h"
@@ -179,9 +179,8 @@ public:
     bool software() const override { return resources_.softwareSampler(); }
 
     bool ok() const {
-        return meshPrograms_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
-               skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() &&
-               sceneTarget_.ok();
+        return meshPrograms_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
+               sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() && sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -848,8 +847,7 @@ private:
 
     GlResources resources_;
     GlMeshPrograms meshPrograms_;
-    GlProgram depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_,
-        uiOutline_;
+    GlProgram depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_, uiOutline_;
     // The camera being drawn, as the mesh programs need it.
     struct SceneLight {
         const Light* sun = nullptr;
@@ -859,10 +857,10 @@ private:
         Matrix4 lightViewProj{1.0f};
         float shadowDistance = 0.0f;
     } scene_;
-    bool vertexLit_ = false;              // the quality's pixelLightCount at 0
-    int fog_ = 0;                         // the fog's variant
-    GlProgram* mesh_ = nullptr;           // the mesh variant in use; null: none yet
-    std::vector<GlProgram*> prepared_;    // variants given this camera's uniforms
+    bool vertexLit_ = false;            // the quality's pixelLightCount at 0
+    int fog_ = 0;                       // the fog's variant
+    GlProgram* mesh_ = nullptr;         // the mesh variant in use; null: none yet
+    std::vector<GlProgram*> prepared_;  // variants given this camera's uniforms
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;

@@ -70,8 +70,8 @@ bool GlShadowMap::Ensure(int size) {
     int most = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
     const int texels = std::max(
-        size, std::min(static_cast<int>(std::lround(static_cast<float>(size) * tuning_.margin)),
-                       most));
+        size,
+        std::min(static_cast<int>(std::lround(static_cast<float>(size) * tuning_.margin)), most));
     if (!Make(kept_, texels) || !Make(frame_, texels)) {
         Log::Errorf("Shadows are off: a {0} x {0} shadow map framebuffer is incomplete", size);
         Free();
@@ -83,8 +83,7 @@ bool GlShadowMap::Ensure(int size) {
     return true;
 }
 
-bool GlShadowMap::Reanchor(const Vector3& centre, float radius,
-                           const Vector3& sunDirection) const {
+bool GlShadowMap::Reanchor(const Vector3& centre, float radius, const Vector3& sunDirection) const {
     if (!keptValid_) return true;
     if (glm::dot(sunDirection, sunDirection_) < 0.99999f) return true;
     // The view's sphere out of the kept one, or much smaller than it (a
@@ -96,14 +95,12 @@ bool GlShadowMap::Reanchor(const Vector3& centre, float radius,
 void GlShadowMap::Anchor(const Vector3& centre, float radius, const Vector3& sunDirection) {
     const float r = std::ceil(radius * tuning_.margin);
     const Vector3 up = std::abs(sunDirection.y) > 0.99f ? math::kForward : math::kUp;
-    Matrix4 lightView =
-        glm::lookAt(centre - sunDirection * (r + tuning_.casterReach), centre, up);
+    Matrix4 lightView = glm::lookAt(centre - sunDirection * (r + tuning_.casterReach), centre, up);
     // Whole texels, so that a new fit leaves the edges where they were.
     const float texel = 2.0f * r / static_cast<float>(texels_);
     const Vector4 origin = lightView * Vector4(centre, 1.0f);
     const Vector2 snapped = glm::floor(Vector2(origin) / texel) * texel;
-    lightView =
-        glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(origin), 0.0f)) * lightView;
+    lightView = glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(origin), 0.0f)) * lightView;
     lightViewProj_ = glm::ortho(-r, r, -r, r, 0.0f, 2.0f * r + tuning_.casterReach) * lightView;
     anchor_ = centre;
     anchorRadius_ = r;
@@ -121,8 +118,7 @@ void GlShadowMap::DrawCasters(const std::vector<const Caster*>& casters, GlProgr
     }
 }
 
-const Matrix4& GlShadowMap::Fit(const Vector3& centre, float radius,
-                                const Vector3& sunDirection) {
+const Matrix4& GlShadowMap::Fit(const Vector3& centre, float radius, const Vector3& sunDirection) {
     if (Reanchor(centre, radius, sunDirection)) {
         Anchor(centre, radius, sunDirection);
         keptValid_ = false;
