@@ -66,21 +66,23 @@ bool GlShadowMap::Make(Target& t, int size) {
 bool GlShadowMap::Ensure(int size) {
     if (size == size_ || size == failedSize_) return size_ > 0;
     Free();
-    // As many texels over the view's sphere as the size asks for.
+    // As many texels over the view's sphere as the size asks for, within
+    // what the driver and the memory allow; else the size itself, coarser.
     int most = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &most);
-    const int texels = std::max(
-        size,
-        std::min(static_cast<int>(std::lround(static_cast<float>(size) * tuning_.margin)), most));
-    if (!Make(kept_, texels) || !Make(frame_, texels)) {
-        Log::Errorf("Shadows are off: a {0} x {0} shadow map framebuffer is incomplete", size);
+    const int wanted = static_cast<int>(std::lround(static_cast<float>(size) * tuning_.margin));
+    const int texels = std::max(size, std::min({wanted, most, tuning_.mostTexels}));
+    for (const int side : {texels, size}) {
+        if (Make(kept_, side) && Make(frame_, side)) {
+            size_ = size;
+            texels_ = side;
+            return true;
+        }
         Free();
-        failedSize_ = size;
-        return false;
     }
-    size_ = size;
-    texels_ = texels;
-    return true;
+    Log::Errorf("Shadows are off: a {0} x {0} shadow map framebuffer is incomplete", size);
+    failedSize_ = size;
+    return false;
 }
 
 bool GlShadowMap::Reanchor(const Vector3& centre, float radius, const Vector3& sunDirection) const {

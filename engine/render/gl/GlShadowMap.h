@@ -26,6 +26,7 @@ public:
     struct Tuning {
         float margin = 1.5f;        // the kept map's sphere over the view's, in radii
         float casterReach = 60.0f;  // how far behind the view a caster may stand
+        int mostTexels = 4096;      // a side of the maps at most (two of them: 128 MB)
     };
 
     GlShadowMap() = default;
