@@ -11,9 +11,9 @@ namespace engine {
 
 class GlProgram;
 
-// The sun's shadow map, in two layers: the casters that stood still since
-// the last frame are drawn into a map of their own and kept, over a sphere
-// somewhat larger than the view needs; each frame that map is copied and the
+// The sun's shadow map, in two layers: the casters that have stood still
+// for half a second are drawn into a map of their own and kept, over a
+// sphere somewhat larger than the view needs; each frame that map is copied and the
 // moving casters are drawn over the copy. The kept map is drawn again when
 // the view's sphere leaves it, the sun turns, or what stands still changes.
 class GlShadowMap {
