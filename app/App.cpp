@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -468,6 +469,7 @@ void App::RunWindowed() {
         const double cpuStart = engine::process::ThreadCpuSeconds();
         window_->SetSwapInterval(render_->quality().vSyncCount);
         Frame(fixedSteps ? kHeadlessFrameSeconds : seconds);
+        ShootAt(world_->clock().frameCount());
         if (ShouldStop() && !options_.screenshotPath.empty() &&
             !render_->SaveScreenshot(options_.screenshotPath)) {
             screenshotFailed_ = true;
@@ -483,8 +485,26 @@ std::string App::ReportPathProblem() const {
                                        : engine::files::WhyNotAFile(options_.reportPath);
 }
 
-bool App::WriteReport() {
-    if (options_.reportPath.empty()) return true;
+// "shot.png" at frame 7 is "shot-7.png".
+std::string App::NumberedPath(const std::string& path, long long frame) {
+    const std::filesystem::path p(path);
+    return (p.parent_path() /
+            (p.stem().string() + "-" + std::to_string(frame) + p.extension().string()))
+        .string();
+}
+
+void App::ShootAt(long long frame) {
+    const auto& shots = options_.shotFrames;
+    if (std::find(shots.begin(), shots.end(), frame) == shots.end()) return;
+    if (!render_->SaveScreenshot(NumberedPath(options_.screenshotPath, frame)))
+        screenshotFailed_ = true;
+    if (options_.reportPath.empty()) return;
+    ReportSkater();
+    if (!WriteReport(NumberedPath(options_.reportPath, frame))) screenshotFailed_ = true;
+}
+
+bool App::WriteReport(const std::string& path) {
+    if (path.empty()) return true;
     nlohmann::ordered_json report;
     report["frames"] = world_->clock().frameCount();
     report["seconds"] = world_->clock().preciseUnscaledTime();
@@ -496,12 +516,12 @@ bool App::WriteReport() {
         for (const auto& [clip, count] : audio->mixer().PlayCounts())
             sounds[clip] = count;
     }
-    if (const std::string why = ReportPathProblem(); !why.empty()) {
-        engine::Log::Errorf("Could not write the report {}: {}", options_.reportPath, why);
+    if (const std::string why = engine::files::WhyNotAFile(path); !why.empty()) {
+        engine::Log::Errorf("Could not write the report {}: {}", path, why);
         return false;
     }
-    if (!engine::files::WriteAtomic(options_.reportPath, report.dump(2) + "\n")) {
-        engine::Log::Errorf("Could not write the report {}", options_.reportPath);
+    if (!engine::files::WriteAtomic(path, report.dump(2) + "\n")) {
+        engine::Log::Errorf("Could not write the report {}", path);
         return false;
     }
     return true;
