@@ -37,6 +37,8 @@ public:
         int renderersDrawn = 0;
         int batchPartsDrawn = 0;  // merged meshes of static batches
         int shadowMapSize = 0;    // texels a side of the sun's last shadow map; 0 without shadows
+        bool stillShadowsRedrawn = false;     // the still casters' kept shadow map was drawn again
+        int movingShadowCasters = 0;          // casters drawn over the kept shadow map's copy
         int sceneWidth = 0, sceneHeight = 0;  // pixels the 3D scene was last drawn at
     };
 
