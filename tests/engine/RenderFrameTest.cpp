@@ -48,6 +48,14 @@ struct Frame {
     }
 };
 
+// Channels of two frames of one size more than `tolerance` apart.
+int Differing(const Frame& a, const Frame& b, int tolerance) {
+    int n = 0;
+    for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+        n += std::abs(a.rgba[i] - b.rgba[i]) > tolerance;
+    return n;
+}
+
 class GlWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -264,10 +272,37 @@ TEST_F(GlWorld, MergedSceneryDrawsThePictureItsRenderersDrew) {
     EXPECT_EQ(render_->stats().batchPartsDrawn, 3);
 
     ASSERT_EQ(apart.rgba.size(), merged.rgba.size());
-    int differing = 0;
-    for (std::size_t i = 0; i < apart.rgba.size(); ++i)
-        differing += std::abs(apart.rgba[i] - merged.rgba[i]) > 3;
-    EXPECT_LE(differing, kWidth * kHeight / 200) << "of " << apart.rgba.size() << " channels";
+    EXPECT_LE(Differing(apart, merged, 3), kWidth * kHeight / 200)
+        << "of " << apart.rgba.size() << " channels";
+}
+
+// A merged street a kilometre long across the view, most of it beside it: only the cells the camera
+// reaches are drawn, and the picture is the one its renderers drew.
+TEST_F(GlWorld, AMergedStreetDrawsOnlyTheCellsInViewAndThePictureItsRenderersDrew) {
+    render_->quality().shadows = engine::QualitySettings::ShadowQuality::Disable;  // counts its own
+    engine::SceneObject& street = world_->CreateObject("Street");
+    street.transform().SetPosition({100.0f, 0.0f, 0.0f});  // cells are in the batch's space
+    constexpr int kBoxes = 160;
+    for (int i = 0; i < kBoxes; ++i) {
+        const float x = static_cast<float>(i / 2 - 40) * 15.0f;  // 600 m each way
+        const float z = i % 2 ? 10.0f : 30.0f;
+        Box("Block", {x, 1.0f, z}, {12.0f, 6.0f, 8.0f},
+            i % 2 ? Vector4(0.9f, 0.4f, 0.2f, 1) : Vector4(0.3f, 0.5f, 0.8f, 1),
+            &street.transform());
+    }
+    const Frame apart = Draw();
+    const std::int64_t seen = render_->stats().triangles;
+
+    street.AddComponent<engine::StaticBatch>();
+    const Frame merged = Draw();
+    EXPECT_EQ(render_->stats().batchPartsDrawn, 2);
+    const std::int64_t all = 12 * kBoxes;
+    EXPECT_GE(render_->stats().triangles, seen);
+    EXPECT_LT(render_->stats().triangles, all / 2) << "cells out of view were drawn";
+
+    ASSERT_EQ(apart.rgba.size(), merged.rgba.size());
+    EXPECT_LE(Differing(apart, merged, 3), kWidth * kHeight / 200)
+        << "of " << apart.rgba.size() << " channels";
 }
 
 // Plain UI panels draw in their order, the opaque ones with blending off

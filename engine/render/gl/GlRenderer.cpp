@@ -34,6 +34,7 @@
 #include "engine/render/gl/GlShadowMap.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/UiBatchGrouping.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -44,6 +45,10 @@ constexpr int kShadowUnit = 7;
 constexpr int kSweepEveryFrames = 300;
 constexpr float kSortBucket = 1.0f;      // metres: opaque draws this close together go by material
 constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
+// Unseen cells between two seen ones are drawn along when they hold fewer
+// indices than this: a software renderer's draw call costs about as much
+// as setting up a hundred triangles.
+constexpr int kCellGapIndices = 3 * 96;
 // The gradient's grid: exact at the corners; smaller triangles cost a
 // software rasteriser more per pixel, fewer rows bend the horizon's kink.
 constexpr int kSkyColumns = 4;
@@ -204,8 +209,10 @@ public:
         if (sceneFbo_) sceneTarget_.Present(width_, height_);
 
         glViewport(0, 0, width_, height_);
-        if (UiSystem* ui = world.GetSystem<UiSystem>())
-            DrawUi(world, render, ui->BuildDrawList(world));
+        if (UiSystem* ui = world.GetSystem<UiSystem>()) {
+            uiGrouping_.Regroup(ui->BuildDrawList(world), uiGrouped_);
+            DrawUi(world, render, uiGrouped_);
+        }
         if (++frames_ % kSweepEveryFrames == 0) resources_.Sweep();
     }
 
@@ -352,6 +359,7 @@ private:
 
         // What this camera sees.
         const Frustum frustum = FrustumOf(viewProj);
+        view_ = frustum;
         const Vector3 eye = camera.transform().position();
         opaque_.clear();
         blended_.clear();
@@ -608,11 +616,43 @@ private:
         const bool twoSided = item.castShadows == MeshRenderer::ShadowCasting::TwoSided;
         if (twoSided) glDisable(GL_CULL_FACE);
         glBindVertexArray(item.mesh->vao);
-        glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        DrawSeenCells(render, *item.mesh, item.model);
         if (twoSided) glEnable(GL_CULL_FACE);
-        ++render.stats().drawCalls;
         ++(item.batched ? render.stats().batchPartsDrawn : render.stats().renderersDrawn);
-        render.stats().triangles += item.mesh->indexCount / 3;
+    }
+
+    // The cells of the mesh the camera's view reaches, each run of
+    // neighbours in the index buffer in one call.
+    void DrawSeenCells(RenderSystem& render, const GlResources::Mesh& mesh, const Matrix4& model) {
+        auto draw = [&](int first, int count) {
+            if (count == 0) return;
+            glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(sizeof(std::uint32_t) * first));
+            ++render.stats().drawCalls;
+            render.stats().triangles += count / 3;
+        };
+        if (mesh.cells.size() <= 1) {
+            draw(0, mesh.indexCount);
+            return;
+        }
+        const float scale = MaxScale(model);
+        int first = 0, count = 0, gap = 0;  // gap: unseen indices since the run's end
+        for (const MeshCells::Cell& cell : mesh.cells) {
+            if (!Visible(view_, Vector3(model * Vector4(cell.centre, 1.0f)), cell.radius * scale)) {
+                gap += cell.count;
+                continue;
+            }
+            if (count > 0 && gap <= kCellGapIndices) {
+                count += gap;
+            } else {
+                draw(first, count);
+                first = cell.first;
+                count = 0;
+            }
+            count += cell.count;
+            gap = 0;
+        }
+        draw(first, count);
     }
 
     void DrawEffects(RenderSystem& render, const Camera& camera, const Matrix4& viewProj) {
@@ -874,6 +914,9 @@ private:
     Vector2 sceneScale_{1.0f};  // its size as a share of the window's
     std::vector<SpriteVertex> sprites_;
     std::vector<DrawItem> opaque_, blended_, casters_;  // kept to reuse their storage
+    Frustum view_{};                                    // the camera being drawn's
+    UiBatchGrouping uiGrouping_;
+    UiDrawList uiGrouped_;  // this frame's UI in fewer batches
     int width_ = 0, height_ = 0;
     long long frames_ = 0;
 };

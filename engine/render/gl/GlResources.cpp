@@ -83,10 +83,13 @@ const GlResources::Mesh& GlResources::Get(const std::shared_ptr<const MeshData>&
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
                  vertices.data(), GL_STATIC_DRAW);
+    MeshCells cells;
+    cells.Build(*data);
+    m.cells = std::move(cells.cells);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(data->indices.size() * sizeof(std::uint32_t)),
-                 data->indices.data(), GL_STATIC_DRAW);
+                 static_cast<GLsizeiptr>(cells.indices.size() * sizeof(std::uint32_t)),
+                 cells.indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, position)));
@@ -97,7 +100,7 @@ const GlResources::Mesh& GlResources::Get(const std::shared_ptr<const MeshData>&
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
-    m.indexCount = static_cast<int>(data->indices.size());
+    m.indexCount = static_cast<int>(cells.indices.size());
     return meshes_[data.get()] = m;
 }
 

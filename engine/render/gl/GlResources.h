@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/mesh/MeshData.h"
+#include "engine/render/MeshCells.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Texture.h"
 
@@ -19,6 +21,7 @@ public:
         int indexCount = 0;
         Vector3 centre{0.0f};  // bounding sphere in the mesh's space
         float radius = 0;
+        std::vector<MeshCells::Cell> cells;  // the index buffer's runs by place; one: not split
         std::weak_ptr<const MeshData> source;
     };
     struct Tex {
