@@ -296,6 +296,14 @@ TEST(UiDraw, AtlasSpritesKeepTheirShapeAndPanelsTheirEdges) {
     EXPECT_NEAR(sliced.vertices[1].position.x - sliced.vertices[0].position.x,
                 panel->border.w * 0.5f, 1e-3);
     EXPECT_NEAR(sliced.vertices[0].uv.x, panel->uv.x, 1e-6);
+    // Its flat centre comes last in plain colour, over the same rectangle.
+    ASSERT_TRUE(panel->flatCentre);
+    ASSERT_EQ(sliced.batches.size(), 2u);
+    EXPECT_FALSE(sliced.batches[1].texture);
+    ASSERT_EQ(sliced.batches[1].count, 6);
+    EXPECT_EQ(sliced.vertices.back().color, panel->centre);
+    EXPECT_NEAR(sliced.vertices[48].position.x - sliced.vertices[0].position.x,
+                panel->border.w * 0.5f, 1e-3);
 
     engine::SceneObject& label = u.w->CreateObject("Label", &icon.transform());
     label.AddComponent<engine::RectTransform>().Stretch();
@@ -327,6 +335,8 @@ TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {
         "atlas 256 128 2\n"
         "coin 0 0 64 64 0 0 0 0\n"
         "panel 64 0 64 64 20 20 24 20\n"
+        "flat 128 0 64 64 20 20 20 20 #EDEDED80\n"
+        "hex 128 64 64 64 20 20 20 20 #EDEDED\n"  // a colour without its alpha
         "wide 200 0 64 64 0 0 0 0\n"  // past the sheet's right edge
         "thin 0 64 8 8 6 0 6 0\n"     // edges over the whole height
         "nan 0 64 nan 8 0 0 0 0\n"
@@ -334,8 +344,8 @@ TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {
     engine::LogCapture log;
     const auto atlas = engine::SpriteAtlas::Parse(text, "test.txt", nullptr);
     ASSERT_NE(atlas, nullptr);
-    EXPECT_EQ(atlas->size(), 2u);
-    EXPECT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(atlas->size(), 3u);
+    EXPECT_EQ(log.Lines().size(), 5u);
     const engine::SpriteAtlas::Sprite* panel = atlas->Find("panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size, Vector2(32.0f, 32.0f)) << "density 2: half a unit a pixel";
@@ -343,6 +353,12 @@ TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {
     EXPECT_NEAR(panel->uv.x, 0.25f, 1e-6);
     EXPECT_NEAR(panel->uv.w, 1.0f, 1e-6) << "the top row is v 1";
     EXPECT_NEAR(panel->uv.y, 0.5f, 1e-6);
+    EXPECT_FALSE(panel->flatCentre);
+    const engine::SpriteAtlas::Sprite* flat = atlas->Find("flat");
+    ASSERT_NE(flat, nullptr);
+    EXPECT_TRUE(flat->flatCentre);
+    EXPECT_NEAR(flat->centre.r, 237.0f / 255.0f, 1e-6);
+    EXPECT_NEAR(flat->centre.a, 128.0f / 255.0f, 1e-6);
     EXPECT_EQ(engine::SpriteAtlas::Parse("coin 0 0 1 1 0 0 0 0\n", "x", nullptr), nullptr);
     EXPECT_EQ(engine::SpriteAtlas::NameOf("UI/coin"), "coin");
     EXPECT_EQ(engine::SpriteAtlas::NameOf("Textures/coin"), "");
