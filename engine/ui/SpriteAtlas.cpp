@@ -66,8 +66,7 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string_view text, std::stri
         if (width == 0) {
             int header[3] = {0, 0, 0};
             if (name != "atlas" || !ReadInts(in, header, 3) || !AtEnd(in) || header[0] == 0 ||
-                header[1] == 0 ||
-                header[2] < 1 || header[2] > 4) {
+                header[1] == 0 || header[2] < 1 || header[2] > 4) {
                 Log::Errorf(
                     "# # # BAD ATLAS: {}:{}: wants \"atlas WIDTH HEIGHT DENSITY\" first !!!",
                     source, number);

@@ -337,8 +337,8 @@ TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {
         "panel 64 0 64 64 20 20 24 20\n"
         "flat 128 0 64 64 20 20 20 20 #EDEDED80\n"
         "hex 128 64 64 64 20 20 20 20 #EDEDED\n"  // a colour without its alpha
-        "wide 200 0 64 64 0 0 0 0\n"  // past the sheet's right edge
-        "thin 0 64 8 8 6 0 6 0\n"     // edges over the whole height
+        "wide 200 0 64 64 0 0 0 0\n"              // past the sheet's right edge
+        "thin 0 64 8 8 6 0 6 0\n"                 // edges over the whole height
         "nan 0 64 nan 8 0 0 0 0\n"
         "short 0 64 8\n";
     engine::LogCapture log;

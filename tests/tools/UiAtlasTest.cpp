@@ -108,9 +108,8 @@ TEST(UiAtlas, ASlicedSpritesCentreOfOneColourIsIndexed) {
     const int density = 2, width = atlas.width() * density;
     std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * atlas.height() * density * 4,
                                     9);
-    const AtlasBuilder::Sprite& panel = atlas.sprites()[1].name == "panel"
-                                            ? atlas.sprites()[1]
-                                            : atlas.sprites()[0];
+    const AtlasBuilder::Sprite& panel =
+        atlas.sprites()[1].name == "panel" ? atlas.sprites()[1] : atlas.sprites()[0];
     auto set = [&](int x, int y, unsigned char r) {
         const std::size_t i =
             (static_cast<std::size_t>(panel.y * density + y) * width + panel.x * density + x) * 4;
@@ -130,8 +129,8 @@ TEST(UiAtlas, ASlicedSpritesCentreOfOneColourIsIndexed) {
     }
     set(6, 12, 1);  // two texels out: the edge's own
     EXPECT_TRUE(atlas.FlatCentre(panel, rgba, density));
-    const AtlasBuilder::Sprite& icon = &panel == &atlas.sprites()[0] ? atlas.sprites()[1]
-                                                                      : atlas.sprites()[0];
+    const AtlasBuilder::Sprite& icon =
+        &panel == &atlas.sprites()[0] ? atlas.sprites()[1] : atlas.sprites()[0];
     EXPECT_FALSE(atlas.FlatCentre(icon, rgba, density)) << "not sliced";
 }
 
