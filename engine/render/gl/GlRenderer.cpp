@@ -30,6 +30,7 @@
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlSceneTarget.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/UiBackdrop.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiSystem.h"
@@ -207,15 +208,23 @@ public:
         std::vector<Camera*> cameras = render.cameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        BeginScene(render, !cameras.empty() && DrawsMoreThanTheSky(render));
+        // The UI first, to know whether it starts with a backdrop the scene's
+        // last pass can mix in.
+        UiSystem* ui = world.GetSystem<UiSystem>();
+        const UiDrawList* list = ui ? &ui->BuildDrawList(world) : nullptr;
+        const bool moreThanTheSky = DrawsMoreThanTheSky(render);
+        BeginScene(render, !cameras.empty() && moreThanTheSky);
+        UiBackdrop backdrop;
+        if (list && (sceneFbo_ || SkyAloneFillsTheWindow(render, cameras, moreThanTheSky)))
+            backdrop = UiBackdrop::Find(*list, width_, height_);
+        skyTint_ = sceneFbo_ ? Vector4(0.0f) : backdrop.tint;
         for (Camera* c : cameras)
             DrawCamera(render, *c);
         glDisable(GL_SCISSOR_TEST);
-        if (sceneFbo_) sceneTarget_.Present(width_, height_);
+        if (sceneFbo_) sceneTarget_.Present(width_, height_, backdrop.tint);
 
         glViewport(0, 0, width_, height_);
-        if (UiSystem* ui = world.GetSystem<UiSystem>())
-            DrawUi(world, render, ui->BuildDrawList(world));
+        if (list) DrawUi(render, *list, backdrop.vertices);
         if (++frames_ % kSweepEveryFrames == 0) resources_.Sweep();
     }
 
@@ -355,6 +364,19 @@ private:
         return !render.meshRenderers().empty() || !render.staticBatches().empty() ||
                !render.particleSystems().empty() || !render.trailRenderers().empty() ||
                !render.textMeshes().empty();
+    }
+
+    // One camera drawing nothing but its sky over the whole window: the sky
+    // lays down every pixel of the scene.
+    bool SkyAloneFillsTheWindow(RenderSystem& render, const std::vector<Camera*>& cameras,
+                                bool moreThanTheSky) const {
+        if (moreThanTheSky || cameras.size() != 1) return false;
+        const Camera& c = *cameras[0];
+        const Vector4 r = c.pixelRect();
+        return c.clearFlags == Camera::ClearFlags::Skybox &&
+               (c.skybox || render.settings().skybox) && std::lround(r.x) <= 0 &&
+               std::lround(r.y) <= 0 && std::lround(r.x + r.z) >= width_ &&
+               std::lround(r.y + r.w) >= height_;
     }
 
     // The share of the window's size the 3D scene is drawn at: the quality's
@@ -510,6 +532,7 @@ private:
         sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
         sky_.Set("uColumns", kSkyColumns);
         sky_.Set("uRows", kSkyRows);
+        sky_.Set("uTint", skyTint_);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
         ++render.stats().drawCalls;
@@ -526,6 +549,7 @@ private:
         program.Use();
         program.Set("uViewProj", viewProj);
         program.Set("uFirst", 1);
+        program.Set("uTint", skyTint_);
         if (both) {
             program.Set("uSecond", 2);
             program.Set("uBlend", blend);
@@ -824,8 +848,9 @@ private:
         glDisable(GL_BLEND);
     }
 
-    void DrawUi(World& /*world*/, RenderSystem& render, const UiDrawList& list) {
-        if (list.vertices.empty()) return;
+    // `skip`: the leading vertices the scene's last pass has mixed in already.
+    void DrawUi(RenderSystem& render, const UiDrawList& list, int skip) {
+        if (static_cast<int>(list.vertices.size()) <= skip) return;
         const Vector2 screen(static_cast<float>(width_), static_cast<float>(height_));
         uiPlain_.Use();
         uiPlain_.Set("uScreen", screen);
@@ -845,7 +870,11 @@ private:
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiDrawList::Vertex)),
                      list.vertices.data(), GL_STREAM_DRAW);
-        for (const UiDrawList::Batch& b : list.batches) {
+        for (UiDrawList::Batch b : list.batches) {
+            if (b.first < skip) {
+                b.count = std::max(0, b.first + b.count - skip);
+                b.first = skip;
+            }
             if (b.count == 0) continue;
             if (b.clipped) {
                 glEnable(GL_SCISSOR_TEST);
@@ -919,6 +948,7 @@ private:
     float shadowTexel_ = 1.0f / 1024.0f;
     GlSceneTarget sceneTarget_;
     unsigned sceneFbo_ = 0;     // what the cameras draw into this frame; 0: the window
+    Vector4 skyTint_{0.0f};     // a backdrop the sky mixes in: rgb, and how much of it covers
     Vector2 sceneScale_{1.0f};  // its size as a share of the window's
     std::vector<SpriteVertex> sprites_;
     std::vector<DrawItem> opaque_, blended_, casters_;  // kept to reuse their storage

@@ -65,7 +65,7 @@ bool GlSceneTarget::Bind(int width, int height) {
     return true;
 }
 
-void GlSceneTarget::Present(int windowWidth, int windowHeight) const {
+void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& tint) {
     if (!fbo_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
@@ -74,6 +74,7 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight) const {
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     stretch_.Use();
+    stretch_.Set("uTint", tint);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Math.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace engine {
@@ -19,8 +20,9 @@ public:
     // Binds a buffer of this size, made or remade as needed; false (logged
     // once a size) when the driver cannot make it.
     bool Bind(int width, int height);
-    // Stretches what was drawn over the window's back buffer, filtered.
-    void Present(int windowWidth, int windowHeight) const;
+    // Stretches what was drawn over the window's back buffer, filtered, with
+    // `tint` (rgb, and how much of it covers) mixed over it.
+    void Present(int windowWidth, int windowHeight, const Vector4& tint);
     unsigned framebuffer() const { return fbo_; }
 
 private:

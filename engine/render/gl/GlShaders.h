@@ -174,6 +174,7 @@ uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
 uniform float uExponent;
+uniform vec4 uTint;  // a backdrop over it: rgb, and how much of it covers the sky
 out vec3 vColor;
 void main() {
     // Six vertices a cell, two triangles.
@@ -188,6 +189,7 @@ void main() {
     vec3 d = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float e = 1.0 / max(uExponent, 0.01);
     vColor = d.y >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(d.y, e)) : mix(uHorizonColor, uGroundColor, pow(-d.y, e));
+    vColor = mix(vColor, uTint.rgb, uTint.a);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -213,12 +215,14 @@ void main() {
 }
 )";
 
-// One texel a pixel, opaque: a box sky's face, and the stretched scene.
+// One texel a pixel, opaque: a box sky's face, and the stretched scene;
+// either with a backdrop over it (uTint: rgb, and how much of it covers).
 inline constexpr const char* kOpaqueTextureFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uFirst;
+uniform vec4 uTint;
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(uFirst, vUv).rgb, 1.0); }
+void main() { fragColor = vec4(mix(texture(uFirst, vUv).rgb, uTint.rgb, uTint.a), 1.0); }
 )";
 
 // Halfway through a change of sky, both sets.
@@ -227,8 +231,12 @@ in vec2 vUv;
 uniform sampler2D uFirst;
 uniform sampler2D uSecond;
 uniform float uBlend;
+uniform vec4 uTint;
 out vec4 fragColor;
-void main() { fragColor = vec4(mix(texture(uFirst, vUv).rgb, texture(uSecond, vUv).rgb, uBlend), 1.0); }
+void main() {
+    vec3 sky = mix(texture(uFirst, vUv).rgb, texture(uSecond, vUv).rgb, uBlend);
+    fragColor = vec4(mix(sky, uTint.rgb, uTint.a), 1.0);
+}
 )";
 
 // Particles and trails: world-space vertices built on the CPU.
