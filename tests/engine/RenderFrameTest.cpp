@@ -290,6 +290,57 @@ TEST_F(GlWorld, OpaqueAndTranslucentPanelsKeepTheirOrderAndBlending) {
     }
 }
 
+// A translucent panel over the whole window blends over the scene as any
+// panel does, whether it comes first in the UI (a page's backdrop, mixed into
+// the scene's last pass) or after another panel: over a scene drawn smaller
+// and stretched, and over a sky drawn alone at full size.
+TEST_F(GlWorld, ABackdropOverTheWholeWindowBlendsOverTheScene) {
+    world_->AddSystem<engine::UiSystem>();
+    engine::SceneObject& canvas = world_->CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    auto panel = [&](const char* name, engine::Vector2 at, engine::Vector2 size, Vector4 color) {
+        engine::SceneObject& o = world_->CreateObject(name, &canvas.transform());
+        auto& r = o.AddComponent<engine::RectTransform>();
+        r.anchoredPosition = at;
+        r.sizeDelta = size;
+        o.AddComponent<engine::UiImage>().color = color;
+        return &o;
+    };
+    engine::SceneObject* first = panel("First", {-70, 35}, {20, 20}, {1, 1, 1, 1});
+    panel("Backdrop", {0, 0}, {170, 100}, {1, 0.5f, 0, 0.75f});
+    panel("Veil", {0, 0}, {170, 100}, {0, 1, 0, 0.5f});
+    engine::MeshRenderer& wall = Box("Wall", {-3.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 0, 0, 1});
+    wall.unlit = true;
+    render_->quality().softwareSceneScale = 0.5f;
+    for (const bool scenery : {true, false}) {
+        wall.gameObject().SetActive(scenery);
+        canvas.SetActive(false);
+        const Frame bare = Draw();
+        if (scenery) {
+            EXPECT_GT(bare.At(60, 45)[0], 200) << "the wall under the first point";
+        }
+        canvas.SetActive(true);
+        for (const bool backdropFirst : {true, false}) {
+            first->SetActive(!backdropFirst);
+            const Frame f = Draw();
+            for (const auto& [x, y] : {std::pair{60, 45}, {140, 45}, {150, 5}, {5, 85}}) {
+                // The backdrop's orange three quarters over, then the veil's green half over that.
+                const std::uint8_t* b = bare.At(x, y);
+                auto over = [](int under, float c) {
+                    return 0.5f * (0.25f * under + 0.75f * c * 255.0f);
+                };
+                const int r = std::lround(over(b[0], 1.0f)),
+                          g = std::lround(over(b[1], 0.5f) + 127.5f),
+                          bl = std::lround(over(b[2], 0.0f));
+                EXPECT_TRUE(Near(f.At(x, y), r, g, bl))
+                    << scenery << backdropFirst << " at " << x << ", " << y << ": "
+                    << int(f.At(x, y)[0]) << " " << int(f.At(x, y)[1]) << " " << int(f.At(x, y)[2])
+                    << " for " << r << " " << g << " " << bl;
+            }
+        }
+    }
+}
+
 // An outlined label: a band of the outline's colour round each glyph, as
 // wide as the outline on every side, the glyph over it in its own colour and
 // the sky beyond.

@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/render/gl/UiBackdrop.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
@@ -327,6 +328,43 @@ TEST(UiDraw, AtlasSpritesKeepTheirShapeAndPanelsTheirEdges) {
     const engine::UiDrawList& missing = u.ui().BuildDrawList(u.w.world());
     EXPECT_EQ(missing.vertices.size(), 6u * 2u) << "the label only";
     EXPECT_EQ(log.Lines().size(), 1u) << "logged once";
+}
+
+// Only leading plain quads over the whole window count as a backdrop, in
+// one colour that blends as they would one after another.
+TEST(UiBackdrop, LeadingPlainQuadsOverTheWholeWindowMakeOneTint) {
+    auto quad = [](engine::UiDrawList& l, Vector4 rect, Vector4 color) {
+        auto v = [&](float x, float y) {
+            return engine::UiDrawList::Vertex{{x, y}, {0, 0}, color};
+        };
+        l.Quad(v(rect.x, rect.y), v(rect.z, rect.y), v(rect.z, rect.w), v(rect.x, rect.w));
+    };
+    const Vector4 window{-1, 0, 100, 60}, red{1, 0, 0, 0.5f}, blue{0, 0, 1, 0.5f};
+    engine::UiDrawList l;
+    quad(l, window, red);
+    quad(l, window, blue);
+    quad(l, {0, 0, 10, 10}, red);
+    quad(l, window, red);  // not leading any more
+    engine::UiBackdrop b = engine::UiBackdrop::Find(l, 100, 60);
+    EXPECT_EQ(b.vertices, 12);
+    EXPECT_NEAR(b.tint.a, 0.75f, 1e-6);
+    EXPECT_NEAR(b.tint.r * b.tint.a, 0.25f, 1e-6) << "red half seen through the blue";
+    EXPECT_NEAR(b.tint.b * b.tint.a, 0.5f, 1e-6);
+
+    const std::shared_ptr<const engine::Texture> texture =
+        std::make_shared<engine::Texture>("t", 1, 1, 4, std::vector<std::uint8_t>(4, 255));
+    const struct {
+        bool textured, clipped;
+        Vector4 rect;
+    } none[] = {{true, false, window}, {false, true, window}, {false, false, {0, 0, 100, 59}}};
+    for (const auto& c : none) {
+        l.Clear();
+        l.Use(c.textured ? texture : nullptr, c.clipped, {0, 0, 50, 60});
+        quad(l, c.rect, red);
+        b = engine::UiBackdrop::Find(l, 100, 60);
+        EXPECT_EQ(b.vertices, 0) << c.textured << c.clipped;
+        EXPECT_EQ(b.tint.a, 0.0f);
+    }
 }
 
 TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {

@@ -38,8 +38,8 @@ UiBackdrop UiBackdrop::Find(const UiDrawList& list, int width, int height) {
             const UiDrawList::Vertex* v = &list.vertices[static_cast<std::size_t>(at)];
             if (!FillsTheWindow(v, width, height)) break;
             const float a = std::clamp(v[0].color.a, 0.0f, 1.0f);
-            premultiplied = premultiplied * (1.0f - a) +
-                            glm::clamp(Vector3(v[0].color), 0.0f, 1.0f) * a;
+            premultiplied =
+                premultiplied * (1.0f - a) + glm::clamp(Vector3(v[0].color), 0.0f, 1.0f) * a;
             through *= 1.0f - a;
             out.vertices = at + 6;
         }
