@@ -31,6 +31,7 @@
 #include "engine/render/gl/GlSceneTarget.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/UiBackdrop.h"
+#include "engine/render/gl/UiCover.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiSystem.h"
@@ -48,6 +49,11 @@ constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
 // software rasteriser more per pixel, fewer rows bend the horizon's kink.
 constexpr int kSkyColumns = 4;
 constexpr int kSkyRows = 64;
+// Opaque UI the scene is kept from filling beneath: smaller pieces, or less
+// of the window, do not pay for the depth test they add.
+constexpr int kCoverMinSide = 16;       // pixels
+constexpr float kCoverMinShare = 0.1f;  // of the window
+constexpr int kCoverInsetTexels = 2;    // of a smaller scene, so its stretch reads none
 
 struct Plane {
     Vector3 n;
@@ -169,11 +175,14 @@ public:
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment),
           uiPlain_("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment),
           uiOutline_("ui outline", WithDefines(glsl::kUiVertex, "#define OUTLINE\n").c_str(),
-                     glsl::kUiOutlineFragment) {
+                     glsl::kUiOutlineFragment),
+          uiCover_("ui cover", WithDefines(glsl::kUiVertex, "#define AT_NEAR\n").c_str(),
+                   glsl::kNoColourFragment) {
         glGenVertexArrays(1, &emptyVao_);
         MakeSkyCube();
         MakeStream(spriteVao_, spriteVbo_, true);
         MakeStream(uiVao_, uiVbo_, false);
+        MakeStream(coverVao_, coverVbo_, false);
     }
 
     ~GlRenderer() override {
@@ -184,6 +193,8 @@ public:
         glDeleteBuffers(1, &spriteVbo_);
         glDeleteVertexArrays(1, &uiVao_);
         glDeleteBuffers(1, &uiVbo_);
+        glDeleteVertexArrays(1, &coverVao_);
+        glDeleteBuffers(1, &coverVbo_);
         FreeShadowMap();
     }
 
@@ -192,7 +203,7 @@ public:
     bool ok() const {
         return lit_.ok() && vertexLit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
                skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() &&
-               sceneTarget_.ok();
+               uiCover_.ok() && sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -218,10 +229,19 @@ public:
         if (list && (sceneFbo_ || SkyAloneFillsTheWindow(render, cameras, moreThanTheSky)))
             backdrop = UiBackdrop::Find(*list, width_, height_);
         skyTint_ = sceneFbo_ ? Vector4(0.0f) : backdrop.tint;
+        UiCover cover;
+        if (list && software())
+            cover = UiCover::Find(*list, backdrop.vertices, width_, height_, kCoverMinSide,
+                                  kCoverMinShare);
+        sceneCover_ = sceneFbo_ ? cover.Scaled(sceneScale_, kCoverInsetTexels) : cover;
         for (Camera* c : cameras)
             DrawCamera(render, *c);
         glDisable(GL_SCISSOR_TEST);
-        if (sceneFbo_) sceneTarget_.Present(width_, height_, backdrop.tint);
+        if (sceneFbo_) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            DrawCover(cover, width_, height_);
+            sceneTarget_.Present(width_, height_, backdrop.tint, !cover.empty());
+        }
 
         glViewport(0, 0, width_, height_);
         if (list) DrawUi(render, *list, backdrop.vertices);
@@ -417,6 +437,11 @@ private:
             case Camera::ClearFlags::Nothing:
                 break;
         }
+        if (!sceneCover_.empty()) {
+            DrawCover(sceneCover_, static_cast<int>(std::lround(width_ * sceneScale_.x)),
+                      static_cast<int>(std::lround(height_ * sceneScale_.y)));
+            glViewport(x, y, w, h);
+        }
 
         // What this camera sees.
         const Frustum frustum = FrustumOf(viewProj);
@@ -482,7 +507,7 @@ private:
             DrawMesh(render, item);
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
-            DrawSky(render, *sky, viewProj, !opaque_.empty());
+            DrawSky(render, *sky, viewProj, !opaque_.empty() || !sceneCover_.empty());
             mesh_->Use();
             glEnable(GL_CULL_FACE);
         }
@@ -502,7 +527,42 @@ private:
         glDisable(GL_BLEND);
     }
 
-    // `covered`: opaque meshes were drawn since the camera's clear.
+    // The cover's rectangles into the bound target's depth at the near plane,
+    // in a target of this size: what is drawn after with the depth test
+    // leaves them out.
+    void DrawCover(const UiCover& cover, int targetWidth, int targetHeight) {
+        if (cover.empty()) return;
+        coverVertices_.clear();
+        for (const UiCover::Rect& r : cover.rects) {
+            auto v = [](int x, int y) {
+                return UiDrawList::Vertex{
+                    {static_cast<float>(x), static_cast<float>(y)}, {0, 0}, {0, 0, 0, 1}};
+            };
+            coverVertices_.insert(coverVertices_.end(),
+                                  {v(r.x0, r.y0), v(r.x1, r.y0), v(r.x1, r.y1), v(r.x0, r.y0),
+                                   v(r.x1, r.y1), v(r.x0, r.y1)});
+        }
+        glViewport(0, 0, targetWidth, targetHeight);
+        uiCover_.Use();
+        uiCover_.Set("uScreen",
+                     Vector2(static_cast<float>(targetWidth), static_cast<float>(targetHeight)));
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(coverVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, coverVbo_);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(coverVertices_.size() * sizeof(UiDrawList::Vertex)),
+                     coverVertices_.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(coverVertices_.size()));
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(GL_LESS);
+    }
+
+    // `covered`: opaque meshes or UI covers were drawn since the camera's clear.
     void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj, bool covered) {
         // At the far plane, where the clear left the depth: only the pixels
         // nothing covers. With nothing drawn the test passes everywhere, and
@@ -936,19 +996,22 @@ private:
 
     GlResources resources_;
     GlProgram lit_, vertexLit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_,
-        uiOutline_;
+        uiOutline_, uiCover_;
     GlProgram* mesh_ = &lit_;  // the lit program the quality's pixelLightCount picks
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
+    unsigned coverVao_ = 0, coverVbo_ = 0;
     unsigned shadowFbo_ = 0, shadowTexture_ = 0;
     int shadowSize_ = 0;
     int failedShadowSize_ = 0;  // not tried again until the preset asks for another size
     float shadowTexel_ = 1.0f / 1024.0f;
     GlSceneTarget sceneTarget_;
-    unsigned sceneFbo_ = 0;     // what the cameras draw into this frame; 0: the window
-    Vector4 skyTint_{0.0f};     // a backdrop the sky mixes in: rgb, and how much of it covers
+    unsigned sceneFbo_ = 0;  // what the cameras draw into this frame; 0: the window
+    Vector4 skyTint_{0.0f};  // a backdrop the sky mixes in: rgb, and how much of it covers
+    UiCover sceneCover_;     // opaque UI in what the cameras draw into
+    std::vector<UiDrawList::Vertex> coverVertices_;
     Vector2 sceneScale_{1.0f};  // its size as a share of the window's
     std::vector<SpriteVertex> sprites_;
     std::vector<DrawItem> opaque_, blended_, casters_;  // kept to reuse their storage

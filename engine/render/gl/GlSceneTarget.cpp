@@ -65,12 +65,19 @@ bool GlSceneTarget::Bind(int width, int height) {
     return true;
 }
 
-void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& tint) {
+void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& tint,
+                            bool depthTested) {
     if (!fbo_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
     glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_DEPTH_TEST);
+    if (depthTested) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_FALSE);
+    } else {
+        glDisable(GL_DEPTH_TEST);
+    }
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     stretch_.Use();
@@ -79,6 +86,8 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& ti
     glBindTexture(GL_TEXTURE_2D, color_);
     glBindVertexArray(vao_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while the scene draws into it
 }
 

@@ -21,8 +21,9 @@ public:
     // once a size) when the driver cannot make it.
     bool Bind(int width, int height);
     // Stretches what was drawn over the window's back buffer, filtered, with
-    // `tint` (rgb, and how much of it covers) mixed over it.
-    void Present(int windowWidth, int windowHeight, const Vector4& tint);
+    // `tint` (rgb, and how much of it covers) mixed over it; `depthTested`:
+    // only where the window's depth is still the far plane.
+    void Present(int windowWidth, int windowHeight, const Vector4& tint, bool depthTested);
     unsigned framebuffer() const { return fbo_; }
 
 private:

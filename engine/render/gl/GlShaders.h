@@ -279,6 +279,8 @@ void main() {
 )";
 
 // With OUTLINE: an outline's quad, its glyph's cell in the atlas flat across it.
+// With AT_NEAR: at the near plane, where opaque UI keeps the scene from
+// filling what it will cover.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -297,6 +299,9 @@ void main() {
     vCell = aCell;
 #endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+#ifdef AT_NEAR
+    gl_Position.z = -1.0;
+#endif
 }
 )";
 
@@ -331,6 +336,11 @@ void main() {
                  through(e) * through(-e) * through(vec2(e.x, -e.y)) * through(vec2(-e.x, e.y));
     fragColor = vec4(vColor.rgb, 1.0 - left);
 }
+)";
+
+// Depth alone.
+inline constexpr const char* kNoColourFragment = R"(#version 330 core
+void main() {}
 )";
 
 // Panels and plain shapes: their colour, no texture.
