@@ -5,6 +5,7 @@
 // smaller on a software rasteriser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -338,6 +339,44 @@ TEST_F(GlWorld, ABackdropOverTheWholeWindowBlendsOverTheScene) {
                     << " for " << r << " " << g << " " << bl;
             }
         }
+    }
+}
+
+// The scene is left out under an opaque panel, and only there: every pixel
+// round it is the scene's as drawn without the panel, over a scene drawn
+// smaller and stretched as over a sky alone.
+TEST_F(GlWorld, AnOpaquePanelLeavesThePictureRoundItAsItWas) {
+    world_->AddSystem<engine::UiSystem>();
+    engine::SceneObject& canvas = world_->CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& o = world_->CreateObject("Panel", &canvas.transform());
+    auto& rect = o.AddComponent<engine::RectTransform>();
+    rect.anchoredPosition = {5.5f,
+                             -3.0f};  // off the scene's texels, its edges not on pixels' centres
+    rect.sizeDelta = {61.0f, 41.5f};
+    o.AddComponent<engine::UiImage>().color = {1, 1, 0, 1};
+    // The pixels whose centres it holds, from the top left: x 55 to 116, y 27.25 to 68.75.
+    const int x0 = 55, x1 = 116, y0 = 27, y1 = 69;
+    engine::MeshRenderer& wall = Box("Wall", {0.0f, 0.0f, 4.0f}, {3.0f, 3.0f, 1.0f}, {1, 0, 0, 1});
+    render_->quality().softwareSceneScale = 0.5f;
+    for (const bool scenery : {true, false}) {
+        wall.gameObject().SetActive(scenery);
+        canvas.SetActive(false);
+        const Frame bare = Draw();
+        canvas.SetActive(true);
+        const Frame f = Draw();
+        int worst = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (x >= x0 && x < x1 && y >= y0 && y < y1) {
+                    EXPECT_TRUE(Near(f.At(x, y), 255, 255, 0)) << x << ", " << y;
+                } else {
+                    for (int c = 0; c < 3; ++c)
+                        worst = std::max(worst, std::abs(f.At(x, y)[c] - bare.At(x, y)[c]));
+                }
+            }
+        }
+        EXPECT_LE(worst, 1) << (scenery ? "a smaller scene" : "the sky alone");
     }
 }
 

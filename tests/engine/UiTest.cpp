@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
 #include "engine/render/gl/UiBackdrop.h"
+#include "engine/render/gl/UiCover.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
@@ -365,6 +366,40 @@ TEST(UiBackdrop, LeadingPlainQuadsOverTheWholeWindowMakeOneTint) {
         EXPECT_EQ(b.vertices, 0) << c.textured << c.clipped;
         EXPECT_EQ(b.tint.a, 0.0f);
     }
+}
+
+// Opaque plain upright quads count as cover, as whole pixels inside them and
+// their clip; translucent, textured, small or too few count for nothing.
+TEST(UiCover, OpaquePlainQuadsCoverTheirWholePixels) {
+    auto quad = [](engine::UiDrawList& l, Vector4 rect, float alpha) {
+        auto v = [&](float x, float y) {
+            return engine::UiDrawList::Vertex{{x, y}, {0, 0}, {1, 1, 1, alpha}};
+        };
+        l.Quad(v(rect.x, rect.y), v(rect.z, rect.y), v(rect.z, rect.w), v(rect.x, rect.w));
+    };
+    engine::UiDrawList l;
+    quad(l, {10.5f, 20.2f, 60.7f, 50}, 1.0f);
+    quad(l, {0, 0, 100, 100}, 0.9f);
+    quad(l, {0, 0, 10, 100}, 1.0f);  // too thin
+    l.Use(nullptr, true, {0, 0, 30, 100});
+    quad(l, {0, 60, 100, 100}, 1.0f);  // clipped to 30 wide
+    l.Use(std::make_shared<engine::Texture>("t", 1, 1, 4, std::vector<std::uint8_t>(4, 255)), false,
+          {});
+    quad(l, {0, 0, 100, 100}, 1.0f);
+    const engine::UiCover c = engine::UiCover::Find(l, 0, 100, 100, 16, 0.1f);
+    ASSERT_EQ(c.rects.size(), 2u);
+    EXPECT_EQ(c.rects[0].x0, 11);
+    EXPECT_EQ(c.rects[0].y0, 21);
+    EXPECT_EQ(c.rects[0].x1, 60);
+    EXPECT_EQ(c.rects[0].y1, 50);
+    EXPECT_EQ(c.rects[1].x1, 30);
+    EXPECT_TRUE(engine::UiCover::Find(l, 6, 100, 100, 16, 0.1f).rects.size() == 1u)
+        << "from the vertex asked";
+    EXPECT_TRUE(engine::UiCover::Find(l, 0, 100, 100, 16, 0.5f).empty()) << "too little";
+    const engine::UiCover half = c.Scaled({0.5f, 0.5f}, 2);
+    ASSERT_EQ(half.rects.size(), 2u);
+    EXPECT_EQ(half.rects[0].x0, 6 + 2);
+    EXPECT_EQ(half.rects[0].x1, 30 - 2);
 }
 
 TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {
