@@ -400,6 +400,24 @@ TEST(UiCover, OpaquePlainQuadsCoverTheirWholePixels) {
     ASSERT_EQ(half.rects.size(), 2u);
     EXPECT_EQ(half.rects[0].x0, 6 + 2);
     EXPECT_EQ(half.rects[0].x1, 30 - 2);
+
+    // The rest of the window: every pixel once, outside every rectangle.
+    engine::UiCover overlapping;
+    overlapping.rects = {{10, 10, 50, 40}, {30, 20, 80, 90}, {-5, 95, 120, 130}};
+    std::vector<int> hits(100 * 100, 0);
+    for (const engine::UiCover::Rect& r : overlapping.Uncovered(100, 100))
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                ++hits[static_cast<std::size_t>(y * 100 + x)];
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            bool inside = false;
+            for (const engine::UiCover::Rect& r : overlapping.rects)
+                inside = inside || (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1);
+            ASSERT_EQ(hits[static_cast<std::size_t>(y * 100 + x)], inside ? 0 : 1)
+                << x << ", " << y;
+        }
+    }
 }
 
 TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {

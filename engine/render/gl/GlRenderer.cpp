@@ -233,14 +233,16 @@ public:
         if (list && software())
             cover = UiCover::Find(*list, backdrop.vertices, width_, height_, kCoverMinSide,
                                   kCoverMinShare);
-        sceneCover_ = sceneFbo_ ? cover.Scaled(sceneScale_, kCoverInsetTexels) : cover;
+        // The sky alone at full size fills faster without the depth test the
+        // cover would add; the stretch leaves the cover out by its shape.
+        sceneCover_ = sceneFbo_ ? cover.Scaled(sceneScale_, kCoverInsetTexels) : UiCover{};
         for (Camera* c : cameras)
             DrawCamera(render, *c);
         glDisable(GL_SCISSOR_TEST);
         if (sceneFbo_) {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            DrawCover(cover, width_, height_);
-            sceneTarget_.Present(width_, height_, backdrop.tint, !cover.empty());
+            if (!cover.empty()) StretchPieces(cover);
+            sceneTarget_.Present(width_, height_, backdrop.tint,
+                                 cover.empty() ? nullptr : &stretchPieces_);
         }
 
         glViewport(0, 0, width_, height_);
@@ -560,6 +562,16 @@ private:
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(coverVertices_.size()));
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDepthFunc(GL_LESS);
+    }
+
+    // The window but for the cover, as triangles.
+    void StretchPieces(const UiCover& cover) {
+        stretchPieces_.clear();
+        for (const UiCover::Rect& r : cover.Uncovered(width_, height_)) {
+            const Vector2 a(static_cast<float>(r.x0), static_cast<float>(r.y0)),
+                c(static_cast<float>(r.x1), static_cast<float>(r.y1));
+            stretchPieces_.insert(stretchPieces_.end(), {a, {c.x, a.y}, c, a, c, {a.x, c.y}});
+        }
     }
 
     // `covered`: opaque meshes or UI covers were drawn since the camera's clear.
@@ -1012,7 +1024,8 @@ private:
     Vector4 skyTint_{0.0f};  // a backdrop the sky mixes in: rgb, and how much of it covers
     UiCover sceneCover_;     // opaque UI in what the cameras draw into
     std::vector<UiDrawList::Vertex> coverVertices_;
-    Vector2 sceneScale_{1.0f};  // its size as a share of the window's
+    std::vector<Vector2> stretchPieces_;  // kept to reuse its storage
+    Vector2 sceneScale_{1.0f};            // its size as a share of the window's
     std::vector<SpriteVertex> sprites_;
     std::vector<DrawItem> opaque_, blended_, casters_;  // kept to reuse their storage
     int width_ = 0, height_ = 0;

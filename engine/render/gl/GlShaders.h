@@ -268,11 +268,20 @@ void main() {
 )";
 
 // The smaller scene stretched over the window: one triangle covering it,
-// drawn with kOpaqueTextureFragment.
+// drawn with kOpaqueTextureFragment. With PIECES: triangles in window pixels,
+// where opaque UI leaves some of it out.
 inline constexpr const char* kStretchVertex = R"(#version 330 core
 out vec2 vUv;
+#ifdef PIECES
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreen;
+#endif
 void main() {
+#ifdef PIECES
+    vec2 p = aPosition / uScreen;
+#else
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+#endif
     vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 namespace engine {
 
@@ -63,6 +65,52 @@ UiCover UiCover::Scaled(const Vector2& scale, int texels) const {
                      static_cast<int>(std::floor(static_cast<float>(r.x1) * scale.x)) - texels,
                      static_cast<int>(std::floor(static_cast<float>(r.y1) * scale.y)) - texels};
         if (s.x1 > s.x0 && s.y1 > s.y0) out.rects.push_back(s);
+    }
+    return out;
+}
+
+std::vector<UiCover::Rect> UiCover::Uncovered(int width, int height) const {
+    // A grid on every edge; each band's runs of open cells, joined to the
+    // band below's where they line up.
+    std::vector<int> xs{0, width}, ys{0, height};
+    for (const Rect& r : rects) {
+        xs.insert(xs.end(), {std::clamp(r.x0, 0, width), std::clamp(r.x1, 0, width)});
+        ys.insert(ys.end(), {std::clamp(r.y0, 0, height), std::clamp(r.y1, 0, height)});
+    }
+    for (std::vector<int>* v : {&xs, &ys}) {
+        std::sort(v->begin(), v->end());
+        v->erase(std::unique(v->begin(), v->end()), v->end());
+    }
+    auto covered = [&](std::size_t i, std::size_t j) {
+        const int cx = xs[i] + xs[i + 1], cy = ys[j] + ys[j + 1];  // twice the cell's centre
+        return std::any_of(rects.begin(), rects.end(), [&](const Rect& r) {
+            return cx > 2 * r.x0 && cx < 2 * r.x1 && cy > 2 * r.y0 && cy < 2 * r.y1;
+        });
+    };
+    std::vector<Rect> out;
+    std::map<std::pair<int, int>, std::size_t>
+        open;  // a run's x0, x1: its rectangle, reaching this band
+    for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+        std::map<std::pair<int, int>, std::size_t> next;
+        for (std::size_t i = 0; i + 1 < xs.size();) {
+            if (covered(i, j)) {
+                ++i;
+                continue;
+            }
+            std::size_t end = i + 1;
+            while (end + 1 < xs.size() && !covered(end, j))
+                ++end;
+            const std::pair<int, int> run{xs[i], xs[end]};
+            if (auto it = open.find(run); it != open.end()) {
+                out[it->second].y1 = ys[j + 1];
+                next[run] = it->second;
+            } else {
+                next[run] = out.size();
+                out.push_back({run.first, ys[j], run.second, ys[j + 1]});
+            }
+            i = end;
+        }
+        open.swap(next);
     }
     return out;
 }

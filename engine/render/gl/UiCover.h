@@ -26,6 +26,8 @@ struct UiCover {
     // The rectangles in a buffer `scale` the window's size, shrunk `texels`
     // on each side so that filtering it up reads nothing beneath them.
     UiCover Scaled(const Vector2& scale, int texels) const;
+    // The rest of a window of this size, as rectangles apart from each other.
+    std::vector<Rect> Uncovered(int width, int height) const;
 };
 
 }  // namespace engine
