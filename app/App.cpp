@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <limits>
 
@@ -21,6 +22,7 @@
 #include "core/CXmlManager.h"
 #include "core/GameComponents.h"
 #include "economy/CInventoryManager.h"
+#include "engine/Device.h"
 #include "engine/EngineComponents.h"
 #include "engine/Files.h"
 #include "engine/Input.h"
@@ -117,8 +119,14 @@ bool App::Setup() {
         input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
     world_->AddSystem<engine::InputMapping>(*world_);
     auto& ui = world_->AddSystem<engine::UiSystem>();
-    // The faces bake while the window, the renderer and the scene are made.
-    if (window_) ui.PreloadFonts(world_->resources());
+    // The faces bake and the UI atlas decodes while the renderer and the scene are made.
+    if (window_) {
+        ui.PreloadFonts(world_->resources());
+        const engine::Device& device = world_->device();
+        ui.PreloadAtlas(world_->resources(),
+                        engine::Vector2(static_cast<float>(device.screenWidth()),
+                                        static_cast<float>(device.screenHeight())));
+    }
     engine::AddLocalServices(*world_);
     world_->AddSystem<engine::PhysicsSystem>();
     world_->AddSystem<engine::AnimationSystem>();
@@ -129,6 +137,8 @@ bool App::Setup() {
         auto backend = engine::CreateGlRenderer();
         if (!backend) return false;
         render_->SetBackend(std::move(backend));
+        // The first frame shows the launch's page alone; the scene joins on the next.
+        render_->HoldScene(1);
     }
     if (!options_.scriptPath.empty()) {
         auto script = engine::ScriptPlayer::Load(options_.scriptPath);
@@ -468,6 +478,7 @@ void App::RunWindowed() {
         const double cpuStart = engine::process::ThreadCpuSeconds();
         window_->SetSwapInterval(render_->quality().vSyncCount);
         Frame(fixedSteps ? kHeadlessFrameSeconds : seconds);
+        ShootAt(world_->clock().frameCount());
         if (ShouldStop() && !options_.screenshotPath.empty() &&
             !render_->SaveScreenshot(options_.screenshotPath)) {
             screenshotFailed_ = true;
@@ -483,8 +494,26 @@ std::string App::ReportPathProblem() const {
                                        : engine::files::WhyNotAFile(options_.reportPath);
 }
 
-bool App::WriteReport() {
-    if (options_.reportPath.empty()) return true;
+// "shot.png" at frame 7 is "shot-7.png".
+std::string App::NumberedPath(const std::string& path, long long frame) {
+    const std::filesystem::path p(path);
+    return (p.parent_path() /
+            (p.stem().string() + "-" + std::to_string(frame) + p.extension().string()))
+        .string();
+}
+
+void App::ShootAt(long long frame) {
+    const auto& shots = options_.shotFrames;
+    if (std::find(shots.begin(), shots.end(), frame) == shots.end()) return;
+    if (!render_->SaveScreenshot(NumberedPath(options_.screenshotPath, frame)))
+        screenshotFailed_ = true;
+    if (options_.reportPath.empty()) return;
+    ReportSkater();
+    if (!WriteReport(NumberedPath(options_.reportPath, frame))) screenshotFailed_ = true;
+}
+
+bool App::WriteReport(const std::string& path) {
+    if (path.empty()) return true;
     nlohmann::ordered_json report;
     report["frames"] = world_->clock().frameCount();
     report["seconds"] = world_->clock().preciseUnscaledTime();
@@ -496,12 +525,12 @@ bool App::WriteReport() {
         for (const auto& [clip, count] : audio->mixer().PlayCounts())
             sounds[clip] = count;
     }
-    if (const std::string why = ReportPathProblem(); !why.empty()) {
-        engine::Log::Errorf("Could not write the report {}: {}", options_.reportPath, why);
+    if (const std::string why = engine::files::WhyNotAFile(path); !why.empty()) {
+        engine::Log::Errorf("Could not write the report {}: {}", path, why);
         return false;
     }
-    if (!engine::files::WriteAtomic(options_.reportPath, report.dump(2) + "\n")) {
-        engine::Log::Errorf("Could not write the report {}", options_.reportPath);
+    if (!engine::files::WriteAtomic(path, report.dump(2) + "\n")) {
+        engine::Log::Errorf("Could not write the report {}", path);
         return false;
     }
     return true;

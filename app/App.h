@@ -53,7 +53,11 @@ private:
     void RunWindowed();
     bool ShouldStop() const;
     // False (logged) when the report cannot be written: the run then fails.
-    bool WriteReport();
+    bool WriteReport() { return WriteReport(options_.reportPath); }
+    bool WriteReport(const std::string& path);
+    // The picture and the report of a --shot-at frame, when this is one.
+    void ShootAt(long long frame);
+    static std::string NumberedPath(const std::string& path, long long frame);
     // Why the report may not be written where --report says; empty when it may.
     std::string ReportPathProblem() const;
     // The start path every development run shares; `beforeLevel` runs before the level loads.

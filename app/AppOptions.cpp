@@ -41,6 +41,8 @@ const char* AppOptions::Usage() {
            "  --scene PATH        start this scene instead of the game's (development)\n"
            "  --dev               the developer configuration: the aircraft paths' keys\n"
            "  --screenshot FILE   write a PNG of the last frame drawn (frames are 1/60 s)\n"
+           "  --shot-at N         with --screenshot: also the picture at frame N as FILE-N.png,\n"
+           "                      and the run's report so far as REPORT-N.json (repeatable)\n"
            "  --size WxH          window size (default 1280x720)\n"
            "  --fullscreen        fill the screen\n";
 }
@@ -161,6 +163,14 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(o.assetsDir)) return std::nullopt;
         } else if (a == "--screenshot") {
             if (!value(o.screenshotPath)) return std::nullopt;
+        } else if (a == "--shot-at") {
+            long long n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 1) {
+                error = "--shot-at takes a frame number from 1";
+                return std::nullopt;
+            }
+            o.shotFrames.push_back(n);
         } else if (a == "--scene") {
             if (!value(o.scenePath)) return std::nullopt;
         } else {
@@ -183,6 +193,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
     }
     if (o.captureAudio && !o.headless) {
         error = "--capture-audio mixes by the simulated clock; add --headless";
+        return std::nullopt;
+    }
+    if (!o.shotFrames.empty() && o.screenshotPath.empty()) {
+        error = "--shot-at names its pictures after --screenshot FILE; add it";
         return std::nullopt;
     }
     if (o.headless && !o.screenshotPath.empty()) {

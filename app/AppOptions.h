@@ -32,6 +32,9 @@ struct AppOptions {
     std::string assetsDir;
     bool parseEndless = false;
     std::string screenshotPath;
+    // --shot-at N: also the picture and the run's report so far at frame N,
+    // named with "-N" before their extension (one run, several moments of it).
+    std::vector<long long> shotFrames;
     std::string scenePath;  // empty: the game's own scene
     bool fullscreen = false;
     // The developer configuration (also the setting "developer").

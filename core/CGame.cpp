@@ -247,6 +247,7 @@ void CGame::Awake() {
 void CGame::Start() {
     Instance = this;
     SetGameOf(world(), this);
+    applyLaunchQuality();
     world().SetTargetFrameRate(targetFrameRate);
     // A seed given on the command line keeps runs repeatable.
     if (!world().options().seed) world().random().Seed(engine::Random::TickCountMs());
@@ -441,6 +442,8 @@ void CGame::updateLoadingChain() {
     auto& report = world().report()["loading"];
     report.push_back({{"text", step.text}, {"time", world().clock().preciseTime()}});
     const bool allThere = loadingSteps->Run(step, *this);
+    // Until the shop's settings take over, the record's preset once it is read.
+    if (!LoadingStepDone("skateshopLoaded")) applyLaunchQuality();
     switch (step.arm) {
         case DLoadingSteps::Arm::BySaveManager:
             // Without its manager nobody else would arm the chain.
@@ -577,21 +580,39 @@ namespace {
 constexpr int kSoftwareRendererQuality = 1;
 }  // namespace
 
+int CGame::deviceQuality() const {
+    const int quality = QualityForMemory(world().device().systemMemoryMB());
+    const engine::RenderSystem* render = world().GetSystem<engine::RenderSystem>();
+    return render && render->softwareRenderer() ? std::min(quality, kSoftwareRendererQuality)
+                                                : quality;
+}
+
+// A software renderer would otherwise compile and draw, on the launch's first
+// frames, shadows and a full-size scene that its preset leaves out.
+void CGame::applyLaunchQuality() {
+    engine::RenderSystem* render = world().GetSystem<engine::RenderSystem>();
+    if (!render || !render->hasBackend()) return;
+    // As setSettings will: a damaged value keeps the switches, a new record gets the device's.
+    const CSave* record = save();
+    const bool chosen = record && record->Quality >= 0;
+    const bool valid = chosen && record->Quality <= static_cast<int>(kQualityMemoryMB.size());
+    const int quality = valid ? record->Quality : deviceQuality();
+    CCameraManager::ApplyLaunchPreset(quality, chosen ? record->ShadowsOn : quality >= 2,
+                                      render->quality());
+}
+
 void CGame::setSettings() {
     CSave* record = save();
     if (!record) return;
-    int deviceQuality = QualityForMemory(world().device().systemMemoryMB());
-    const engine::RenderSystem* render = world().GetSystem<engine::RenderSystem>();
-    if (render && render->softwareRenderer())
-        deviceQuality = std::min(deviceQuality, kSoftwareRendererQuality);
+    const int fromDevice = deviceQuality();
     if (record->Quality > static_cast<int>(kQualityMemoryMB.size())) {
         // A damaged value: chosen again as on the first run, the switches kept.
         Log::Warningf("# # # SAVE REPAIR: Quality {} has no preset, {} from the device",
-                      record->Quality, deviceQuality);
-        record->Quality = deviceQuality;
+                      record->Quality, fromDevice);
+        record->Quality = fromDevice;
     }
     if (record->Quality < 0) {
-        const int quality = deviceQuality;
+        const int quality = fromDevice;
         record->Quality = quality;
         record->PedsOn = quality >= 1;
         record->PropsOn = quality >= 1;

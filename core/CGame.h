@@ -257,6 +257,11 @@ public:
                                       const engine::Transform& location);
     // The SKATESHOP step's settings: a first-run quality from the device memory.
     void setSettings();
+    // The preset those settings will choose, on the renderer from the first
+    // frame on (the record's once it is read, else the device's).
+    void applyLaunchQuality();
+    // The preset a first run gets on this device.
+    int deviceQuality() const;
     void setGameElements();
     // The quality a new record gets on a device with this much memory.
     static int QualityForMemory(int systemMemoryMB);

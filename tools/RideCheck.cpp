@@ -35,6 +35,7 @@
 #include "tools/ride/LevelRide.h"
 #include "tools/ride/ParkRide.h"
 #include "tools/ride/PieceRide.h"
+#include "tools/ride/RideFork.h"
 #include "tools/ride/RideLine.h"
 #include "tools/ride/RideWorld.h"
 
@@ -44,6 +45,7 @@ using zandrel::tools::LevelRide;
 using zandrel::tools::ParkCourse;
 using zandrel::tools::ParkRide;
 using zandrel::tools::PieceRide;
+using zandrel::tools::RideFork;
 using zandrel::tools::RideLine;
 using zandrel::tools::RideWorld;
 
@@ -213,55 +215,56 @@ std::vector<Ride> Rides(const std::vector<Row>& rows, const std::vector<ParkCour
     return rides;
 }
 
-std::vector<std::string> RidePark(const ParkCourse& park, const Options& o) {
-    RideWorld::Setup setup;
-    setup.assetRoots = o.assets;
-    ParkRide check(setup, park);
+std::vector<std::string> RidePark(const ParkCourse& park, RideWorld& world, const Options& o) {
+    ParkRide check({}, park);
     if (o.trace) {
         std::cerr << fmt::format("{}:\n", park.name);
         check.Trace(&std::cerr);
     }
     std::vector<std::string> out;
-    for (const ParkRide::Failure& f : check.Run())
+    for (const ParkRide::Failure& f : check.Run(world))
         out.push_back(fmt::format("{} x {:.1f}: {}", park.name, f.x, f.what));
     return out;
 }
 
-std::vector<std::string> RideLevel(const Row& row, int speed, const RideWorld::Setup& setup,
-                                   const Options& o) {
-    LevelRide check(setup, {row.piece, row.width, row.line, row.layerExits}, speed);
+std::vector<std::string> RideLevel(const Row& row, int speed, RideWorld& world, const Options& o) {
+    LevelRide check({}, {row.piece, row.width, row.line, row.layerExits}, speed);
     if (o.trace) {
         std::cerr << fmt::format("{} speed {}:\n", row.piece, speed);
         check.Trace(&std::cerr);
     }
     std::vector<std::string> out;
-    for (const LevelRide::Failure& f : check.Run())
+    for (const LevelRide::Failure& f : check.Run(world))
         out.push_back(fmt::format("{} speed {} x {:.1f}: {}", row.piece, speed, f.x, f.what));
     return out;
 }
 
-std::vector<std::string> RideOne(const Ride& ride, const Options& o) {
-    if (ride.park) return RidePark(*ride.park, o);
-    RideWorld::Setup setup;
-    setup.assetRoots = o.assets;
-    if (ride.row->level) return RideLevel(*ride.row, ride.speed, setup, o);
-    PieceRide check(setup, ride.row->piece, ride.row->line, ride.speed);
+std::vector<std::string> RideOne(const Ride& ride, RideWorld& world, const Options& o) {
+    if (ride.park) return RidePark(*ride.park, world, o);
+    if (ride.row->level) return RideLevel(*ride.row, ride.speed, world, o);
+    PieceRide check({}, ride.row->piece, ride.row->line, ride.speed);
     if (o.trace) {
         std::cerr << fmt::format("{} speed {}:\n", ride.row->piece, ride.speed);
         check.Trace(&std::cerr);
     }
     std::vector<std::string> out;
-    for (const PieceRide::Failure& f : check.Run())
+    for (const PieceRide::Failure& f : check.Run(world))
         out.push_back(
             fmt::format("{} speed {} x {:.1f}: {}", ride.row->piece, ride.speed, f.x, f.what));
     return out;
 }
 
-// Rides `rides[i]` for every i of this job; each failure line as "index<TAB>text".
+// Rides `rides[i]` for every i of this job, each on its own copy of the job's
+// booted game (so no ride depends on the order or on another's state); each
+// failure line as "index<TAB>text".
 void RideShare(const std::vector<Ride>& rides, const Options& o, int job, std::ostream& out) {
+    RideWorld::Setup setup;
+    setup.assetRoots = o.assets;
+    RideFork booted(setup);
     for (std::size_t i = static_cast<std::size_t>(job); i < rides.size();
          i += static_cast<std::size_t>(o.jobs)) {
-        for (const std::string& line : RideOne(rides[i], o))
+        auto ride = [&](RideWorld& world) { return RideOne(rides[i], world, o); };
+        for (const std::string& line : booted.Run(ride))
             out << i << '\t' << line << '\n';
     }
 }

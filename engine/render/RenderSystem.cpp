@@ -168,6 +168,7 @@ void RenderSystem::Render(World& world) {
     for (StaticBatch* b : staticBatches_)
         b->Refresh();
     if (backend_) backend_->Draw(world, *this);
+    if (heldFrames_ > 0) --heldFrames_;
 }
 
 }  // namespace engine

@@ -37,6 +37,8 @@ public:
         int renderersDrawn = 0;
         int batchPartsDrawn = 0;  // merged meshes of static batches
         int shadowMapSize = 0;    // texels a side of the sun's last shadow map; 0 without shadows
+        bool stillShadowsRedrawn = false;     // the still casters' kept shadow map was drawn again
+        int movingShadowCasters = 0;          // casters drawn over the kept shadow map's copy
         int sceneWidth = 0, sceneHeight = 0;  // pixels the 3D scene was last drawn at
     };
 
@@ -78,6 +80,11 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend) { backend_ = std::move(backend); }
     bool hasBackend() const { return backend_ != nullptr; }
     bool softwareRenderer() const { return backend_ && backend_->software(); }
+    // The next `frames` frames draw the UI alone, over the clear: a window's
+    // first frame then compiles the UI's shaders and the next the 3D scene's,
+    // which a software renderer takes tens of milliseconds over, not one both.
+    void HoldScene(int frames) { heldFrames_ = frames; }
+    bool sceneHeld() const { return heldFrames_ > 0; }
     // Writes the last frame drawn as a PNG; false (logged) without a backend.
     bool SaveScreenshot(const std::string& path);
     // The last frame drawn as RGBA rows from the top; false without a backend.
@@ -123,6 +130,7 @@ private:
     std::unique_ptr<RenderBackend> backend_;
     Stats stats_;
     std::uint32_t particleSeed_ = 0x5eed;
+    int heldFrames_ = 0;  // frames still drawn without the cameras
 };
 
 }  // namespace engine

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
+class DecodedImage;
+
 // An image to draw with: a file (PNG, JPEG, TGA, BMP) decoded by the
 // renderer when first drawn, or pixels made in code (the font atlas).
-// Headless runs never decode anything.
+// Headless runs never decode anything, unless asked to decode ahead.
 class Texture {
 public:
     enum class Wrap { Repeat, Clamp };
@@ -31,6 +35,15 @@ public:
     int channels() const { return channels_; }
     const std::vector<std::uint8_t>& pixels() const { return pixels_; }
 
+    // Readies what the first draw uploads, so that draw only uploads: a file
+    // decodes on a thread of its own; pixels made in code are readied here,
+    // on the calling thread (a font's baking thread).
+    void DecodeAhead() const;
+    // The pixels to upload: what DecodeAhead made (waited for, and handed
+    // over once, so they are not kept beside the GPU's copy), else decoded
+    // now. Null, logged, for a file that will not decode; null for no pixels.
+    std::shared_ptr<const DecodedImage> Decode() const;
+
     Wrap wrap = Wrap::Repeat;
 
 private:
@@ -40,6 +53,7 @@ private:
     int height_ = 0;
     int channels_ = 4;
     std::vector<std::uint8_t> pixels_;
+    mutable std::shared_future<std::shared_ptr<const DecodedImage>> ahead_;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiButton.h"
+#include "engine/ui/UiCanvasScaler.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiScrollRect.h"
 #include "engine/ui/UiText.h"
@@ -446,7 +447,9 @@ void UiSystem::PreloadFonts(const Resources& resources) {
         Baking& baking = byFile[{face.file, face.tabularFigures}];
         if (!baking.valid()) {
             baking = std::async(std::launch::async, [face] {
-                         return Font::Load(face.file, face.tabularFigures);
+                         auto font = Font::Load(face.file, face.tabularFigures);
+                         if (font && font->atlas()) font->atlas()->DecodeAhead();
+                         return font;
                      }).share();
         }
         baking_.emplace(name, baking);
@@ -547,21 +550,33 @@ void UiSystem::DrawNode(World& world, const Node& node, const Looks& looks) {
 }
 
 const SpriteAtlas* UiSystem::Atlas(const Resources& resources, float scale) {
-    const int i = scale > 1.25f ? 1 : 0;
-    if (!atlasTried_[i]) {
-        atlasTried_[i] = true;
-        const std::string stem = "UI/Atlas@" + std::to_string(i + 1) + "x";
-        const auto text = resources.LoadText(stem + ".txt");
-        const auto file = resources.ResolveFile(stem, {".png"});
-        if (text && file) {
-            auto texture = std::make_shared<Texture>(stem, *file);
-            texture->wrap = Texture::Wrap::Clamp;
-            atlases_[i] = SpriteAtlas::Parse(*text, stem + ".txt", std::move(texture));
-        } else if (text) {
-            Log::Errorf("# # # CAN'T FIND: {}.png !!!", stem);
-        }
-    }
+    const int i = DensityIndex(scale);
+    if (!atlasTried_[i]) readAtlas(resources, i, false);
     return atlases_[i].get();
+}
+
+int UiSystem::DensityIndex(float scale) {
+    return scale > 1.25f ? 1 : 0;
+}
+
+void UiSystem::readAtlas(const Resources& resources, int i, bool decodeAhead) {
+    atlasTried_[i] = true;
+    const std::string stem = "UI/Atlas@" + std::to_string(i + 1) + "x";
+    const auto text = resources.LoadText(stem + ".txt");
+    const auto file = resources.ResolveFile(stem, {".png"});
+    if (text && file) {
+        auto texture = std::make_shared<Texture>(stem, *file);
+        texture->wrap = Texture::Wrap::Clamp;
+        if (decodeAhead) texture->DecodeAhead();
+        atlases_[i] = SpriteAtlas::Parse(*text, stem + ".txt", std::move(texture));
+    } else if (text) {
+        Log::Errorf("# # # CAN'T FIND: {}.png !!!", stem);
+    }
+}
+
+void UiSystem::PreloadAtlas(const Resources& resources, const Vector2& screenPx) {
+    const int i = DensityIndex(UiCanvasScaler{}.ScaleFor(screenPx));
+    if (!atlasTried_[i]) readAtlas(resources, i, true);
 }
 
 namespace {

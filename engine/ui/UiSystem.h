@@ -80,8 +80,13 @@ public:
     std::shared_ptr<const Font> LoadFont(const Resources& resources, std::string_view name);
     // Starts baking the default font and every face of UI/Typography.txt, each
     // file once, on threads of their own: a face takes about 20 ms, which the
-    // first frame drawing text would otherwise spend. LoadFont waits for its face.
+    // first frame drawing text would otherwise spend, and its atlas readied for
+    // upload. LoadFont waits for its face.
     void PreloadFonts(const Resources& resources);
+    // Starts decoding the UI atlas that a canvas of the usual reference size
+    // (UiCanvasScaler's) draws with on a screen of `screenPx`, on a thread of
+    // its own: about 20 ms of the first frame with UI otherwise.
+    void PreloadAtlas(const Resources& resources, const Vector2& screenPx);
 
     // One element as laid out now: its rectangle in its own space, the
     // matrix from there to screen pixels, its bounds on the screen and the
@@ -172,6 +177,9 @@ private:
     std::map<std::string, Face, std::less<>> faces_;
     bool typographyLoaded_ = false;
     std::map<std::string, std::shared_ptr<const Texture>, std::less<>> sprites_;
+    // 0 for the density 1 atlas, 1 for density 2.
+    static int DensityIndex(float scale);
+    void readAtlas(const Resources& resources, int i, bool decodeAhead);
     std::unique_ptr<SpriteAtlas> atlases_[2];  // density 1 and 2
     bool atlasTried_[2] = {false, false};
     std::unordered_set<std::string> missingSprites_;  // logged once each

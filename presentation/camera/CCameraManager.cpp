@@ -39,6 +39,12 @@ Quaternion Nlerp(const Quaternion& a, Quaternion b, float t) {
     return CCameraNode::Normalised(a * (1.0f - t) + b * t);
 }
 
+// The presets and profiles as the game ships them, for use before Initialize.
+const DCamera& BuiltIn() {
+    static const DCamera camera;
+    return camera;
+}
+
 }  // namespace
 
 CCameraManager::CCameraManager() = default;
@@ -377,12 +383,25 @@ engine::QualitySettings* CCameraManager::engineQuality() const {
     return render ? &render->quality() : nullptr;
 }
 
+const std::vector<CQualitySettingsProfile>& CCameraManager::presets() const {
+    return (data ? *data : BuiltIn()).qualitySettingsProfiles;
+}
+
 const CQualitySettingsProfile& CCameraManager::GetQualitySettingsProfile() const {
-    static const DCamera fallback;
-    const auto& presets = (data ? *data : fallback).qualitySettingsProfiles;
-    const int last = static_cast<int>(presets.size()) - 1;
+    const auto& all = presets();
+    const int last = static_cast<int>(all.size()) - 1;
     const int quality = savedQuality();
-    return presets[static_cast<std::size_t>(quality < 0 ? 0 : quality > last ? last : quality)];
+    return all[static_cast<std::size_t>(quality < 0 ? 0 : quality > last ? last : quality)];
+}
+
+void CCameraManager::ApplyLaunchPreset(int quality, bool shadowsOn,
+                                       engine::QualitySettings& settings) {
+    const auto& all = BuiltIn().qualitySettingsProfiles;
+    if (quality < 0 || quality >= static_cast<int>(all.size())) return;
+    const CQualitySettingsProfile& preset = all[static_cast<std::size_t>(quality)];
+    preset.ApplyPictureSettings(settings);
+    preset.ApplyDetailSettings(settings);
+    settings.shadows = shadowsOn ? preset.shadows : engine::QualitySettings::ShadowQuality::Disable;
 }
 
 void CCameraManager::SetQualitySetting(int quality) {

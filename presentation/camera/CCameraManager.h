@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "core/ICameraDirector.h"
 #include "engine/Component.h"
@@ -124,6 +125,10 @@ public:
     // --- quality presets ---
     // Applies preset 0 to 3; another index is logged and ignored.
     void SetQualitySetting(int quality);
+    // Preset 0 to 3 on `settings` alone, its shadows only when `shadowsOn`
+    // (another index is ignored): what the launch's frames draw with before
+    // the manager is set up. Leaves the save and the toggles alone.
+    static void ApplyLaunchPreset(int quality, bool shadowsOn, engine::QualitySettings& settings);
     // Real-time shadows of the saved quality's preset, or none with the blob shadows.
     void ToggleShadows(bool on);
     bool ShadowsOn() const override;
@@ -131,6 +136,7 @@ public:
     const CQualitySettingsProfile& GetQualitySettingsProfile() const;
 
 private:
+    const std::vector<CQualitySettingsProfile>& presets() const;
     int savedQuality() const;
     bool savedShadowsOn() const;
     engine::QualitySettings* engineQuality() const;

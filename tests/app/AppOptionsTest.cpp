@@ -61,6 +61,21 @@ TEST(AppOptions, TheSoundCaptureIsHeadlessWithAnOptionalFile) {
     EXPECT_EQ(error, "--capture-audio mixes by the simulated clock; add --headless");
 }
 
+// The extra pictures are named after the last one's file, frame by frame.
+TEST(AppOptions, AShotAtTakesAFrameAndNeedsTheScreenshot) {
+    std::string error;
+    const auto both =
+        AppOptions::Parse({"--screenshot", "s.png", "--shot-at", "3", "--shot-at", "7"}, error);
+    ASSERT_TRUE(both) << error;
+    EXPECT_EQ(both->shotFrames, (std::vector<long long>{3, 7}));
+    for (const char* bad : {"0", "-2", "x", ""}) {
+        EXPECT_FALSE(AppOptions::Parse({"--screenshot", "s.png", "--shot-at", bad}, error)) << bad;
+        EXPECT_EQ(error, "--shot-at takes a frame number from 1") << bad;
+    }
+    EXPECT_FALSE(AppOptions::Parse({"--shot-at", "3"}, error));
+    EXPECT_EQ(error, "--shot-at names its pictures after --screenshot FILE; add it");
+}
+
 int ExitCode(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }

@@ -17,6 +17,7 @@
 namespace {
 
 using A = zandrel::CSkaterActionManager;
+using zandrel::testing::Image;
 using zandrel::testing::ParkShot;
 using zandrel::testing::XServer;
 
@@ -39,30 +40,33 @@ float PoseDistance(const nlohmann::json& a, const nlohmann::json& b) {
 TEST(FigureShot, TheKickflipTheGrabThe5050AndTheManualEachStrikeTheirPose) {
     XServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
-    const ParkShot rolling(x, "combo.txt", 400, kWidth, kHeight);
-    const auto& rest = rolling.report["figure"];
-    ASSERT_TRUE(rest.contains("joints")) << rolling.report.dump();
+    // The combo script's moments all come from one run of it, shot on the way.
+    constexpr int kRolling = 400, kKickflip = 512, k5050 = 545, kManual = 590;
+    const ParkShot combo(x, "combo.txt", kManual, kWidth, kHeight, {kRolling, kKickflip, k5050});
+    const ParkShot grab(x, "bail.txt", 435, kWidth, kHeight);
+    const auto& rest = combo.At(kRolling).report["figure"];
+    ASSERT_TRUE(rest.contains("joints")) << combo.At(kRolling).report.dump();
     EXPECT_EQ(rest["state"], zandrel::CSkater::SKATER_ROLLING);
     EXPECT_NEAR(rest["soles"]["gap"].get<float>(), 0.0f, 0.03f) << "rolling on the grip";
 
     const struct {
         const char* name;
-        const char* script;
-        int frames;
+        const Image& image;
+        const nlohmann::json& report;
         A::eSkaterAction action;
         bool spinning;  // the board turns under the feet
     } shots[] = {
-        {"kickflip", "combo.txt", 512, A::ACTION_KICKFLIP_AIR, true},
-        {"grab", "bail.txt", 435, A::ACTION_INDY_IDLE, false},
-        {"50-50", "combo.txt", 545, A::ACTION_5050, false},
-        {"manual", "combo.txt", 590, A::ACTION_MANUAL, false},
+        {"kickflip", combo.At(kKickflip).image, combo.At(kKickflip).report, A::ACTION_KICKFLIP_AIR,
+         true},
+        {"grab", grab.image, grab.report, A::ACTION_INDY_IDLE, false},
+        {"50-50", combo.At(k5050).image, combo.At(k5050).report, A::ACTION_5050, false},
+        {"manual", combo.image, combo.report, A::ACTION_MANUAL, false},
     };
     for (const auto& s : shots) {
         SCOPED_TRACE(s.name);
-        const ParkShot shot(x, s.script, s.frames, kWidth, kHeight);
-        ASSERT_NE(shot.image.pixels, nullptr);
-        const auto& figure = shot.report["figure"];
-        ASSERT_TRUE(figure.contains("soles")) << shot.report.dump();
+        ASSERT_NE(s.image.pixels, nullptr);
+        const auto& figure = s.report["figure"];
+        ASSERT_TRUE(figure.contains("soles")) << s.report.dump();
         EXPECT_EQ(figure["action"], s.action) << "the picture's moment";
         const float gap = figure["soles"]["gap"].get<float>();
         if (s.spinning) {

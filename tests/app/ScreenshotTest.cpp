@@ -166,8 +166,11 @@ int LightText(const Image& image, const engine::Vector4& rect) {
 TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
     XServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    // Both moments from one run of the script, the manual's shot on the way.
+    constexpr int kManual = 600;
+    ParkShot landed(x, "combo.txt", 663, kWidth, kHeight, {kManual});
     {
-        ParkShot manual(x, "combo.txt", 600, kWidth, kHeight);
+        const ParkShot::Moment& manual = landed.At(kManual);
         ASSERT_NE(manual.image.pixels, nullptr);
         ASSERT_EQ(manual.report["combos"].size(), 0u) << "still balancing";
         // Above the skater: the meter's face, green in the middle, yellow, red.
@@ -182,7 +185,6 @@ TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
         }
     }
     // A little after the landing: the grade rises 150 units in 1 s and fades as it goes.
-    ParkShot landed(x, "combo.txt", 663, kWidth, kHeight);
     ASSERT_NE(landed.image.pixels, nullptr);
     ASSERT_EQ(landed.report["combos"].size(), 1u) << landed.report.dump();
     // "3x Combo!" and its points, just above the middle of the screen.
@@ -201,8 +203,11 @@ TEST(Screenshot, TheHudShowsTheMeterTheLandedGradeAndTheScore) {
 TEST(Screenshot, AWindowedRunBailsContinuesAndRidesOn) {
     XServer x;
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
+    // Both moments from one run of the script, the bail's shot on the way.
+    constexpr int kBailed = 510;
+    ParkShot onward(x, "bail.txt", 840, kWidth, kHeight, {kBailed});
     {
-        ParkShot bailed(x, "bail.txt", 510, kWidth, kHeight);
+        const ParkShot::Moment& bailed = onward.At(kBailed);
         ASSERT_NE(bailed.image.pixels, nullptr);
         ASSERT_EQ(bailed.report["bails"].size(), 1u) << bailed.report.dump();
         EXPECT_EQ(bailed.report["skater"]["state"], 5) << "in the bail";
@@ -213,7 +218,6 @@ TEST(Screenshot, AWindowedRunBailsContinuesAndRidesOn) {
                   static_cast<int>(panel.z * panel.w / 3));
         EXPECT_GT(WhiteText(bailed.image, panel), 100);
     }
-    ParkShot onward(x, "bail.txt", 840, kWidth, kHeight);
     ASSERT_NE(onward.image.pixels, nullptr);
     EXPECT_EQ(onward.report["gameState"], "GAME_PLAY");
     EXPECT_EQ(onward.report["skater"]["state"], 7) << onward.report.dump();

@@ -180,7 +180,7 @@ TEST(WindowRun, ACareerSpotGoesFromSpotSelectionThroughLoadingAndItsIntroToTheHu
     ASSERT_FALSE(x.display().empty()) << "Xvfb did not start (scripts/deps installs it)";
     TempDir data;
     AgreePrivacy(data);
-    const auto run = PlayInWindow(x, "spot.txt", data, 2460, "--seed 7");
+    const auto run = PlayInWindow(x, "spot.txt", data, 1700, "--seed 7");
     ExpectEveryPressTaken(data);
     EXPECT_TRUE(
         InOrder(run["menuPages"], {"FRONTEND_MAIN", "ENTRY_SPOT", "ENTRY_RUNSTATS", "ENTRY_UPSELL",

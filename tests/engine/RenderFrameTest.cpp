@@ -94,6 +94,8 @@ protected:
         return f;
     }
 
+    void ShadowAndFogScene();
+
     // A plain panel on the fixture's canvas, made with the UI on first use.
     engine::SceneObject& Panel(const char* name, engine::Vector2 at, engine::Vector2 size,
                                Vector4 color) {
@@ -142,6 +144,20 @@ TEST_F(GlWorld, TheSkyFillsOnlyWhatNothingCovers) {
     const std::uint8_t* corner = f.At(2, 2);
     EXPECT_LT(corner[0], 60);
     EXPECT_GT(corner[2], 200);
+}
+
+// A held frame draws no camera, only the clear (and the UI); the scene comes
+// back on the frame after the hold.
+TEST_F(GlWorld, AHeldFrameLeavesTheSceneOutAndTheNextDrawsIt) {
+    Box("Wall", {0.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 0, 0, 1}).unlit = true;
+    render_->HoldScene(1);
+    const Frame held = Draw();
+    EXPECT_EQ(render_->stats().renderersDrawn, 0);
+    EXPECT_EQ(held.At(kWidth / 2, kHeight / 2)[0], 0);
+    EXPECT_EQ(held.At(2, 2)[2], 0) << "no sky either";
+    const Frame next = Draw();
+    EXPECT_EQ(render_->stats().renderersDrawn, 1);
+    EXPECT_EQ(next.At(kWidth / 2, kHeight / 2)[0], 255);
 }
 
 // The gradient sky's colour where a pixel's view ray points: horizon to sky
@@ -461,7 +477,9 @@ TEST_F(GlWorld, TheShadowMapIsAsLargeAsThePresetSays) {
 // With no per-pixel light in the preset the light, its shadow and the fog are
 // worked out at the vertices: flat faces look as they did lit per pixel, and
 // the shadow and the fog are still there.
-TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
+// Ground, a block casting its shadow on it, an unlit sign and a far wall
+// under a yellow fog, seen from above; lit, shadowed and fogged at full size.
+void GlWorld::ShadowAndFogScene() {
     camera_->transform().SetPosition({0.0f, 6.0f, -4.0f});
     camera_->transform().SetEulerAngles({30.0f, 0.0f, 0.0f});
     Box("Ground", {0.0f, -0.5f, 10.0f}, {30.0f, 1.0f, 40.0f}, {0.4f, 0.4f, 0.4f, 1});
@@ -475,6 +493,10 @@ TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
     settings.fogColor = {0.9f, 0.9f, 0.2f, 1.0f};
     render_->quality().shadows = engine::QualitySettings::ShadowQuality::HardOnly;
     render_->quality().softwareSceneScale = 1.0f;
+}
+
+TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
+    ShadowAndFogScene();
     // Ground in the block's shadow and in the sun, the far wall under the fog.
     const std::pair<int, int> shaded{96, 58}, sunny{120, 58}, far{80, 4};
 
@@ -495,6 +517,94 @@ TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
         const std::uint8_t* fogged = f->At(far.first, far.second);
         EXPECT_GT(fogged[1], 120) << "the fog's yellow over the red wall";
     }
+}
+
+// Each program variant (light per pixel or at the vertices, hard or soft
+// shadows or none, each fog formula) draws the shadow where it falls and its
+// fog; past the shadow distance nothing is darkened, and the block (near)
+// keeps its colour wherever the fog is drawn.
+TEST_F(GlWorld, EveryLightShadowAndFogVariantDrawsItsPicture) {
+    ShadowAndFogScene();
+    using Shadows = engine::QualitySettings::ShadowQuality;
+    using Fog = engine::RenderSettings::FogMode;
+    engine::RenderSettings& settings = render_->settings();
+    settings.fogDensity = 0.06f;
+    const std::pair<int, int> shaded{96, 58}, sunny{120, 58}, far{80, 4};
+    for (const int lights : {1, 0}) {
+        render_->quality().pixelLightCount = lights;
+        for (const Fog fog : {Fog::Linear, Fog::Exponential, Fog::ExponentialSquared}) {
+            settings.fogMode = fog;
+            for (const Shadows shadows : {Shadows::HardOnly, Shadows::All}) {
+                render_->quality().shadows = shadows;
+                render_->quality().shadowDistance = 50.0f;
+                const Frame f = Draw();
+                const auto where = ::testing::Message()
+                                   << "lights " << lights << ", fog " << static_cast<int>(fog)
+                                   << ", shadows " << static_cast<int>(shadows);
+                EXPECT_LT(f.At(shaded.first, shaded.second)[1] + 30,
+                          f.At(sunny.first, sunny.second)[1])
+                    << where;
+                EXPECT_GT(f.At(far.first, far.second)[1], 120) << where << ": the fog's yellow";
+                // The block stands 4 m from the eye: every fog leaves it orange.
+                const std::uint8_t* block = f.At(80, 40);
+                EXPECT_GT(block[0], block[2] + 60) << where << ": the block";
+                render_->quality().shadowDistance = 1.0f;
+                const Frame past = Draw();
+                EXPECT_NEAR(past.At(shaded.first, shaded.second)[1],
+                            past.At(sunny.first, sunny.second)[1], 6)
+                    << where << ": past the shadow distance";
+            }
+        }
+    }
+}
+
+// The casters that stand still are drawn into a kept map once; one that
+// moves is drawn over its copy each frame, and what still stands changing
+// (a caster starting to move, one gone) or the view leaving the kept map
+// draws it again. Each picture is the one a fresh renderer draws.
+TEST_F(GlWorld, StillShadowsAreKeptAndMovingOnesFollowTheirCasters) {
+    ShadowAndFogScene();
+    engine::MeshRenderer& mover =
+        Box("Mover", {-3.0f, 1.0f, 7.0f}, {1.0f, 2.0f, 1.0f}, {0.3f, 0.3f, 0.9f, 1});
+    engine::Transform& moving = mover.transform();
+    const auto fresh = [&] {
+        render_->SetBackend(engine::CreateGlRenderer());
+        return Draw();
+    };
+    const auto differing = [](const Frame& a, const Frame& b) {
+        int n = 0;
+        for (std::size_t i = 0; i < a.rgba.size() && i < b.rgba.size(); ++i)
+            n += std::abs(a.rgba[i] - b.rgba[i]) > 8;
+        return n;
+    };
+    for (int i = 0; i < 40; ++i)
+        Draw();
+    const Frame kept = Draw();
+    EXPECT_FALSE(render_->stats().stillShadowsRedrawn);
+    EXPECT_EQ(render_->stats().movingShadowCasters, 0);
+
+    for (int step = 1; step <= 3; ++step) {
+        moving.SetPosition({-3.0f + static_cast<float>(step), 1.0f, 7.0f});
+        Draw();
+        EXPECT_EQ(render_->stats().stillShadowsRedrawn, step == 1) << "step " << step;
+        EXPECT_EQ(render_->stats().movingShadowCasters, 1) << "step " << step;
+    }
+    const Frame moved = Draw();
+    EXPECT_GT(differing(kept, moved), 0);
+    EXPECT_EQ(differing(moved, fresh()), 0) << "the moving caster's shadow where it falls";
+
+    for (int i = 0; i < 40; ++i)
+        Draw();
+    world_->Find("Block")->SetActive(false);
+    const Frame gone = Draw();
+    EXPECT_TRUE(render_->stats().stillShadowsRedrawn);
+    EXPECT_EQ(differing(gone, fresh()), 0) << "no shadow of the block once it is gone";
+
+    for (int i = 0; i < 40; ++i)
+        Draw();
+    camera_->transform().SetPosition({0.0f, 6.0f, 80.0f});
+    Draw();
+    EXPECT_TRUE(render_->stats().stillShadowsRedrawn) << "a view out of the kept map";
 }
 
 // On a software rasteriser the scene is drawn at the quality's share of the

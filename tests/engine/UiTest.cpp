@@ -11,6 +11,8 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/SceneObject.h"
+#include "engine/render/DecodedImage.h"
+#include "engine/render/Texture.h"
 #include "engine/render/gl/UiBackdrop.h"
 #include "engine/render/gl/UiCover.h"
 #include "engine/ui/Canvas.h"
@@ -521,6 +523,31 @@ TEST(UiText, PreloadedFacesAreWhatALoadMakesAndFacesOfOneFileShareOneBake) {
     EXPECT_EQ(bakes.LoadFont(preloaded->resources(), "Display"),
               bakes.LoadFont(preloaded->resources(), "DejaVuSans-Bold"))
         << "both faces are Dosis-ExtraBold with tabular figures";
+}
+
+// The atlas decoded ahead is the one a canvas laid out for 1280 x 720 draws
+// with on that screen: the sharper sheet on a screen twice as big.
+TEST(UiDraw, APreloadedAtlasIsTheOneTheScreensCanvasDrawsWith) {
+    struct Case {
+        engine::Vector2 screen;
+        float scale;
+        const char* name;
+        int width;
+    };
+    for (const Case& c : {Case{{1280, 720}, 1.0f, "UI/Atlas@1x", 1024},
+                          Case{{2560, 1440}, 2.0f, "UI/Atlas@2x", 2048}}) {
+        SCOPED_TRACE(c.name);
+        TestWorld w;
+        engine::UiSystem& ui = *w->GetSystem<engine::UiSystem>();
+        ui.PreloadAtlas(w->resources(), c.screen);
+        const engine::SpriteAtlas* atlas = ui.Atlas(w->resources(), c.scale);
+        ASSERT_TRUE(atlas && atlas->texture());
+        EXPECT_EQ(atlas->texture()->name(), c.name);
+        const auto decoded = atlas->texture()->Decode();
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->width(), c.width);
+        EXPECT_EQ(decoded->width(), decoded->height() * 2);
+    }
 }
 
 TEST(UiText, ALabelNamingATermReadsItInTheCurrentLanguageUntilItIsGivenATextOfItsOwn) {

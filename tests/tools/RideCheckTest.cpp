@@ -6,14 +6,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Files.h"
+#include "engine/World.h"
 #include "support/EndlessFixtures.h"
 #include "support/TestWorld.h"
 #include "tools/ParkGenerator.h"
@@ -21,6 +24,7 @@
 #include "tools/ride/LevelRide.h"
 #include "tools/ride/ParkRide.h"
 #include "tools/ride/PieceRide.h"
+#include "tools/ride/RideFork.h"
 #include "tools/ride/RideLine.h"
 
 namespace {
@@ -137,7 +141,12 @@ protected:
     EndlessFixtures fixtures{dir.path()};
 };
 
+// Every row at every speed on a copy of one booted game, as the check rides
+// them (each copy starts from the boot, so no ride sees another's).
 TEST_F(RideOnFixtures, GoodLinesGetThroughAtEverySpeed) {
+    zandrel::tools::RideWorld::Setup setup;
+    setup.assetRoots = {dir.path()};
+    zandrel::tools::RideFork booted(setup);
     const struct {
         const char* piece;
         const char* line;
@@ -152,8 +161,13 @@ TEST_F(RideOnFixtures, GoodLinesGetThroughAtEverySpeed) {
         for (int speed = 0; speed <= 2; ++speed) {
             SCOPED_TRACE(std::string(row.piece) + " \"" + row.line + "\" speed " +
                          std::to_string(speed));
-            const auto failures = Ride(row.piece, row.line, speed);
-            EXPECT_TRUE(failures.empty()) << Text(failures);
+            const auto failures = booted.Run([&](zandrel::tools::RideWorld& world) {
+                std::vector<std::string> lines;
+                for (const auto& f : PieceRide(setup, row.piece, Line(row.line), speed).Run(world))
+                    lines.push_back("x " + std::to_string(f.x) + ": " + f.what);
+                return lines;
+            });
+            EXPECT_TRUE(failures.empty()) << ::testing::PrintToString(failures);
         }
     }
 }
@@ -203,6 +217,42 @@ TEST_F(RideOnFixtures, TheProgramPrintsALinePerFailureAndFailsOnAny) {
             << lines[speed];
     }
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
+}
+
+// The check rides every case on its own copy of one booted game: what a ride
+// changes, in memory or in the data folder, never reaches the next, and a ride
+// that crashes or throws costs only its own line.
+TEST(RideFork, EachRideStartsFromTheBootAndACrashIsItsOwnLine) {
+    zandrel::tools::RideFork booted({});
+    auto state = [](zandrel::tools::RideWorld& w) {
+        engine::World& world = w.world();
+        return std::vector<std::string>{
+            std::to_string(world.clock().frameCount()),
+            std::to_string(world.prefs().GetInt("RideForkLeft", 0)),
+            engine::files::Exists(world.DataPath("left.txt")) ? "file" : "no file"};
+    };
+    const auto before = booted.Run(state);
+    ASSERT_EQ(before.size(), 3u);
+    EXPECT_EQ(before[1], "0");
+    EXPECT_EQ(before[2], "no file");
+    const auto changed = booted.Run([&](zandrel::tools::RideWorld& w) -> std::vector<std::string> {
+        w.world().prefs().SetInt("RideForkLeft", 1);
+        if (!engine::files::WriteAll(w.world().DataPath("left.txt"), "left")) return {"unwritten"};
+        for (int i = 0; i < 30; ++i)
+            w.Frame();
+        return state(w);
+    });
+    EXPECT_NE(changed, before) << "the ride did change its copy";
+    EXPECT_EQ(booted.Run(state), before);
+    const auto crashed =
+        booted.Run([](zandrel::tools::RideWorld&) -> std::vector<std::string> { std::abort(); });
+    ASSERT_EQ(crashed.size(), 1u);
+    EXPECT_NE(crashed[0].find("died of signal"), std::string::npos) << crashed[0];
+    const auto threw = booted.Run([](zandrel::tools::RideWorld&) -> std::vector<std::string> {
+        throw std::runtime_error("no such piece");
+    });
+    EXPECT_EQ(threw, std::vector<std::string>{"the ride threw: no such piece"});
+    EXPECT_EQ(booted.Run(state), before);
 }
 
 // A park's course is its description's one line row.

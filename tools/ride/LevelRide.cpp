@@ -152,6 +152,10 @@ float LevelRide::lowestSurface(RideWorld& world) const {
 
 std::vector<LevelRide::Failure> LevelRide::Run() {
     RideWorld world(setup_);
+    return Run(world);
+}
+
+std::vector<LevelRide::Failure> LevelRide::Run(RideWorld& world) {
     if (!world.booted()) return {{0.0f, "the game did not reach its front end"}};
     CGame& game = world.game();
     CLevel* level = world.StartLevel(course_.level, speedIndex_);

@@ -59,6 +59,8 @@ public:
               std::optional<std::vector<CGoal>> goals, Tuning tuning);
 
     std::vector<Failure> Run();
+    // The same on a world just booted to its front end and never ridden.
+    std::vector<Failure> Run(RideWorld& world);
     void Trace(std::ostream* out) { trace_ = out; }
 
     // What a goal needs of the level's line, as a goal the ride counts (`met`

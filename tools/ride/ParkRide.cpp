@@ -171,6 +171,10 @@ std::vector<ParkRide::Failure> ParkRide::checkFailsafe(RideWorld& world,
 
 std::vector<ParkRide::Failure> ParkRide::Run() {
     RideWorld world(setup_);
+    return Run(world);
+}
+
+std::vector<ParkRide::Failure> ParkRide::Run(RideWorld& world) {
     if (!world.booted()) return {{0.0f, "the game did not reach its front end"}};
     const engine::SceneObject* park = world.StartTestPiece(course_.templatePath);
     if (!park) return {{0.0f, "cannot make " + course_.templatePath}};

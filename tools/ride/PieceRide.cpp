@@ -126,11 +126,14 @@ float PieceRide::allowedSeconds(float width) const {
 }
 
 std::vector<PieceRide::Failure> PieceRide::Run() {
-    const float runIn = tuning_.runInSeconds * leastSpeed();
-    RideWorld::Setup setup = setup_;
-    setup.runInMetres = runIn + 1.0f;
-    RideWorld world(setup);
+    RideWorld world(setup_);
+    return Run(world);
+}
+
+std::vector<PieceRide::Failure> PieceRide::Run(RideWorld& world) {
     if (!world.booted()) return {{0.0f, "the game did not reach its front end"}};
+    const float runIn = tuning_.runInSeconds * leastSpeed();
+    world.SetRunInMetres(runIn + 1.0f);
     CEndlessPiece* piece = world.StartRun(piece_);
     if (!piece) return {{0.0f, "cannot load Prefabs/Endless/" + piece_}};
     const std::vector<Exit> rightExits = exits(*piece);

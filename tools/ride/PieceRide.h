@@ -44,6 +44,8 @@ public:
 
     // Rides it; the failures in the order they happened, none when it got through.
     std::vector<Failure> Run();
+    // The same on a world just booted to its front end and never ridden.
+    std::vector<Failure> Run(RideWorld& world);
     // Writes a line per frame to `out` while riding: x, y, the state and the action.
     void Trace(std::ostream* out) { trace_ = out; }
 

@@ -45,6 +45,8 @@ public:
     engine::World& world() { return *world_; }
     CGame& game() { return *game_; }
     const Setup& setup() const { return setup_; }
+    // The flat ground the next StartRun lays before the piece's left join.
+    void SetRunInMetres(float metres) { setup_.runInMetres = metres; }
 
     // Loads "Prefabs/Endless/<name>" as a streamed piece is loaded and starts
     // the run on it; none when it cannot be loaded (the game logs why).

@@ -29,6 +29,12 @@ GLuint Compile(const char* name, GLenum kind, const char* source) {
 
 }  // namespace
 
+std::string WithDefines(std::string_view source, std::string_view defines) {
+    const std::size_t line = source.find('\n') + 1;
+    return std::string(source.substr(0, line)) + std::string(defines) +
+           std::string(source.substr(line));
+}
+
 GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fragmentSource) {
     const GLuint vs = Compile(name, GL_VERTEX_SHADER, vertexSource);
     const GLuint fs = Compile(name, GL_FRAGMENT_SHADER, fragmentSource);

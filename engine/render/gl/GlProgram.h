@@ -2,10 +2,14 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "engine/Math.h"
 
 namespace engine {
+
+// A program's stage with a variant's defines after its version line.
+std::string WithDefines(std::string_view source, std::string_view defines);
 
 // One linked GLSL program with its uniform locations looked up once.
 class GlProgram {

@@ -26,10 +26,12 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/GlMeshPrograms.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 #include "engine/render/gl/GlSceneTarget.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlShadowMap.h"
 #include "engine/render/gl/UiBackdrop.h"
 #include "engine/render/gl/UiCover.h"
 #include "engine/ui/Font.h"
@@ -41,7 +43,6 @@ namespace engine {
 namespace {
 
 constexpr int kShadowUnit = 7;
-constexpr float kShadowCasterReach = 60.0f;  // how far behind the view a caster may stand
 constexpr int kSweepEveryFrames = 300;
 constexpr float kSortBucket = 1.0f;      // metres: opaque draws this close together go by material
 constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
@@ -132,7 +133,8 @@ std::vector<SkyVertex> SkyCube() {
 struct DrawItem {
     const GlResources::Mesh* mesh;
     Matrix4 model;
-    float distance;
+    float distance;  // from the eye to the bounding sphere's centre
+    float radius;
     Vector4 color;
     const std::shared_ptr<const Texture>* texture;
     Vector2 tiling;
@@ -153,21 +155,10 @@ bool NearerFirst(const DrawItem& a, const DrawItem& b) {
     return std::less<>()(a.mesh, b.mesh);
 }
 
-// A program's stage with the variant's defines after its version line.
-std::string WithDefines(std::string_view source, std::string_view defines) {
-    const std::size_t line = source.find('\n') + 1;
-    return std::string(source.substr(0, line)) + std::string(defines) +
-           std::string(source.substr(line));
-}
-
 class GlRenderer final : public RenderBackend {
 public:
     GlRenderer()
-        : lit_("lit", WithDefines(glsl::kLitVertex, "").c_str(),
-               WithDefines(glsl::kLitFragment, "").c_str()),
-          vertexLit_("vertex lit", WithDefines(glsl::kLitVertex, "#define VERTEX_LIT\n").c_str(),
-                     WithDefines(glsl::kLitFragment, "#define VERTEX_LIT\n").c_str()),
-          depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
+        : depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
           sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
           skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kOpaqueTextureFragment),
           skyBlend_("sky blend", glsl::kSkyBoxVertex, glsl::kSkyBoxBlendFragment),
@@ -195,15 +186,14 @@ public:
         glDeleteBuffers(1, &uiVbo_);
         glDeleteVertexArrays(1, &coverVao_);
         glDeleteBuffers(1, &coverVbo_);
-        FreeShadowMap();
     }
 
     bool software() const override { return resources_.softwareSampler(); }
 
     bool ok() const {
-        return lit_.ok() && vertexLit_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
-               skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() &&
-               uiCover_.ok() && sceneTarget_.ok();
+        return meshPrograms_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
+               sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() && uiCover_.ok() &&
+               sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -216,7 +206,8 @@ public:
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
-        std::vector<Camera*> cameras = render.cameras();
+        std::vector<Camera*> cameras =
+            render.sceneHeld() ? std::vector<Camera*>{} : render.cameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
         // The UI first, to know whether it starts with a backdrop the scene's
@@ -306,42 +297,6 @@ private:
         FloatAttribute<SkyVertex>(0, 3, offsetof(SkyVertex, direction));
         FloatAttribute<SkyVertex>(1, 2, offsetof(SkyVertex, uv));
         glBindVertexArray(0);
-    }
-
-    void FreeShadowMap() {
-        if (shadowFbo_) glDeleteFramebuffers(1, &shadowFbo_);
-        if (shadowTexture_) glDeleteTextures(1, &shadowTexture_);
-        shadowFbo_ = shadowTexture_ = 0;
-        shadowSize_ = 0;
-    }
-
-    // The quality preset picks the size; a change makes the map anew.
-    void EnsureShadowMap(int size) {
-        if (size == shadowSize_ || size == failedShadowSize_) return;
-        FreeShadowMap();
-        shadowSize_ = size;
-        glGenTextures(1, &shadowTexture_);
-        glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowFbo_);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_,
-                               0);
-        glDrawBuffer(GL_NONE);
-        glReadBuffer(GL_NONE);
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            Log::Errorf("Shadows are off: a {0} x {0} shadow map framebuffer is incomplete", size);
-            FreeShadowMap();
-            failedShadowSize_ = size;
-        }
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 
     // The effective shadow type: the light's, capped by the quality setting.
@@ -459,6 +414,7 @@ private:
             item.mesh = &mesh;
             item.model = model;
             item.distance = glm::distance(centre, eye);
+            item.radius = radius;
             if (item.castShadows != MeshRenderer::ShadowCasting::Off && !item.unlit)
                 casters_.push_back(item);
             if (item.castShadows == MeshRenderer::ShadowCasting::ShadowsOnly ||
@@ -470,7 +426,7 @@ private:
             if (!mr->mesh || mr->mesh->indices.empty()) continue;
             if (!(camera.cullingMask & (1u << mr->gameObject().layer()))) continue;
             collect(mr->mesh, mr->transform().localToWorldMatrix(),
-                    {nullptr, Matrix4(1.0f), 0.0f, mr->color, &mr->texture, mr->tiling,
+                    {nullptr, Matrix4(1.0f), 0.0f, 0.0f, mr->color, &mr->texture, mr->tiling,
                      mr->castShadows, mr->receiveShadows, mr->unlit, false});
         }
         for (const StaticBatch* batch : render.staticBatches()) {
@@ -478,7 +434,7 @@ private:
             for (const StaticBatch::Part& part : batch->parts()) {
                 if (!(camera.cullingMask & (1u << part.layer))) continue;
                 collect(part.mesh, model,
-                        {nullptr, model, 0.0f, part.color, &part.texture, Vector2(1.0f),
+                        {nullptr, model, 0.0f, 0.0f, part.color, &part.texture, Vector2(1.0f),
                          part.castShadows, part.receiveShadows, part.unlit, true});
             }
         }
@@ -489,16 +445,21 @@ private:
         float shadowDistance = std::min(render.quality().shadowDistance, camera.farClipPlane);
         if (shadowMode > 0 && shadowDistance > camera.nearClipPlane) {
             lightViewProj = ShadowPass(render, camera, *sun, shadowDistance, casters_);
-            if (shadowSize_ <= 0) shadowMode = 0;
+            if (shadowMap_.size() <= 0) shadowMode = 0;
             glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);
             glViewport(x, y, w, h);
         } else {
             shadowMode = 0;
         }
 
-        mesh_ = render.quality().pixelLightCount > 0 ? &lit_ : &vertexLit_;
-        mesh_->Use();
-        SetSceneUniforms(render, sun, viewProj, eye, shadowMode, lightViewProj, shadowDistance);
+        scene_ = {sun, viewProj, eye, shadowMode, lightViewProj, shadowDistance};
+        vertexLit_ = render.quality().pixelLightCount <= 0;
+        fog_ = FogVariant(render.settings());
+        prepared_.clear();
+        mesh_ = nullptr;
+        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowMap_.texture() : 0);
+        glActiveTexture(GL_TEXTURE0);
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LESS);
         glEnable(GL_CULL_FACE);
@@ -510,7 +471,7 @@ private:
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
             DrawSky(render, *sky, viewProj, !opaque_.empty() || !sceneCover_.empty());
-            mesh_->Use();
+            mesh_ = nullptr;  // the next mesh uses its program again
             glEnable(GL_CULL_FACE);
         }
         if (!blended_.empty()) {
@@ -646,9 +607,8 @@ private:
 
     Matrix4 ShadowPass(RenderSystem& render, const Camera& camera, const Light& sun, float distance,
                        const std::vector<DrawItem>& casters) {
-        EnsureShadowMap(render.quality().ShadowMapSize());
-        if (shadowSize_ <= 0) return Matrix4(1.0f);
-        render.stats().shadowMapSize = shadowSize_;
+        if (!shadowMap_.Ensure(render.quality().ShadowMapSize())) return Matrix4(1.0f);
+        render.stats().shadowMapSize = shadowMap_.size();
 
         // A sphere around the view's slice up to the shadow distance, so the
         // map does not swim as the camera turns.
@@ -667,59 +627,48 @@ private:
         float radius = 0;
         for (const Vector3& c : corners)
             radius = std::max(radius, glm::distance(c, centre));
-        radius = std::ceil(radius);
 
-        const Vector3 dir = math::SafeNormalize(sun.transform().forward());
-        const Vector3 up = std::abs(dir.y) > 0.99f ? math::kForward : math::kUp;
-        Matrix4 lightView = glm::lookAt(centre - dir * (radius + kShadowCasterReach), centre, up);
-        // Snap the centre to whole texels so edges stay still while moving.
-        const float texel = 2.0f * radius / static_cast<float>(shadowSize_);
-        const Vector4 origin = lightView * Vector4(centre, 1.0f);
-        const Vector2 snapped = glm::floor(Vector2(origin) / texel) * texel;
-        lightView =
-            glm::translate(Matrix4(1.0f), Vector3(snapped - Vector2(origin), 0.0f)) * lightView;
-        const Matrix4 lightProj =
-            glm::ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + kShadowCasterReach);
-        const Matrix4 lightViewProj = lightProj * lightView;
-        shadowTexel_ = 1.0f / static_cast<float>(shadowSize_);
-
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo_);
-        glViewport(0, 0, shadowSize_, shadowSize_);
-        glDisable(GL_SCISSOR_TEST);
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LESS);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(1.5f, 2.0f);
-        glDisable(GL_CULL_FACE);  // thin props and open shapes cast from both sides
-        depth_.Use();
-        depth_.Set("uLightViewProj", lightViewProj);
+        const Matrix4 lightViewProj =
+            shadowMap_.Fit(centre, radius, math::SafeNormalize(sun.transform().forward()));
+        shadowTexel_ = 1.0f / static_cast<float>(shadowMap_.texels());
         const Frustum frustum = FrustumOf(lightViewProj);
+        shadowCasters_.clear();
         for (const DrawItem& item : casters) {
             const Vector3 c = Vector3(item.model * Vector4(item.mesh->centre, 1.0f));
             if (!Visible(frustum, c, item.mesh->radius * MaxScale(item.model))) continue;
-            depth_.Set("uModel", item.model);
-            glBindVertexArray(item.mesh->vao);
-            glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-            ++render.stats().drawCalls;
-            render.stats().triangles += item.mesh->indexCount / 3;
+            shadowCasters_.push_back({item.mesh->vao, item.mesh->indexCount, item.model});
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
+        shadowMap_.Draw(shadowCasters_, depth_, render.stats());
         glEnable(GL_SCISSOR_TEST);
         return lightViewProj;
     }
 
-    void SetSceneUniforms(RenderSystem& render, const Light* sun, const Matrix4& viewProj,
-                          const Vector3& eye, int shadowMode, const Matrix4& lightViewProj,
-                          float shadowDistance) {
+    static int FogVariant(const RenderSettings& s) {
+        if (!s.fog) return 0;
+        return s.fogMode == RenderSettings::FogMode::Linear        ? 1
+               : s.fogMode == RenderSettings::FogMode::Exponential ? 2
+                                                                   : 3;
+    }
+
+    // Makes the variant current, with this camera's uniforms on its first use in it.
+    void UseMesh(RenderSystem& render, const GlMeshPrograms::Variant& variant) {
+        GlProgram& program = meshPrograms_.Get(variant);
+        if (&program == mesh_) return;
+        mesh_ = &program;
+        mesh_->Use();
+        if (std::find(prepared_.begin(), prepared_.end(), mesh_) != prepared_.end()) return;
+        prepared_.push_back(mesh_);
+        SetSceneUniforms(render);
+    }
+
+    void SetSceneUniforms(RenderSystem& render) {
         const RenderSettings& s = render.settings();
-        mesh_->Set("uViewProj", viewProj);
-        mesh_->Set("uCameraPosition", eye);
+        mesh_->Set("uViewProj", scene_.viewProj);
+        mesh_->Set("uCameraPosition", scene_.eye);
         mesh_->Set("uAmbientSky", Vector3(s.ambientSkyColor));
         mesh_->Set("uAmbientEquator", Vector3(s.ambientEquatorColor));
         mesh_->Set("uAmbientGround", Vector3(s.ambientGroundColor));
-        if (sun) {
+        if (const Light* sun = scene_.sun) {
             mesh_->Set("uLightDirection", math::SafeNormalize(sun->transform().forward()));
             mesh_->Set("uLightColor", Vector3(sun->color) * sun->intensity);
             mesh_->Set("uShadowStrength", std::clamp(sun->shadowStrength, 0.0f, 1.0f));
@@ -728,33 +677,26 @@ private:
             mesh_->Set("uLightColor", Vector3(0.0f));
             mesh_->Set("uShadowStrength", 0.0f);
         }
-        mesh_->Set("uShadows", shadowMode);
-        mesh_->Set("uLightViewProj", lightViewProj);
+        mesh_->Set("uLightViewProj", scene_.lightViewProj);
         mesh_->Set("uShadowTexel", shadowTexel_);
-        mesh_->Set("uShadowDistance", shadowDistance);
-        glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-        glBindTexture(GL_TEXTURE_2D, shadowMode > 0 ? shadowTexture_ : 0);
-        glActiveTexture(GL_TEXTURE0);
+        mesh_->Set("uShadowDistance", scene_.shadowDistance);
         mesh_->Set("uShadowMap", kShadowUnit);
         mesh_->Set("uTexture", 0);
-        int fog = 0;
-        if (s.fog) {
-            fog = s.fogMode == RenderSettings::FogMode::Linear        ? 1
-                  : s.fogMode == RenderSettings::FogMode::Exponential ? 2
-                                                                      : 3;
-        }
-        mesh_->Set("uFogMode", fog);
         mesh_->Set("uFogColor", Vector3(s.fogColor));
         mesh_->Set("uFogParams", Vector3(s.fogStartDistance, s.fogEndDistance, s.fogDensity));
     }
 
     void DrawMesh(RenderSystem& render, const DrawItem& item) {
+        // Wholly past the shadow distance the shadow fades to nothing: its
+        // variant would only sample a map that changes no pixel.
+        const bool shadowed = scene_.shadowMode > 0 && item.receiveShadows && !item.unlit &&
+                              item.distance - item.radius < scene_.shadowDistance;
+        UseMesh(render, {vertexLit_, shadowed ? scene_.shadowMode : 0, fog_});
         mesh_->Set("uModel", item.model);
         mesh_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         mesh_->Set("uColor", item.color);
         mesh_->Set("uTiling", item.tiling);
         mesh_->Set("uUnlit", item.unlit ? 1 : 0);
-        mesh_->Set("uReceiveShadows", item.receiveShadows ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, resources_.Get(*item.texture, render.quality()));
         // The world is left-handed: outward faces wind clockwise on screen,
         // and a mirroring scale turns them round.
@@ -1007,17 +949,28 @@ private:
     }
 
     GlResources resources_;
-    GlProgram lit_, vertexLit_, depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_,
-        uiOutline_, uiCover_;
-    GlProgram* mesh_ = &lit_;  // the lit program the quality's pixelLightCount picks
+    GlMeshPrograms meshPrograms_;
+    GlProgram depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_, uiOutline_, uiCover_;
+    // The camera being drawn, as the mesh programs need it.
+    struct SceneLight {
+        const Light* sun = nullptr;
+        Matrix4 viewProj{1.0f};
+        Vector3 eye{0.0f};
+        int shadowMode = 0;
+        Matrix4 lightViewProj{1.0f};
+        float shadowDistance = 0.0f;
+    } scene_;
+    bool vertexLit_ = false;            // the quality's pixelLightCount at 0
+    int fog_ = 0;                       // the fog's variant
+    GlProgram* mesh_ = nullptr;         // the mesh variant in use; null: none yet
+    std::vector<GlProgram*> prepared_;  // variants given this camera's uniforms
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned coverVao_ = 0, coverVbo_ = 0;
-    unsigned shadowFbo_ = 0, shadowTexture_ = 0;
-    int shadowSize_ = 0;
-    int failedShadowSize_ = 0;  // not tried again until the preset asks for another size
+    GlShadowMap shadowMap_;
+    std::vector<GlShadowMap::Caster> shadowCasters_;
     float shadowTexel_ = 1.0f / 1024.0f;
     GlSceneTarget sceneTarget_;
     unsigned sceneFbo_ = 0;  // what the cameras draw into this frame; 0: the window

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
-#include <stb/stb_image.h>
-
 #include "engine/Log.h"
+#include "engine/render/DecodedImage.h"
 #include "engine/render/MipChain.h"
 
 namespace engine {
@@ -30,8 +29,6 @@ void Free(GlResources::Mesh& m) {
 }  // namespace
 
 GlResources::GlResources() {
-    // Decoded files then have their bottom row first, as GL expects: v runs up everywhere.
-    stbi_set_flip_vertically_on_load(1);
     const std::uint8_t white[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
     glBindTexture(GL_TEXTURE_2D, white_);
@@ -131,29 +128,10 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
 
     Tex t;
     t.source = texture;
-    std::vector<std::uint8_t> flipped;
-    const std::uint8_t* pixels = nullptr;
-    stbi_uc* decoded = nullptr;
-    int channels = 4;
-    if (!texture->file().empty()) {
-        int n = 0;
-        decoded = stbi_load(texture->file().c_str(), &t.width, &t.height, &n, 4);
-        if (!decoded)
-            Log::Errorf("# # # BAD TEXTURE: {}: {} !!!", texture->file(), stbi_failure_reason());
-        pixels = decoded;
-    } else if (!texture->pixels().empty()) {
-        t.width = texture->width();
-        t.height = texture->height();
-        channels = texture->channels() == 1 ? 1 : 4;
-        const std::size_t row = static_cast<std::size_t>(t.width) * channels;
-        flipped.resize(texture->pixels().size());
-        for (int y = 0; y < t.height; ++y) {
-            std::copy_n(texture->pixels().data() + row * y, row,
-                        flipped.data() + row * (t.height - 1 - y));
-        }
-        pixels = flipped.data();
-    }
-    if (pixels && t.width > 0 && t.height > 0) {
+    if (const std::shared_ptr<const DecodedImage> image = texture->Decode()) {
+        t.width = image->width();
+        t.height = image->height();
+        const int channels = image->channels();
         glGenTextures(1, &t.id);
         glBindTexture(GL_TEXTURE_2D, t.id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -164,9 +142,8 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
             glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
         }
         glTexImage2D(GL_TEXTURE_2D, 0, internal, t.width, t.height, 0, format, GL_UNSIGNED_BYTE,
-                     pixels);
-        const std::vector<MipChain::Level> levels =
-            MipChain::Below(pixels, t.width, t.height, channels);
+                     image->pixels().data());
+        const std::vector<MipChain::Level>& levels = image->levels();
         for (std::size_t i = 0; i < levels.size(); ++i) {
             const MipChain::Level& level = levels[i];
             glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(i + 1), internal, level.width,
@@ -184,7 +161,6 @@ unsigned GlResources::Get(const std::shared_ptr<const Texture>& texture,
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         ApplyFilter(t);
     }
-    if (decoded) stbi_image_free(decoded);
     textures_[texture.get()] = t;
     return t.id ? t.id : white_;
 }

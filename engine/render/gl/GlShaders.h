@@ -3,10 +3,14 @@
 // The renderer's GLSL 3.30 programs.
 namespace engine::glsl {
 
-// The mesh programs. With VERTEX_LIT defined after the version line (the
-// quality's pixelLightCount at 0) the light is worked out at the vertices, so
-// a software rasteriser shades a pixel with a texture read, the shadow where
-// there is one, and the fog; flat faces look the same either way.
+// The mesh programs, in variants picked by defines after the version line
+// (GlMeshPrograms): SHADOWS 0 none, 1 hard, 2 soft; FOG 0 off, 1 linear,
+// 2 exponential, 3 exponential squared; VERTEX_LIT (the quality's
+// pixelLightCount at 0) works the light out at the vertices, so a software
+// rasteriser shades a pixel with a texture read, the shadow where there is
+// one, and the fog; flat faces look the same either way. A software
+// rasteriser runs both sides of every branch, so what a draw does not need
+// is left out of its variant rather than skipped by a uniform.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,11 +18,13 @@ layout(location = 2) in vec2 aUv;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProj;
-uniform mat4 uLightViewProj;
 uniform vec2 uTiling;
 out vec3 vWorld;
 out vec2 vUv;
+#if SHADOWS > 0
+uniform mat4 uLightViewProj;
 out vec4 vLight;
+#endif
 #ifdef VERTEX_LIT
 uniform int uUnlit;
 uniform vec3 uLightDirection;
@@ -36,7 +42,9 @@ void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vUv = aUv * uTiling;
+#if SHADOWS > 0
     vLight = uLightViewProj * world;
+#endif
     gl_Position = uViewProj * world;
 #ifdef VERTEX_LIT
     vec3 n = normalize(uNormalMatrix * aNormal);
@@ -59,7 +67,6 @@ void main() {
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec2 vUv;
-in vec4 vLight;
 #ifdef VERTEX_LIT
 in vec3 vAmbient;
 in vec3 vDirect;
@@ -75,29 +82,33 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uShadows;           // 0 none, 1 hard, 2 soft
-uniform int uReceiveShadows;
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+
+#if FOG > 0
+uniform vec3 uFogColor;
+uniform vec3 uFogParams;        // start, end, density
+// How much of a surface d away shows through the fog: 1 all of it.
+float Fog(float d) {
+#if FOG == 1
+    return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+    return exp(-uFogParams.z * d);
+#else
+    return exp(-(uFogParams.z * d) * (uFogParams.z * d));
+#endif
+}
+#endif
+
+#if SHADOWS > 0
+in vec4 vLight;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 uniform float uShadowStrength;
 uniform float uShadowDistance;
-uniform vec3 uCameraPosition;
-uniform int uFogMode;           // 0 off, 1 linear, 2 exponential, 3 exponential squared
-uniform vec3 uFogColor;
-uniform vec3 uFogParams;        // start, end, density
-out vec4 fragColor;
-
-// How much of a surface d away shows through the fog: 1 all of it.
-float Fog(float d) {
-    if (uFogMode == 1) return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
-    if (uFogMode == 2) return exp(-uFogParams.z * d);
-    return exp(-(uFogParams.z * d) * (uFogParams.z * d));
-}
-
 // slope: 0 where the sun meets the surface head on, 1 where it grazes it.
 float Shadow(float slope) {
-    // Fade out towards the shadow distance instead of ending in a line; past
-    // it nothing is sampled, which on a software rasteriser is most of a far view.
+    // Fade out towards the shadow distance instead of ending in a line.
     float d = distance(vWorld, uCameraPosition);
     float fade = clamp((uShadowDistance - d) / (0.1 * uShadowDistance), 0.0, 1.0);
     if (fade <= 0.0) return 1.0;
@@ -105,30 +116,32 @@ float Shadow(float slope) {
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = uShadowTexel * (1.0 + 2.0 * slope);
     float z = p.z - bias;
-    float lit;
-    if (uShadows == 1) {
-        lit = texture(uShadowMap, vec3(p.xy, z));
-    } else {
-        // Four bilinear comparisons half a texel apart cover the same 3 x 3
-        // texels as nine point taps, at under half the cost.
-        float h = 0.5 * uShadowTexel;
-        lit = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(h, -h), z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(-h, h), z)) +
-              texture(uShadowMap, vec3(p.xy + vec2(h, h), z));
-        lit *= 0.25;
-    }
+#if SHADOWS == 1
+    float lit = texture(uShadowMap, vec3(p.xy, z));
+#else
+    // Four bilinear comparisons half a texel apart cover the same 3 x 3
+    // texels as nine point taps, at under half the cost.
+    float h = 0.5 * uShadowTexel;
+    float lit = texture(uShadowMap, vec3(p.xy + vec2(-h, -h), z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(h, -h), z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(-h, h), z)) +
+                texture(uShadowMap, vec3(p.xy + vec2(h, h), z));
+    lit *= 0.25;
+#endif
     return mix(1.0, lit, fade);
 }
+#endif
 
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
 #ifdef VERTEX_LIT
     vec3 light = vAmbient;
-    if (uShadows > 0 && uReceiveShadows != 0 && vSlope < 1.0)
-        light += vDirect * (1.0 - uShadowStrength * (1.0 - Shadow(vSlope)));
-    else
-        light += vDirect;
+#if SHADOWS > 0
+    // Where the sun does not reach vDirect is nought: the shadow changes nothing.
+    light += vDirect * (1.0 - uShadowStrength * (1.0 - Shadow(vSlope)));
+#else
+    light += vDirect;
+#endif
     vec3 color = base.rgb * light;
 #else
     vec3 color = base.rgb;
@@ -139,12 +152,15 @@ void main() {
         vec3 ambient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
         float direct = max(dot(n, -uLightDirection), 0.0);
         float shadow = 1.0;
-        if (uShadows > 0 && uReceiveShadows != 0 && direct > 0.0) shadow = Shadow(1.0 - direct);
-        shadow = 1.0 - uShadowStrength * (1.0 - shadow);
+#if SHADOWS > 0
+        shadow = 1.0 - uShadowStrength * (1.0 - Shadow(1.0 - direct));
+#endif
         color = base.rgb * (ambient + uLightColor * direct * shadow);
     }
 #endif
-    if (uFogMode != 0) color = mix(uFogColor, color, Fog(distance(vWorld, uCameraPosition)));
+#if FOG > 0
+    color = mix(uFogColor, color, Fog(distance(vWorld, uCameraPosition)));
+#endif
     fragColor = vec4(color, base.a);
 }
 )";

@@ -12,6 +12,7 @@
 #include "screens/CMenuSettings.h"
 #include "skater/CSkater.h"
 #include "support/GameWorld.h"
+#include "support/TestWorld.h"
 #include "ui/CMenuManager.h"
 
 namespace {
@@ -178,6 +179,38 @@ TEST(QualityPresets, AStoredQualityWithoutAPresetIsChosenAgainFromTheMemory) {
         EXPECT_TRUE(logs.Contains("# # # SAVE REPAIR: Quality " + std::to_string(stored)));
         EXPECT_EQ(g->GetSystem<engine::RenderSystem>()->quality().shadowDistance, 40.0f);
     }
+}
+
+// On a software renderer the launch's first frame already draws with the
+// preset the shop's settings will choose, not the renderer's own defaults
+// (shadows and a full-size scene): a new player's from the device, a
+// returning player's from the record.
+TEST(QualityPresets, TheLaunchDrawsWithTheChosenPresetFromItsFirstFrame) {
+    zandrel::testing::TempDir data;
+    GameWorld::Setup setup = GameWorld::Offscreen();
+    setup.world.dataDir = data.path();
+    setup.memoryMB = 8000;  // the highest preset by memory
+    {
+        GameWorld g(setup);
+        const auto* render = g->GetSystem<engine::RenderSystem>();
+        if (!render->softwareRenderer()) GTEST_SKIP() << "a GPU starts at the memory's preset";
+        g.test().Frames(1);
+        EXPECT_EQ(render->quality().shadows, Q::ShadowQuality::Disable);
+        EXPECT_FLOAT_EQ(render->quality().softwareSceneScale, 0.5f);
+        EXPECT_EQ(render->quality().shadowDistance, 40.0f);
+        ASSERT_TRUE(g.Boot());
+        zandrel::CSave& save = *g.game().SaveManager->Save;
+        save.Quality = 2;
+        save.ShadowsOn = true;
+        ASSERT_TRUE(g.game().SaveManager->SaveGame());
+    }
+    GameWorld again(setup);
+    again.test().Frames(1);
+    const Q& q = again->GetSystem<engine::RenderSystem>()->quality();
+    EXPECT_EQ(q.shadows, Q::ShadowQuality::HardOnly);
+    EXPECT_EQ(q.shadowDistance, 60.0f);
+    EXPECT_FLOAT_EQ(q.softwareSceneScale, 0.75f);
+    EXPECT_EQ(again.game().SaveManager->Save->Quality, 2) << "the record is left as it was";
 }
 
 }  // namespace

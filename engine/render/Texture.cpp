@@ -1,0 +1,30 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/DecodedImage.h"
+
+namespace engine {
+
+void Texture::DecodeAhead() const {
+    if (ahead_.valid()) return;
+    if (!file_.empty()) {
+        ahead_ = std::async(std::launch::async, [file = file_] {
+                     return DecodedImage::FromFile(file);
+                 }).share();
+        return;
+    }
+    std::promise<std::shared_ptr<const DecodedImage>> made;
+    made.set_value(DecodedImage::FromRows(width_, height_, channels_, pixels_));
+    ahead_ = made.get_future().share();
+}
+
+std::shared_ptr<const DecodedImage> Texture::Decode() const {
+    if (ahead_.valid()) {
+        auto decoded = ahead_.get();
+        ahead_ = {};
+        return decoded;
+    }
+    if (!file_.empty()) return DecodedImage::FromFile(file_);
+    return DecodedImage::FromRows(width_, height_, channels_, pixels_);
+}
+
+}  // namespace engine
