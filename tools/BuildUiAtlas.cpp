@@ -64,12 +64,14 @@ bool Render(const std::string& rsvg, const fs::path& sheet, const fs::path& png,
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool Finish(const fs::path& png, int expectedWidth, int expectedHeight) {
+// The rendered sheet with its edges bled, written back; `rgba` keeps its pixels.
+bool Finish(const fs::path& png, int expectedWidth, int expectedHeight,
+            std::vector<unsigned char>& rgba) {
     int w = 0, h = 0, n = 0;
     stbi_uc* pixels = stbi_load(png.string().c_str(), &w, &h, &n, 4);
     if (!pixels) return false;
     const bool sized = w == expectedWidth && h == expectedHeight;
-    std::vector<unsigned char> rgba(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
+    rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * h * 4);
     stbi_image_free(pixels);
     if (!sized) return false;
     zandrel::uiatlas::BleedEdges(rgba, w, h, 4);
@@ -128,12 +130,14 @@ int main(int argc, char** argv) {
     for (const int d : kDensities) {
         const std::string stem = "Atlas@" + std::to_string(d) + "x";
         const fs::path png = out / (stem + ".png");
-        if (!Render(rsvg, sheet, png, d) || !Finish(png, atlas.width() * d, atlas.height() * d)) {
+        std::vector<unsigned char> rgba;
+        if (!Render(rsvg, sheet, png, d) ||
+            !Finish(png, atlas.width() * d, atlas.height() * d, rgba)) {
             std::fprintf(stderr, "buildUiAtlas: %s could not render %s\n", rsvg.c_str(),
                          png.c_str());
             return 1;
         }
-        if (!WriteText(out / (stem + ".txt"), atlas.Index(d))) {
+        if (!WriteText(out / (stem + ".txt"), atlas.Index(d, &rgba))) {
             std::fprintf(stderr, "buildUiAtlas: cannot write %s.txt\n", stem.c_str());
             return 1;
         }

@@ -17,9 +17,11 @@ namespace engine {
 class SpriteAtlas {
 public:
     struct Sprite {
-        Vector4 uv{0.0f};      // u0, v0, u1, v1: lower left to upper right, v up
-        Vector2 size{0.0f};    // canvas units at the density the sheet was drawn for
-        Vector4 border{0.0f};  // nine-slice edges in canvas units: top, right, bottom, left
+        Vector4 uv{0.0f};         // u0, v0, u1, v1: lower left to upper right, v up
+        Vector2 size{0.0f};       // canvas units at the density the sheet was drawn for
+        Vector4 border{0.0f};     // nine-slice edges in canvas units: top, right, bottom, left
+        bool flatCentre = false;  // a sliced sprite's centre is `centre` throughout
+        Vector4 centre{0.0f};     // rgba, 0 to 1
         bool sliced() const { return border != Vector4(0.0f); }
     };
 

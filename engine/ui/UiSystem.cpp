@@ -723,13 +723,25 @@ void UiSystem::DrawSliced(const Node& node, const SpriteAtlas::Sprite& sprite, f
     auto vertex = [&](int i, int j) {
         return UiDrawList::Vertex{Apply(node.toScreen, {xs[i], ys[j]}), {us[i], vs[j]}, color};
     };
+    const bool plainCentre = sprite.flatCentre;
     for (int j = 0; j < 3; ++j) {
         if (ys[j + 1] <= ys[j]) continue;
         for (int i = 0; i < 3; ++i) {
-            if (xs[i + 1] <= xs[i]) continue;
+            if (xs[i + 1] <= xs[i] || (plainCentre && i == 1 && j == 1)) continue;
             drawList_.Quad(vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), vertex(i, j + 1));
         }
     }
+    if (!plainCentre || xs[2] <= xs[1] || ys[2] <= ys[1]) return;
+    // The centre, most of a large panel's pixels, in plain colour after its
+    // edges: a software rasteriser fills that without a texel read, and
+    // without blending where it is opaque.
+    const Vector4 centre = color * sprite.centre;
+    if (centre.a <= 0.0f) return;
+    drawList_.Use(nullptr, node.clipped, node.clip);
+    auto plain = [&](int i, int j) {
+        return UiDrawList::Vertex{Apply(node.toScreen, {xs[i], ys[j]}), {us[i], vs[j]}, centre};
+    };
+    drawList_.Quad(plain(1, 1), plain(2, 1), plain(2, 2), plain(1, 2));
 }
 
 void UiSystem::DrawText(World& world, const Node& node) {

@@ -5,6 +5,7 @@
 // smaller on a software rasteriser.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -103,6 +104,22 @@ protected:
 
     void ShadowAndFogScene();
 
+    // A plain panel on the fixture's canvas, made with the UI on first use.
+    engine::SceneObject& Panel(const char* name, engine::Vector2 at, engine::Vector2 size,
+                               Vector4 color) {
+        if (!canvas_) {
+            world_->AddSystem<engine::UiSystem>();
+            canvas_ = &world_->CreateObject("Canvas");
+            canvas_->AddComponent<engine::Canvas>();
+        }
+        engine::SceneObject& o = world_->CreateObject(name, &canvas_->transform());
+        auto& r = o.AddComponent<engine::RectTransform>();
+        r.anchoredPosition = at;
+        r.sizeDelta = size;
+        o.AddComponent<engine::UiImage>().color = color;
+        return o;
+    }
+
     engine::MeshRenderer& Box(const char* name, Vector3 position, Vector3 scale, Vector4 color,
                               engine::Transform* parent = nullptr) {
         engine::SceneObject& o = world_->CreateObject(name, parent);
@@ -119,6 +136,7 @@ protected:
     engine::Window* window_ = nullptr;
     engine::RenderSystem* render_ = nullptr;
     engine::SceneObject* camera_ = nullptr;
+    engine::SceneObject* canvas_ = nullptr;
     std::shared_ptr<const engine::MeshData> box_ =
         std::make_shared<engine::MeshData>(engine::primitives::Box());
 };
@@ -309,22 +327,12 @@ TEST_F(GlWorld, AMergedStreetDrawsOnlyTheCellsInViewAndThePictureItsRenderersDre
 // and the translucent ones over them blended: a run of one kind inside a
 // batch of the other neither loses its place nor its blending.
 TEST_F(GlWorld, OpaqueAndTranslucentPanelsKeepTheirOrderAndBlending) {
-    world_->AddSystem<engine::UiSystem>();
-    engine::SceneObject& canvas = world_->CreateObject("Canvas");
-    canvas.AddComponent<engine::Canvas>();
-    auto panel = [&](const char* name, engine::Vector2 at, engine::Vector2 size, Vector4 color) {
-        engine::SceneObject& o = world_->CreateObject(name, &canvas.transform());
-        auto& r = o.AddComponent<engine::RectTransform>();
-        r.anchoredPosition = at;
-        r.sizeDelta = size;
-        o.AddComponent<engine::UiImage>().color = color;
-    };
     // Left to right over the blue sky: red half over it, opaque green, half blue over the green.
-    panel("Veil", {-40, 0}, {80, 90}, {1, 0, 0, 0.5f});
-    panel("Wall", {20, 0}, {40, 90}, {0, 1, 0, 1});
-    panel("Glass", {30, 0}, {20, 90}, {0, 0, 1, 0.5f});
-    panel("Door", {70, 0}, {20, 90}, {1, 1, 1, 1});
-    panel("Tint", {75, 0}, {10, 90}, {0, 0, 0, 0.5f});
+    Panel("Veil", {-40, 0}, {80, 90}, {1, 0, 0, 0.5f});
+    Panel("Wall", {20, 0}, {40, 90}, {0, 1, 0, 1});
+    Panel("Glass", {30, 0}, {20, 90}, {0, 0, 1, 0.5f});
+    Panel("Door", {70, 0}, {20, 90}, {1, 1, 1, 1});
+    Panel("Tint", {75, 0}, {10, 90}, {0, 0, 0, 0.5f});
     const Frame f = Draw();
     ASSERT_EQ(f.width, kWidth);
     const int skyR = 26, skyG = 77, skyB = 230;  // the fixture's sky
@@ -338,6 +346,79 @@ TEST_F(GlWorld, OpaqueAndTranslucentPanelsKeepTheirOrderAndBlending) {
         EXPECT_TRUE(Near(f.At(c.x, 45), c.r, c.g, c.b))
             << "at " << c.x << ": " << int(f.At(c.x, 45)[0]) << " " << int(f.At(c.x, 45)[1]) << " "
             << int(f.At(c.x, 45)[2]);
+    }
+}
+
+// A translucent panel over the whole window blends over the scene as any
+// panel does, whether it comes first in the UI (a page's backdrop, mixed into
+// the scene's last pass) or after another panel: over a scene drawn smaller
+// and stretched, and over a sky drawn alone at full size.
+TEST_F(GlWorld, ABackdropOverTheWholeWindowBlendsOverTheScene) {
+    engine::SceneObject& first = Panel("First", {-70, 35}, {20, 20}, {1, 1, 1, 1});
+    Panel("Backdrop", {0, 0}, {170, 100}, {1, 0.5f, 0, 0.75f});
+    Panel("Veil", {0, 0}, {170, 100}, {0, 1, 0, 0.5f});
+    engine::SceneObject& canvas = *canvas_;
+    engine::MeshRenderer& wall = Box("Wall", {-3.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 0, 0, 1});
+    wall.unlit = true;
+    render_->quality().softwareSceneScale = 0.5f;
+    for (const bool scenery : {true, false}) {
+        wall.gameObject().SetActive(scenery);
+        canvas.SetActive(false);
+        const Frame bare = Draw();
+        if (scenery) {
+            EXPECT_GT(bare.At(60, 45)[0], 200) << "the wall under the first point";
+        }
+        canvas.SetActive(true);
+        for (const bool backdropFirst : {true, false}) {
+            first.SetActive(!backdropFirst);
+            const Frame f = Draw();
+            for (const auto& [x, y] : {std::pair{60, 45}, {140, 45}, {150, 5}, {5, 85}}) {
+                // The backdrop's orange three quarters over, then the veil's green half over that.
+                const std::uint8_t* b = bare.At(x, y);
+                auto over = [](int under, float c) {
+                    return 0.5f * (0.25f * under + 0.75f * c * 255.0f);
+                };
+                const int r = std::lround(over(b[0], 1.0f)),
+                          g = std::lround(over(b[1], 0.5f) + 127.5f),
+                          bl = std::lround(over(b[2], 0.0f));
+                EXPECT_TRUE(Near(f.At(x, y), r, g, bl))
+                    << scenery << backdropFirst << " at " << x << ", " << y << ": "
+                    << int(f.At(x, y)[0]) << " " << int(f.At(x, y)[1]) << " " << int(f.At(x, y)[2])
+                    << " for " << r << " " << g << " " << bl;
+            }
+        }
+    }
+}
+
+// The scene is left out under an opaque panel, and only there: every pixel
+// round it is the scene's as drawn without the panel, over a scene drawn
+// smaller and stretched as over a sky alone.
+TEST_F(GlWorld, AnOpaquePanelLeavesThePictureRoundItAsItWas) {
+    // Off the scene's texels, its edges not on pixels' centres.
+    Panel("Panel", {5.5f, -3.0f}, {61.0f, 41.5f}, {1, 1, 0, 1});
+    engine::SceneObject& canvas = *canvas_;
+    // The pixels whose centres it holds, from the top left: x 55 to 116, y 27.25 to 68.75.
+    const int x0 = 55, x1 = 116, y0 = 27, y1 = 69;
+    engine::MeshRenderer& wall = Box("Wall", {0.0f, 0.0f, 4.0f}, {3.0f, 3.0f, 1.0f}, {1, 0, 0, 1});
+    render_->quality().softwareSceneScale = 0.5f;
+    for (const bool scenery : {true, false}) {
+        wall.gameObject().SetActive(scenery);
+        canvas.SetActive(false);
+        const Frame bare = Draw();
+        canvas.SetActive(true);
+        const Frame f = Draw();
+        int worst = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if (x >= x0 && x < x1 && y >= y0 && y < y1) {
+                    EXPECT_TRUE(Near(f.At(x, y), 255, 255, 0)) << x << ", " << y;
+                } else {
+                    for (int c = 0; c < 3; ++c)
+                        worst = std::max(worst, std::abs(f.At(x, y)[c] - bare.At(x, y)[c]));
+                }
+            }
+        }
+        EXPECT_LE(worst, 1) << (scenery ? "a smaller scene" : "the sky alone");
     }
 }
 

@@ -13,6 +13,8 @@
 #include "engine/SceneObject.h"
 #include "engine/render/DecodedImage.h"
 #include "engine/render/Texture.h"
+#include "engine/render/gl/UiBackdrop.h"
+#include "engine/render/gl/UiCover.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
@@ -298,6 +300,14 @@ TEST(UiDraw, AtlasSpritesKeepTheirShapeAndPanelsTheirEdges) {
     EXPECT_NEAR(sliced.vertices[1].position.x - sliced.vertices[0].position.x,
                 panel->border.w * 0.5f, 1e-3);
     EXPECT_NEAR(sliced.vertices[0].uv.x, panel->uv.x, 1e-6);
+    // Its flat centre comes last in plain colour, over the same rectangle.
+    ASSERT_TRUE(panel->flatCentre);
+    ASSERT_EQ(sliced.batches.size(), 2u);
+    EXPECT_FALSE(sliced.batches[1].texture);
+    ASSERT_EQ(sliced.batches[1].count, 6);
+    EXPECT_EQ(sliced.vertices.back().color, panel->centre);
+    EXPECT_NEAR(sliced.vertices[48].position.x - sliced.vertices[0].position.x,
+                panel->border.w * 0.5f, 1e-3);
 
     engine::SceneObject& label = u.w->CreateObject("Label", &icon.transform());
     label.AddComponent<engine::RectTransform>().Stretch();
@@ -323,21 +333,112 @@ TEST(UiDraw, AtlasSpritesKeepTheirShapeAndPanelsTheirEdges) {
     EXPECT_EQ(log.Lines().size(), 1u) << "logged once";
 }
 
+// Only leading plain quads over the whole window count as a backdrop, in
+// one colour that blends as they would one after another.
+TEST(UiBackdrop, LeadingPlainQuadsOverTheWholeWindowMakeOneTint) {
+    auto quad = [](engine::UiDrawList& l, Vector4 rect, Vector4 color) {
+        auto v = [&](float x, float y) {
+            return engine::UiDrawList::Vertex{{x, y}, {0, 0}, color};
+        };
+        l.Quad(v(rect.x, rect.y), v(rect.z, rect.y), v(rect.z, rect.w), v(rect.x, rect.w));
+    };
+    const Vector4 window{-1, 0, 100, 60}, red{1, 0, 0, 0.5f}, blue{0, 0, 1, 0.5f};
+    engine::UiDrawList l;
+    quad(l, window, red);
+    quad(l, window, blue);
+    quad(l, {0, 0, 10, 10}, red);
+    quad(l, window, red);  // not leading any more
+    engine::UiBackdrop b = engine::UiBackdrop::Find(l, 100, 60);
+    EXPECT_EQ(b.vertices, 12);
+    EXPECT_NEAR(b.tint.a, 0.75f, 1e-6);
+    EXPECT_NEAR(b.tint.r * b.tint.a, 0.25f, 1e-6) << "red half seen through the blue";
+    EXPECT_NEAR(b.tint.b * b.tint.a, 0.5f, 1e-6);
+
+    const std::shared_ptr<const engine::Texture> texture =
+        std::make_shared<engine::Texture>("t", 1, 1, 4, std::vector<std::uint8_t>(4, 255));
+    const struct {
+        bool textured, clipped;
+        Vector4 rect;
+    } none[] = {{true, false, window}, {false, true, window}, {false, false, {0, 0, 100, 59}}};
+    for (const auto& c : none) {
+        l.Clear();
+        l.Use(c.textured ? texture : nullptr, c.clipped, {0, 0, 50, 60});
+        quad(l, c.rect, red);
+        b = engine::UiBackdrop::Find(l, 100, 60);
+        EXPECT_EQ(b.vertices, 0) << c.textured << c.clipped;
+        EXPECT_EQ(b.tint.a, 0.0f);
+    }
+}
+
+// Opaque plain upright quads count as cover, as whole pixels inside them and
+// their clip; translucent, textured, small or too few count for nothing.
+TEST(UiCover, OpaquePlainQuadsCoverTheirWholePixels) {
+    auto quad = [](engine::UiDrawList& l, Vector4 rect, float alpha) {
+        auto v = [&](float x, float y) {
+            return engine::UiDrawList::Vertex{{x, y}, {0, 0}, {1, 1, 1, alpha}};
+        };
+        l.Quad(v(rect.x, rect.y), v(rect.z, rect.y), v(rect.z, rect.w), v(rect.x, rect.w));
+    };
+    engine::UiDrawList l;
+    quad(l, {10.5f, 20.2f, 60.7f, 50}, 1.0f);
+    quad(l, {0, 0, 100, 100}, 0.9f);
+    quad(l, {0, 0, 10, 100}, 1.0f);  // too thin
+    l.Use(nullptr, true, {0, 0, 30, 100});
+    quad(l, {0, 60, 100, 100}, 1.0f);  // clipped to 30 wide
+    l.Use(std::make_shared<engine::Texture>("t", 1, 1, 4, std::vector<std::uint8_t>(4, 255)), false,
+          {});
+    quad(l, {0, 0, 100, 100}, 1.0f);
+    const engine::UiCover c = engine::UiCover::Find(l, 0, 100, 100, 16, 0.1f);
+    ASSERT_EQ(c.rects.size(), 2u);
+    EXPECT_EQ(c.rects[0].x0, 11);
+    EXPECT_EQ(c.rects[0].y0, 21);
+    EXPECT_EQ(c.rects[0].x1, 60);
+    EXPECT_EQ(c.rects[0].y1, 50);
+    EXPECT_EQ(c.rects[1].x1, 30);
+    EXPECT_TRUE(engine::UiCover::Find(l, 6, 100, 100, 16, 0.1f).rects.size() == 1u)
+        << "from the vertex asked";
+    EXPECT_TRUE(engine::UiCover::Find(l, 0, 100, 100, 16, 0.5f).empty()) << "too little";
+    const engine::UiCover half = c.Scaled({0.5f, 0.5f}, 2);
+    ASSERT_EQ(half.rects.size(), 2u);
+    EXPECT_EQ(half.rects[0].x0, 6 + 2);
+    EXPECT_EQ(half.rects[0].x1, 30 - 2);
+
+    // The rest of the window: every pixel once, outside every rectangle.
+    engine::UiCover overlapping;
+    overlapping.rects = {{10, 10, 50, 40}, {30, 20, 80, 90}, {-5, 95, 120, 130}};
+    std::vector<int> hits(100 * 100, 0);
+    for (const engine::UiCover::Rect& r : overlapping.Uncovered(100, 100))
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                ++hits[static_cast<std::size_t>(y * 100 + x)];
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            bool inside = false;
+            for (const engine::UiCover::Rect& r : overlapping.rects)
+                inside = inside || (x >= r.x0 && x < r.x1 && y >= r.y0 && y < r.y1);
+            ASSERT_EQ(hits[static_cast<std::size_t>(y * 100 + x)], inside ? 0 : 1)
+                << x << ", " << y;
+        }
+    }
+}
+
 TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {
     const char* text =
         "# comment\n"
         "atlas 256 128 2\n"
         "coin 0 0 64 64 0 0 0 0\n"
         "panel 64 0 64 64 20 20 24 20\n"
-        "wide 200 0 64 64 0 0 0 0\n"  // past the sheet's right edge
-        "thin 0 64 8 8 6 0 6 0\n"     // edges over the whole height
+        "flat 128 0 64 64 20 20 20 20 #EDEDED80\n"
+        "hex 128 64 64 64 20 20 20 20 #EDEDED\n"  // a colour without its alpha
+        "wide 200 0 64 64 0 0 0 0\n"              // past the sheet's right edge
+        "thin 0 64 8 8 6 0 6 0\n"                 // edges over the whole height
         "nan 0 64 nan 8 0 0 0 0\n"
         "short 0 64 8\n";
     engine::LogCapture log;
     const auto atlas = engine::SpriteAtlas::Parse(text, "test.txt", nullptr);
     ASSERT_NE(atlas, nullptr);
-    EXPECT_EQ(atlas->size(), 2u);
-    EXPECT_EQ(log.Lines().size(), 4u);
+    EXPECT_EQ(atlas->size(), 3u);
+    EXPECT_EQ(log.Lines().size(), 5u);
     const engine::SpriteAtlas::Sprite* panel = atlas->Find("panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->size, Vector2(32.0f, 32.0f)) << "density 2: half a unit a pixel";
@@ -345,6 +446,12 @@ TEST(SpriteAtlas, BadLinesAreLoggedAndTheRestKept) {
     EXPECT_NEAR(panel->uv.x, 0.25f, 1e-6);
     EXPECT_NEAR(panel->uv.w, 1.0f, 1e-6) << "the top row is v 1";
     EXPECT_NEAR(panel->uv.y, 0.5f, 1e-6);
+    EXPECT_FALSE(panel->flatCentre);
+    const engine::SpriteAtlas::Sprite* flat = atlas->Find("flat");
+    ASSERT_NE(flat, nullptr);
+    EXPECT_TRUE(flat->flatCentre);
+    EXPECT_NEAR(flat->centre.r, 237.0f / 255.0f, 1e-6);
+    EXPECT_NEAR(flat->centre.a, 128.0f / 255.0f, 1e-6);
     EXPECT_EQ(engine::SpriteAtlas::Parse("coin 0 0 1 1 0 0 0 0\n", "x", nullptr), nullptr);
     EXPECT_EQ(engine::SpriteAtlas::NameOf("UI/coin"), "coin");
     EXPECT_EQ(engine::SpriteAtlas::NameOf("Textures/coin"), "");

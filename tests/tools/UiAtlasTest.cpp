@@ -97,7 +97,45 @@ TEST(UiAtlas, ClearPixelsTakeTheirNeighboursColour) {
     EXPECT_EQ(rgba[8], 0) << "one pass reaches one pixel";
 }
 
-// Every drawing under assets/UI is in the build's index at both densities.
+TEST(UiAtlas, ASlicedSpritesCentreOfOneColourIsIndexed) {
+    std::vector<std::string> problems;
+    const UiPalette palette = UiPalette::Parse(kPalette, problems);
+    AtlasBuilder atlas(palette);
+    atlas.Add("panel", "<svg viewBox=\"0 0 12 12\" data-slice=\"4 4 4 4\"/>", problems);
+    atlas.Add("icon", "<svg viewBox=\"0 0 12 12\"/>", problems);
+    ASSERT_TRUE(problems.empty());
+    atlas.Pack(64, 2);
+    const int density = 2, width = atlas.width() * density;
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(width) * atlas.height() * density * 4,
+                                    9);
+    const AtlasBuilder::Sprite& panel =
+        atlas.sprites()[1].name == "panel" ? atlas.sprites()[1] : atlas.sprites()[0];
+    auto set = [&](int x, int y, unsigned char r) {
+        const std::size_t i =
+            (static_cast<std::size_t>(panel.y * density + y) * width + panel.x * density + x) * 4;
+        rgba[i] = r;
+    };
+    // The centre is texels 8 to 15 across and down; one texel round it counts.
+    for (int y = 7; y < 17; ++y)
+        for (int x = 7; x < 17; ++x)
+            set(x, y, 200);
+    EXPECT_EQ(atlas.FlatCentre(panel, rgba, density), 0xC8090909u);
+    EXPECT_NE(atlas.Index(density, &rgba).find(" 8 8 8 8 #C8090909\n"), std::string::npos);
+    EXPECT_EQ(atlas.Index(density).find(" #"), std::string::npos) << "no pixels, no centres";
+    for (const auto& [x, y] : {std::pair{7, 12}, {16, 12}, {12, 7}, {12, 16}}) {
+        set(x, y, 201);
+        EXPECT_FALSE(atlas.FlatCentre(panel, rgba, density)) << x << " " << y;
+        set(x, y, 200);
+    }
+    set(6, 12, 1);  // two texels out: the edge's own
+    EXPECT_TRUE(atlas.FlatCentre(panel, rgba, density));
+    const AtlasBuilder::Sprite& icon =
+        &panel == &atlas.sprites()[0] ? atlas.sprites()[1] : atlas.sprites()[0];
+    EXPECT_FALSE(atlas.FlatCentre(icon, rgba, density)) << "not sliced";
+}
+
+// Every drawing under assets/UI is in the build's index at both densities;
+// the panels' faces are one colour, so their centres are indexed.
 TEST(UiAtlas, TheBuiltAtlasHoldsEveryDrawing) {
     namespace fs = std::filesystem;
     for (const char* density : {"1", "2"}) {
@@ -111,6 +149,10 @@ TEST(UiAtlas, TheBuiltAtlasHoldsEveryDrawing) {
                 EXPECT_NE(text.str().find("\n" + e.path().stem().string() + " "), std::string::npos)
                     << e.path();
         }
+        const std::size_t panel = text.str().find("\npanel ");
+        ASSERT_NE(panel, std::string::npos);
+        const std::string line = text.str().substr(panel, text.str().find('\n', panel + 1) - panel);
+        EXPECT_NE(line.find(" #"), std::string::npos) << line;
     }
 }
 

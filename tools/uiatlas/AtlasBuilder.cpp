@@ -147,17 +147,51 @@ std::string AtlasBuilder::Sheet() const {
     return out;
 }
 
-std::string AtlasBuilder::Index(int density) const {
+std::optional<std::uint32_t> AtlasBuilder::FlatCentre(const Sprite& sprite,
+                                                      const std::vector<unsigned char>& rendered,
+                                                      int density) const {
+    if (sprite.slice == std::array<int, 4>{0, 0, 0, 0}) return std::nullopt;
+    const int sheetWidth = width_ * density;
+    if (rendered.size() != static_cast<std::size_t>(sheetWidth) * height_ * density * 4)
+        return std::nullopt;
+    // The centre in texels, grown by one on each side but kept on the sprite.
+    const int x0 = std::max((sprite.x + sprite.slice[3]) * density - 1, sprite.x * density);
+    const int x1 = std::min((sprite.x + sprite.width - sprite.slice[1]) * density + 1,
+                            (sprite.x + sprite.width) * density);
+    const int y0 = std::max((sprite.y + sprite.slice[0]) * density - 1, sprite.y * density);
+    const int y1 = std::min((sprite.y + sprite.height - sprite.slice[2]) * density + 1,
+                            (sprite.y + sprite.height) * density);
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
+    auto texel = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * sheetWidth + x) * 4;
+        return static_cast<std::uint32_t>(rendered[i]) << 24 |
+               static_cast<std::uint32_t>(rendered[i + 1]) << 16 |
+               static_cast<std::uint32_t>(rendered[i + 2]) << 8 | rendered[i + 3];
+    };
+    const std::uint32_t colour = texel(x0, y0);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (texel(x, y) != colour) return std::nullopt;
+        }
+    }
+    return colour;
+}
+
+std::string AtlasBuilder::Index(int density, const std::vector<unsigned char>* rendered) const {
     std::string out = fmt::format(
         "# The UI atlas at density {0}: Atlas@{0}x.png, {1} x {2} pixels, written by the build.\n"
         "# name x y width height (pixels from the top left), then the nine-slice edges\n"
-        "# top right bottom left (0: stretched whole)\n"
+        "# top right bottom left (0: stretched whole), then the colour of a centre that\n"
+        "# is one colour throughout, if it is\n"
         "atlas {1} {2} {0}\n",
         density, width_ * density, height_ * density);
     for (const Sprite& s : sprites_) {
-        out += fmt::format("{} {} {} {} {} {} {} {} {}\n", s.name, s.x * density, s.y * density,
+        out += fmt::format("{} {} {} {} {} {} {} {} {}", s.name, s.x * density, s.y * density,
                            s.width * density, s.height * density, s.slice[0] * density,
                            s.slice[1] * density, s.slice[2] * density, s.slice[3] * density);
+        if (const auto centre = rendered ? FlatCentre(s, *rendered, density) : std::nullopt)
+            out += fmt::format(" #{:08X}", *centre);
+        out += '\n';
     }
     return out;
 }

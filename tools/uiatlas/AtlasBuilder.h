@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,8 +38,17 @@ public:
 
     // The sheet as one SVG document in units.
     std::string Sheet() const;
-    // One line per sprite in pixels at `density`: "name x y w h top right bottom left".
-    std::string Index(int density) const;
+    // One line per sprite in pixels at `density`: "name x y w h top right bottom left",
+    // and with the sheet as rendered at that density (RGBA rows from the top), a
+    // sliced sprite whose centre is one colour gets it as "#RRGGBBAA" at the end.
+    std::string Index(int density, const std::vector<unsigned char>* rendered = nullptr) const;
+    // The colour (0xRRGGBBAA) every texel of a sliced sprite's centre shares in
+    // the rendered sheet, a texel round it included so that filtering at the
+    // centre's edge reads nothing else; none for a sprite not sliced or a
+    // centre of more than one colour.
+    std::optional<std::uint32_t> FlatCentre(const Sprite& sprite,
+                                            const std::vector<unsigned char>& rendered,
+                                            int density) const;
 
     int width() const { return width_; }
     int height() const { return height_; }

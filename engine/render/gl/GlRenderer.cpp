@@ -32,6 +32,8 @@
 #include "engine/render/gl/GlSceneTarget.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/GlShadowMap.h"
+#include "engine/render/gl/UiBackdrop.h"
+#include "engine/render/gl/UiCover.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiBatchGrouping.h"
@@ -53,6 +55,11 @@ constexpr int kCellGapIndices = 3 * 96;
 // software rasteriser more per pixel, fewer rows bend the horizon's kink.
 constexpr int kSkyColumns = 4;
 constexpr int kSkyRows = 64;
+// Opaque UI the scene is kept from filling beneath: smaller pieces, or less
+// of the window, do not pay for the depth test they add.
+constexpr int kCoverMinSide = 16;       // pixels
+constexpr float kCoverMinShare = 0.1f;  // of the window
+constexpr int kCoverInsetTexels = 2;    // of a smaller scene, so its stretch reads none
 
 struct Plane {
     Vector3 n;
@@ -164,11 +171,14 @@ public:
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment),
           uiPlain_("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment),
           uiOutline_("ui outline", WithDefines(glsl::kUiVertex, "#define OUTLINE\n").c_str(),
-                     glsl::kUiOutlineFragment) {
+                     glsl::kUiOutlineFragment),
+          uiCover_("ui cover", WithDefines(glsl::kUiVertex, "#define AT_NEAR\n").c_str(),
+                   glsl::kNoColourFragment) {
         glGenVertexArrays(1, &emptyVao_);
         MakeSkyCube();
         MakeStream(spriteVao_, spriteVbo_, true);
         MakeStream(uiVao_, uiVbo_, false);
+        MakeStream(coverVao_, coverVbo_, false);
     }
 
     ~GlRenderer() override {
@@ -179,13 +189,16 @@ public:
         glDeleteBuffers(1, &spriteVbo_);
         glDeleteVertexArrays(1, &uiVao_);
         glDeleteBuffers(1, &uiVbo_);
+        glDeleteVertexArrays(1, &coverVao_);
+        glDeleteBuffers(1, &coverVbo_);
     }
 
     bool software() const override { return resources_.softwareSampler(); }
 
     bool ok() const {
         return meshPrograms_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
-               sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() && sceneTarget_.ok();
+               sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() && uiCover_.ok() &&
+               sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -202,16 +215,38 @@ public:
             render.sceneHeld() ? std::vector<Camera*>{} : render.cameras();
         std::stable_sort(cameras.begin(), cameras.end(),
                          [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-        BeginScene(render, !cameras.empty() && DrawsMoreThanTheSky(render));
+        // The UI first, to know whether it starts with a backdrop the scene's
+        // last pass can mix in.
+        UiSystem* ui = world.GetSystem<UiSystem>();
+        const UiDrawList* list = ui ? &ui->BuildDrawList(world) : nullptr;
+        const bool moreThanTheSky = DrawsMoreThanTheSky(render);
+        BeginScene(render, !cameras.empty() && moreThanTheSky);
+        UiBackdrop backdrop;
+        if (list && (sceneFbo_ || SkyAloneFillsTheWindow(render, cameras, moreThanTheSky)))
+            backdrop = UiBackdrop::Find(*list, width_, height_);
+        skyTint_ = sceneFbo_ ? Vector4(0.0f) : backdrop.tint;
+        UiCover cover;
+        if (list && software())
+            cover = UiCover::Find(*list, backdrop.vertices, width_, height_, kCoverMinSide,
+                                  kCoverMinShare);
+        // The sky alone at full size fills faster without the depth test the
+        // cover would add; the stretch leaves the cover out by its shape.
+        sceneCover_ = sceneFbo_ ? cover.Scaled(sceneScale_, kCoverInsetTexels) : UiCover{};
         for (Camera* c : cameras)
             DrawCamera(render, *c);
         glDisable(GL_SCISSOR_TEST);
-        if (sceneFbo_) sceneTarget_.Present(width_, height_);
+        if (sceneFbo_) {
+            if (!cover.empty()) StretchPieces(cover);
+            sceneTarget_.Present(width_, height_, backdrop.tint,
+                                 cover.empty() ? nullptr : &stretchPieces_);
+        }
 
         glViewport(0, 0, width_, height_);
-        if (UiSystem* ui = world.GetSystem<UiSystem>()) {
-            uiGrouping_.Regroup(ui->BuildDrawList(world), uiGrouped_);
-            DrawUi(world, render, uiGrouped_);
+        if (list) {
+            // Regrouping keeps the leading backdrop's vertices first: whatever
+            // follows a batch over the whole window overlaps it, so cannot move ahead.
+            uiGrouping_.Regroup(*list, uiGrouped_);
+            DrawUi(render, uiGrouped_, backdrop.vertices);
         }
         if (++frames_ % kSweepEveryFrames == 0) resources_.Sweep();
     }
@@ -318,6 +353,19 @@ private:
                !render.textMeshes().empty();
     }
 
+    // One camera drawing nothing but its sky over the whole window: the sky
+    // lays down every pixel of the scene.
+    bool SkyAloneFillsTheWindow(RenderSystem& render, const std::vector<Camera*>& cameras,
+                                bool moreThanTheSky) const {
+        if (moreThanTheSky || cameras.size() != 1) return false;
+        const Camera& c = *cameras[0];
+        const Vector4 r = c.pixelRect();
+        return c.clearFlags == Camera::ClearFlags::Skybox &&
+               (c.skybox || render.settings().skybox) && std::lround(r.x) <= 0 &&
+               std::lround(r.y) <= 0 && std::lround(r.x + r.z) >= width_ &&
+               std::lround(r.y + r.w) >= height_;
+    }
+
     // The share of the window's size the 3D scene is drawn at: the quality's
     // on a software rasteriser, full size on a GPU.
     float SceneScale(const RenderSystem& render) const {
@@ -355,6 +403,11 @@ private:
                 break;
             case Camera::ClearFlags::Nothing:
                 break;
+        }
+        if (!sceneCover_.empty()) {
+            DrawCover(sceneCover_, static_cast<int>(std::lround(width_ * sceneScale_.x)),
+                      static_cast<int>(std::lround(height_ * sceneScale_.y)));
+            glViewport(x, y, w, h);
         }
 
         // What this camera sees.
@@ -428,7 +481,7 @@ private:
             DrawMesh(render, item);
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
-            DrawSky(render, *sky, viewProj, !opaque_.empty());
+            DrawSky(render, *sky, viewProj, !opaque_.empty() || !sceneCover_.empty());
             mesh_ = nullptr;  // the next mesh uses its program again
             glEnable(GL_CULL_FACE);
         }
@@ -448,7 +501,52 @@ private:
         glDisable(GL_BLEND);
     }
 
-    // `covered`: opaque meshes were drawn since the camera's clear.
+    // The cover's rectangles into the bound target's depth at the near plane,
+    // in a target of this size: what is drawn after with the depth test
+    // leaves them out.
+    void DrawCover(const UiCover& cover, int targetWidth, int targetHeight) {
+        if (cover.empty()) return;
+        coverVertices_.clear();
+        for (const UiCover::Rect& r : cover.rects) {
+            auto v = [](int x, int y) {
+                return UiDrawList::Vertex{
+                    {static_cast<float>(x), static_cast<float>(y)}, {0, 0}, {0, 0, 0, 1}};
+            };
+            coverVertices_.insert(coverVertices_.end(),
+                                  {v(r.x0, r.y0), v(r.x1, r.y0), v(r.x1, r.y1), v(r.x0, r.y0),
+                                   v(r.x1, r.y1), v(r.x0, r.y1)});
+        }
+        glViewport(0, 0, targetWidth, targetHeight);
+        uiCover_.Use();
+        uiCover_.Set("uScreen",
+                     Vector2(static_cast<float>(targetWidth), static_cast<float>(targetHeight)));
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_ALWAYS);
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+        glDisable(GL_CULL_FACE);
+        glBindVertexArray(coverVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, coverVbo_);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(coverVertices_.size() * sizeof(UiDrawList::Vertex)),
+                     coverVertices_.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(coverVertices_.size()));
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glDepthFunc(GL_LESS);
+    }
+
+    // The window but for the cover, as triangles.
+    void StretchPieces(const UiCover& cover) {
+        stretchPieces_.clear();
+        for (const UiCover::Rect& r : cover.Uncovered(width_, height_)) {
+            const Vector2 a(static_cast<float>(r.x0), static_cast<float>(r.y0)),
+                c(static_cast<float>(r.x1), static_cast<float>(r.y1));
+            stretchPieces_.insert(stretchPieces_.end(), {a, {c.x, a.y}, c, a, c, {a.x, c.y}});
+        }
+    }
+
+    // `covered`: opaque meshes or UI covers were drawn since the camera's clear.
     void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj, bool covered) {
         // At the far plane, where the clear left the depth: only the pixels
         // nothing covers. With nothing drawn the test passes everywhere, and
@@ -478,6 +576,7 @@ private:
         sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
         sky_.Set("uColumns", kSkyColumns);
         sky_.Set("uRows", kSkyRows);
+        sky_.Set("uTint", skyTint_);
         glBindVertexArray(emptyVao_);
         glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyRows * 6);
         ++render.stats().drawCalls;
@@ -494,6 +593,7 @@ private:
         program.Use();
         program.Set("uViewProj", viewProj);
         program.Set("uFirst", 1);
+        program.Set("uTint", skyTint_);
         if (both) {
             program.Set("uSecond", 2);
             program.Set("uBlend", blend);
@@ -805,8 +905,9 @@ private:
         glDisable(GL_BLEND);
     }
 
-    void DrawUi(World& /*world*/, RenderSystem& render, const UiDrawList& list) {
-        if (list.vertices.empty()) return;
+    // `skip`: the leading vertices the scene's last pass has mixed in already.
+    void DrawUi(RenderSystem& render, const UiDrawList& list, int skip) {
+        if (static_cast<int>(list.vertices.size()) <= skip) return;
         const Vector2 screen(static_cast<float>(width_), static_cast<float>(height_));
         uiPlain_.Use();
         uiPlain_.Set("uScreen", screen);
@@ -826,7 +927,11 @@ private:
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(list.vertices.size() * sizeof(UiDrawList::Vertex)),
                      list.vertices.data(), GL_STREAM_DRAW);
-        for (const UiDrawList::Batch& b : list.batches) {
+        for (UiDrawList::Batch b : list.batches) {
+            if (b.first < skip) {
+                b.count = std::max(0, b.first + b.count - skip);
+                b.first = skip;
+            }
             if (b.count == 0) continue;
             if (b.clipped) {
                 glEnable(GL_SCISSOR_TEST);
@@ -888,7 +993,7 @@ private:
 
     GlResources resources_;
     GlMeshPrograms meshPrograms_;
-    GlProgram depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_, uiOutline_;
+    GlProgram depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_, uiOutline_, uiCover_;
     // The camera being drawn, as the mesh programs need it.
     struct SceneLight {
         const Light* sun = nullptr;
@@ -906,12 +1011,17 @@ private:
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
+    unsigned coverVao_ = 0, coverVbo_ = 0;
     GlShadowMap shadowMap_;
     std::vector<GlShadowMap::Caster> shadowCasters_;
     float shadowTexel_ = 1.0f / 1024.0f;
     GlSceneTarget sceneTarget_;
-    unsigned sceneFbo_ = 0;     // what the cameras draw into this frame; 0: the window
-    Vector2 sceneScale_{1.0f};  // its size as a share of the window's
+    unsigned sceneFbo_ = 0;  // what the cameras draw into this frame; 0: the window
+    Vector4 skyTint_{0.0f};  // a backdrop the sky mixes in: rgb, and how much of it covers
+    UiCover sceneCover_;     // opaque UI in what the cameras draw into
+    std::vector<UiDrawList::Vertex> coverVertices_;
+    std::vector<Vector2> stretchPieces_;  // kept to reuse its storage
+    Vector2 sceneScale_{1.0f};            // its size as a share of the window's
     std::vector<SpriteVertex> sprites_;
     std::vector<DrawItem> opaque_, blended_, casters_;  // kept to reuse their storage
     Frustum view_{};                                    // the camera being drawn's

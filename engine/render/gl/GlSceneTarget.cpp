@@ -2,19 +2,43 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+#include <string_view>
+
 #include "engine/Log.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 
+namespace {
+
+std::string Pieces(std::string_view source) {
+    const std::size_t line = source.find('\n') + 1;
+    return std::string(source.substr(0, line)) + "#define PIECES\n" +
+           std::string(source.substr(line));
+}
+
+}  // namespace
+
 GlSceneTarget::GlSceneTarget()
-    : stretch_("stretch", glsl::kStretchVertex, glsl::kOpaqueTextureFragment) {
+    : stretch_("stretch", glsl::kStretchVertex, glsl::kOpaqueTextureFragment),
+      stretchPieces_("stretch pieces", Pieces(glsl::kStretchVertex).c_str(),
+                     glsl::kOpaqueTextureFragment) {
     glGenVertexArrays(1, &vao_);
+    glGenVertexArrays(1, &piecesVao_);
+    glGenBuffers(1, &piecesVbo_);
+    glBindVertexArray(piecesVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, piecesVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Vector2)), nullptr);
+    glBindVertexArray(0);
 }
 
 GlSceneTarget::~GlSceneTarget() {
     Free();
     glDeleteVertexArrays(1, &vao_);
+    glDeleteVertexArrays(1, &piecesVao_);
+    glDeleteBuffers(1, &piecesVbo_);
 }
 
 void GlSceneTarget::Free() {
@@ -65,7 +89,8 @@ bool GlSceneTarget::Bind(int width, int height) {
     return true;
 }
 
-void GlSceneTarget::Present(int windowWidth, int windowHeight) const {
+void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& tint,
+                            const std::vector<Vector2>* pieces) {
     if (!fbo_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, windowWidth, windowHeight);
@@ -73,11 +98,23 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight) const {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    stretch_.Use();
+    GlProgram& program = pieces ? stretchPieces_ : stretch_;
+    program.Use();
+    program.Set("uTint", tint);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
-    glBindVertexArray(vao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    if (pieces) {
+        program.Set("uScreen",
+                    Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
+        glBindVertexArray(piecesVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, piecesVbo_);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pieces->size() * sizeof(Vector2)),
+                     pieces->data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pieces->size()));
+    } else {
+        glBindVertexArray(vao_);
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+    }
     glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while the scene draws into it
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/Math.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace engine {
@@ -15,19 +18,23 @@ public:
     GlSceneTarget(const GlSceneTarget&) = delete;
     GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
-    bool ok() const { return stretch_.ok(); }
+    bool ok() const { return stretch_.ok() && stretchPieces_.ok(); }
     // Binds a buffer of this size, made or remade as needed; false (logged
     // once a size) when the driver cannot make it.
     bool Bind(int width, int height);
-    // Stretches what was drawn over the window's back buffer, filtered.
-    void Present(int windowWidth, int windowHeight) const;
+    // Stretches what was drawn over the window's back buffer, filtered, with
+    // `tint` (rgb, and how much of it covers) mixed over it; over `pieces`
+    // only (triangles in window pixels) when there are any, else all of it.
+    void Present(int windowWidth, int windowHeight, const Vector4& tint,
+                 const std::vector<Vector2>* pieces);
     unsigned framebuffer() const { return fbo_; }
 
 private:
     void Free();
 
-    GlProgram stretch_;
+    GlProgram stretch_, stretchPieces_;
     unsigned vao_ = 0;
+    unsigned piecesVao_ = 0, piecesVbo_ = 0;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
     int failedWidth_ = 0, failedHeight_ = 0;  // not tried again at the same size

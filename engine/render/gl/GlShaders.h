@@ -190,6 +190,7 @@ uniform vec3 uSkyColor;
 uniform vec3 uHorizonColor;
 uniform vec3 uGroundColor;
 uniform float uExponent;
+uniform vec4 uTint;  // a backdrop over it: rgb, and how much of it covers the sky
 out vec3 vColor;
 void main() {
     // Six vertices a cell, two triangles.
@@ -204,6 +205,7 @@ void main() {
     vec3 d = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
     float e = 1.0 / max(uExponent, 0.01);
     vColor = d.y >= 0.0 ? mix(uHorizonColor, uSkyColor, pow(d.y, e)) : mix(uHorizonColor, uGroundColor, pow(-d.y, e));
+    vColor = mix(vColor, uTint.rgb, uTint.a);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -229,12 +231,14 @@ void main() {
 }
 )";
 
-// One texel a pixel, opaque: a box sky's face, and the stretched scene.
+// One texel a pixel, opaque: a box sky's face, and the stretched scene;
+// either with a backdrop over it (uTint: rgb, and how much of it covers).
 inline constexpr const char* kOpaqueTextureFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uFirst;
+uniform vec4 uTint;
 out vec4 fragColor;
-void main() { fragColor = vec4(texture(uFirst, vUv).rgb, 1.0); }
+void main() { fragColor = vec4(mix(texture(uFirst, vUv).rgb, uTint.rgb, uTint.a), 1.0); }
 )";
 
 // Halfway through a change of sky, both sets.
@@ -243,8 +247,12 @@ in vec2 vUv;
 uniform sampler2D uFirst;
 uniform sampler2D uSecond;
 uniform float uBlend;
+uniform vec4 uTint;
 out vec4 fragColor;
-void main() { fragColor = vec4(mix(texture(uFirst, vUv).rgb, texture(uSecond, vUv).rgb, uBlend), 1.0); }
+void main() {
+    vec3 sky = mix(texture(uFirst, vUv).rgb, texture(uSecond, vUv).rgb, uBlend);
+    fragColor = vec4(mix(sky, uTint.rgb, uTint.a), 1.0);
+}
 )";
 
 // Particles and trails: world-space vertices built on the CPU.
@@ -276,17 +284,28 @@ void main() {
 )";
 
 // The smaller scene stretched over the window: one triangle covering it,
-// drawn with kOpaqueTextureFragment.
+// drawn with kOpaqueTextureFragment. With PIECES: triangles in window pixels,
+// where opaque UI leaves some of it out.
 inline constexpr const char* kStretchVertex = R"(#version 330 core
 out vec2 vUv;
+#ifdef PIECES
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreen;
+#endif
 void main() {
+#ifdef PIECES
+    vec2 p = aPosition / uScreen;
+#else
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
+#endif
     vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
 // With OUTLINE: an outline's quad, its glyph's cell in the atlas flat across it.
+// With AT_NEAR: at the near plane, where opaque UI keeps the scene from
+// filling what it will cover.
 inline constexpr const char* kUiVertex = R"(#version 330 core
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -305,6 +324,9 @@ void main() {
     vCell = aCell;
 #endif
     gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
+#ifdef AT_NEAR
+    gl_Position.z = -1.0;
+#endif
 }
 )";
 
@@ -339,6 +361,11 @@ void main() {
                  through(e) * through(-e) * through(vec2(e.x, -e.y)) * through(vec2(-e.x, e.y));
     fragColor = vec4(vColor.rgb, 1.0 - left);
 }
+)";
+
+// Depth alone.
+inline constexpr const char* kNoColourFragment = R"(#version 330 core
+void main() {}
 )";
 
 // Panels and plain shapes: their colour, no texture.
