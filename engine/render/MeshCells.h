@@ -33,6 +33,13 @@ public:
 
     std::vector<std::uint32_t> indices;
     std::vector<Cell> cells;
+
+private:
+    // The mesh's triangle numbers by cell; empty when it is not to be split.
+    std::vector<std::vector<std::uint32_t>> Split(const MeshData& mesh,
+                                                  std::size_t triangles) const;
+    // A cell of `indices` from `first` to the end, with its bounding sphere.
+    void AddCell(const MeshData& mesh, std::size_t first);
 };
 
 }  // namespace engine

@@ -13,8 +13,13 @@ void Texture::DecodeAhead() const {
         return;
     }
     std::promise<std::shared_ptr<const DecodedImage>> made;
-    made.set_value(DecodedImage::FromRows(width_, height_, channels_, pixels_));
+    made.set_value(DecodeNow());
     ahead_ = made.get_future().share();
+}
+
+std::shared_ptr<const DecodedImage> Texture::DecodeNow() const {
+    if (!file_.empty()) return DecodedImage::FromFile(file_);
+    return DecodedImage::FromRows(width_, height_, channels_, pixels_);
 }
 
 std::shared_ptr<const DecodedImage> Texture::Decode() const {
@@ -23,8 +28,7 @@ std::shared_ptr<const DecodedImage> Texture::Decode() const {
         ahead_ = {};
         return decoded;
     }
-    if (!file_.empty()) return DecodedImage::FromFile(file_);
-    return DecodedImage::FromRows(width_, height_, channels_, pixels_);
+    return DecodeNow();
 }
 
 }  // namespace engine

@@ -53,6 +53,8 @@ private:
     int height_ = 0;
     int channels_ = 4;
     std::vector<std::uint8_t> pixels_;
+    std::shared_ptr<const DecodedImage> DecodeNow() const;
+
     mutable std::shared_future<std::shared_ptr<const DecodedImage>> ahead_;
 };
 

@@ -417,6 +417,10 @@ private:
         opaque_.clear();
         blended_.clear();
         casters_.clear();
+        Light* sun = render.sun();
+        int shadowMode = ShadowMode(render, sun);
+        const float shadowDistance = std::min(render.quality().shadowDistance, camera.farClipPlane);
+        const bool shadowPass = shadowMode > 0 && shadowDistance > camera.nearClipPlane;
         auto collect = [&](const std::shared_ptr<const MeshData>& data, const Matrix4& model,
                            DrawItem item) {
             const GlResources::Mesh& mesh = resources_.Get(data);
@@ -426,7 +430,7 @@ private:
             item.model = model;
             item.distance = glm::distance(centre, eye);
             item.radius = radius;
-            if (item.castShadows != MeshRenderer::ShadowCasting::Off && !item.unlit)
+            if (shadowPass && item.castShadows != MeshRenderer::ShadowCasting::Off && !item.unlit)
                 casters_.push_back(item);
             if (item.castShadows == MeshRenderer::ShadowCasting::ShadowsOnly ||
                 !Visible(frustum, centre, radius))
@@ -450,11 +454,8 @@ private:
             }
         }
 
-        Light* sun = render.sun();
-        int shadowMode = ShadowMode(render, sun);
         Matrix4 lightViewProj(1.0f);
-        float shadowDistance = std::min(render.quality().shadowDistance, camera.farClipPlane);
-        if (shadowMode > 0 && shadowDistance > camera.nearClipPlane) {
+        if (shadowPass) {
             lightViewProj = ShadowPass(render, camera, *sun, shadowDistance, casters_);
             if (shadowMap_.size() <= 0) shadowMode = 0;
             glBindFramebuffer(GL_FRAMEBUFFER, sceneFbo_);

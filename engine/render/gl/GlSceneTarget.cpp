@@ -2,27 +2,15 @@
 
 #include <epoxy/gl.h>
 
-#include <string>
-#include <string_view>
-
 #include "engine/Log.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 
-namespace {
-
-std::string Pieces(std::string_view source) {
-    const std::size_t line = source.find('\n') + 1;
-    return std::string(source.substr(0, line)) + "#define PIECES\n" +
-           std::string(source.substr(line));
-}
-
-}  // namespace
-
 GlSceneTarget::GlSceneTarget()
     : stretch_("stretch", glsl::kStretchVertex, glsl::kOpaqueTextureFragment),
-      stretchPieces_("stretch pieces", Pieces(glsl::kStretchVertex).c_str(),
+      stretchPieces_("stretch pieces",
+                     WithDefines(glsl::kStretchVertex, "#define PIECES\n").c_str(),
                      glsl::kOpaqueTextureFragment) {
     glGenVertexArrays(1, &vao_);
     glGenVertexArrays(1, &piecesVao_);
