@@ -39,18 +39,12 @@ const TaskPages kTasks[] = {
 
 constexpr int kTorso = 5;  // the outfit's shirt slot
 
+// Each case its own folder: the cases run side by side in separate processes.
 class BotTour : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("zandrel-bot-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-    }
-    void TearDown() override { std::filesystem::remove_all(dir_); }
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    std::string Path(const char* name) const { return dir_.File(name); }
 
-    std::filesystem::path dir_;
+    zandrel::testing::TempDir dir_;
 };
 
 bool Contains(const nlohmann::json& list, const std::string& value) {
