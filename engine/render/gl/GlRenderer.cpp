@@ -695,7 +695,10 @@ private:
         mesh_->Set("uShadowMap", kShadowUnit);
         mesh_->Set("uTexture", 0);
         mesh_->Set("uFogColor", Vector3(s.fogColor));
-        mesh_->Set("uFogParams", Vector3(s.fogStartDistance, s.fogEndDistance, s.fogDensity));
+        const float fogSpan = std::max(s.fogEndDistance - s.fogStartDistance, 1e-4f);
+        mesh_->Set("uFogParams", fog_ == 1
+                                     ? Vector3(s.fogEndDistance / fogSpan, 1.0f / fogSpan, 0.0f)
+                                     : Vector3(0.0f, 0.0f, s.fogDensity));
     }
 
     void DrawMesh(RenderSystem& render, const DrawItem& item) {
