@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -687,6 +688,63 @@ TEST_F(GlWorld, StillShadowsAreKeptAndMovingOnesFollowTheirCasters) {
     camera_->transform().SetPosition({0.0f, 6.0f, 80.0f});
     Draw();
     EXPECT_TRUE(render_->stats().stillShadowsRedrawn) << "a view out of the kept map";
+}
+
+// While the view holds, the merged scenery is drawn once and copied after;
+// what moves is drawn over the copy. Each picture is the one a fresh renderer
+// draws; a change to the scenery, its light or the view draws it again.
+TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) {
+    if (!render_->softwareRenderer()) GTEST_SKIP() << "kept in the software scene target only";
+    render_->quality().softwareSceneScale = 0.5f;
+    render_->quality().shadows = engine::QualitySettings::ShadowQuality::Disable;
+    engine::SceneObject& scenery = world_->CreateObject("Scenery");
+    Box("Ground", {0.0f, -0.5f, 5.0f}, {20.0f, 1.0f, 20.0f}, {0.6f, 0.6f, 0.6f, 1},
+        &scenery.transform());
+    Box("Block", {1.0f, 1.0f, 4.0f}, {2.0f, 2.0f, 2.0f}, {0.9f, 0.4f, 0.2f, 1},
+        &scenery.transform());
+    scenery.AddComponent<engine::StaticBatch>();
+    // Half in front of the block, half behind it.
+    engine::Transform& mover =
+        Box("Mover", {0.0f, 1.0f, 4.0f}, {1.0f, 1.0f, 3.0f}, {0.2f, 0.3f, 0.9f, 1}).transform();
+    const auto fresh = [&] {
+        render_->SetBackend(engine::CreateGlRenderer());
+        return Draw();
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool copied;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"the mover moves",
+         [&] {
+             mover.SetPosition({0.5f, 1.2f, 4.0f});
+         },
+         true},
+        {"the scenery moves",
+         [&] {
+             scenery.transform().SetPosition({0.5f, 0.0f, 0.0f});
+         },
+         false},
+        {"the ambient changes",
+         [&] {
+             render_->settings().ambientSkyColor = {0.9f, 0.2f, 0.2f, 1};
+         },
+         false},
+        {"the view moves",
+         [&] {
+             camera_->transform().SetPosition({0.3f, 2.0f, -8.0f});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Draw();
+        Draw();  // the view held: the scenery kept
+        c.make();
+        const Frame f = Draw();
+        EXPECT_EQ(render_->stats().keptSceneryCopied, c.copied) << c.change;
+        EXPECT_EQ(Differing(f, fresh(), 0), 0) << c.change;
+    }
 }
 
 // On a software rasteriser the scene is drawn at the quality's share of the

@@ -26,6 +26,8 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/ByteHash.h"
+#include "engine/render/gl/GlKeptScenery.h"
 #include "engine/render/gl/GlMeshPrograms.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
@@ -478,8 +480,7 @@ private:
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         std::sort(opaque_.begin(), opaque_.end(), NearerFirst);
-        for (const DrawItem& item : opaque_)
-            DrawMesh(render, item);
+        DrawOpaque(render, camera, {x, y, w, h}, shadowPass);
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
             DrawSky(render, *sky, viewProj, !opaque_.empty() || !sceneCover_.empty());
@@ -500,6 +501,69 @@ private:
         DrawEffects(render, camera, viewProj);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+    }
+
+    // The opaque draws. Into the scene target, a view held since the last
+    // frame copies its merged scenery from the picture kept of it, once that
+    // is kept; what moves is drawn over it. Without a shadow pass only: the
+    // moving casters' shadows would fall on the copy.
+    void DrawOpaque(RenderSystem& render, const Camera& camera, const std::array<int, 4>& rect,
+                    bool shadowPass) {
+        const bool keepable = sceneFbo_ != 0 && !shadowPass &&
+                              (camera.clearFlags == Camera::ClearFlags::Skybox ||
+                               camera.clearFlags == Camera::ClearFlags::SolidColor);
+        const std::size_t view = keepable ? ViewKey(render, camera, rect) : 0;
+        const bool held = keepable && view == lastView_;
+        lastView_ = view;
+        if (!held) {
+            for (const DrawItem& item : opaque_)
+                DrawMesh(render, item);
+            return;
+        }
+        std::size_t signature = view;
+        for (const DrawItem& item : opaque_)
+            if (item.batched)  // the same whatever the order
+                signature += ItemKey(render, item) * 0x9E3779B97F4A7C15ull + 1;
+        const auto [x, y, w, h] = rect;
+        if (keptScenery_.Holds(signature, w, h)) {
+            keptScenery_.CopyInto(sceneFbo_, x, y);
+            render.stats().keptSceneryCopied = true;
+        } else {
+            for (const DrawItem& item : opaque_)
+                if (item.batched) DrawMesh(render, item);
+            keptScenery_.Keep(sceneFbo_, x, y, w, h, signature);
+        }
+        for (const DrawItem& item : opaque_)
+            if (!item.batched) DrawMesh(render, item);
+    }
+
+    // What the picture of still scenery depends on besides the scenery.
+    std::size_t ViewKey(RenderSystem& render, const Camera& camera,
+                        const std::array<int, 4>& rect) const {
+        const RenderSettings& s = render.settings();
+        ByteHash h;
+        h.Add(rect).Add(scene_.viewProj).Add(scene_.eye).Add(camera.backgroundColor);
+        h.Add(camera.clearFlags).Add(vertexLit_).Add(fog_);
+        h.Add(s.ambientSkyColor).Add(s.ambientEquatorColor).Add(s.ambientGroundColor);
+        h.Add(s.fogColor).Add(s.fogStartDistance).Add(s.fogEndDistance).Add(s.fogDensity);
+        if (const Light* sun = scene_.sun)
+            h.Add(sun->transform().forward()).Add(sun->color).Add(sun->intensity);
+        for (const UiCover::Rect& r : sceneCover_.rects)
+            h.Add(r);
+        return h.value();
+    }
+
+    std::size_t ItemKey(RenderSystem& render, const DrawItem& item) {
+        const unsigned texture = resources_.Get(*item.texture, render.quality());
+        return ByteHash()
+            .Add(item.mesh)
+            .Add(item.model)
+            .Add(item.color)
+            .Add(texture)
+            .Add(item.tiling)
+            .Add(item.castShadows)
+            .Add(item.unlit)
+            .value();
     }
 
     // The cover's rectangles into the bound target's depth at the near plane,
@@ -1020,9 +1084,11 @@ private:
     std::vector<GlShadowMap::Caster> shadowCasters_;
     float shadowTexel_ = 1.0f / 1024.0f;
     GlSceneTarget sceneTarget_;
-    unsigned sceneFbo_ = 0;  // what the cameras draw into this frame; 0: the window
-    Vector4 skyTint_{0.0f};  // a backdrop the sky mixes in: rgb, and how much of it covers
-    UiCover sceneCover_;     // opaque UI in what the cameras draw into
+    GlKeptScenery keptScenery_;
+    std::size_t lastView_ = 0;  // the last camera's view, as ViewKey gives it; 0: none kept
+    unsigned sceneFbo_ = 0;     // what the cameras draw into this frame; 0: the window
+    Vector4 skyTint_{0.0f};     // a backdrop the sky mixes in: rgb, and how much of it covers
+    UiCover sceneCover_;        // opaque UI in what the cameras draw into
     std::vector<UiDrawList::Vertex> coverVertices_;
     std::vector<Vector2> stretchPieces_;  // kept to reuse its storage
     Vector2 sceneScale_{1.0f};            // its size as a share of the window's
