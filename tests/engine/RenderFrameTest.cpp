@@ -692,7 +692,8 @@ TEST_F(GlWorld, StillShadowsAreKeptAndMovingOnesFollowTheirCasters) {
 
 // While the view holds, the merged scenery is drawn once and copied after;
 // what moves is drawn over the copy. Each picture is the one a fresh renderer
-// draws; a change to the scenery, its light or the view draws it again.
+// draws; a change to the scenery, its light or the view draws it again, and a
+// view cut to keeps its scenery from its first frame.
 TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) {
     if (!render_->softwareRenderer()) GTEST_SKIP() << "kept in the software scene target only";
     render_->quality().softwareSceneScale = 0.5f;
@@ -745,6 +746,14 @@ TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) 
         EXPECT_EQ(render_->stats().keptSceneryCopied, c.copied) << c.change;
         EXPECT_EQ(Differing(f, fresh(), 0), 0) << c.change;
     }
+    // A cut to another view keeps its scenery at once: the next frame copies it.
+    Draw();
+    camera_->transform().SetPosition({0.0f, 3.0f, -12.0f});
+    Draw();
+    EXPECT_FALSE(render_->stats().keptSceneryCopied) << "the cut";
+    const Frame next = Draw();
+    EXPECT_TRUE(render_->stats().keptSceneryCopied) << "the frame after the cut";
+    EXPECT_EQ(Differing(next, fresh(), 0), 0) << "the frame after the cut";
 }
 
 // On a software rasteriser the scene is drawn at the quality's share of the

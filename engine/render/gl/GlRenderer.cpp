@@ -53,6 +53,10 @@ constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
 // indices than this: a software renderer's draw call costs about as much
 // as setting up a hundred triangles.
 constexpr int kCellGapIndices = 3 * 96;
+// A view that jumps this far or turns this much in a frame has cut to
+// another: likely a page's still view, worth keeping from its first frame.
+constexpr float kCutMetres = 2.0f;
+constexpr float kCutCosine = 0.985f;  // about 10 degrees
 // The gradient's grid: exact at the corners; smaller triangles cost a
 // software rasteriser more per pixel, fewer rows bend the horizon's kink.
 constexpr int kSkyColumns = 4;
@@ -504,28 +508,36 @@ private:
     }
 
     // The opaque draws. Into the scene target, a view held since the last
-    // frame copies its merged scenery from the picture kept of it, once that
-    // is kept; what moves is drawn over it. Without a shadow pass only: the
-    // moving casters' shadows would fall on the copy.
+    // frame copies its merged scenery from the picture kept of it; a view
+    // held or cut to (a page's still view starts so) keeps that picture when
+    // it has none. What moves is drawn over it. Without a shadow pass only:
+    // the moving casters' shadows would fall on the copy.
     void DrawOpaque(RenderSystem& render, const Camera& camera, const std::array<int, 4>& rect,
                     bool shadowPass) {
         const bool keepable = sceneFbo_ != 0 && !shadowPass &&
                               (camera.clearFlags == Camera::ClearFlags::Skybox ||
                                camera.clearFlags == Camera::ClearFlags::SolidColor);
-        const std::size_t view = keepable ? ViewKey(render, camera, rect) : 0;
-        const bool held = keepable && view == lastView_;
-        lastView_ = view;
-        if (!held) {
+        const Vector3 forward = camera.transform().forward();
+        const bool held =
+            keepable && hadView_ && scene_.viewProj == lastViewProj_ && scene_.eye == lastEye_;
+        const bool cut = keepable && !held &&
+                         (!hadView_ || glm::distance(scene_.eye, lastEye_) > kCutMetres ||
+                          glm::dot(forward, lastForward_) < kCutCosine);
+        hadView_ = keepable;
+        lastViewProj_ = scene_.viewProj;
+        lastEye_ = scene_.eye;
+        lastForward_ = forward;
+        if (!held && !cut) {
             for (const DrawItem& item : opaque_)
                 DrawMesh(render, item);
             return;
         }
-        std::size_t signature = view;
+        std::size_t signature = ViewKey(render, camera, rect);
         for (const DrawItem& item : opaque_)
             if (item.batched)  // the same whatever the order
                 signature += ItemKey(render, item) * 0x9E3779B97F4A7C15ull + 1;
         const auto [x, y, w, h] = rect;
-        if (keptScenery_.Holds(signature, w, h)) {
+        if (held && keptScenery_.Holds(signature, w, h)) {
             keptScenery_.CopyInto(sceneFbo_, x, y);
             render.stats().keptSceneryCopied = true;
         } else {
@@ -1085,10 +1097,12 @@ private:
     float shadowTexel_ = 1.0f / 1024.0f;
     GlSceneTarget sceneTarget_;
     GlKeptScenery keptScenery_;
-    std::size_t lastView_ = 0;  // the last camera's view, as ViewKey gives it; 0: none kept
-    unsigned sceneFbo_ = 0;     // what the cameras draw into this frame; 0: the window
-    Vector4 skyTint_{0.0f};     // a backdrop the sky mixes in: rgb, and how much of it covers
-    UiCover sceneCover_;        // opaque UI in what the cameras draw into
+    bool hadView_ = false;  // the last camera drew into the scene target, keeping what it could
+    Matrix4 lastViewProj_{1.0f};
+    Vector3 lastEye_{0.0f}, lastForward_{0.0f};
+    unsigned sceneFbo_ = 0;  // what the cameras draw into this frame; 0: the window
+    Vector4 skyTint_{0.0f};  // a backdrop the sky mixes in: rgb, and how much of it covers
+    UiCover sceneCover_;     // opaque UI in what the cameras draw into
     std::vector<UiDrawList::Vertex> coverVertices_;
     std::vector<Vector2> stretchPieces_;  // kept to reuse its storage
     Vector2 sceneScale_{1.0f};            // its size as a share of the window's
