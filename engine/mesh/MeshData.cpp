@@ -1,10 +1,23 @@
 #include "engine/mesh/MeshData.h"
 
+#include <cmath>
+
 namespace engine {
 
 namespace {
 Vector3 FaceNormal(const Vector3& a, const Vector3& b, const Vector3& c) {
     return math::SafeNormalize(glm::cross(b - a, c - a));
+}
+
+// Far closer than a shade of light apart.
+constexpr float kSameDirection = 1e-5f;
+
+bool SameDirection(const Vector3& a, const Vector3& b) {
+    const float la = glm::length(a), lb = glm::length(b);
+    if (!std::isfinite(la) || !std::isfinite(lb) || la <= 0.0f || lb <= 0.0f) return false;
+    const Vector3 d = a / la - b / lb;
+    return std::abs(d.x) <= kSameDirection && std::abs(d.y) <= kSameDirection &&
+           std::abs(d.z) <= kSameDirection;
 }
 }  // namespace
 
@@ -33,6 +46,17 @@ void MeshData::Append(const MeshData& other) {
     uvs.insert(uvs.end(), other.uvs.begin(), other.uvs.end());
     for (std::uint32_t i : other.indices)
         indices.push_back(base + i);
+}
+
+bool MeshData::FacesAreFlat() const {
+    auto normal = [&](std::uint32_t i) { return i < normals.size() ? normals[i] : math::kUp; };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        const std::uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+        if (a >= positions.size() || b >= positions.size() || c >= positions.size()) return false;
+        const Vector3 n = normal(a);
+        if (!SameDirection(n, normal(b)) || !SameDirection(n, normal(c))) return false;
+    }
+    return true;
 }
 
 }  // namespace engine

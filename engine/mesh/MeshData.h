@@ -20,6 +20,11 @@ struct MeshData {
     void AddQuad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d);
     void AddTriangle(const Vector3& a, const Vector3& b, const Vector3& c);
     void Append(const MeshData& other);
+    // Whether each triangle's three normals point the same way (a missing
+    // normal points up), so light worked out at its corners is the light at
+    // each of its pixels. A zero or non-finite normal, or an index past the
+    // vertices, is not flat.
+    bool FacesAreFlat() const;
 };
 
 }  // namespace engine

@@ -641,6 +641,94 @@ TEST_F(GlWorld, EveryLightShadowAndFogVariantDrawsItsPicture) {
     }
 }
 
+// The mesh with each triangle's first corner turned a little (far less than
+// a shade of light): no longer flat, so it is lit per pixel.
+std::shared_ptr<const engine::MeshData> Turned(const engine::MeshData& flat) {
+    auto m = std::make_shared<engine::MeshData>(flat);
+    std::vector<bool> turned(m->normals.size());
+    for (std::size_t t = 0; t < m->indices.size(); t += 3) {
+        const std::uint32_t i = m->indices[t];
+        if (turned[i]) continue;
+        turned[i] = true;
+        m->normals[i] = glm::normalize(m->normals[i] + Vector3(0.5e-4f, 1e-4f, 1.5e-4f));
+    }
+    return m;
+}
+
+// Flat meshes are lit at their vertices whatever the preset, with the picture
+// light per pixel draws: with every shadow and fog, on stretched boxes, an
+// unlit one, and a card drawn from both sides whose back (lit by its normal
+// turned round) faces the eye and the sun.
+TEST_F(GlWorld, FlatMeshesAreLitAtTheVerticesWithThePictureOfLightPerPixel) {
+    ShadowAndFogScene();
+    engine::SceneObject& card = world_->CreateObject("Card");
+    card.transform().SetPosition({3.0f, 2.0f, 3.0f});
+    card.transform().SetEulerAngles({90.0f, 0.0f, 0.0f});  // its front away from the eye
+    card.transform().SetLocalScale({2.0f, 1.0f, 2.0f});
+    auto& cardRenderer = card.AddComponent<engine::MeshRenderer>();
+    cardRenderer.mesh = std::make_shared<engine::MeshData>(engine::primitives::Plane());
+    cardRenderer.color = {0.3f, 0.5f, 0.9f, 1.0f};
+    cardRenderer.castShadows = engine::MeshRenderer::ShadowCasting::TwoSided;
+    std::vector<std::pair<engine::MeshRenderer*, std::shared_ptr<const engine::MeshData>>> meshes;
+    for (const char* name : {"Ground", "Block", "Sign", "Far", "Card"}) {
+        auto* r = world_->Find(name)->GetComponent<engine::MeshRenderer>();
+        meshes.emplace_back(r, r->mesh);
+    }
+    using Shadows = engine::QualitySettings::ShadowQuality;
+    using Fog = engine::RenderSettings::FogMode;
+    render_->settings().fogDensity = 0.06f;
+    render_->quality().pixelLightCount = 1;
+    for (const Fog fog : {Fog::Linear, Fog::Exponential, Fog::ExponentialSquared}) {
+        render_->settings().fogMode = fog;
+        for (const Shadows shadows : {Shadows::Disable, Shadows::HardOnly, Shadows::All}) {
+            render_->quality().shadows = shadows;
+            const auto where = ::testing::Message() << "fog " << static_cast<int>(fog)
+                                                    << ", shadows " << static_cast<int>(shadows);
+            for (auto& [r, flat] : meshes)
+                r->mesh = flat;
+            const Frame atVertices = Draw();
+            EXPECT_EQ(render_->stats().renderersDrawn, 5) << where;
+            EXPECT_EQ(render_->stats().vertexLitMeshes, 4) << where << ": all but the card";
+            for (auto& [r, flat] : meshes)
+                r->mesh = Turned(*flat);
+            const Frame perPixel = Draw();
+            EXPECT_EQ(render_->stats().vertexLitMeshes, 0) << where;
+            EXPECT_EQ(Differing(atVertices, perPixel, 1), 0) << where;
+        }
+    }
+}
+
+// A face whose corners' normals fan out shows at its middle, lit per pixel,
+// the light of the normal between them: here straight up, as a flat floor.
+// Lit at the vertices it would be darker there.
+TEST_F(GlWorld, ASmoothMeshKeepsItsLightPerPixel) {
+    camera_->transform().SetPosition({0.0f, 3.0f, 0.0f});
+    camera_->transform().SetEulerAngles({90.0f, 0.0f, 0.0f});
+    render_->quality().softwareSceneScale = 1.0f;
+    engine::MeshRenderer& floor =
+        Box("Floor", {0.0f, 0.0f, 0.0f}, {6.0f, 6.0f, 6.0f}, {0.4f, 0.4f, 0.4f, 1});
+    floor.mesh = std::make_shared<engine::MeshData>(engine::primitives::Plane());
+    auto fanned = std::make_shared<engine::MeshData>(engine::primitives::Plane());
+    for (std::size_t i = 0; i < fanned->normals.size(); ++i) {
+        const Vector3& p = fanned->positions[i];
+        fanned->normals[i] = glm::normalize(Vector3(2.0f * p.x, 1.0f, 2.0f * p.z));
+    }
+    const int x = kWidth / 2, y = kHeight / 2;
+
+    render_->quality().pixelLightCount = 1;
+    const Frame flat = Draw();
+    EXPECT_EQ(render_->stats().vertexLitMeshes, 1);
+    floor.mesh = fanned;
+    const Frame smooth = Draw();
+    EXPECT_EQ(render_->stats().vertexLitMeshes, 0);
+    render_->quality().pixelLightCount = 0;
+    const Frame atVertices = Draw();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(smooth.At(x, y)[i], flat.At(x, y)[i], 3) << "channel " << i;
+        EXPECT_LT(atVertices.At(x, y)[i] + 20, flat.At(x, y)[i]) << "channel " << i;
+    }
+}
+
 // The casters that stand still are drawn into a kept map once; one that
 // moves is drawn over its copy each frame, and what still stands changing
 // (a caster starting to move, one gone) or the view leaving the kept map

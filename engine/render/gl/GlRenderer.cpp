@@ -787,7 +787,13 @@ private:
         // variant would only sample a map that changes no pixel.
         const bool shadowed = scene_.shadowMode > 0 && item.receiveShadows && !item.unlit &&
                               item.distance - item.radius < scene_.shadowDistance;
-        UseMesh(render, {vertexLit_, shadowed ? scene_.shadowMode : 0, fog_});
+        const bool twoSided = item.castShadows == MeshRenderer::ShadowCasting::TwoSided;
+        // On flat faces the light at the corners is the light per pixel, at
+        // far less cost to a software rasteriser; but a back face shown turns
+        // its normal round per pixel, so one drawn from both sides keeps it.
+        const bool vertexLit = vertexLit_ || (item.mesh->flat && !twoSided);
+        UseMesh(render, {vertexLit, shadowed ? scene_.shadowMode : 0, fog_});
+        render.stats().vertexLitMeshes += vertexLit ? 1 : 0;
         mesh_->Set("uModel", item.model);
         mesh_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
         mesh_->Set("uColor", item.color);
@@ -798,7 +804,6 @@ private:
         // and a mirroring scale turns them round.
         const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
         glFrontFace(mirrored ? GL_CCW : GL_CW);
-        const bool twoSided = item.castShadows == MeshRenderer::ShadowCasting::TwoSided;
         if (twoSided) glDisable(GL_CULL_FACE);
         glBindVertexArray(item.mesh->vao);
         DrawSeenCells(render, *item.mesh, item.model);

@@ -61,6 +61,7 @@ const GlResources::Mesh& GlResources::Get(const std::shared_ptr<const MeshData>&
     }
     Mesh m;
     m.source = data;
+    m.flat = data->FacesAreFlat();
     std::vector<MeshVertex> vertices(data->positions.size());
     Vector3 lo(1e30f), hi(-1e30f);
     for (std::size_t i = 0; i < vertices.size(); ++i) {

@@ -6,9 +6,10 @@ namespace engine::glsl {
 // The mesh programs, in variants picked by defines after the version line
 // (GlMeshPrograms): SHADOWS 0 none, 1 hard, 2 soft; FOG 0 off, 1 linear,
 // 2 exponential, 3 exponential squared; VERTEX_LIT (the quality's
-// pixelLightCount at 0) works the light out at the vertices, so a software
-// rasteriser shades a pixel with a texture read, the shadow where there is
-// one, and the fog; flat faces look the same either way. A software
+// pixelLightCount at 0, or a mesh whose faces are flat and not seen from
+// behind) works the light out at the vertices, so a software rasteriser
+// shades a pixel with a texture read, the shadow where there is one, and the
+// fog; flat faces look the same either way. A software
 // rasteriser runs both sides of every branch, so what a draw does not need
 // is left out of its variant rather than skipped by a uniform.
 inline constexpr const char* kLitVertex = R"(#version 330 core
