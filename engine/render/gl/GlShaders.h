@@ -9,9 +9,12 @@ namespace engine::glsl {
 // pixelLightCount at 0, or a mesh whose faces are flat and not seen from
 // behind) works the light out at the vertices, so a software rasteriser
 // shades a pixel with a texture read, the shadow where there is one, and the
-// fog; flat faces look the same either way. A software
-// rasteriser runs both sides of every branch, so what a draw does not need
-// is left out of its variant rather than skipped by a uniform.
+// fog; flat faces look the same either way. With FLAT_FACES a face takes its
+// light from one corner unblended: on flat faces every corner has the same,
+// and a value held over the face costs a software rasteriser nothing per
+// pixel. A software rasteriser runs both sides of every branch, so what a
+// draw does not need is left out of its variant rather than skipped by a
+// uniform.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,6 +29,11 @@ out vec2 vUv;
 uniform mat4 uLightViewProj;
 out vec4 vLight;
 #endif
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
 #ifdef VERTEX_LIT
 uniform int uUnlit;
 uniform vec3 uLightDirection;
@@ -33,9 +41,13 @@ uniform vec3 uLightColor;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-out vec3 vAmbient;
-out vec3 vDirect;
-out float vSlope;               // 1 where the sun does not reach
+#if SHADOWS > 0
+FACE out vec3 vAmbient;
+FACE out vec3 vDirect;
+FACE out float vSlope;          // 1 where the sun does not reach
+#else
+FACE out vec3 vLit;             // the ambient and the sun: fewer values to carry to each pixel
+#endif
 #else
 out vec3 vNormal;
 #endif
@@ -51,14 +63,20 @@ void main() {
     vec3 n = normalize(uNormalMatrix * aNormal);
     float up = n.y;
     float direct = max(dot(n, -uLightDirection), 0.0);
-    vAmbient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
-    vDirect = uLightColor * direct;
-    vSlope = 1.0 - direct;
+    vec3 ambient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
+    vec3 sun = uLightColor * direct;
     if (uUnlit != 0) {
-        vAmbient = vec3(1.0);
-        vDirect = vec3(0.0);
-        vSlope = 1.0;
+        ambient = vec3(1.0);
+        sun = vec3(0.0);
+        direct = 0.0;
     }
+#if SHADOWS > 0
+    vAmbient = ambient;
+    vDirect = sun;
+    vSlope = 1.0 - direct;
+#else
+    vLit = ambient + sun;
+#endif
 #else
     vNormal = uNormalMatrix * aNormal;
 #endif
@@ -68,10 +86,19 @@ void main() {
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec2 vUv;
+#ifdef FLAT_FACES
+#define FACE flat
+#else
+#define FACE
+#endif
 #ifdef VERTEX_LIT
-in vec3 vAmbient;
-in vec3 vDirect;
-in float vSlope;
+#if SHADOWS > 0
+FACE in vec3 vAmbient;
+FACE in vec3 vDirect;
+FACE in float vSlope;
+#else
+FACE in vec3 vLit;
+#endif
 #else
 in vec3 vNormal;
 #endif
@@ -137,12 +164,11 @@ float Shadow(float slope) {
 void main() {
     vec4 base = uColor * texture(uTexture, vUv);
 #ifdef VERTEX_LIT
-    vec3 light = vAmbient;
 #if SHADOWS > 0
     // Where the sun does not reach vDirect is nought: the shadow changes nothing.
-    light += vDirect * (1.0 - uShadowStrength * (1.0 - Shadow(vSlope)));
+    vec3 light = vAmbient + vDirect * (1.0 - uShadowStrength * (1.0 - Shadow(vSlope)));
 #else
-    light += vDirect;
+    vec3 light = vLit;
 #endif
     vec3 color = base.rgb * light;
 #else
