@@ -13,15 +13,14 @@ std::string Defines(const GlMeshPrograms::Variant& v) {
     std::string d = "#define SHADOWS " + std::to_string(v.shadows) + "\n#define FOG " +
                     std::to_string(v.fog) + "\n";
     if (v.vertexLit) d += "#define VERTEX_LIT\n";
-    if (v.vertexLit && v.flatFaces) d += "#define FLAT_FACES\n";
     return d;
 }
 
 std::unique_ptr<GlProgram> Link(const GlMeshPrograms::Variant& v) {
     const std::string defines = Defines(v);
-    const char* light = !v.vertexLit ? "pixel" : v.flatFaces ? "face" : "vertex";
-    const std::string name = "lit (" + std::string(light) + ", shadows " +
-                             std::to_string(v.shadows) + ", fog " + std::to_string(v.fog) + ")";
+    const std::string name = "lit (" + std::string(v.vertexLit ? "vertex" : "pixel") +
+                             ", shadows " + std::to_string(v.shadows) + ", fog " +
+                             std::to_string(v.fog) + ")";
     return std::make_unique<GlProgram>(name.c_str(), WithDefines(glsl::kLitVertex, defines).c_str(),
                                        WithDefines(glsl::kLitFragment, defines).c_str());
 }
@@ -33,13 +32,11 @@ GlMeshPrograms::GlMeshPrograms() {
 }
 
 int GlMeshPrograms::Index(const Variant& v) {
-    const int light = !v.vertexLit ? 0 : v.flatFaces ? 2 : 1;
-    return light * 12 + std::clamp(v.shadows, 0, 2) * 4 + std::clamp(v.fog, 0, 3);
+    return (v.vertexLit ? 12 : 0) + std::clamp(v.shadows, 0, 2) * 4 + std::clamp(v.fog, 0, 3);
 }
 
 GlProgram& GlMeshPrograms::Get(const Variant& v) {
-    const Variant clamped{v.vertexLit, v.vertexLit && v.flatFaces, std::clamp(v.shadows, 0, 2),
-                          std::clamp(v.fog, 0, 3)};
+    const Variant clamped{v.vertexLit, std::clamp(v.shadows, 0, 2), std::clamp(v.fog, 0, 3)};
     std::unique_ptr<GlProgram>& slot = programs_[static_cast<std::size_t>(Index(clamped))];
     if (!slot) slot = Link(clamped);  // a failure is logged by the program, and kept
     return slot->ok() ? *slot : *programs_[0];

@@ -7,19 +7,18 @@
 
 namespace engine {
 
-// The lit mesh program's variants (light per pixel, at the vertices or per
-// flat face, the shadow's kind, the fog's formula), each linked on first use: a frame
+// The lit mesh program's variants (light at the vertices or per pixel, the
+// shadow's kind, the fog's formula), each linked on first use: a frame
 // needs two or three of them, and a software rasteriser pays for every
 // instruction a program holds, needed or not.
 class GlMeshPrograms {
 public:
     struct Variant {
         bool vertexLit = false;
-        bool flatFaces = false;  // with vertexLit: a face takes one corner's light, not a blend
-        int shadows = 0;         // 0 none, 1 hard, 2 soft
-        int fog = 0;             // 0 off, 1 linear, 2 exponential, 3 exponential squared
+        int shadows = 0;  // 0 none, 1 hard, 2 soft
+        int fog = 0;      // 0 off, 1 linear, 2 exponential, 3 exponential squared
     };
-    static constexpr int kCount = 3 * 3 * 4;
+    static constexpr int kCount = 2 * 3 * 4;
 
     GlMeshPrograms();  // links the plainest variant: ok() says whether the source compiles
     bool ok() const { return plainest().ok(); }

@@ -791,9 +791,8 @@ private:
         // On flat faces the light at the corners is the light per pixel, at
         // far less cost to a software rasteriser; but a back face shown turns
         // its normal round per pixel, so one drawn from both sides keeps it.
-        const bool flatFaces = item.mesh->flat && !twoSided;
-        const bool vertexLit = vertexLit_ || flatFaces;
-        UseMesh(render, {vertexLit, flatFaces, shadowed ? scene_.shadowMode : 0, fog_});
+        const bool vertexLit = vertexLit_ || (item.mesh->flat && !twoSided);
+        UseMesh(render, {vertexLit, shadowed ? scene_.shadowMode : 0, fog_});
         render.stats().vertexLitMeshes += vertexLit ? 1 : 0;
         mesh_->Set("uModel", item.model);
         mesh_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));

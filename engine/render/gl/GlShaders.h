@@ -9,12 +9,9 @@ namespace engine::glsl {
 // pixelLightCount at 0, or a mesh whose faces are flat and not seen from
 // behind) works the light out at the vertices, so a software rasteriser
 // shades a pixel with a texture read, the shadow where there is one, and the
-// fog; flat faces look the same either way. With FLAT_FACES a face takes its
-// light from one corner unblended: on flat faces every corner has the same,
-// and a value held over the face costs a software rasteriser nothing per
-// pixel. A software rasteriser runs both sides of every branch, so what a
-// draw does not need is left out of its variant rather than skipped by a
-// uniform.
+// fog; flat faces look the same either way. A software rasteriser runs both
+// sides of every branch, so what a draw does not need is left out of its
+// variant rather than skipped by a uniform.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -29,11 +26,6 @@ out vec2 vUv;
 uniform mat4 uLightViewProj;
 out vec4 vLight;
 #endif
-#ifdef FLAT_FACES
-#define FACE flat
-#else
-#define FACE
-#endif
 #ifdef VERTEX_LIT
 uniform int uUnlit;
 uniform vec3 uLightDirection;
@@ -42,11 +34,11 @@ uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
 #if SHADOWS > 0
-FACE out vec3 vAmbient;
-FACE out vec3 vDirect;
-FACE out float vSlope;          // 1 where the sun does not reach
+out vec3 vAmbient;
+out vec3 vDirect;
+out float vSlope;               // 1 where the sun does not reach
 #else
-FACE out vec3 vLit;             // the ambient and the sun: fewer values to carry to each pixel
+out vec3 vLit;                  // the ambient and the sun: fewer values to carry to each pixel
 #endif
 #else
 out vec3 vNormal;
@@ -86,18 +78,13 @@ void main() {
 inline constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vWorld;
 in vec2 vUv;
-#ifdef FLAT_FACES
-#define FACE flat
-#else
-#define FACE
-#endif
 #ifdef VERTEX_LIT
 #if SHADOWS > 0
-FACE in vec3 vAmbient;
-FACE in vec3 vDirect;
-FACE in float vSlope;
+in vec3 vAmbient;
+in vec3 vDirect;
+in float vSlope;
 #else
-FACE in vec3 vLit;
+in vec3 vLit;
 #endif
 #else
 in vec3 vNormal;
