@@ -23,6 +23,8 @@ public:
         Vector2 uvMin{0.0f};  // atlas coordinates, v up
         Vector2 uvMax{0.0f};
         float advance = 0;
+        Vector2 fieldMin{0.0f};  // the same rectangle in outlines()
+        Vector2 fieldMax{0.0f};
     };
 
     static constexpr float kBakedEm = 48.0f;
@@ -40,6 +42,9 @@ public:
     float descent() const { return descent_; }  // negative
     float lineGap() const { return lineGap_; }
     const std::shared_ptr<const Texture>& atlas() const { return atlas_; }
+    // Signed distances round every glyph (OutlineField), for outlines drawn
+    // with one sample; none if they did not fit.
+    const std::shared_ptr<const Texture>& outlines() const { return outlines_; }
 
 private:
     std::string name_;
@@ -47,6 +52,7 @@ private:
     Glyph missing_;
     float ascent_ = 0, descent_ = 0, lineGap_ = 0;
     std::shared_ptr<const Texture> atlas_;
+    std::shared_ptr<const Texture> outlines_;
 };
 
 }  // namespace engine

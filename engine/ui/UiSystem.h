@@ -153,8 +153,7 @@ private:
     void DrawSliced(const Node& node, const SpriteAtlas::Sprite& sprite, float sliceScale,
                     const Vector4& color);
     void DrawText(World& world, const Node& node);
-    void DrawOutline(const Node& node, const text::Layout& layout,
-                     const std::shared_ptr<const Texture>& atlas, float width,
+    void DrawOutline(const Node& node, const text::Layout& layout, const Font& font, float width,
                      const Vector4& color);
     std::shared_ptr<const Texture> Sprite(World& world, const std::string& path);
 

@@ -363,6 +363,31 @@ void main() {
 }
 )";
 
+// An outline from its font's outlines (OutlineField; STEP, RANGE and INSIDE
+// are its kStep, kInside + kReach and kInside): one distance in place of the
+// eight shifted copies, composed as they are where the glyph's edge is
+// straight, where one copy reaches the outline's width and two 0.7071 of it.
+// The edge is as soft as the copies' mip levels make theirs.
+inline constexpr const char* kUiFieldFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec2 uOutline;
+out vec4 fragColor;
+void main() {
+    vec2 size = vec2(textureSize(uTexture, 0)) * STEP;
+    vec2 p = vUv * size;
+    float soft = max(max(length(dFdx(p)), length(dFdy(p))) * SOFT, 1.0);
+    float beyond = texture(uTexture, vUv).a * RANGE - INSIDE;
+    float width = uOutline.x * size.x;
+    float far = clamp((width - beyond) / soft + 0.5, 0.0, 1.0);
+    float near = clamp((0.7071 * width - beyond) / soft + 0.5, 0.0, 1.0);
+    float a = vColor.a;
+    float left = (1.0 - a * far) * (1.0 - a * near) * (1.0 - a * near);
+    fragColor = vec4(vColor.rgb, 1.0 - left);
+}
+)";
+
 // Depth alone.
 inline constexpr const char* kNoColourFragment = R"(#version 330 core
 void main() {}

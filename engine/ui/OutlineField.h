@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+// Signed distances round each glyph of a coverage atlas, at half its
+// resolution, each glyph in a cell of its own with room round it: an
+// outlined glyph's quad then reads one texel where eight shifted copies of
+// the glyph read eight, and no neighbour's ink reaches into its outline.
+class OutlineField {
+public:
+    static constexpr int kReach = 20;       // coverage texels round a glyph the field covers
+    static constexpr int kStep = 2;         // coverage texels a field texel
+    static constexpr float kInside = 8.0f;  // coverage texels inside the contour it holds
+
+    // A glyph in the coverage atlas, in texels from its top left, end exclusive.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+
+    // Builds the field of every box of `coverage` (rows from the top);
+    // false when the boxes are out of the atlas or will not fit 4096 rows.
+    bool Build(const std::vector<std::uint8_t>& coverage, int width, int height,
+               const std::vector<Box>& boxes);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // 0 at kInside texels inside the contour, 255 at kReach outside; rows from the top.
+    const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    std::vector<std::uint8_t> TakePixels() { return std::move(pixels_); }
+    // The box's own rectangle in the field, atlas coordinates with v up,
+    // as Font::Glyph's uvMin and uvMax are in the coverage atlas.
+    Vector2 uvMin(std::size_t box) const { return uvMin_[box]; }
+    Vector2 uvMax(std::size_t box) const { return uvMax_[box]; }
+
+    // The coverage texels beyond the contour a field value stands for.
+    static float Distance(std::uint8_t value) {
+        return value / 255.0f * (kInside + kReach) - kInside;
+    }
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    std::vector<Vector2> uvMin_, uvMax_;
+};
+
+}  // namespace engine
