@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <limits>
 
 #include <stb/stb_rect_pack.h>
@@ -12,65 +13,124 @@ namespace {
 
 constexpr int kFieldWidth = 2048;
 constexpr int kMaxHeight = 4096;
-constexpr double kFar = 1e12;
+constexpr float kFar = 1e6f;  // squared texels: past any cell's diagonal
+constexpr int kWorkers = 4;   // threads sharing a font's glyphs
 
-// Squared distance to the nearest site along a line (sites hold 0, the rest
-// kFar): the lower envelope of parabolas, in linear time.
-void Transform1d(std::vector<double>& f, int n, std::vector<double>& out, std::vector<int>& v,
-                 std::vector<double>& z) {
-    int k = 0;
-    v[0] = 0;
-    z[0] = -std::numeric_limits<double>::infinity();
-    z[1] = std::numeric_limits<double>::infinity();
-    auto meet = [&](int q, int p) {
-        return ((f[q] + double(q) * q) - (f[p] + double(p) * p)) / (2.0 * (q - p));
-    };
-    for (int q = 1; q < n; ++q) {
-        double s = meet(q, v[k]);
-        while (s <= z[k]) {
-            --k;
-            s = meet(q, v[k]);
-        }
-        ++k;
-        v[k] = q;
-        z[k] = s;
-        z[k + 1] = std::numeric_limits<double>::infinity();
-    }
-    k = 0;
-    for (int q = 0; q < n; ++q) {
-        while (z[static_cast<std::size_t>(k) + 1] < q)
-            ++k;
-        const int p = v[static_cast<std::size_t>(k)];
-        out[static_cast<std::size_t>(q)] = double(q - p) * (q - p) + f[static_cast<std::size_t>(p)];
-    }
-}
+// Scratch for one glyph's squared distances, kept between glyphs.
+struct Scratch {
+    std::vector<float> outside, inside;  // squared distance to the nearest inked / bare texel
+    std::vector<float> f, z;
+    std::vector<int> v;
+};
 
-// Squared distance of every cell of a w x h grid to its nearest site.
-void Transform(std::vector<double>& grid, int w, int h) {
-    const int n = std::max(w, h);
-    std::vector<double> f(static_cast<std::size_t>(n)), out(static_cast<std::size_t>(n));
-    std::vector<int> v(static_cast<std::size_t>(n));
-    std::vector<double> z(static_cast<std::size_t>(n) + 1);
+// Along each column, the squared distance to the nearest site (0): a sweep
+// down and one up.
+void Columns(std::vector<float>& grid, int w, int h) {
     for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y)
-            f[static_cast<std::size_t>(y)] = grid[static_cast<std::size_t>(y) * w + x];
-        Transform1d(f, h, out, v, z);
-        for (int y = 0; y < h; ++y)
-            grid[static_cast<std::size_t>(y) * w + x] = out[static_cast<std::size_t>(y)];
+        float run = kFar;
+        for (int y = 0; y < h; ++y) {
+            float& g = grid[static_cast<std::size_t>(y) * w + x];
+            run = g == 0.0f ? 0.0f : run + 1.0f;
+            g = run;
+        }
+        run = kFar;
+        for (int y = h - 1; y >= 0; --y) {
+            float& g = grid[static_cast<std::size_t>(y) * w + x];
+            run = g == 0.0f ? 0.0f : std::min(run + 1.0f, g);
+            g = run;
+        }
     }
+    for (float& g : grid)
+        g = g >= kFar ? kFar : g * g;
+}
+
+// Along each row, the lower envelope of the parabolas the columns left:
+// the squared distance to the nearest site in the plane, in linear time.
+void Rows(std::vector<float>& grid, int w, int h, Scratch& s) {
+    s.f.resize(static_cast<std::size_t>(w));
+    s.v.resize(static_cast<std::size_t>(w));
+    s.z.resize(static_cast<std::size_t>(w) + 1);
+    float* f = s.f.data();
+    int* v = s.v.data();
+    float* z = s.z.data();
+    const float inf = std::numeric_limits<float>::infinity();
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x)
-            f[static_cast<std::size_t>(x)] = grid[static_cast<std::size_t>(y) * w + x];
-        Transform1d(f, w, out, v, z);
-        for (int x = 0; x < w; ++x)
-            grid[static_cast<std::size_t>(y) * w + x] = out[static_cast<std::size_t>(x)];
+        float* row = grid.data() + static_cast<std::size_t>(y) * w;
+        std::copy(row, row + w, f);
+        int k = 0;
+        v[0] = 0;
+        z[0] = -inf;
+        z[1] = inf;
+        for (int q = 1; q < w; ++q) {
+            const float fq = f[q] + float(q) * q;
+            float meet = 0;
+            for (;;) {
+                const int p = v[k];
+                meet = (fq - (f[p] + float(p) * p)) / (2.0f * float(q - p));
+                if (meet > z[k]) break;
+                --k;
+            }
+            ++k;
+            v[k] = q;
+            z[k] = meet;
+            z[k + 1] = inf;
+        }
+        k = 0;
+        for (int q = 0; q < w; ++q) {
+            while (z[k + 1] < float(q))
+                ++k;
+            const int p = v[k];
+            row[q] = float(q - p) * float(q - p) + f[p];
+        }
     }
 }
 
-std::uint8_t Encode(double distance) {
-    const double range = OutlineField::kInside + OutlineField::kReach;
-    const double t = std::clamp((distance + OutlineField::kInside) / range, 0.0, 1.0);
-    return static_cast<std::uint8_t>(std::lround(t * 255.0));
+std::uint8_t Encode(float distance) {
+    const float range = OutlineField::kInside + OutlineField::kReach;
+    const float t = std::clamp((distance + OutlineField::kInside) / range, 0.0f, 1.0f);
+    return static_cast<std::uint8_t>(t * 255.0f + 0.5f);
+}
+
+// One glyph's field, fw x fh texels written at `out` (rows `stride` apart):
+// the signed distance at each texel's centre, the mean of its four
+// coverage texels'.
+void FillCell(const std::vector<std::uint8_t>& coverage, int width, const OutlineField::Box& b,
+              int fw, int fh, std::uint8_t* out, int stride, Scratch& s) {
+    constexpr int step = OutlineField::kStep;
+    const int gw = fw * step, gh = fh * step;  // the cell in coverage texels
+    const int gx = b.x0 - OutlineField::kReach, gy = b.y0 - OutlineField::kReach;
+    auto covered = [&](int x, int y) -> int {
+        const int ax = gx + x, ay = gy + y;
+        if (ax < b.x0 || ay < b.y0 || ax >= b.x1 || ay >= b.y1) return 0;
+        return coverage[static_cast<std::size_t>(ay) * width + ax];
+    };
+    const std::size_t n = static_cast<std::size_t>(gw) * gh;
+    s.outside.assign(n, kFar);
+    s.inside.assign(n, kFar);
+    for (int y = 0; y < gh; ++y)
+        for (int x = 0; x < gw; ++x)
+            (covered(x, y) >= 128 ? s.outside : s.inside)[static_cast<std::size_t>(y) * gw + x] = 0;
+    for (std::vector<float>* grid : {&s.outside, &s.inside}) {
+        Columns(*grid, gw, gh);
+        Rows(*grid, gw, gh, s);
+    }
+    // Texel centres are half a texel from the contour, nearer where the
+    // coverage says the edge crosses the texel.
+    auto signedAt = [&](int x, int y) {
+        const std::size_t i = static_cast<std::size_t>(y) * gw + x;
+        const int c = covered(x, y);
+        const bool bare = s.outside[i] > 0.0f;
+        const float d = bare ? std::sqrt(s.outside[i]) - 0.5f : 0.5f - std::sqrt(s.inside[i]);
+        if (c == 0 || c == 255) return d;
+        const float edge = 0.5f - c / 255.0f;
+        return bare ? std::min(d, edge) : std::max(d, edge);
+    };
+    for (int y = 0; y < fh; ++y)
+        for (int x = 0; x < fw; ++x)
+            out[static_cast<std::size_t>(y) * stride + x] =
+                Encode((signedAt(2 * x, 2 * y) + signedAt(2 * x + 1, 2 * y) +
+                        signedAt(2 * x, 2 * y + 1) + signedAt(2 * x + 1, 2 * y + 1)) /
+                       4.0f);
 }
 
 }  // namespace
@@ -101,55 +161,33 @@ bool OutlineField::Build(const std::vector<std::uint8_t>& coverage, int width, i
     height_ = 1;
     while (height_ < used)
         height_ *= 2;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, Encode(kReach));
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, Encode(float(kReach)));
     uvMin_.assign(boxes.size(), Vector2(0.0f));
     uvMax_.assign(boxes.size(), Vector2(0.0f));
 
-    std::vector<double> outside, inside;
-    for (const stbrp_rect& r : rects) {
-        const Box& b = boxes[static_cast<std::size_t>(r.id)];
-        if (r.w == 0) continue;
-        const int fw = r.w - 1, fh = r.h - 1;
-        const int gw = fw * kStep, gh = fh * kStep;  // the cell in coverage texels
-        const int gx = b.x0 - kReach, gy = b.y0 - kReach;
-        auto covered = [&](int x, int y) -> int {
-            const int ax = gx + x, ay = gy + y;
-            if (ax < b.x0 || ay < b.y0 || ax >= b.x1 || ay >= b.y1) return 0;
-            return coverage[static_cast<std::size_t>(ay) * width + ax];
-        };
-        outside.assign(static_cast<std::size_t>(gw) * gh, kFar);
-        inside.assign(static_cast<std::size_t>(gw) * gh, kFar);
-        for (int y = 0; y < gh; ++y)
-            for (int x = 0; x < gw; ++x)
-                (covered(x, y) >= 128 ? outside : inside)[static_cast<std::size_t>(y) * gw + x] = 0;
-        Transform(outside, gw, gh);  // to the nearest inked texel
-        Transform(inside, gw, gh);   // to the nearest bare one
-        // Texel centres half a texel from the contour, nearer where the
-        // coverage says the edge crosses the texel.
-        auto signedAt = [&](int x, int y) {
-            const std::size_t i = static_cast<std::size_t>(y) * gw + x;
-            const int c = covered(x, y);
-            const double d =
-                outside[i] > 0 ? std::sqrt(outside[i]) - 0.5 : 0.5 - std::sqrt(inside[i]);
-            if (c == 0 || c == 255) return d;
-            const double edge = 0.5 - c / 255.0;
-            return outside[i] > 0 ? std::min(d, edge) : std::max(d, edge);
-        };
-        for (int y = 0; y < fh; ++y) {
-            for (int x = 0; x < fw; ++x) {
-                const double d = (signedAt(2 * x, 2 * y) + signedAt(2 * x + 1, 2 * y) +
-                                  signedAt(2 * x, 2 * y + 1) + signedAt(2 * x + 1, 2 * y + 1)) /
-                                 4.0;
-                pixels_[static_cast<std::size_t>(r.y + y) * width_ + r.x + x] = Encode(d);
-            }
+    // Glyphs are independent: a few threads share them, each writing its own cells.
+    auto work = [&](std::size_t first) {
+        Scratch scratch;
+        for (std::size_t i = first; i < rects.size(); i += kWorkers) {
+            const stbrp_rect& r = rects[i];
+            if (r.w == 0) continue;
+            const Box& b = boxes[static_cast<std::size_t>(r.id)];
+            std::uint8_t* cell = pixels_.data() + static_cast<std::size_t>(r.y) * width_ + r.x;
+            FillCell(coverage, width, b, r.w - 1, r.h - 1, cell, width_, scratch);
+            // The box's own corners, reach / step texels into the cell.
+            const float left = r.x + float(kReach) / kStep, top = r.y + float(kReach) / kStep;
+            const float right = left + float(b.x1 - b.x0) / kStep;
+            const float bottom = top + float(b.y1 - b.y0) / kStep;
+            uvMin_[static_cast<std::size_t>(r.id)] = {left / width_, 1.0f - bottom / height_};
+            uvMax_[static_cast<std::size_t>(r.id)] = {right / width_, 1.0f - top / height_};
         }
-        // The box's own corners, reach / step texels into the cell.
-        const float left = r.x + float(kReach) / kStep, top = r.y + float(kReach) / kStep;
-        const float right = left + float(b.x1 - b.x0) / kStep;
-        const float bottom = top + float(b.y1 - b.y0) / kStep;
-        uvMin_[static_cast<std::size_t>(r.id)] = {left / width_, 1.0f - bottom / height_};
-        uvMax_[static_cast<std::size_t>(r.id)] = {right / width_, 1.0f - top / height_};
-    }
+    };
+    std::vector<std::future<void>> workers;
+    for (std::size_t w = 1; w < kWorkers; ++w)
+        workers.push_back(std::async(std::launch::async, work, w));
+    work(0);
+    for (auto& w : workers)
+        w.get();
     return true;
 }
 

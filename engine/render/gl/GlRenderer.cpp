@@ -63,14 +63,18 @@ constexpr int kCoverMinSide = 16;       // pixels
 constexpr float kCoverMinShare = 0.1f;  // of the window
 constexpr int kCoverInsetTexels = 2;    // of a smaller scene, so its stretch reads none
 
-constexpr float kFieldSoftness = 1.0f;  // an outline's soft edge, in pixels
+// An outline's edge from its font's outlines as the eight copies' filtered
+// glyphs make theirs (matched on the gallery's pages):
+constexpr float kFieldSoftness = 2.0f;  // pixels over which it fades
+constexpr float kFieldInset = 0.25f;    // pixels it falls short of the width
 
 // The font outlines' layout as the field shader reads it.
 std::string FieldDefines() {
     return fmt::format(
-        "#define STEP {:.1f}\n#define RANGE {:.1f}\n#define INSIDE {:.1f}\n#define SOFT {:.3f}\n",
+        "#define STEP {:.1f}\n#define RANGE {:.1f}\n#define INSIDE {:.1f}\n#define SOFT "
+        "{:.3f}\n#define INSET {:.3f}\n",
         float(OutlineField::kStep), OutlineField::kInside + OutlineField::kReach,
-        OutlineField::kInside, kFieldSoftness);
+        OutlineField::kInside, kFieldSoftness, kFieldInset);
 }
 
 struct Plane {

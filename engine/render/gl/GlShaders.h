@@ -367,7 +367,7 @@ void main() {
 // are its kStep, kInside + kReach and kInside): one distance in place of the
 // eight shifted copies, composed as they are where the glyph's edge is
 // straight, where one copy reaches the outline's width and two 0.7071 of it.
-// The edge is as soft as the copies' mip levels make theirs.
+// SOFT and INSET shape its edge in pixels as the copies' mip levels do theirs.
 inline constexpr const char* kUiFieldFragment = R"(#version 330 core
 in vec2 vUv;
 in vec4 vColor;
@@ -377,9 +377,10 @@ out vec4 fragColor;
 void main() {
     vec2 size = vec2(textureSize(uTexture, 0)) * STEP;
     vec2 p = vUv * size;
-    float soft = max(max(length(dFdx(p)), length(dFdy(p))) * SOFT, 1.0);
+    float pixel = max(length(dFdx(p)), length(dFdy(p)));
+    float soft = max(pixel * SOFT, 1.0);
     float beyond = texture(uTexture, vUv).a * RANGE - INSIDE;
-    float width = uOutline.x * size.x;
+    float width = uOutline.x * size.x - INSET * pixel;
     float far = clamp((width - beyond) / soft + 0.5, 0.0, 1.0);
     float near = clamp((0.7071 * width - beyond) / soft + 0.5, 0.0, 1.0);
     float a = vColor.a;
