@@ -16,7 +16,7 @@ class OutlineField {
 public:
     static constexpr int kReach = 20;       // coverage texels round a glyph the field covers
     static constexpr int kStep = 2;         // coverage texels a field texel
-    static constexpr float kInside = 8.0f;  // coverage texels inside the contour it holds
+    static constexpr float kInside = 2.0f;  // coverage texels inside the contour it holds
 
     // A glyph in the coverage atlas, in texels from its top left, end exclusive.
     struct Box {
