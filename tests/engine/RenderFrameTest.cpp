@@ -676,4 +676,34 @@ TEST_F(GlWorld, ASoftwareRasteriserDrawsTheSceneSmallerAndStretchesItOverTheWind
     }
 }
 
+// The window is not cleared under the stretch: the smaller scene, its clear
+// where no camera draws, and opaque UI over the gaps must leave nothing of
+// the frames before, stretched whole or in pieces.
+TEST_F(GlWorld, UnderTheStretchNothingOfTheFrameBeforeShows) {
+    if (!render_->softwareRenderer()) GTEST_SKIP() << "the share applies to software rasterisers";
+    Box("Wall", {0.0f, 0.0f, 4.0f}, {40.0f, 40.0f, 1.0f}, {1, 0, 0, 1}).unlit = true;
+    engine::SceneObject& panel = Panel("Panel", {40.0f, 0.0f}, {50.0f, 50.0f}, {1, 1, 0, 1});
+    auto& camera = *camera_->GetComponent<engine::Camera>();
+    for (const bool pieces : {false, true}) {
+        panel.SetActive(pieces);
+        camera.rect = {0.0f, 0.0f, 1.0f, 1.0f};
+        render_->quality().softwareSceneScale = 1.0f;
+        Draw();
+        Draw();  // red in both buffers
+        camera.rect = {0.0f, 0.0f, 0.5f, 1.0f};
+        render_->quality().softwareSceneScale = 0.5f;
+        const Frame f = Draw();
+        ASSERT_EQ(render_->stats().sceneWidth, kWidth / 2);
+        EXPECT_TRUE(Near(f.At(40, 45), 255, 0, 0));
+        int stale = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 84; x < kWidth; ++x) {
+                const bool onPanel = pieces && x >= 95 && x < 145 && y >= 20 && y < 70;
+                stale += !(onPanel ? Near(f.At(x, y), 255, 255, 0) : Near(f.At(x, y), 0, 0, 0));
+            }
+        }
+        EXPECT_EQ(stale, 0) << (pieces ? "round a panel" : "stretched whole");
+    }
+}
+
 }  // namespace

@@ -182,6 +182,8 @@ public:
         : depth_("depth", glsl::kDepthVertex, glsl::kDepthFragment),
           sky_("sky", glsl::kSkyVertex, glsl::kSkyFragment),
           skyBox_("sky box", glsl::kSkyBoxVertex, glsl::kOpaqueTextureFragment),
+          skyBoxTinted_("tinted sky box", glsl::kSkyBoxVertex,
+                        WithDefines(glsl::kOpaqueTextureFragment, "#define TINT\n").c_str()),
           skyBlend_("sky blend", glsl::kSkyBoxVertex, glsl::kSkyBoxBlendFragment),
           sprite_("sprite", glsl::kSpriteVertex, glsl::kSpriteFragment),
           ui_("ui", glsl::kUiVertex, glsl::kUiFragment),
@@ -214,9 +216,9 @@ public:
     bool software() const override { return resources_.softwareSampler(); }
 
     bool ok() const {
-        return meshPrograms_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() && skyBlend_.ok() &&
-               sprite_.ok() && ui_.ok() && uiPlain_.ok() && uiOutline_.ok() && uiField_.ok() &&
-               uiCover_.ok() && sceneTarget_.ok();
+        return meshPrograms_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
+               skyBoxTinted_.ok() && skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() &&
+               uiOutline_.ok() && uiField_.ok() && uiCover_.ok() && sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -227,7 +229,6 @@ public:
         glDisable(GL_SCISSOR_TEST);
         glDepthMask(GL_TRUE);
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
         std::vector<Camera*> cameras =
             render.sceneHeld() ? std::vector<Camera*>{} : render.cameras();
@@ -239,6 +240,9 @@ public:
         const UiDrawList* list = ui ? &ui->BuildDrawList(world) : nullptr;
         const bool moreThanTheSky = DrawsMoreThanTheSky(render);
         BeginScene(render, !cameras.empty() && moreThanTheSky);
+        // The stretch and the opaque UI over its gaps lay down every pixel of
+        // the window: a clear would fill it once more for nothing.
+        if (!sceneFbo_) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         UiBackdrop backdrop;
         if (list && (sceneFbo_ || SkyAloneFillsTheWindow(render, cameras, moreThanTheSky)))
             backdrop = UiBackdrop::Find(*list, width_, height_);
@@ -608,11 +612,12 @@ private:
         constexpr std::array<const char*, 3> kSecond{"_SideTex_2", "_UpTex_2", "_DownTex_2"};
         const float blend = std::clamp(sky.GetFloat("_Blend", 0.0f), 0.0f, 1.0f);
         const bool both = blend > 0.0f && blend < 1.0f;
-        GlProgram& program = both ? skyBlend_ : skyBox_;
+        const bool tinted = skyTint_.a > 0.0f;
+        GlProgram& program = both ? skyBlend_ : tinted ? skyBoxTinted_ : skyBox_;
         program.Use();
         program.Set("uViewProj", viewProj);
         program.Set("uFirst", 1);
-        program.Set("uTint", skyTint_);
+        if (both || tinted) program.Set("uTint", skyTint_);
         if (both) {
             program.Set("uSecond", 2);
             program.Set("uBlend", blend);
@@ -1018,8 +1023,8 @@ private:
 
     GlResources resources_;
     GlMeshPrograms meshPrograms_;
-    GlProgram depth_, sky_, skyBox_, skyBlend_, sprite_, ui_, uiPlain_, uiOutline_, uiField_,
-        uiCover_;
+    GlProgram depth_, sky_, skyBox_, skyBoxTinted_, skyBlend_, sprite_, ui_, uiPlain_, uiOutline_,
+        uiField_, uiCover_;
     // The camera being drawn, as the mesh programs need it.
     struct SceneLight {
         const Light* sun = nullptr;

@@ -2,16 +2,25 @@
 
 #include <epoxy/gl.h>
 
+#include <string>
+
 #include "engine/Log.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 
+namespace {
+
+const std::string kPiecesVertex = WithDefines(glsl::kStretchVertex, "#define PIECES\n");
+const std::string kTintFragment = WithDefines(glsl::kOpaqueTextureFragment, "#define TINT\n");
+
+}  // namespace
+
 GlSceneTarget::GlSceneTarget()
     : stretch_("stretch", glsl::kStretchVertex, glsl::kOpaqueTextureFragment),
-      stretchPieces_("stretch pieces",
-                     WithDefines(glsl::kStretchVertex, "#define PIECES\n").c_str(),
-                     glsl::kOpaqueTextureFragment) {
+      stretchPieces_("stretch pieces", kPiecesVertex.c_str(), glsl::kOpaqueTextureFragment),
+      tinted_("tinted stretch", glsl::kStretchVertex, kTintFragment.c_str()),
+      tintedPieces_("tinted stretch pieces", kPiecesVertex.c_str(), kTintFragment.c_str()) {
     glGenVertexArrays(1, &vao_);
     glGenVertexArrays(1, &piecesVao_);
     glGenBuffers(1, &piecesVbo_);
@@ -86,9 +95,11 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& ti
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    GlProgram& program = pieces ? stretchPieces_ : stretch_;
+    const bool tinted = tint.a > 0.0f;
+    GlProgram& program =
+        tinted ? (pieces ? tintedPieces_ : tinted_) : (pieces ? stretchPieces_ : stretch_);
     program.Use();
-    program.Set("uTint", tint);
+    if (tinted) program.Set("uTint", tint);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     if (pieces) {

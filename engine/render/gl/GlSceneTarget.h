@@ -18,7 +18,9 @@ public:
     GlSceneTarget(const GlSceneTarget&) = delete;
     GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
-    bool ok() const { return stretch_.ok() && stretchPieces_.ok(); }
+    bool ok() const {
+        return stretch_.ok() && stretchPieces_.ok() && tinted_.ok() && tintedPieces_.ok();
+    }
     // Binds a buffer of this size, made or remade as needed; false (logged
     // once a size) when the driver cannot make it.
     bool Bind(int width, int height);
@@ -32,7 +34,8 @@ public:
 private:
     void Free();
 
-    GlProgram stretch_, stretchPieces_;
+    GlProgram stretch_, stretchPieces_;  // without a tint
+    GlProgram tinted_, tintedPieces_;
     unsigned vao_ = 0;
     unsigned piecesVao_ = 0, piecesVbo_ = 0;
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;

@@ -231,14 +231,24 @@ void main() {
 }
 )";
 
-// One texel a pixel, opaque: a box sky's face, and the stretched scene;
-// either with a backdrop over it (uTint: rgb, and how much of it covers).
+// One texel a pixel, opaque: a box sky's face, and the stretched scene.
+// With TINT: a backdrop over it (uTint: rgb, and how much of it covers);
+// llvmpipe spends a fifth of a full-window fill on that mix, so a frame
+// without a backdrop uses the variant without it.
 inline constexpr const char* kOpaqueTextureFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uFirst;
+#ifdef TINT
 uniform vec4 uTint;
+#endif
 out vec4 fragColor;
-void main() { fragColor = vec4(mix(texture(uFirst, vUv).rgb, uTint.rgb, uTint.a), 1.0); }
+void main() {
+#ifdef TINT
+    fragColor = vec4(mix(texture(uFirst, vUv).rgb, uTint.rgb, uTint.a), 1.0);
+#else
+    fragColor = vec4(texture(uFirst, vUv).rgb, 1.0);
+#endif
+}
 )";
 
 // Halfway through a change of sky, both sets.
