@@ -18,7 +18,7 @@ constexpr int kWorkers = 4;   // threads sharing a font's glyphs
 
 // Scratch for one glyph's squared distances, kept between glyphs.
 struct Scratch {
-    std::vector<float> outside;  // squared distance to the nearest inked texel
+    std::vector<float> outside, inside;  // squared distance to the nearest inked / bare texel
     std::vector<float> f, z;
     std::vector<int> v;
 };
@@ -106,21 +106,24 @@ void FillCell(const std::vector<std::uint8_t>& coverage, int width, const Outlin
     };
     const std::size_t n = static_cast<std::size_t>(gw) * gh;
     s.outside.assign(n, kFar);
+    s.inside.assign(n, kFar);
     for (int y = 0; y < gh; ++y)
         for (int x = 0; x < gw; ++x)
-            if (covered(x, y) >= 128) s.outside[static_cast<std::size_t>(y) * gw + x] = 0;
-    Columns(s.outside, gw, gh);
-    Rows(s.outside, gw, gh, s);
-    // Bare texels' centres are half a texel from the contour, nearer where
-    // the coverage says the edge crosses them. Inside, the glyph covers its
-    // outline: only a texel's depth is kept, for the mip levels' means.
+            (covered(x, y) >= 128 ? s.outside : s.inside)[static_cast<std::size_t>(y) * gw + x] = 0;
+    for (std::vector<float>* grid : {&s.outside, &s.inside}) {
+        Columns(*grid, gw, gh);
+        Rows(*grid, gw, gh, s);
+    }
+    // Texel centres are half a texel from the contour, nearer where the
+    // coverage says the edge crosses the texel.
     auto signedAt = [&](int x, int y) {
         const std::size_t i = static_cast<std::size_t>(y) * gw + x;
         const int c = covered(x, y);
+        const bool bare = s.outside[i] > 0.0f;
+        const float d = bare ? std::sqrt(s.outside[i]) - 0.5f : 0.5f - std::sqrt(s.inside[i]);
+        if (c == 0 || c == 255) return d;
         const float edge = 0.5f - c / 255.0f;
-        if (s.outside[i] <= 0.0f) return c == 255 ? -1.0f : std::max(-1.0f, edge);
-        const float d = std::sqrt(s.outside[i]) - 0.5f;
-        return c == 0 ? d : std::min(d, edge);
+        return bare ? std::min(d, edge) : std::max(d, edge);
     };
     for (int y = 0; y < fh; ++y)
         for (int x = 0; x < fw; ++x)

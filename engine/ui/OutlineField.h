@@ -14,9 +14,9 @@ namespace engine {
 // the glyph read eight, and no neighbour's ink reaches into its outline.
 class OutlineField {
 public:
-    static constexpr int kReach = 20;       // coverage texels round a glyph the field covers
-    static constexpr int kStep = 2;         // coverage texels a field texel
-    static constexpr float kInside = 2.0f;  // coverage texels inside the contour it holds
+    static constexpr int kReach = 20;        // coverage texels round a glyph the field covers
+    static constexpr int kStep = 2;          // coverage texels a field texel
+    static constexpr float kInside = 16.0f;  // coverage texels inside the contour it holds
 
     // A glyph in the coverage atlas, in texels from its top left, end exclusive.
     struct Box {

@@ -48,7 +48,7 @@ TEST(OutlineField, DistancesRoundEachGlyphAreItsOwn) {
         const char* where;
     };
     for (const Case c :
-         {Case{12, 12, -1.0f, "deep inside: a texel in"},
+         {Case{12, 12, -8.0f, "deep inside: its depth"},
           Case{19, 12, -1.0f, "a texel inside its right edge"},
           Case{25, 12, 5.0f, "over the neighbour's ink: its own distance"},
           Case{12, 28, 8.0f, "below"}, Case{0, 12, 4.0f, "left, past the atlas's edge"},
