@@ -40,6 +40,7 @@ public:
         bool stillShadowsRedrawn = false;     // the still casters' kept shadow map was drawn again
         int movingShadowCasters = 0;          // casters drawn over the kept shadow map's copy
         int sceneWidth = 0, sceneHeight = 0;  // pixels the 3D scene was last drawn at
+        bool keptSceneryCopied = false;       // still merged scenery copied, not drawn
     };
 
     RenderSystem();

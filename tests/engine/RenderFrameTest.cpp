@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -562,6 +563,53 @@ TEST_F(GlWorld, LightAtTheVerticesDrawsThePictureLightPerPixelDrew) {
     }
 }
 
+// With the sun out, a face takes the ambient of the way it looks: the sky's
+// upwards, the equator's sideways, the ground's downwards and a blend of them
+// between, per pixel and at the vertices alike; an unlit face keeps its colour.
+TEST_F(GlWorld, TheAmbientLightsEachFaceByTheWayItLooks) {
+    camera_->transform().SetPosition({0.0f, 0.0f, 0.0f});
+    camera_->transform().SetEulerAngles({0.0f, 0.0f, 0.0f});
+    world_->Find("Sun")->GetComponent<engine::Light>()->intensity = 0.0f;
+    render_->quality().softwareSceneScale = 1.0f;
+    engine::RenderSettings& settings = render_->settings();
+    const Vector3 sky{0.8f, 0.1f, 0.1f}, equator{0.1f, 0.8f, 0.1f}, ground{0.1f, 0.1f, 0.8f};
+    settings.ambientSkyColor = Vector4(sky, 1.0f);
+    settings.ambientEquatorColor = Vector4(equator, 1.0f);
+    settings.ambientGroundColor = Vector4(ground, 1.0f);
+    const Vector4 white{1, 1, 1, 1};
+    Box("Wall", {0.0f, 0.0f, 10.0f}, {40.0f, 40.0f, 1.0f}, white);
+    Box("Floor", {0.0f, -1.5f, 5.0f}, {40.0f, 1.0f, 9.0f}, white);
+    Box("Ceiling", {0.0f, 1.5f, 5.0f}, {40.0f, 1.0f, 9.0f}, white);
+    // Turned about x, its two faces towards the eye look half up and half down.
+    Box("Tilted", {-1.5f, 0.0f, 5.0f}, {2.0f, 2.0f, 2.0f}, white)
+        .transform()
+        .SetEulerAngles({45.0f, 0.0f, 0.0f});
+    Box("Sign", {1.5f, 0.0f, 5.0f}, {2.0f, 2.0f, 1.0f}, {0.2f, 0.6f, 0.4f, 1}).unlit = true;
+    const float h = std::sqrt(0.5f);
+    const struct {
+        const char* face;
+        int x, y;
+        Vector3 expected;
+    } faces[] = {
+        {"floor", 80, 86, sky},
+        {"wall", 80, 45, equator},
+        {"ceiling", 80, 3, ground},
+        {"tilted, upper", 52, 41, equator + (sky - equator) * h},
+        {"tilted, lower", 52, 49, equator + (ground - equator) * h},
+        {"unlit", 106, 45, {0.2f, 0.6f, 0.4f}},
+    };
+    for (const int lights : {1, 0}) {
+        render_->quality().pixelLightCount = lights;
+        const Frame f = Draw();
+        for (const auto& c : faces) {
+            const std::uint8_t* p = f.At(c.x, c.y);
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(p[i], c.expected[i] * 255.0f, 3)
+                    << c.face << ", channel " << i << ", lights " << lights;
+        }
+    }
+}
+
 // Each program variant (light per pixel or at the vertices, hard or soft
 // shadows or none, each fog formula) draws the shadow where it falls and its
 // fog; past the shadow distance nothing is darkened, and the block (near)
@@ -648,6 +696,72 @@ TEST_F(GlWorld, StillShadowsAreKeptAndMovingOnesFollowTheirCasters) {
     camera_->transform().SetPosition({0.0f, 6.0f, 80.0f});
     Draw();
     EXPECT_TRUE(render_->stats().stillShadowsRedrawn) << "a view out of the kept map";
+}
+
+// While the view holds, the merged scenery is drawn once and copied after;
+// what moves is drawn over the copy. Each picture is the one a fresh renderer
+// draws; a change to the scenery, its light or the view draws it again, and a
+// view cut to keeps its scenery from its first frame.
+TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) {
+    if (!render_->softwareRenderer()) GTEST_SKIP() << "kept in the software scene target only";
+    render_->quality().softwareSceneScale = 0.5f;
+    render_->quality().shadows = engine::QualitySettings::ShadowQuality::Disable;
+    engine::SceneObject& scenery = world_->CreateObject("Scenery");
+    Box("Ground", {0.0f, -0.5f, 5.0f}, {20.0f, 1.0f, 20.0f}, {0.6f, 0.6f, 0.6f, 1},
+        &scenery.transform());
+    Box("Block", {1.0f, 1.0f, 4.0f}, {2.0f, 2.0f, 2.0f}, {0.9f, 0.4f, 0.2f, 1},
+        &scenery.transform());
+    scenery.AddComponent<engine::StaticBatch>();
+    // Half in front of the block, half behind it.
+    engine::Transform& mover =
+        Box("Mover", {0.0f, 1.0f, 4.0f}, {1.0f, 1.0f, 3.0f}, {0.2f, 0.3f, 0.9f, 1}).transform();
+    const auto fresh = [&] {
+        render_->SetBackend(engine::CreateGlRenderer());
+        return Draw();
+    };
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        bool copied;
+    } cases[] = {
+        {"nothing", [] {}, true},
+        {"the mover moves",
+         [&] {
+             mover.SetPosition({0.5f, 1.2f, 4.0f});
+         },
+         true},
+        {"the scenery moves",
+         [&] {
+             scenery.transform().SetPosition({0.5f, 0.0f, 0.0f});
+         },
+         false},
+        {"the ambient changes",
+         [&] {
+             render_->settings().ambientSkyColor = {0.9f, 0.2f, 0.2f, 1};
+         },
+         false},
+        {"the view moves",
+         [&] {
+             camera_->transform().SetPosition({0.3f, 2.0f, -8.0f});
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Draw();
+        Draw();  // the view held: the scenery kept
+        c.make();
+        const Frame f = Draw();
+        EXPECT_EQ(render_->stats().keptSceneryCopied, c.copied) << c.change;
+        EXPECT_EQ(Differing(f, fresh(), 0), 0) << c.change;
+    }
+    // A cut to another view keeps its scenery at once: the next frame copies it.
+    Draw();
+    camera_->transform().SetPosition({0.0f, 3.0f, -12.0f});
+    Draw();
+    EXPECT_FALSE(render_->stats().keptSceneryCopied) << "the cut";
+    const Frame next = Draw();
+    EXPECT_TRUE(render_->stats().keptSceneryCopied) << "the frame after the cut";
+    EXPECT_EQ(Differing(next, fresh(), 0), 0) << "the frame after the cut";
 }
 
 // On a software rasteriser the scene is drawn at the quality's share of the

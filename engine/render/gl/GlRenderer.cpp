@@ -27,6 +27,8 @@
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/ByteHash.h"
+#include "engine/render/gl/GlKeptScenery.h"
 #include "engine/render/gl/GlMeshPrograms.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
@@ -53,6 +55,10 @@ constexpr float kMinSceneScale = 0.25f;  // below it the scene is mush
 // indices than this: a software renderer's draw call costs about as much
 // as setting up a hundred triangles.
 constexpr int kCellGapIndices = 3 * 96;
+// A view that jumps this far or turns this much in a frame has cut to
+// another: likely a page's still view, worth keeping from its first frame.
+constexpr float kCutMetres = 2.0f;
+constexpr float kCutCosine = 0.985f;  // about 10 degrees
 // The gradient's grid: exact at the corners; smaller triangles cost a
 // software rasteriser more per pixel, fewer rows bend the horizon's kink.
 constexpr int kSkyColumns = 4;
@@ -500,8 +506,7 @@ private:
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         std::sort(opaque_.begin(), opaque_.end(), NearerFirst);
-        for (const DrawItem& item : opaque_)
-            DrawMesh(render, item);
+        DrawOpaque(render, camera, {x, y, w, h}, shadowPass);
         if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
             glDisable(GL_CULL_FACE);
             DrawSky(render, *sky, viewProj, !opaque_.empty() || !sceneCover_.empty());
@@ -522,6 +527,77 @@ private:
         DrawEffects(render, camera, viewProj);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_BLEND);
+    }
+
+    // The opaque draws. Into the scene target, a view held since the last
+    // frame copies its merged scenery from the picture kept of it; a view
+    // held or cut to (a page's still view starts so) keeps that picture when
+    // it has none. What moves is drawn over it. Without a shadow pass only:
+    // the moving casters' shadows would fall on the copy.
+    void DrawOpaque(RenderSystem& render, const Camera& camera, const std::array<int, 4>& rect,
+                    bool shadowPass) {
+        const bool keepable = sceneFbo_ != 0 && !shadowPass &&
+                              (camera.clearFlags == Camera::ClearFlags::Skybox ||
+                               camera.clearFlags == Camera::ClearFlags::SolidColor);
+        const Vector3 forward = camera.transform().forward();
+        const bool held =
+            keepable && hadView_ && scene_.viewProj == lastViewProj_ && scene_.eye == lastEye_;
+        const bool cut = keepable && !held &&
+                         (!hadView_ || glm::distance(scene_.eye, lastEye_) > kCutMetres ||
+                          glm::dot(forward, lastForward_) < kCutCosine);
+        hadView_ = keepable;
+        lastViewProj_ = scene_.viewProj;
+        lastEye_ = scene_.eye;
+        lastForward_ = forward;
+        if (!held && !cut) {
+            for (const DrawItem& item : opaque_)
+                DrawMesh(render, item);
+            return;
+        }
+        std::size_t signature = ViewKey(render, camera, rect);
+        for (const DrawItem& item : opaque_)
+            if (item.batched)  // the same whatever the order
+                signature += ItemKey(render, item) * 0x9E3779B97F4A7C15ull + 1;
+        const auto [x, y, w, h] = rect;
+        if (held && keptScenery_.Holds(signature, w, h)) {
+            keptScenery_.CopyInto(sceneFbo_, x, y);
+            render.stats().keptSceneryCopied = true;
+        } else {
+            for (const DrawItem& item : opaque_)
+                if (item.batched) DrawMesh(render, item);
+            keptScenery_.Keep(sceneFbo_, x, y, w, h, signature);
+        }
+        for (const DrawItem& item : opaque_)
+            if (!item.batched) DrawMesh(render, item);
+    }
+
+    // What the picture of still scenery depends on besides the scenery.
+    std::size_t ViewKey(RenderSystem& render, const Camera& camera,
+                        const std::array<int, 4>& rect) const {
+        const RenderSettings& s = render.settings();
+        ByteHash h;
+        h.Add(rect).Add(scene_.viewProj).Add(scene_.eye).Add(camera.backgroundColor);
+        h.Add(camera.clearFlags).Add(vertexLit_).Add(fog_);
+        h.Add(s.ambientSkyColor).Add(s.ambientEquatorColor).Add(s.ambientGroundColor);
+        h.Add(s.fogColor).Add(s.fogStartDistance).Add(s.fogEndDistance).Add(s.fogDensity);
+        if (const Light* sun = scene_.sun)
+            h.Add(sun->transform().forward()).Add(sun->color).Add(sun->intensity);
+        for (const UiCover::Rect& r : sceneCover_.rects)
+            h.Add(r);
+        return h.value();
+    }
+
+    std::size_t ItemKey(RenderSystem& render, const DrawItem& item) {
+        const unsigned texture = resources_.Get(*item.texture, render.quality());
+        return ByteHash()
+            .Add(item.mesh)
+            .Add(item.model)
+            .Add(item.color)
+            .Add(texture)
+            .Add(item.tiling)
+            .Add(item.castShadows)
+            .Add(item.unlit)
+            .value();
     }
 
     // The cover's rectangles into the bound target's depth at the near plane,
@@ -718,7 +794,10 @@ private:
         mesh_->Set("uShadowMap", kShadowUnit);
         mesh_->Set("uTexture", 0);
         mesh_->Set("uFogColor", Vector3(s.fogColor));
-        mesh_->Set("uFogParams", Vector3(s.fogStartDistance, s.fogEndDistance, s.fogDensity));
+        const float fogSpan = std::max(s.fogEndDistance - s.fogStartDistance, 1e-4f);
+        mesh_->Set("uFogParams", fog_ == 1
+                                     ? Vector3(s.fogEndDistance / fogSpan, 1.0f / fogSpan, 0.0f)
+                                     : Vector3(0.0f, 0.0f, s.fogDensity));
     }
 
     void DrawMesh(RenderSystem& render, const DrawItem& item) {
@@ -1047,6 +1126,10 @@ private:
     std::vector<GlShadowMap::Caster> shadowCasters_;
     float shadowTexel_ = 1.0f / 1024.0f;
     GlSceneTarget sceneTarget_;
+    GlKeptScenery keptScenery_;
+    bool hadView_ = false;  // the last camera drew into the scene target, keeping what it could
+    Matrix4 lastViewProj_{1.0f};
+    Vector3 lastEye_{0.0f}, lastForward_{0.0f};
     unsigned sceneFbo_ = 0;  // what the cameras draw into this frame; 0: the window
     Vector4 skyTint_{0.0f};  // a backdrop the sky mixes in: rgb, and how much of it covers
     UiCover sceneCover_;     // opaque UI in what the cameras draw into

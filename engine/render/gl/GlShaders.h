@@ -87,11 +87,12 @@ out vec4 fragColor;
 
 #if FOG > 0
 uniform vec3 uFogColor;
-uniform vec3 uFogParams;        // start, end, density
+// Linear: end / span and 1 / span (span the end less the start); else the density.
+uniform vec3 uFogParams;
 // How much of a surface d away shows through the fog: 1 all of it.
 float Fog(float d) {
 #if FOG == 1
-    return clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0);
+    return clamp(uFogParams.x - d * uFogParams.y, 0.0, 1.0);
 #elif FOG == 2
     return exp(-uFogParams.z * d);
 #else
@@ -144,19 +145,17 @@ void main() {
 #endif
     vec3 color = base.rgb * light;
 #else
-    vec3 color = base.rgb;
-    if (uUnlit == 0) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        float up = n.y;
-        vec3 ambient = up >= 0.0 ? mix(uAmbientEquator, uAmbientSky, up) : mix(uAmbientEquator, uAmbientGround, -up);
-        float direct = max(dot(n, -uLightDirection), 0.0);
-        float shadow = 1.0;
+    // Picks rather than branches: llvmpipe would pay for both sides.
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+    float up = n.y;
+    vec3 ambient = mix(uAmbientEquator, up >= 0.0 ? uAmbientSky : uAmbientGround, abs(up));
+    float direct = max(dot(n, -uLightDirection), 0.0);
+    float shadow = 1.0;
 #if SHADOWS > 0
-        shadow = 1.0 - uShadowStrength * (1.0 - Shadow(1.0 - direct));
+    shadow = 1.0 - uShadowStrength * (1.0 - Shadow(1.0 - direct));
 #endif
-        color = base.rgb * (ambient + uLightColor * direct * shadow);
-    }
+    vec3 color = uUnlit != 0 ? base.rgb : base.rgb * (ambient + uLightColor * direct * shadow);
 #endif
 #if FOG > 0
     color = mix(uFogColor, color, Fog(distance(vWorld, uCameraPosition)));

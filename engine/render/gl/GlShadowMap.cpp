@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/Log.h"
+#include "engine/render/gl/ByteHash.h"
 #include "engine/render/gl/GlProgram.h"
 
 namespace engine {
@@ -14,16 +15,7 @@ namespace {
 
 // A caster's mesh and place: the same key two frames running means it stood still.
 std::size_t KeyOf(const GlShadowMap::Caster& c) {
-    std::size_t h = 1469598103934665603ull;
-    auto mix = [&h](const void* data, std::size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (std::size_t i = 0; i < bytes; ++i)
-            h = (h ^ p[i]) * 1099511628211ull;
-    };
-    mix(&c.vao, sizeof c.vao);
-    mix(&c.indexCount, sizeof c.indexCount);
-    mix(&c.model, sizeof c.model);
-    return h;
+    return ByteHash().Add(c.vao).Add(c.indexCount).Add(c.model).value();
 }
 
 }  // namespace
