@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/Log.h"
+#include "engine/render/gl/GlSceneTarget.h"
 
 namespace engine {
 
@@ -27,19 +28,11 @@ bool GlKeptScenery::Make(int width, int height) {
     if (fbo_ && width == width_ && height == height_) return true;
     if (width == failedWidth_ && height == failedHeight_) return false;
     Free();
-    // The scene target's formats: a depth blit asks for the same on both sides.
     glGenRenderbuffers(1, &color_);
     glBindRenderbuffer(GL_RENDERBUFFER, color_);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glGenFramebuffers(1, &fbo_);
-    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    if (!GlSceneTarget::MakeFramebuffer(GL_RENDERBUFFER, color_, width, height, fbo_, depth_)) {
         Log::Errorf("Still scenery is drawn every frame: a {} x {} framebuffer is incomplete",
                     width, height);
         Free();

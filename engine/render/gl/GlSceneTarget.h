@@ -13,6 +13,13 @@ namespace engine {
 // it shades, and the scene's are the dear ones.
 class GlSceneTarget {
 public:
+    // A framebuffer of `color` (a GL_TEXTURE_2D or a GL_RENDERBUFFER) and a
+    // new depth renderbuffer in the scene's format, left bound: a depth blit
+    // between two such asks for the same format on both sides. False when the
+    // driver calls it incomplete; the caller frees what was made.
+    static bool MakeFramebuffer(unsigned colorKind, unsigned color, int width, int height,
+                                unsigned& fbo, unsigned& depth);
+
     GlSceneTarget();
     ~GlSceneTarget();
     GlSceneTarget(const GlSceneTarget&) = delete;
