@@ -8,6 +8,7 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ui/FontOutlines.h"
 #include "engine/ui/OutlineField.h"
 
 namespace engine {
@@ -100,7 +101,7 @@ std::shared_ptr<const Font> Font::Load(const std::string& file, bool tabularFigu
         for (const stbtt_packedchar& p : range)
             boxes.push_back({p.x0, p.y0, p.x1, p.y1});
     OutlineField field;
-    const bool fielded = field.Build(pixels, kAtlasWidth, height, boxes);
+    const bool fielded = field.Plan(kAtlasWidth, height, boxes);
     if (!fielded) Log::Errorf("# # # BAD FONT: {}: outlines do not fit their atlas !!!", file);
 
     std::size_t box = 0;
@@ -143,13 +144,24 @@ std::shared_ptr<const Font> Font::Load(const std::string& file, bool tabularFigu
     if (auto it = font->glyphs_.find(U'?'); it != font->glyphs_.end()) font->missing_ = it->second;
     font->atlas_ = std::make_shared<const Texture>(font->name_ + " atlas", kAtlasWidth, height, 1,
                                                    std::move(pixels));
-    if (fielded) {
-        auto outlines = std::make_shared<Texture>(font->name_ + " outlines", field.width(),
-                                                  field.height(), 1, field.TakePixels());
-        outlines->wrap = Texture::Wrap::Clamp;
-        font->outlines_ = std::move(outlines);
-    }
+    if (fielded)
+        font->outlines_ =
+            std::make_unique<FontOutlines>(font->name_, std::move(field), font->atlas_);
     return font;
+}
+
+Font::Font() = default;
+Font::~Font() = default;
+
+std::shared_ptr<const Texture> Font::outlines() const {
+    return outlines_ ? outlines_->Ready() : nullptr;
+}
+
+std::shared_ptr<const Texture> Font::RequestOutlines(bool wait) const {
+    if (!outlines_) return nullptr;
+    if (wait) return outlines_->Wait();
+    outlines_->Start();
+    return outlines_->Ready();
 }
 
 const Font::Glyph& Font::Find(char32_t c) const {

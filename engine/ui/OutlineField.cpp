@@ -4,6 +4,7 @@
 #include <cmath>
 #include <future>
 #include <limits>
+#include <system_error>
 
 #include <stb/stb_rect_pack.h>
 
@@ -14,7 +15,6 @@ namespace {
 constexpr int kFieldWidth = 2048;
 constexpr int kMaxHeight = 4096;
 constexpr float kFar = 1e6f;  // squared texels: past any cell's diagonal
-constexpr int kWorkers = 4;   // threads sharing a font's glyphs
 
 // Scratch for one glyph's squared distances, kept between glyphs.
 struct Scratch {
@@ -137,7 +137,10 @@ void FillCell(const std::vector<std::uint8_t>& coverage, int width, const Outlin
 
 bool OutlineField::Build(const std::vector<std::uint8_t>& coverage, int width, int height,
                          const std::vector<Box>& boxes) {
-    if (coverage.size() != static_cast<std::size_t>(width) * height) return false;
+    return Plan(width, height, boxes) && Fill(coverage);
+}
+
+bool OutlineField::Plan(int width, int height, const std::vector<Box>& boxes) {
     // Each cell: the box grown by the reach, in field texels.
     std::vector<stbrp_rect> rects(boxes.size());
     for (std::size_t i = 0; i < boxes.size(); ++i) {
@@ -157,38 +160,66 @@ bool OutlineField::Build(const std::vector<std::uint8_t>& coverage, int width, i
     int used = 1;
     for (const stbrp_rect& r : rects)
         used = std::max(used, r.y + r.h);
+    atlasWidth_ = width;
+    atlasHeight_ = height;
     width_ = kFieldWidth;
     height_ = 1;
     while (height_ < used)
         height_ *= 2;
-    pixels_.assign(static_cast<std::size_t>(width_) * height_, Encode(float(kReach)));
+    boxes_ = boxes;
+    cells_.assign(boxes.size(), Cell{});
     uvMin_.assign(boxes.size(), Vector2(0.0f));
     uvMax_.assign(boxes.size(), Vector2(0.0f));
+    for (const stbrp_rect& r : rects) {
+        if (r.w == 0) continue;
+        const Box& b = boxes[static_cast<std::size_t>(r.id)];
+        cells_[static_cast<std::size_t>(r.id)] = {r.x, r.y, r.w - 1, r.h - 1};
+        // The box's own corners, reach / step texels into the cell.
+        const float left = r.x + float(kReach) / kStep, top = r.y + float(kReach) / kStep;
+        const float right = left + float(b.x1 - b.x0) / kStep;
+        const float bottom = top + float(b.y1 - b.y0) / kStep;
+        uvMin_[static_cast<std::size_t>(r.id)] = {left / width_, 1.0f - bottom / height_};
+        uvMax_[static_cast<std::size_t>(r.id)] = {right / width_, 1.0f - top / height_};
+    }
+    return true;
+}
 
-    // Glyphs are independent: a few threads share them, each writing its own cells.
+bool OutlineField::Fill(const std::vector<std::uint8_t>& coverage, int workers,
+                        const std::atomic<bool>* stop) {
+    if (coverage.size() != static_cast<std::size_t>(atlasWidth_) * atlasHeight_ || width_ == 0)
+        return false;
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, Encode(float(kReach)));
+    const std::size_t count = static_cast<std::size_t>(std::max(workers, 1));
+    std::atomic<bool> stopped{false};
+
+    // Glyphs are independent: the workers share them, each writing its own cells.
     auto work = [&](std::size_t first) {
         Scratch scratch;
-        for (std::size_t i = first; i < rects.size(); i += kWorkers) {
-            const stbrp_rect& r = rects[i];
-            if (r.w == 0) continue;
-            const Box& b = boxes[static_cast<std::size_t>(r.id)];
-            std::uint8_t* cell = pixels_.data() + static_cast<std::size_t>(r.y) * width_ + r.x;
-            FillCell(coverage, width, b, r.w - 1, r.h - 1, cell, width_, scratch);
-            // The box's own corners, reach / step texels into the cell.
-            const float left = r.x + float(kReach) / kStep, top = r.y + float(kReach) / kStep;
-            const float right = left + float(b.x1 - b.x0) / kStep;
-            const float bottom = top + float(b.y1 - b.y0) / kStep;
-            uvMin_[static_cast<std::size_t>(r.id)] = {left / width_, 1.0f - bottom / height_};
-            uvMax_[static_cast<std::size_t>(r.id)] = {right / width_, 1.0f - top / height_};
+        for (std::size_t i = first; i < cells_.size(); i += count) {
+            if (stop && stop->load(std::memory_order_relaxed)) {
+                stopped = true;
+                return;
+            }
+            const Cell& c = cells_[i];
+            if (c.w == 0) continue;
+            std::uint8_t* cell = pixels_.data() + static_cast<std::size_t>(c.y) * width_ + c.x;
+            FillCell(coverage, atlasWidth_, boxes_[i], c.w, c.h, cell, width_, scratch);
         }
     };
-    std::vector<std::future<void>> workers;
-    for (std::size_t w = 1; w < kWorkers; ++w)
-        workers.push_back(std::async(std::launch::async, work, w));
+    std::vector<std::future<void>> helpers;
+    std::size_t started = 1;
+    try {
+        for (; started < count; ++started)
+            helpers.push_back(std::async(std::launch::async, work, started));
+    } catch (const std::system_error&) {
+        // No more threads: this one takes the rest.
+    }
     work(0);
-    for (auto& w : workers)
-        w.get();
-    return true;
+    for (std::size_t w = started; w < count; ++w)
+        work(w);
+    for (auto& h : helpers)
+        h.get();
+    return !stopped;
 }
 
 }  // namespace engine

@@ -450,7 +450,6 @@ void UiSystem::PreloadFonts(const Resources& resources) {
             baking = std::async(std::launch::async, [face] {
                          auto font = Font::Load(face.file, face.tabularFigures);
                          if (font && font->atlas()) font->atlas()->DecodeAhead();
-                         if (font && font->outlines()) font->outlines()->DecodeAhead();
                          return font;
                      }).share();
         }
@@ -516,6 +515,8 @@ std::shared_ptr<const Texture> UiSystem::Sprite(World& world, const std::string&
 
 const UiDrawList& UiSystem::BuildDrawList(World& world) {
     drawList_.Clear();
+    const auto* render = world.GetSystem<RenderSystem>();
+    drawsFields_ = render && render->hasBackend();
     Layout(nodes_);
     Looks looks;
     std::unordered_set<const Canvas*> seen;
@@ -801,9 +802,13 @@ void UiSystem::DrawOutline(const Node& node, const text::Layout& layout, const F
     const Vector2 extent = sized->max - sized->min;
     const Vector2 texels = (sized->uvMax - sized->uvMin) / extent * width;
     const float atlasTexels = texels.x * static_cast<float>(font.atlas()->width());
-    const bool field = font.outlines() && atlasTexels <= kFieldWidthTexels;
+    // Only a renderer reads the field: headless runs never fill it.
+    const std::shared_ptr<const Texture> outlines = drawsFields_ && atlasTexels <= kFieldWidthTexels
+                                                        ? font.RequestOutlines(waitForOutlines_)
+                                                        : nullptr;
+    const bool field = outlines != nullptr;
     const Vector2 step = field ? (sized->fieldMax - sized->fieldMin) / extent * width : texels;
-    drawList_.Use(field ? font.outlines() : font.atlas(), node.clipped, node.clip, step, field);
+    drawList_.Use(field ? outlines : font.atlas(), node.clipped, node.clip, step, field);
     for (const text::Quad& q : layout.quads) {
         if (q.max.x <= q.min.x || q.max.y <= q.min.y) continue;
         const Vector4 tint{color.r, color.g, color.b, color.a * q.color.a};

@@ -28,6 +28,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
@@ -428,7 +429,7 @@ TEST_F(GlWorld, AnOpaquePanelLeavesThePictureRoundItAsItWas) {
 // the sky beyond; drawn from the font's outlines, and from eight copies where
 // the outline is wider than they reach.
 TEST_F(GlWorld, AnOutlineRingsEachGlyphInItsColour) {
-    world_->AddSystem<engine::UiSystem>();
+    world_->AddSystem<engine::UiSystem>().WaitForOutlines(true);
     engine::SceneObject& canvas = world_->CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::SceneObject& o = world_->CreateObject("Label", &canvas.transform());
@@ -480,6 +481,33 @@ TEST_F(GlWorld, AnOutlineRingsEachGlyphInItsColour) {
                     << "width " << width << " " << say(c.x, c.y);
             }
     }
+}
+
+// Outlined text draws with eight samples of its glyphs until its font's
+// field has filled off the game thread, then from the field: the switch
+// must not show.
+TEST_F(GlWorld, AnOutlineLooksTheSameBeforeAndAfterItsFontsFieldIsReady) {
+    auto& ui = world_->AddSystem<engine::UiSystem>();
+    engine::SceneObject& canvas = world_->CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& o = world_->CreateObject("Label", &canvas.transform());
+    o.AddComponent<engine::RectTransform>().Stretch();
+    auto& label = o.AddComponent<engine::UiText>();
+    label.fontSize = 40.0f;
+    label.outlineWidth = 3.0f;
+    label.outlineColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    const Frame sky = Draw();
+    label.SetText("Sk8 ok");
+    const Frame before = Draw();
+    const auto font = ui.LoadFont(world_->resources(), label.font);
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(font->outlines(), nullptr) << "filled before the frame drew";
+    ui.WaitForOutlines(true);
+    const Frame after = Draw();
+    ASSERT_NE(font->outlines(), nullptr);
+    const int drawn = Differing(sky, after, 48);
+    EXPECT_GT(drawn, 1000) << "the label";
+    EXPECT_LE(Differing(before, after, 48), drawn / 50);
 }
 
 // A counter standing in the world (a ramp's uses left) is drawn facing the
