@@ -104,23 +104,32 @@ void FillCell(const std::vector<std::uint8_t>& coverage, int width, const Outlin
         if (ax < b.x0 || ay < b.y0 || ax >= b.x1 || ay >= b.y1) return 0;
         return coverage[static_cast<std::size_t>(ay) * width + ax];
     };
-    const std::size_t n = static_cast<std::size_t>(gw) * gh;
-    s.outside.assign(n, kFar);
-    s.inside.assign(n, kFar);
-    for (int y = 0; y < gh; ++y)
-        for (int x = 0; x < gw; ++x)
-            (covered(x, y) >= 128 ? s.outside : s.inside)[static_cast<std::size_t>(y) * gw + x] = 0;
-    for (std::vector<float>* grid : {&s.outside, &s.inside}) {
-        Columns(*grid, gw, gh);
-        Rows(*grid, gw, gh, s);
-    }
+    constexpr int reach = OutlineField::kReach;
+    const int bw = b.x1 - b.x0, bh = b.y1 - b.y0;
+    s.outside.assign(static_cast<std::size_t>(gw) * gh, kFar);
+    for (int y = reach; y < reach + bh; ++y)
+        for (int x = reach; x < reach + bw; ++x)
+            if (covered(x, y) >= 128) s.outside[static_cast<std::size_t>(y) * gw + x] = 0;
+    // Ink lies only in the box, and the bare ring round it is nearer any ink
+    // than bare texels beyond: distances inside need the box and that ring.
+    const int iw = bw + 2, ih = bh + 2, ix = reach - 1, iy = reach - 1;
+    s.inside.assign(static_cast<std::size_t>(iw) * ih, kFar);
+    for (int y = 0; y < ih; ++y)
+        for (int x = 0; x < iw; ++x)
+            if (covered(ix + x, iy + y) < 128) s.inside[static_cast<std::size_t>(y) * iw + x] = 0;
+    Columns(s.outside, gw, gh);
+    Rows(s.outside, gw, gh, s);
+    Columns(s.inside, iw, ih);
+    Rows(s.inside, iw, ih, s);
     // Texel centres are half a texel from the contour, nearer where the
     // coverage says the edge crosses the texel.
     auto signedAt = [&](int x, int y) {
         const std::size_t i = static_cast<std::size_t>(y) * gw + x;
         const int c = covered(x, y);
         const bool bare = s.outside[i] > 0.0f;
-        const float d = bare ? std::sqrt(s.outside[i]) - 0.5f : 0.5f - std::sqrt(s.inside[i]);
+        const float d =
+            bare ? std::sqrt(s.outside[i]) - 0.5f
+                 : 0.5f - std::sqrt(s.inside[static_cast<std::size_t>(y - iy) * iw + (x - ix)]);
         if (c == 0 || c == 255) return d;
         const float edge = 0.5f - c / 255.0f;
         return bare ? std::min(d, edge) : std::max(d, edge);
