@@ -119,6 +119,7 @@ bool App::Setup() {
         input.SetTouchSupported(true);  // the window makes touches of the mouse and the screen
     world_->AddSystem<engine::InputMapping>(*world_);
     auto& ui = world_->AddSystem<engine::UiSystem>();
+    ui.WaitForOutlines(!options_.screenshotPath.empty());  // the same frame, the same picture
     // The faces bake and the UI atlas decodes while the renderer and the scene are made.
     if (window_) {
         ui.PreloadFonts(world_->resources());

@@ -8,6 +8,8 @@
 
 #include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/ui/FontOutlines.h"
+#include "engine/ui/OutlineField.h"
 
 namespace engine {
 
@@ -94,8 +96,17 @@ std::shared_ptr<const Font> Font::Load(const std::string& file, bool tabularFigu
     font->descent_ = descent * scale;
     font->lineGap_ = gap * scale;
 
+    std::vector<OutlineField::Box> boxes;
+    for (const auto& range : packed)
+        for (const stbtt_packedchar& p : range)
+            boxes.push_back({p.x0, p.y0, p.x1, p.y1});
+    OutlineField field;
+    const bool fielded = field.Plan(kAtlasWidth, height, boxes);
+    if (!fielded) Log::Errorf("# # # BAD FONT: {}: outlines do not fit their atlas !!!", file);
+
+    std::size_t box = 0;
     for (std::size_t r = 0; r < std::size(kRanges); ++r) {
-        for (int i = 0; i < kRanges[r].count; ++i) {
+        for (int i = 0; i < kRanges[r].count; ++i, ++box) {
             const char32_t c = static_cast<char32_t>(kRanges[r].first + i);
             if (c != ' ' && stbtt_FindGlyphIndex(&info, static_cast<int>(c)) == 0) continue;
             float x = 0, y = 0;
@@ -108,6 +119,10 @@ std::shared_ptr<const Font> Font::Load(const std::string& file, bool tabularFigu
             g.uvMin = {q.s0, 1.0f - q.t1};
             g.uvMax = {q.s1, 1.0f - q.t0};
             g.advance = packed[r][static_cast<std::size_t>(i)].xadvance;
+            if (fielded) {
+                g.fieldMin = field.uvMin(box);
+                g.fieldMax = field.uvMax(box);
+            }
             font->glyphs_[c] = g;
         }
     }
@@ -129,7 +144,24 @@ std::shared_ptr<const Font> Font::Load(const std::string& file, bool tabularFigu
     if (auto it = font->glyphs_.find(U'?'); it != font->glyphs_.end()) font->missing_ = it->second;
     font->atlas_ = std::make_shared<const Texture>(font->name_ + " atlas", kAtlasWidth, height, 1,
                                                    std::move(pixels));
+    if (fielded)
+        font->outlines_ =
+            std::make_unique<FontOutlines>(font->name_, std::move(field), font->atlas_);
     return font;
+}
+
+Font::Font() = default;
+Font::~Font() = default;
+
+std::shared_ptr<const Texture> Font::outlines() const {
+    return outlines_ ? outlines_->Ready() : nullptr;
+}
+
+std::shared_ptr<const Texture> Font::RequestOutlines(bool wait) const {
+    if (!outlines_) return nullptr;
+    if (wait) return outlines_->Wait();
+    outlines_->Start();
+    return outlines_->Ready();
 }
 
 const Font::Glyph& Font::Find(char32_t c) const {

@@ -226,7 +226,7 @@ Layout ArrangeAt(const Font& font, const std::vector<Character>& chars, const St
                 if (g.max.x > g.min.x) {
                     const Vector2 origin{x + pen, baseline};
                     out.quads.push_back({origin + g.min * scale, origin + g.max * scale, g.uvMin,
-                                         g.uvMax, chars[i].color});
+                                         g.uvMax, chars[i].color, g.fieldMin, g.fieldMax});
                 }
             }
             pen += adv;

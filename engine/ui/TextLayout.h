@@ -41,6 +41,7 @@ struct Quad {
     Vector2 min, max;
     Vector2 uvMin, uvMax;
     Vector4 color;
+    Vector2 fieldMin{0.0f}, fieldMax{0.0f};  // the glyph in its font's outlines()
 };
 
 struct Layout {

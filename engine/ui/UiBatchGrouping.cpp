@@ -25,7 +25,7 @@ UiBatchGrouping::Rect UiBatchGrouping::Covered(const UiDrawList& list, const UiD
 
 bool UiBatchGrouping::SameState(const UiDrawList::Batch& a, const UiDrawList::Batch& b) {
     return a.texture == b.texture && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
-           a.outline == b.outline;
+           a.outline == b.outline && a.field == b.field;
 }
 
 void UiBatchGrouping::Regroup(const UiDrawList& list, UiDrawList& out) {

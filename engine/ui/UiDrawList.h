@@ -22,6 +22,7 @@ struct UiDrawList {
         bool clipped = false;
         Vector4 clip{0.0f};     // x, y, width, height in pixels
         Vector2 outline{0.0f};  // an outline's width in texture coordinates; 0: none
+        bool field = false;     // the texture holds a font's outlines (OutlineField)
         int first = 0;          // vertex index; three per triangle
         int count = 0;
     };
@@ -35,7 +36,7 @@ struct UiDrawList {
     }
     // Starts a new batch unless the last one has the same texture, clip and outline.
     void Use(const std::shared_ptr<const Texture>& texture, bool clipped, const Vector4& clip,
-             const Vector2& outline = Vector2(0.0f));
+             const Vector2& outline = Vector2(0.0f), bool field = false);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
     // a, b, c, d counter-clockwise from the lower left.
     void Quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d);

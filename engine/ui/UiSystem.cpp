@@ -19,6 +19,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/OutlineField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiButton.h"
@@ -514,6 +515,8 @@ std::shared_ptr<const Texture> UiSystem::Sprite(World& world, const std::string&
 
 const UiDrawList& UiSystem::BuildDrawList(World& world) {
     drawList_.Clear();
+    const auto* render = world.GetSystem<RenderSystem>();
+    drawsFields_ = render && render->hasBackend();
     Layout(nodes_);
     Looks looks;
     std::unordered_set<const Canvas*> seen;
@@ -760,7 +763,7 @@ void UiSystem::DrawText(World& world, const Node& node) {
     const bool blob = lightness(label->color) < 0.3f && lightness(label->outlineColor) < 0.3f;
     if (label->outlineWidth > 0.0f && label->outlineColor.a > 0.0f && !blob) {
         const float d = label->outlineWidth * layout.fontSize / std::max(label->fontSize, 1.0f);
-        DrawOutline(node, layout, font->atlas(), d, label->outlineColor);
+        DrawOutline(node, layout, *font, d, label->outlineColor);
     }
     drawList_.Use(font->atlas(), node.clipped, node.clip);
     for (const text::Quad& q : layout.quads) {
@@ -773,28 +776,46 @@ void UiSystem::DrawText(World& world, const Node& node) {
     }
 }
 
+namespace {
+
+// The widest outline, in coverage texels, drawn from a font's outlines: short
+// of their reach by room for its soft edge.
+constexpr float kFieldWidthTexels = OutlineField::kReach - 4.0f;
+
+}  // namespace
+
 // One quad a glyph, grown by the outline's width on each side, whose shader
 // composes the glyph shifted eight ways as eight blended copies would: their
-// picture with one blend a pixel instead of eight.
-void UiSystem::DrawOutline(const Node& node, const text::Layout& layout,
-                           const std::shared_ptr<const Texture>& atlas, float width,
-                           const Vector4& color) {
+// picture with one blend a pixel instead of eight. Within the reach of the
+// font's outlines it reads one distance there instead of eight coverages.
+void UiSystem::DrawOutline(const Node& node, const text::Layout& layout, const Font& font,
+                           float width, const Vector4& color) {
     // Every glyph of a layout has one size: the first with an area gives the
     // atlas's scale.
-    Vector2 texels(0.0f);
-    for (const text::Quad& q : layout.quads) {
-        if (q.max.x <= q.min.x || q.max.y <= q.min.y) continue;
-        texels = (q.uvMax - q.uvMin) / (q.max - q.min) * width;
-        break;
-    }
-    if (texels.x <= 0.0f || texels.y <= 0.0f) return;
-    drawList_.Use(atlas, node.clipped, node.clip, texels);
+    const text::Quad* sized = nullptr;
+    for (const text::Quad& q : layout.quads)
+        if (q.max.x > q.min.x && q.max.y > q.min.y) {
+            sized = &q;
+            break;
+        }
+    if (!sized || width <= 0.0f) return;
+    const Vector2 extent = sized->max - sized->min;
+    const Vector2 texels = (sized->uvMax - sized->uvMin) / extent * width;
+    const float atlasTexels = texels.x * static_cast<float>(font.atlas()->width());
+    // Only a renderer reads the field: headless runs never fill it.
+    const std::shared_ptr<const Texture> outlines = drawsFields_ && atlasTexels <= kFieldWidthTexels
+                                                        ? font.RequestOutlines(waitForOutlines_)
+                                                        : nullptr;
+    const bool field = outlines != nullptr;
+    const Vector2 step = field ? (sized->fieldMax - sized->fieldMin) / extent * width : texels;
+    drawList_.Use(field ? outlines : font.atlas(), node.clipped, node.clip, step, field);
     for (const text::Quad& q : layout.quads) {
         if (q.max.x <= q.min.x || q.max.y <= q.min.y) continue;
         const Vector4 tint{color.r, color.g, color.b, color.a * q.color.a};
         const Vector4 cell{q.uvMin.x, q.uvMin.y, q.uvMax.x, q.uvMax.y};
         const Vector2 lo = q.min - width, hi = q.max + width;
-        const Vector2 uvLo = q.uvMin - texels, uvHi = q.uvMax + texels;
+        const Vector2 uvLo = (field ? q.fieldMin : q.uvMin) - step;
+        const Vector2 uvHi = (field ? q.fieldMax : q.uvMax) + step;
         auto v = [&](float x, float y, float u, float w) {
             return UiDrawList::Vertex{Apply(node.toScreen, {x, y}), {u, w}, tint, cell};
         };

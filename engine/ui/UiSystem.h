@@ -87,6 +87,11 @@ public:
     // (UiCanvasScaler's) draws with on a screen of `screenPx`, on a thread of
     // its own: about 20 ms of the first frame with UI otherwise.
     void PreloadAtlas(const Resources& resources, const Vector2& screenPx);
+    // Outlined text drawn by a renderer reads its font's distance field,
+    // which fills off the game thread once first drawn; until then it draws
+    // with eight samples of the glyphs, much alike. Pictures that must repeat
+    // (screenshots, tests) wait for the field instead.
+    void WaitForOutlines(bool wait) { waitForOutlines_ = wait; }
 
     // One element as laid out now: its rectangle in its own space, the
     // matrix from there to screen pixels, its bounds on the screen and the
@@ -153,8 +158,7 @@ private:
     void DrawSliced(const Node& node, const SpriteAtlas::Sprite& sprite, float sliceScale,
                     const Vector4& color);
     void DrawText(World& world, const Node& node);
-    void DrawOutline(const Node& node, const text::Layout& layout,
-                     const std::shared_ptr<const Texture>& atlas, float width,
+    void DrawOutline(const Node& node, const text::Layout& layout, const Font& font, float width,
                      const Vector4& color);
     std::shared_ptr<const Texture> Sprite(World& world, const std::string& path);
 
@@ -162,6 +166,8 @@ private:
     mutable std::vector<Node> nodes_;
     std::map<int, Pointer> pointers_;
     UiDrawList drawList_;
+    bool drawsFields_ = false;  // this frame's draw list goes to a renderer
+    bool waitForOutlines_ = false;
     struct Face {
         std::string file;
         bool tabularFigures = false;

@@ -28,6 +28,7 @@
 #include "engine/render/TextMesh.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiSystem.h"
@@ -425,9 +426,10 @@ TEST_F(GlWorld, AnOpaquePanelLeavesThePictureRoundItAsItWas) {
 
 // An outlined label: a band of the outline's colour round each glyph, as
 // wide as the outline on every side, the glyph over it in its own colour and
-// the sky beyond.
+// the sky beyond; drawn from the font's outlines, and from eight copies where
+// the outline is wider than they reach.
 TEST_F(GlWorld, AnOutlineRingsEachGlyphInItsColour) {
-    world_->AddSystem<engine::UiSystem>();
+    world_->AddSystem<engine::UiSystem>().WaitForOutlines(true);
     engine::SceneObject& canvas = world_->CreateObject("Canvas");
     canvas.AddComponent<engine::Canvas>();
     engine::SceneObject& o = world_->CreateObject("Label", &canvas.transform());
@@ -435,43 +437,77 @@ TEST_F(GlWorld, AnOutlineRingsEachGlyphInItsColour) {
     auto& label = o.AddComponent<engine::UiText>();
     label.SetText("I");
     label.fontSize = 60.0f;
-    label.outlineWidth = 4.0f;
     label.outlineColor = {1.0f, 0.0f, 0.0f, 1.0f};
-    const Frame f = Draw();
-    ASSERT_EQ(f.width, kWidth);
-    auto white = [&](int x, int y) {
-        const std::uint8_t* p = f.At(x, y);
-        return p[0] > 200 && p[1] > 200 && p[2] > 200;
-    };
-    auto say = [&](int x, int y) {
-        const std::uint8_t* p = f.At(x, y);
-        return "at " + std::to_string(x) + "," + std::to_string(y) + ": " + std::to_string(p[0]) +
-               " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
-    };
-    const int y = kHeight / 2;
-    int left = -1, right = -1;
-    for (int x = 0; x < kWidth; ++x) {
-        if (!white(x, y)) continue;
-        if (left < 0) left = x;
-        right = x;
+    for (const int width : {4, 12}) {
+        label.outlineWidth = static_cast<float>(width);
+        const Frame f = Draw();
+        ASSERT_EQ(f.width, kWidth);
+        auto white = [&](int x, int y) {
+            const std::uint8_t* p = f.At(x, y);
+            return p[0] > 200 && p[1] > 200 && p[2] > 200;
+        };
+        auto say = [&](int x, int y) {
+            const std::uint8_t* p = f.At(x, y);
+            return "at " + std::to_string(x) + "," + std::to_string(y) + ": " +
+                   std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]);
+        };
+        const int y = kHeight / 2;
+        int left = -1, right = -1;
+        for (int x = 0; x < kWidth; ++x) {
+            if (!white(x, y)) continue;
+            if (left < 0) left = x;
+            right = x;
+        }
+        ASSERT_GE(left, 10) << "the glyph in the middle";
+        ASSERT_LE(right, kWidth - 10);
+        const int x = (left + right) / 2;
+        int top = y;
+        while (top > 0 && white(x, top - 1))
+            --top;
+        ASSERT_GE(top, 10);
+        const int skyR = 26, skyG = 77, skyB = 230;  // the fixture's sky
+        struct Case {
+            int x, y;
+            int r, g, b;
+        };
+        const int in = width / 2 + 1, out = width * 2;  // pixels: within the band, beyond it
+        for (const Case c :
+             {Case{x, y, 255, 255, 255}, Case{left - in, y, 255, 0, 0},
+              Case{right + in, y, 255, 0, 0}, Case{x, top - in, 255, 0, 0},
+              Case{left - out, y, skyR, skyG, skyB}, Case{right + out, y, skyR, skyG, skyB},
+              Case{x, top - out, skyR, skyG, skyB}})
+            if (c.y >= 0) {
+                EXPECT_TRUE(Near(f.At(c.x, c.y), c.r, c.g, c.b))
+                    << "width " << width << " " << say(c.x, c.y);
+            }
     }
-    ASSERT_GE(left, 10) << "the glyph in the middle";
-    ASSERT_LE(right, kWidth - 10);
-    const int x = (left + right) / 2;
-    int top = y;
-    while (top > 0 && white(x, top - 1))
-        --top;
-    ASSERT_GE(top, 10);
-    const int skyR = 26, skyG = 77, skyB = 230;  // the fixture's sky
-    struct Case {
-        int x, y;
-        int r, g, b;
-    };
-    for (const Case c :
-         {Case{x, y, 255, 255, 255}, Case{left - 3, y, 255, 0, 0}, Case{right + 3, y, 255, 0, 0},
-          Case{x, top - 3, 255, 0, 0}, Case{left - 8, y, skyR, skyG, skyB},
-          Case{right + 8, y, skyR, skyG, skyB}, Case{x, top - 8, skyR, skyG, skyB}})
-        EXPECT_TRUE(Near(f.At(c.x, c.y), c.r, c.g, c.b)) << say(c.x, c.y);
+}
+
+// Outlined text draws with eight samples of its glyphs until its font's
+// field has filled off the game thread, then from the field: the switch
+// must not show.
+TEST_F(GlWorld, AnOutlineLooksTheSameBeforeAndAfterItsFontsFieldIsReady) {
+    auto& ui = world_->AddSystem<engine::UiSystem>();
+    engine::SceneObject& canvas = world_->CreateObject("Canvas");
+    canvas.AddComponent<engine::Canvas>();
+    engine::SceneObject& o = world_->CreateObject("Label", &canvas.transform());
+    o.AddComponent<engine::RectTransform>().Stretch();
+    auto& label = o.AddComponent<engine::UiText>();
+    label.fontSize = 40.0f;
+    label.outlineWidth = 3.0f;
+    label.outlineColor = {0.0f, 0.0f, 0.0f, 1.0f};
+    const Frame sky = Draw();
+    label.SetText("Sk8 ok");
+    const Frame before = Draw();
+    const auto font = ui.LoadFont(world_->resources(), label.font);
+    ASSERT_NE(font, nullptr);
+    ASSERT_EQ(font->outlines(), nullptr) << "filled before the frame drew";
+    ui.WaitForOutlines(true);
+    const Frame after = Draw();
+    ASSERT_NE(font->outlines(), nullptr);
+    const int drawn = Differing(sky, after, 48);
+    EXPECT_GT(drawn, 1000) << "the label";
+    EXPECT_LE(Differing(before, after, 48), drawn / 50);
 }
 
 // A counter standing in the world (a ramp's uses left) is drawn facing the

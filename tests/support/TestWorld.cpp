@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiSystem.h"
 
 namespace zandrel::testing {
 
@@ -71,7 +72,11 @@ void TestWorld::Restart() {
     }
     engine::AddEngineSystems(*world_, false);  // sound on the null device
     // Without a window: no backend, so it keeps the books and draws nothing.
-    if (window_) world_->GetSystem<engine::RenderSystem>()->SetBackend(engine::CreateGlRenderer());
+    if (window_) {
+        world_->GetSystem<engine::RenderSystem>()->SetBackend(engine::CreateGlRenderer());
+        // Pictures repeat: outlined text never catches its font's field half filled.
+        world_->GetSystem<engine::UiSystem>()->WaitForOutlines(true);
+    }
 }
 
 void TestWorld::Frames(int count, double frameSeconds) {

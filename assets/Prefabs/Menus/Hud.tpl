@@ -627,73 +627,73 @@ object Hud active=false
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Coins S" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins S" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R1 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Coins M" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins M" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R2 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Coins L" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins L" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R3 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Coins XL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XL" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R4 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Coins XXL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XXL" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R5 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/coin color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Coins XXXL" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Coins XXXL" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R6 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Drink 1" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drink 1" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R7 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Drinks S" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drinks S" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R8 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/drink color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Drinks M" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Drinks M" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R9 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/crate_common color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Common" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Common" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R10 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/crate_rare color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Rare" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Rare" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
         object R11 active=false
           component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
           component UiImage sprite=UI/crate_epic color=#FFFFFFFF raycastTarget=false
           object Label
             component RectTransform anchorMin=0,0 anchorMax=1,1 pivot=0.5,0.5 anchoredPosition=0,0 sizeDelta=0,0
-            component UiText text="@Hud/Epic" fontSize=18 minFontSize=12 alignment=center color=#101418FF outlineWidth=2 outlineColor=#000000B0
+            component UiText text="@Hud/Epic" fontSize=18 minFontSize=12 alignment=center color=#FFFFFFFF outlineWidth=2 outlineColor=#000000B0
       object NoInternet active=false
         component RectTransform anchorMin=0,0 anchorMax=1,0 pivot=0.5,1 anchoredPosition=0,-4 sizeDelta=0,32
         component UiText text="@Hud/No video available" fontSize=20 minFontSize=13 alignment=center color=#FF8080FF outlineWidth=2 outlineColor=#000000B0

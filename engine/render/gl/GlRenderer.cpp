@@ -7,6 +7,7 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include <epoxy/gl.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
@@ -37,6 +38,7 @@
 #include "engine/render/gl/UiBackdrop.h"
 #include "engine/render/gl/UiCover.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/OutlineField.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiBatchGrouping.h"
 #include "engine/ui/UiSystem.h"
@@ -66,6 +68,20 @@ constexpr int kSkyRows = 64;
 constexpr int kCoverMinSide = 16;       // pixels
 constexpr float kCoverMinShare = 0.1f;  // of the window
 constexpr int kCoverInsetTexels = 2;    // of a smaller scene, so its stretch reads none
+
+// An outline's edge from its font's outlines as the eight copies' filtered
+// glyphs make theirs (matched on the gallery's pages):
+constexpr float kFieldSoftness = 2.0f;  // pixels over which it fades
+constexpr float kFieldInset = 0.25f;    // pixels it falls short of the width
+
+// The font outlines' layout as the field shader reads it.
+std::string FieldDefines() {
+    return fmt::format(
+        "#define STEP {:.1f}\n#define RANGE {:.1f}\n#define INSIDE {:.1f}\n#define SOFT "
+        "{:.3f}\n#define INSET {:.3f}\n",
+        float(OutlineField::kStep), OutlineField::kInside + OutlineField::kReach,
+        OutlineField::kInside, kFieldSoftness, kFieldInset);
+}
 
 struct Plane {
     Vector3 n;
@@ -180,6 +196,8 @@ public:
           uiPlain_("ui plain", glsl::kUiVertex, glsl::kUiPlainFragment),
           uiOutline_("ui outline", WithDefines(glsl::kUiVertex, "#define OUTLINE\n").c_str(),
                      glsl::kUiOutlineFragment),
+          uiField_("ui outline field", glsl::kUiVertex,
+                   WithDefines(glsl::kUiFieldFragment, FieldDefines()).c_str()),
           uiCover_("ui cover", WithDefines(glsl::kUiVertex, "#define AT_NEAR\n").c_str(),
                    glsl::kNoColourFragment) {
         glGenVertexArrays(1, &emptyVao_);
@@ -206,7 +224,7 @@ public:
     bool ok() const {
         return meshPrograms_.ok() && depth_.ok() && sky_.ok() && skyBox_.ok() &&
                skyBoxTinted_.ok() && skyBlend_.ok() && sprite_.ok() && ui_.ok() && uiPlain_.ok() &&
-               uiOutline_.ok() && uiCover_.ok() && sceneTarget_.ok();
+               uiOutline_.ok() && uiField_.ok() && uiCover_.ok() && sceneTarget_.ok();
     }
 
     void Draw(World& world, RenderSystem& render) override {
@@ -1004,6 +1022,9 @@ private:
         uiOutline_.Use();
         uiOutline_.Set("uScreen", screen);
         uiOutline_.Set("uTexture", 0);
+        uiField_.Use();
+        uiField_.Set("uScreen", screen);
+        uiField_.Set("uTexture", 0);
         ui_.Use();
         ui_.Set("uScreen", screen);
         ui_.Set("uTexture", 0);
@@ -1035,7 +1056,10 @@ private:
             // Plain colour reads no texture: a software rasteriser samples
             // even a white texel at full cost, and panels are most of the UI.
             const bool outline = b.outline != Vector2(0.0f);
-            GlProgram& program = !b.texture ? uiPlain_ : outline ? uiOutline_ : ui_;
+            GlProgram& program = !b.texture ? uiPlain_
+                                 : b.field  ? uiField_
+                                 : outline  ? uiOutline_
+                                            : ui_;
             if (&program != inUse) {
                 program.Use();
                 inUse = &program;
@@ -1084,7 +1108,7 @@ private:
     GlResources resources_;
     GlMeshPrograms meshPrograms_;
     GlProgram depth_, sky_, skyBox_, skyBoxTinted_, skyBlend_, sprite_, ui_, uiPlain_, uiOutline_,
-        uiCover_;
+        uiField_, uiCover_;
     // The camera being drawn, as the mesh programs need it.
     struct SceneLight {
         const Light* sun = nullptr;

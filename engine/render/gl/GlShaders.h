@@ -386,6 +386,34 @@ void main() {
 }
 )";
 
+// An outline from its font's outlines (OutlineField; STEP, RANGE and INSIDE
+// are its kStep, kInside + kReach and kInside): one distance in place of the
+// eight shifted copies, composed as they are where the glyph's edge is
+// straight: across it the copies reach the outline's width, 0.7071 of it (two),
+// the edge itself (two), and as far inside, which shows through a glyph
+// drawn translucent. SOFT and INSET shape its edge in pixels as the copies'
+// mip levels do theirs.
+inline constexpr const char* kUiFieldFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec2 uOutline;
+out vec4 fragColor;
+void main() {
+    vec2 size = vec2(textureSize(uTexture, 0)) * STEP;
+    vec2 p = vUv * size;
+    float pixel = max(length(dFdx(p)), length(dFdy(p)));
+    float soft = max(pixel * SOFT, 1.0);
+    float beyond = texture(uTexture, vUv).a * RANGE - INSIDE;
+    float width = uOutline.x * size.x - INSET * pixel;
+    vec4 reach = vec4(width, 0.7071 * width, -0.7071 * width, -width);
+    vec4 through = 1.0 - vColor.a * clamp((reach - beyond) / soft + 0.5, 0.0, 1.0);
+    float edge = 1.0 - vColor.a * clamp(0.5 - beyond / soft, 0.0, 1.0);
+    float left = through.x * through.y * through.y * edge * edge * through.z * through.z * through.w;
+    fragColor = vec4(vColor.rgb, 1.0 - left);
+}
+)";
+
 // Depth alone.
 inline constexpr const char* kNoColourFragment = R"(#version 330 core
 void main() {}
