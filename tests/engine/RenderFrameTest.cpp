@@ -170,6 +170,47 @@ TEST_F(GlWorld, AHeldFrameLeavesTheSceneOutAndTheNextDrawsIt) {
     EXPECT_EQ(next.At(kWidth / 2, kHeight / 2)[0], 255);
 }
 
+// Two faces in one plane: the first drawn shows. Which one is first must not
+// follow where their textures happen to lie in memory, or the same run draws
+// a different picture from one launch to the next.
+TEST_F(GlWorld, OfTwoFacesInOnePlaneTheSameShowsWhereverTheirTexturesLie) {
+    using Pair =
+        std::pair<std::shared_ptr<const engine::Texture>, std::shared_ptr<const engine::Texture>>;
+    auto solid = [](const char* name, std::uint8_t r, std::uint8_t g) {
+        return std::make_shared<const engine::Texture>(name, 1, 1, 4,
+                                                       std::vector<std::uint8_t>{r, g, 0, 255});
+    };
+    // A red and a green texture, the red one at the lower address or not.
+    auto placed = [&](bool redLower) {
+        std::vector<Pair> tried;  // kept so the allocator offers new places
+        for (int i = 0; i < 16; ++i) {
+            Pair p{solid("brick", 255, 0), solid("moss", 0, 255)};
+            if (std::less<>()(p.first.get(), p.second.get()) == redLower) return p;
+            tried.push_back(p);
+            Pair q;
+            q.second = solid("moss", 0, 255);
+            q.first = solid("brick", 255, 0);
+            if (std::less<>()(q.first.get(), q.second.get()) == redLower) return q;
+            tried.push_back(q);
+        }
+        return Pair{};
+    };
+    engine::MeshRenderer& first =
+        Box("First", {0.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 1, 1, 1});
+    engine::MeshRenderer& second =
+        Box("Second", {0.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 1, 1, 1});
+    first.unlit = second.unlit = true;
+    std::vector<std::uint8_t> shown;
+    for (const bool redLower : {true, false}) {
+        const Pair textures = placed(redLower);
+        ASSERT_TRUE(textures.first) << "no texture landed on the side the case needs";
+        second.texture = textures.first;
+        first.texture = textures.second;
+        shown.push_back(Draw().At(kWidth / 2, kHeight / 2)[0]);
+    }
+    EXPECT_EQ(shown[0], shown[1]);
+}
+
 // The gradient sky's colour where a pixel's view ray points: horizon to sky
 // above, horizon to ground below, bent by the exponent.
 Vector3 GradientAt(const engine::Camera& camera, int x, int yFromTop) {

@@ -172,14 +172,20 @@ struct DrawItem {
 };
 
 // Front to back by whole buckets, then by texture and mesh so draws of one
-// material run together.
+// material run together. Ties go by name and GL name, not by address: where
+// two faces meet in one plane the first drawn shows, and an address order
+// changes from run to run.
 bool NearerFirst(const DrawItem& a, const DrawItem& b) {
     const float ba = std::floor(a.distance / kSortBucket),
                 bb = std::floor(b.distance / kSortBucket);
     if (ba != bb) return ba < bb;
-    if (a.texture->get() != b.texture->get())
-        return std::less<>()(a.texture->get(), b.texture->get());
-    return std::less<>()(a.mesh, b.mesh);
+    const Texture* ta = a.texture->get();
+    const Texture* tb = b.texture->get();
+    if (ta != tb) {
+        if (!ta || !tb) return !ta;
+        if (const int byName = ta->name().compare(tb->name())) return byName < 0;
+    }
+    return a.mesh->vao < b.mesh->vao;
 }
 
 class GlRenderer final : public RenderBackend {
