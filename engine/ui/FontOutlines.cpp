@@ -27,6 +27,7 @@ std::shared_ptr<const Texture> FontOutlines::Ready() const {
 }
 
 std::shared_ptr<const Texture> FontOutlines::Wait() {
+    if (done_.load(std::memory_order_acquire)) return texture_;  // every later label's ask
     Launch(OutlineField::kWorkers);
     Join();
     const std::lock_guard lock(mutex_);

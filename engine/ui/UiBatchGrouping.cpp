@@ -23,11 +23,6 @@ UiBatchGrouping::Rect UiBatchGrouping::Covered(const UiDrawList& list, const UiD
     return r;
 }
 
-bool UiBatchGrouping::SameState(const UiDrawList::Batch& a, const UiDrawList::Batch& b) {
-    return a.texture == b.texture && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
-           a.outline == b.outline && a.field == b.field;
-}
-
 void UiBatchGrouping::Regroup(const UiDrawList& list, UiDrawList& out) {
     out.Clear();
     runs_.clear();
@@ -40,7 +35,7 @@ void UiBatchGrouping::Regroup(const UiDrawList& list, UiDrawList& out) {
         const Rect rect = Covered(list, b);
         Run* target = nullptr;
         for (auto g = runs_.rbegin(); g != runs_.rend(); ++g) {
-            if (SameState(list.batches[g->batch], b)) {
+            if (list.batches[g->batch].DrawsLike(b)) {
                 target = &*g;
                 break;
             }

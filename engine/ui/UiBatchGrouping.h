@@ -29,7 +29,6 @@ private:
 
     bool Overlaps(const Rect& a, const Rect& b) const;
     static Rect Covered(const UiDrawList& list, const UiDrawList::Batch& b);
-    static bool SameState(const UiDrawList::Batch& a, const UiDrawList::Batch& b);
 
     std::vector<Run> runs_;
 };

@@ -4,19 +4,17 @@ namespace engine {
 
 void UiDrawList::Use(const std::shared_ptr<const Texture>& texture, bool clipped,
                      const Vector4& clip, const Vector2& outline, bool field) {
-    if (!batches.empty()) {
-        const Batch& last = batches.back();
-        if (last.texture == texture && last.clipped == clipped && (!clipped || last.clip == clip) &&
-            last.outline == outline && last.field == field)
-            return;
-        if (last.count == 0) batches.pop_back();
-    }
     Batch b;
     b.texture = texture;
     b.clipped = clipped;
     b.clip = clip;
     b.outline = outline;
     b.field = field;
+    if (!batches.empty()) {
+        const Batch& last = batches.back();
+        if (last.DrawsLike(b)) return;
+        if (last.count == 0) batches.pop_back();
+    }
     b.first = static_cast<int>(vertices.size());
     batches.push_back(std::move(b));
 }

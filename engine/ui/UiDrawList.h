@@ -25,6 +25,13 @@ struct UiDrawList {
         bool field = false;     // the texture holds a font's outlines (OutlineField)
         int first = 0;          // vertex index; three per triangle
         int count = 0;
+
+        // Texture, clip and outline alike: one draw can take both.
+        bool DrawsLike(const Batch& other) const {
+            return texture == other.texture && clipped == other.clipped &&
+                   (!clipped || clip == other.clip) && outline == other.outline &&
+                   field == other.field;
+        }
     };
 
     std::vector<Vertex> vertices;
@@ -34,7 +41,7 @@ struct UiDrawList {
         vertices.clear();
         batches.clear();
     }
-    // Starts a new batch unless the last one has the same texture, clip and outline.
+    // Starts a new batch unless the last one draws like it.
     void Use(const std::shared_ptr<const Texture>& texture, bool clipped, const Vector4& clip,
              const Vector2& outline = Vector2(0.0f), bool field = false);
     void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);

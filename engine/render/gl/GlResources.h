@@ -21,8 +21,8 @@ public:
         int indexCount = 0;
         Vector3 centre{0.0f};  // bounding sphere in the mesh's space
         float radius = 0;
-        bool flat =
-            false;  // each face's corners share a normal: lit at the vertices, the same picture
+        // Each face's corners share a normal: lit at the vertices, the same picture.
+        bool flat = false;
         std::vector<MeshCells::Cell> cells;  // the index buffer's runs by place; one: not split
         std::weak_ptr<const MeshData> source;
     };
