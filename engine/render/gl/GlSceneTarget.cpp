@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-const std::string kTintFragment = WithDefines(glsl::kStretchFragment, "#define TINT\n");
+const std::string kTintFragment = WithDefines(glsl::kOpaqueTextureFragment, "#define TINT\n");
 
 }  // namespace
 

@@ -320,21 +320,14 @@ void main() {
 )";
 
 // The texel as it stands, so llvmpipe's linear rasteriser takes it; it swaps
-// red and blue when the colour is rebuilt from its channels. With TINT: the
-// tint mixed over it.
+// red and blue when the colour is rebuilt from its channels. A tinted
+// stretch is kOpaqueTextureFragment with TINT.
 inline constexpr const char* kStretchFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uFirst;
-#ifdef TINT
-uniform vec4 uTint;
-#endif
 out vec4 fragColor;
 void main() {
-#ifdef TINT
-    fragColor = vec4(mix(texture(uFirst, vUv).rgb, uTint.rgb, uTint.a), 1.0);
-#else
     fragColor = texture(uFirst, vUv);
-#endif
 }
 )";
 
