@@ -855,10 +855,10 @@ TEST_F(GlWorld, StillShadowsAreKeptAndMovingOnesFollowTheirCasters) {
     EXPECT_TRUE(render_->stats().stillShadowsRedrawn) << "a view out of the kept map";
 }
 
-// While the view holds, the merged scenery is drawn once and copied after;
-// what moves is drawn over the copy. Each picture is the one a fresh renderer
-// draws; a change to the scenery, its light or the view draws it again, and a
-// view cut to keeps its scenery from its first frame.
+// While the view holds, the merged scenery is drawn once and copied after,
+// the sky with it; what moves is drawn over the copy. Each picture is the one
+// a fresh renderer draws; a change to the scenery, its light, the sky or the
+// view draws it again, and a view cut to keeps its scenery from its first frame.
 TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) {
     if (!render_->softwareRenderer()) GTEST_SKIP() << "kept in the software scene target only";
     render_->quality().softwareSceneScale = 0.5f;
@@ -876,6 +876,12 @@ TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) 
         render_->SetBackend(engine::CreateGlRenderer());
         return Draw();
     };
+    auto box = std::make_shared<engine::Material>("box sky");
+    box->SetTexture("_SideTex", Pixels("side", {255, 0, 0, 255, 0, 0, 255, 255}));
+    box->SetTexture("_UpTex", Pixels("up", {0, 255, 0, 255}));
+    box->SetTexture("_DownTex", Pixels("down", {255, 255, 0, 255}));
+    for (const char* second : {"_SideTex_2", "_UpTex_2", "_DownTex_2"})
+        box->SetTexture(second, Pixels("white", {255, 255, 255, 255}));
     const struct {
         const char* change;
         std::function<void()> make;
@@ -887,6 +893,18 @@ TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) 
              mover.SetPosition({0.5f, 1.2f, 4.0f});
          },
          true},
+        {"the mover rises against the sky",
+         [&] {
+             mover.SetPosition({0.0f, 5.0f, 4.0f});
+         },
+         true},
+        {"the sky's colour changes",
+         [&] {
+             render_->settings().skybox->SetColor("_SkyColor", {0.9f, 0.8f, 0.1f, 1});
+         },
+         false},
+        {"a box sky in its place", [&] { render_->settings().skybox = box; }, false},
+        {"the box sky's change halfway", [&] { box->SetFloat("_Blend", 0.5f); }, false},
         {"the scenery moves",
          [&] {
              scenery.transform().SetPosition({0.5f, 0.0f, 0.0f});
@@ -909,6 +927,7 @@ TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) 
         c.make();
         const Frame f = Draw();
         EXPECT_EQ(render_->stats().keptSceneryCopied, c.copied) << c.change;
+        EXPECT_NE(render_->stats().skyDrawn, c.copied) << c.change;
         EXPECT_EQ(Differing(f, fresh(), 0), 0) << c.change;
     }
     // A cut to another view keeps its scenery at once: the next frame copies it.
