@@ -238,6 +238,7 @@ public:
         glDeleteVertexArrays(1, &emptyVao_);
         glDeleteVertexArrays(1, &skyCubeVao_);
         glDeleteBuffers(1, &skyCubeVbo_);
+        glDeleteSamplers(1, &skySampler_);
         glDeleteVertexArrays(1, &spriteVao_);
         glDeleteBuffers(1, &spriteVbo_);
         glDeleteVertexArrays(1, &uiVao_);
@@ -361,6 +362,11 @@ private:
                      vertices.data(), GL_STATIC_DRAW);
         FloatAttribute<SkyVertex>(0, 3, offsetof(SkyVertex, direction));
         FloatAttribute<SkyVertex>(1, 2, offsetof(SkyVertex, uv));
+        glGenSamplers(1, &skySampler_);
+        glSamplerParameteri(skySampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(skySampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(skySampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(skySampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindVertexArray(0);
     }
 
@@ -750,12 +756,21 @@ private:
             program.Set("uBlend", blend);
         }
         glBindVertexArray(skyCubeVao_);
+        // The sky's texels are several pixels wide wherever it shows in the
+        // smaller scene, so the mip level is always the first; a software
+        // rasteriser that picks it per pixel still spends a fifth of the sky on
+        // that choice.
+        const unsigned sampler = software() ? skySampler_ : 0;
+        glBindSampler(1, sampler);
+        glBindSampler(2, sampler);
         for (std::size_t part = 0; part < kSkyParts.size(); ++part) {
             BindSkyTexture(render, 1, sky.GetTexture(blend >= 1.0f ? second[part] : first[part]));
             if (both) BindSkyTexture(render, 2, sky.GetTexture(second[part]));
             glDrawArrays(GL_TRIANGLES, kSkyParts[part].first, kSkyParts[part].count);
             ++render.stats().drawCalls;
         }
+        glBindSampler(1, 0);
+        glBindSampler(2, 0);
         glActiveTexture(GL_TEXTURE0);
     }
 
@@ -1175,6 +1190,7 @@ private:
     std::vector<GlProgram*> prepared_;  // variants given this camera's uniforms
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
+    unsigned skySampler_ = 0;  // the box sky's on a software rasteriser: one level, linear
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned coverVao_ = 0, coverVbo_ = 0;
