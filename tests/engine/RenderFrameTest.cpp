@@ -276,9 +276,9 @@ bool Near(const std::uint8_t* pixel, int r, int g, int b) {
            std::abs(pixel[2] - b) <= 8;
 }
 
-// Each face of a box sky reads its own texture, the side one upright and
-// left to right, behind what was drawn; a change of sky shows the second set
-// once done and both halfway.
+// Each face of a box sky reads its own texture, the side one upright, left
+// to right and filtered, behind what was drawn; a change of sky shows the
+// second set once done and both halfway.
 TEST_F(GlWorld, ABoxSkyShowsEachFaceItsTextureAndBlendsTheTwoSets) {
     auto sky = std::make_shared<engine::Material>("box sky");
     sky->SetTexture("_SideTex", Pixels("side", {255, 0, 0, 255, 0, 0, 255, 255}));  // red | blue
@@ -296,6 +296,7 @@ TEST_F(GlWorld, ABoxSkyShowsEachFaceItsTextureAndBlendsTheTwoSets) {
     Frame f = Draw();
     EXPECT_TRUE(Near(f.At(left, middle), 255, 0, 0));
     EXPECT_TRUE(Near(f.At(right, middle), 0, 0, 255));
+    EXPECT_TRUE(Near(f.At(kWidth / 2, middle), 128, 0, 128)) << "filtered between its texels";
     view.SetEulerAngles({-80.0f, 0.0f, 0.0f});
     EXPECT_TRUE(Near(Draw().At(kWidth / 2, middle), 0, 255, 0)) << "looking up";
     view.SetEulerAngles({80.0f, 0.0f, 0.0f});

@@ -694,11 +694,18 @@ private:
     std::size_t SkyKey(RenderSystem& render) {
         if (!skyToDraw_) return 0;
         const Material& sky = *skyToDraw_;
+        const float blend = SkyBlend(sky);
         ByteHash h;
-        h.Add(skyToDraw_).Add(skyTint_).Add(SkyBlend(sky)).Add(GradientOf(sky));
-        for (const char* name : kSkyTextures)
-            h.Add(sky.GetTexture(name) ? resources_.Get(sky.GetTexture(name), render.quality())
-                                       : 0u);
+        h.Add(skyToDraw_).Add(skyTint_).Add(blend).Add(GradientOf(sky));
+        // The textures a box sky's draw reads, no others: a set not shown is
+        // not uploaded for the key.
+        const auto add = [&](const char* name) {
+            h.Add(resources_.Get(sky.GetTexture(name), render.quality()));
+        };
+        for (std::size_t part = 0; part < kSkyParts.size(); ++part) {
+            if (blend < 1.0f) add(kSkyTextures[part]);
+            if (blend > 0.0f) add(kSkyTextures[part + kSkyParts.size()]);
+        }
         return h.value();
     }
 
