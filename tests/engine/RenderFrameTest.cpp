@@ -967,6 +967,32 @@ TEST_F(GlWorld, ASoftwareRasteriserDrawsTheSceneSmallerAndStretchesItOverTheWind
     }
 }
 
+// The scene's buffer goes over the window in its own colours, filtered when
+// smaller and texel for texel at full size, and at either size it keeps its
+// depth though the window has none: the opaque meshes are drawn nearer
+// first, so without it the far wall would cover the near one.
+TEST_F(GlWorld, TheSceneGoesOverTheWindowInItsColoursAndKeepsItsDepth) {
+    if (!render_->softwareRenderer()) GTEST_SKIP() << "the share applies to software rasterisers";
+    render_->quality().shadows = engine::QualitySettings::ShadowQuality::Disable;
+    Box("Near", {-2.0f, 2.0f, 2.0f}, {4.0f, 8.0f, 1.0f}, {1, 0, 0, 1}).unlit = true;
+    Box("Far", {0.0f, 2.0f, 8.0f}, {60.0f, 60.0f, 1.0f}, {0, 1, 0, 1}).unlit = true;
+    for (const float share : {1.0f, 0.5f}) {
+        render_->quality().softwareSceneScale = share;
+        const Frame f = Draw();
+        ASSERT_EQ(f.width, kWidth);
+        const int y = kHeight / 2;
+        EXPECT_TRUE(Near(f.At(kWidth / 2 - 10, y), 255, 0, 0)) << share;
+        EXPECT_TRUE(Near(f.At(kWidth / 2 + 10, y), 0, 255, 0)) << share;
+        int between = 0;
+        for (int x = 0; x < kWidth; ++x)
+            between += !Near(f.At(x, y), 255, 0, 0) && !Near(f.At(x, y), 0, 255, 0);
+        if (share == 1.0f)
+            EXPECT_EQ(between, 0) << "a copy blurs nothing";
+        else
+            EXPECT_GT(between, 0) << "the stretch filters the edges";
+    }
+}
+
 // The window is not cleared under the stretch: the smaller scene, its clear
 // where no camera draws, and opaque UI over the gaps must leave nothing of
 // the frames before, stretched whole or in pieces.

@@ -13,7 +13,7 @@ GlKeptScenery::~GlKeptScenery() {
 
 void GlKeptScenery::Free() {
     if (fbo_) glDeleteFramebuffers(1, &fbo_);
-    if (color_) glDeleteRenderbuffers(1, &color_);
+    if (color_) glDeleteTextures(1, &color_);
     if (depth_) glDeleteRenderbuffers(1, &depth_);
     fbo_ = color_ = depth_ = 0;
     width_ = height_ = 0;
@@ -28,11 +28,9 @@ bool GlKeptScenery::Make(int width, int height) {
     if (fbo_ && width == width_ && height == height_) return true;
     if (width == failedWidth_ && height == failedHeight_) return false;
     Free();
-    glGenRenderbuffers(1, &color_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    if (!GlSceneTarget::MakeFramebuffer(GL_RENDERBUFFER, color_, width, height, fbo_, depth_)) {
+    // In the scene's own layout: a blit between two alike is a copy of rows.
+    color_ = GlSceneTarget::MakeColorTexture(width, height);
+    if (!GlSceneTarget::MakeFramebuffer(GL_TEXTURE_2D, color_, width, height, fbo_, depth_)) {
         Log::Errorf("Still scenery is drawn every frame: a {} x {} framebuffer is incomplete",
                     width, height);
         Free();

@@ -276,7 +276,7 @@ public:
         BeginScene(render, !cameras.empty() && moreThanTheSky);
         // The stretch and the opaque UI over its gaps lay down every pixel of
         // the window: a clear would fill it once more for nothing.
-        if (!sceneFbo_) glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (!sceneFbo_) glClear(GL_COLOR_BUFFER_BIT);
         UiBackdrop backdrop;
         if (list && (sceneFbo_ || SkyAloneFillsTheWindow(render, cameras, moreThanTheSky)))
             backdrop = UiBackdrop::Find(*list, width_, height_);
@@ -321,6 +321,9 @@ public:
         for (int y = 0; y < height; ++y) {
             std::copy_n(bottomUp.data() + row * (height - 1 - y), row, rgba.data() + row * y);
         }
+        // The window is opaque whatever alpha the scene's blending left in it.
+        for (std::size_t i = 3; i < rgba.size(); i += 4)
+            rgba[i] = 255;
         return true;
     }
 
@@ -380,13 +383,15 @@ private:
         return 2;
     }
 
-    // Binds what the cameras draw into: the smaller scene buffer when the
-    // quality asks for one and the driver makes it, else the window.
+    // Binds what the cameras draw into: the scene buffer, smaller when the
+    // quality asks for it, else the window's size. The window has no depth
+    // buffer (llvmpipe stretches the scene over it far faster so), hence
+    // the window itself only when the driver cannot make the buffer.
     void BeginScene(RenderSystem& render, bool anyCamera) {
         const float scale = SceneScale(render);
         sceneFbo_ = 0;
         sceneScale_ = Vector2(1.0f);
-        if (scale < 1.0f && anyCamera) {
+        if (anyCamera) {
             const int w =
                 std::max(1, static_cast<int>(std::lround(static_cast<float>(width_) * scale)));
             const int h =

@@ -11,21 +11,17 @@ namespace engine {
 
 namespace {
 
-const std::string kPiecesVertex = WithDefines(glsl::kStretchVertex, "#define PIECES\n");
 const std::string kTintFragment = WithDefines(glsl::kOpaqueTextureFragment, "#define TINT\n");
 
 }  // namespace
 
 GlSceneTarget::GlSceneTarget()
-    : stretch_("stretch", glsl::kStretchVertex, glsl::kOpaqueTextureFragment),
-      stretchPieces_("stretch pieces", kPiecesVertex.c_str(), glsl::kOpaqueTextureFragment),
-      tinted_("tinted stretch", glsl::kStretchVertex, kTintFragment.c_str()),
-      tintedPieces_("tinted stretch pieces", kPiecesVertex.c_str(), kTintFragment.c_str()) {
+    : stretch_("stretch", glsl::kStretchVertex, glsl::kStretchFragment),
+      tinted_("tinted stretch", glsl::kStretchVertex, kTintFragment.c_str()) {
     glGenVertexArrays(1, &vao_);
-    glGenVertexArrays(1, &piecesVao_);
-    glGenBuffers(1, &piecesVbo_);
-    glBindVertexArray(piecesVao_);
-    glBindBuffer(GL_ARRAY_BUFFER, piecesVbo_);
+    glGenBuffers(1, &vbo_);
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, static_cast<GLsizei>(sizeof(Vector2)), nullptr);
     glBindVertexArray(0);
@@ -34,8 +30,7 @@ GlSceneTarget::GlSceneTarget()
 GlSceneTarget::~GlSceneTarget() {
     Free();
     glDeleteVertexArrays(1, &vao_);
-    glDeleteVertexArrays(1, &piecesVao_);
-    glDeleteBuffers(1, &piecesVbo_);
+    glDeleteBuffers(1, &vbo_);
 }
 
 void GlSceneTarget::Free() {
@@ -62,6 +57,22 @@ bool GlSceneTarget::MakeFramebuffer(unsigned colorKind, unsigned color, int widt
     return glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
+unsigned GlSceneTarget::MakeColorTexture(int width, int height) {
+    unsigned color = 0;
+    glGenTextures(1, &color);
+    glBindTexture(GL_TEXTURE_2D, color);
+    // Unsized, and named as BGRA bytes: Mesa then lays it out as B8G8R8A8, the
+    // one layout llvmpipe's linear rasteriser samples. A GPU picks its own.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
+    // Linear: nearest is faster still but steps every edge visibly.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return color;
+}
+
 bool GlSceneTarget::Bind(int width, int height) {
     if (width <= 0 || height <= 0) return false;
     if (width == failedWidth_ && height == failedHeight_) return false;
@@ -71,18 +82,9 @@ bool GlSceneTarget::Bind(int width, int height) {
     }
     Free();
     // A texture, so the stretch reads it as one: a blit costs more.
-    glGenTextures(1, &color_);
-    glBindTexture(GL_TEXTURE_2D, color_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // Linear: nearest is faster still but steps every edge visibly.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glBindTexture(GL_TEXTURE_2D, 0);
+    color_ = MakeColorTexture(width, height);
     if (!MakeFramebuffer(GL_TEXTURE_2D, color_, width, height, fbo_, depth_)) {
-        Log::Errorf("The scene is drawn at full size: a {} x {} scene framebuffer is incomplete",
-                    width, height);
+        Log::Errorf("No scene target: a {} x {} framebuffer is incomplete", width, height);
         Free();
         failedWidth_ = width;
         failedHeight_ = height;
@@ -104,24 +106,26 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& ti
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     const bool tinted = tint.a > 0.0f;
-    GlProgram& program =
-        tinted ? (pieces ? tintedPieces_ : tinted_) : (pieces ? stretchPieces_ : stretch_);
+    GlProgram& program = tinted ? tinted_ : stretch_;
     program.Use();
     if (tinted) program.Set("uTint", tint);
+    program.Set("uScreen",
+                Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
-    if (pieces) {
-        program.Set("uScreen",
-                    Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
-        glBindVertexArray(piecesVao_);
-        glBindBuffer(GL_ARRAY_BUFFER, piecesVbo_);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pieces->size() * sizeof(Vector2)),
-                     pieces->data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pieces->size()));
-    } else {
-        glBindVertexArray(vao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+    // Two triangles llvmpipe sees as one rectangle: with a window without a
+    // depth buffer and a texel straight out, its linear rasteriser stretches
+    // it at a fraction of the cost of the same pixels as one big triangle.
+    if (!pieces) {
+        const float w = static_cast<float>(windowWidth), h = static_cast<float>(windowHeight);
+        whole_ = {{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, 0.0f}, {w, h}, {0.0f, h}};
+        pieces = &whole_;
     }
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pieces->size() * sizeof(Vector2)),
+                 pieces->data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pieces->size()));
     glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while the scene draws into it
 }
 

@@ -7,10 +7,11 @@
 
 namespace engine {
 
-// An offscreen colour and depth buffer the 3D scene is drawn into at a
-// fraction of the window's size, then stretched over the window before the
-// UI is drawn at full size. A software rasteriser's cost follows the pixels
-// it shades, and the scene's are the dear ones.
+// An offscreen colour and depth buffer the 3D scene is drawn into, then
+// stretched (or, at full size, copied) over the window before the UI is
+// drawn at full size. A software rasteriser's cost follows the pixels it
+// shades, and the scene's are the dear ones. The window itself has no depth
+// buffer, so every scene with meshes is drawn here.
 class GlSceneTarget {
 public:
     // A framebuffer of `color` (a GL_TEXTURE_2D or a GL_RENDERBUFFER) and a
@@ -19,15 +20,15 @@ public:
     // driver calls it incomplete; the caller frees what was made.
     static bool MakeFramebuffer(unsigned colorKind, unsigned color, int width, int height,
                                 unsigned& fbo, unsigned& depth);
+    // A colour texture in the scene's format, filtered and clamped, unbound.
+    static unsigned MakeColorTexture(int width, int height);
 
     GlSceneTarget();
     ~GlSceneTarget();
     GlSceneTarget(const GlSceneTarget&) = delete;
     GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
-    bool ok() const {
-        return stretch_.ok() && stretchPieces_.ok() && tinted_.ok() && tintedPieces_.ok();
-    }
+    bool ok() const { return stretch_.ok() && tinted_.ok(); }
     // Binds a buffer of this size, made or remade as needed; false (logged
     // once a size) when the driver cannot make it.
     bool Bind(int width, int height);
@@ -41,10 +42,10 @@ public:
 private:
     void Free();
 
-    GlProgram stretch_, stretchPieces_;  // without a tint
-    GlProgram tinted_, tintedPieces_;
-    unsigned vao_ = 0;
-    unsigned piecesVao_ = 0, piecesVbo_ = 0;
+    GlProgram stretch_;  // without a tint
+    GlProgram tinted_;
+    unsigned vao_ = 0, vbo_ = 0;
+    std::vector<Vector2> whole_;  // the window as one rectangle
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;
     int width_ = 0, height_ = 0;
     int failedWidth_ = 0, failedHeight_ = 0;  // not tried again at the same size

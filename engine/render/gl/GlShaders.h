@@ -306,23 +306,28 @@ void main() {
 }
 )";
 
-// The smaller scene stretched over the window: one triangle covering it,
-// drawn with kOpaqueTextureFragment. With PIECES: triangles in window pixels,
-// where opaque UI leaves some of it out.
+// The scene's target over the window: rectangles of two triangles each, in
+// window pixels (all of it, or where opaque UI leaves some out).
 inline constexpr const char* kStretchVertex = R"(#version 330 core
-out vec2 vUv;
-#ifdef PIECES
 layout(location = 0) in vec2 aPosition;
 uniform vec2 uScreen;
-#endif
+out vec2 vUv;
 void main() {
-#ifdef PIECES
     vec2 p = aPosition / uScreen;
-#else
-    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2);
-#endif
     vUv = p;
     gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// The texel as it stands, so llvmpipe's linear rasteriser takes it; it swaps
+// red and blue when the colour is rebuilt from its channels. A tinted
+// stretch is kOpaqueTextureFragment with TINT.
+inline constexpr const char* kStretchFragment = R"(#version 330 core
+in vec2 vUv;
+uniform sampler2D uFirst;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uFirst, vUv);
 }
 )";
 
