@@ -1,17 +1,24 @@
 #include "engine/render/SkinGroups.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
+namespace {
+// Of the turn between a face and the line of sight, as a sine: a face
+// nearer edge-on than this is kept, whatever rounding says of its side.
+constexpr float kAwayMargin = 0.05f;
+}  // namespace
+
 void SkinGroups::Clear() {
     groups_.clear();
-    meshes_.clear();
+    members_.clear();
     vertices_.clear();
     indices_.clear();
 }
 
-bool SkinGroups::Add(int item, const Key& key, const MeshData& mesh) {
+bool SkinGroups::Add(int item, const Key& key, const MeshData& mesh, const Matrix4& model) {
     const std::size_t count = mesh.positions.size();
     if (count > kMaxVertices || mesh.indices.empty()) return false;
     if (std::any_of(mesh.indices.begin(), mesh.indices.end(),
@@ -23,43 +30,71 @@ bool SkinGroups::Add(int item, const Key& key, const MeshData& mesh) {
     });
     if (open == groups_.rend()) {
         groups_.push_back({key, {}, 0, 0});
-        meshes_.emplace_back();
+        members_.emplace_back();
         open = groups_.rbegin();
     }
     const std::size_t g = static_cast<std::size_t>(groups_.rend() - open) - 1;
     groups_[g].members.push_back(item);
-    meshes_[g].push_back(&mesh);
+    members_[g].push_back({&mesh, model});
     return true;
 }
 
-void SkinGroups::Finish() {
+bool SkinGroups::FacesAway(const Vector3& a, const Vector3& b, const Vector3& c,
+                           const Vector3& eye) {
+    const Vector3 n = glm::cross(b - a, c - a);
+    const Vector3 toEye = eye - a;
+    const float side = glm::dot(n, toEye);
+    const float scale = glm::length(n) * glm::length(toEye);
+    return std::isfinite(side) && std::isfinite(scale) && side < -kAwayMargin * scale;
+}
+
+void SkinGroups::Finish(const Vector3& eye) {
     std::size_t kept = 0;
     for (std::size_t g = 0; g < groups_.size(); ++g) {
         if (groups_[g].members.size() < 2) continue;
         if (kept != g) {
             groups_[kept] = std::move(groups_[g]);
-            meshes_[kept] = std::move(meshes_[g]);
+            members_[kept] = std::move(members_[g]);
         }
         Group& group = groups_[kept];
-        const std::vector<const MeshData*>& meshes = meshes_[kept];
+        const std::vector<Member>& members = members_[kept];
         ++kept;
         group.firstIndex = static_cast<int>(indices_.size());
-        for (std::size_t slot = 0; slot < meshes.size(); ++slot) {
-            const MeshData& m = *meshes[slot];
-            const auto base = static_cast<std::uint32_t>(vertices_.size());
-            for (std::size_t i = 0; i < m.positions.size(); ++i) {
-                // As the upload of a mesh of its own has them.
-                const Vector3 n = i < m.normals.size() ? m.normals[i] : Vector3(0.0f, 1.0f, 0.0f);
-                const Vector2 t = i < m.uvs.size() ? m.uvs[i] : Vector2(0.0f);
-                vertices_.push_back({m.positions[i], n, t, static_cast<float>(slot)});
+        // A mirroring matrix turns the winding round, and the renderer's
+        // front face with it.
+        for (std::size_t slot = 0; slot < members.size(); ++slot) {
+            const MeshData& m = *members[slot].mesh;
+            const Matrix4& model = members[slot].model;
+            const bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+            world_.resize(m.positions.size());
+            for (std::size_t i = 0; i < m.positions.size(); ++i)
+                world_[i] = Vector3(model * Vector4(m.positions[i], 1.0f));
+            remap_.assign(m.positions.size(), -1);
+            for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+                const std::uint32_t* tri = &m.indices[t];
+                const Vector3 &a = world_[tri[0]], &b = world_[tri[1]], &c = world_[tri[2]];
+                if (!group.key.twoSided &&
+                    (mirrored ? FacesAway(a, c, b, eye) : FacesAway(a, b, c, eye)))
+                    continue;
+                for (int k = 0; k < 3; ++k) {
+                    std::int64_t& to = remap_[tri[k]];
+                    if (to < 0) {
+                        // As the upload of a mesh of its own has them.
+                        const std::size_t i = tri[k];
+                        const Vector3 n =
+                            i < m.normals.size() ? m.normals[i] : Vector3(0.0f, 1.0f, 0.0f);
+                        const Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2(0.0f);
+                        to = static_cast<std::int64_t>(vertices_.size());
+                        vertices_.push_back({m.positions[i], n, uv, static_cast<float>(slot)});
+                    }
+                    indices_.push_back(static_cast<std::uint32_t>(to));
+                }
             }
-            for (const std::uint32_t i : m.indices)
-                indices_.push_back(base + i);
         }
         group.indexCount = static_cast<int>(indices_.size()) - group.firstIndex;
     }
     groups_.resize(kept);
-    meshes_.resize(kept);
+    members_.resize(kept);
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 // gathering's palette of matrices, and the indices moved along with them.
 // A software rasteriser spends about as long on a draw call's state as on
 // a hundred small triangles, and a character is some thirty small boxes.
+// It also shades every vertex of the triangles it is given, culled or not:
+// triangles that surely face away from the eye are left out (and vertices
+// only they use), which changes no pixel where back faces are culled.
 class SkinGroups {
 public:
     // What pieces must share to be drawn together.
@@ -43,12 +46,16 @@ public:
     explicit SkinGroups(int palette) : palette_(palette) {}
 
     void Clear();
-    // Item `item` of the caller's, drawing `mesh`; false (left out) when
-    // the mesh is too large or has an index past its vertices.
-    bool Add(int item, const Key& key, const MeshData& mesh);
+    // Item `item` of the caller's, drawing `mesh` at `model`; false (left
+    // out) when the mesh is too large or has an index past its vertices.
+    bool Add(int item, const Key& key, const MeshData& mesh, const Matrix4& model);
     // Builds the vertices and indices of the gatherings of more than one
-    // piece; a piece alone is dropped, to be drawn as it was.
-    void Finish();
+    // piece, seen from `eye`; a piece alone is dropped, to be drawn as it was.
+    void Finish(const Vector3& eye);
+    // Whether the triangle a-b-c (in the world) surely faces away from
+    // `eye`: outward faces wind clockwise as the eye sees them.
+    static bool FacesAway(const Vector3& a, const Vector3& b, const Vector3& c,
+                          const Vector3& eye);
 
     const std::vector<Group>& groups() const { return groups_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }
@@ -57,7 +64,13 @@ public:
 private:
     int palette_;
     std::vector<Group> groups_;
-    std::vector<std::vector<const MeshData*>> meshes_;  // per group, per member
+    struct Member {
+        const MeshData* mesh;
+        Matrix4 model;
+    };
+    std::vector<std::vector<Member>> members_;  // per group
+    std::vector<Vector3> world_;                // a member's vertices in the world
+    std::vector<std::int64_t> remap_;           // a member's vertex to the gathering's; -1 none yet
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
 };

@@ -904,9 +904,9 @@ private:
                                       Mirrored(item),
                                       TwoSided(item),
                                       item.unlit};
-            pieces_.Add(static_cast<int>(i), key, *item.data);
+            pieces_.Add(static_cast<int>(i), key, *item.data, item.model);
         }
-        pieces_.Finish();
+        pieces_.Finish(scene_.eye);
         const std::vector<SkinGroups::Group>& groups = pieces_.groups();
         for (std::size_t g = 0; g < groups.size(); ++g) {
             for (const int member : groups[g].members)
@@ -944,11 +944,13 @@ private:
         const bool twoSided = TwoSided(lead);
         if (twoSided) glDisable(GL_CULL_FACE);
         glBindVertexArray(piecesVao_);
-        glDrawElements(GL_TRIANGLES, group.indexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(sizeof(std::uint32_t) * group.firstIndex));
+        if (group.indexCount > 0) {  // none: every piece faces away
+            glDrawElements(GL_TRIANGLES, group.indexCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(sizeof(std::uint32_t) * group.firstIndex));
+            ++render.stats().drawCalls;
+            render.stats().triangles += group.indexCount / 3;
+        }
         if (twoSided) glEnable(GL_CULL_FACE);
-        ++render.stats().drawCalls;
-        render.stats().triangles += group.indexCount / 3;
         render.stats().renderersDrawn += count;
         render.stats().vertexLitMeshes += variant.vertexLit ? count : 0;
     }
