@@ -54,8 +54,7 @@ public:
     void Finish(const Vector3& eye);
     // Whether the triangle a-b-c (in the world) surely faces away from
     // `eye`: outward faces wind clockwise as the eye sees them.
-    static bool FacesAway(const Vector3& a, const Vector3& b, const Vector3& c,
-                          const Vector3& eye);
+    static bool FacesAway(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& eye);
 
     const std::vector<Group>& groups() const { return groups_; }
     const std::vector<Vertex>& vertices() const { return vertices_; }

@@ -13,7 +13,8 @@ std::string Defines(const GlMeshPrograms::Variant& v) {
     std::string d = "#define SHADOWS " + std::to_string(v.shadows) + "\n#define FOG " +
                     std::to_string(v.fog) + "\n";
     if (v.vertexLit) d += "#define VERTEX_LIT\n";
-    if (v.skinned) d += "#define SKINNED\n#define PALETTE " + std::to_string(GlMeshPrograms::kPalette) + "\n";
+    if (v.skinned)
+        d += "#define SKINNED\n#define PALETTE " + std::to_string(GlMeshPrograms::kPalette) + "\n";
     return d;
 }
 

@@ -15,8 +15,8 @@ class GlMeshPrograms {
 public:
     struct Variant {
         bool vertexLit = false;
-        int shadows = 0;  // 0 none, 1 hard, 2 soft
-        int fog = 0;      // 0 off, 1 linear, 2 exponential, 3 exponential squared
+        int shadows = 0;       // 0 none, 1 hard, 2 soft
+        int fog = 0;           // 0 off, 1 linear, 2 exponential, 3 exponential squared
         bool skinned = false;  // pieces by their slots in a palette of kPalette matrices
     };
     static constexpr int kCount = 2 * 2 * 3 * 4;
@@ -29,7 +29,9 @@ public:
     // The variant, or the plainest when it does not link (logged once).
     GlProgram& Get(const Variant& v);
     // Whether the variant itself links (linked on first asking).
-    bool Links(const Variant& v) { return &Get(v) == programs_[static_cast<std::size_t>(Index(v))].get(); }
+    bool Links(const Variant& v) {
+        return &Get(v) == programs_[static_cast<std::size_t>(Index(v))].get();
+    }
     // Where the variant sits among kCount; out-of-range kinds are clamped.
     static int Index(const Variant& v);
 

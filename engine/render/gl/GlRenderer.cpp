@@ -170,10 +170,10 @@ struct DrawItem {
     bool receiveShadows;
     bool unlit;
     bool batched;
-    bool piece = false;               // of a skinned mesh
-    const MeshData* data = nullptr;   // what the mesh was made from
-    int group = -1;                   // the skin gathering drawing it; none: its own call
-    bool leads = false;               // the gathering is drawn where this is
+    bool piece = false;              // of a skinned mesh
+    const MeshData* data = nullptr;  // what the mesh was made from
+    int group = -1;                  // the skin gathering drawing it; none: its own call
+    bool leads = false;              // the gathering is drawn where this is
 };
 
 // Front to back by whole buckets, then by texture and mesh so draws of one
@@ -916,9 +916,10 @@ private:
         if (groups.empty()) return;
         glBindVertexArray(piecesVao_);
         glBindBuffer(GL_ARRAY_BUFFER, piecesVbo_);
-        glBufferData(GL_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(pieces_.vertices().size() * sizeof(SkinGroups::Vertex)),
-                     pieces_.vertices().data(), GL_STREAM_DRAW);
+        glBufferData(
+            GL_ARRAY_BUFFER,
+            static_cast<GLsizeiptr>(pieces_.vertices().size() * sizeof(SkinGroups::Vertex)),
+            pieces_.vertices().data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(pieces_.indices().size() * sizeof(std::uint32_t)),
                      pieces_.indices().data(), GL_STREAM_DRAW);
