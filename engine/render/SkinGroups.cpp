@@ -44,8 +44,9 @@ bool SkinGroups::FacesAway(const Vector3& a, const Vector3& b, const Vector3& c,
     const Vector3 n = glm::cross(b - a, c - a);
     const Vector3 toEye = eye - a;
     const float side = glm::dot(n, toEye);
-    const float scale = glm::length(n) * glm::length(toEye);
-    return std::isfinite(side) && std::isfinite(scale) && side < -kAwayMargin * scale;
+    // Squared, to spare two roots a triangle.
+    const float reach = kAwayMargin * kAwayMargin * glm::dot(n, n) * glm::dot(toEye, toEye);
+    return side < 0.0f && std::isfinite(reach) && side * side > reach;
 }
 
 void SkinGroups::Finish(const Vector3& eye) {
