@@ -41,6 +41,7 @@ public:
         int movingShadowCasters = 0;          // casters drawn over the kept shadow map's copy
         int sceneWidth = 0, sceneHeight = 0;  // pixels the 3D scene was last drawn at
         bool keptSceneryCopied = false;       // still merged scenery copied, not drawn
+        bool skyDrawn = false;                // a camera's sky drawn, not copied with the scenery
         int vertexLitMeshes = 0;              // meshes drawn with the light at their vertices
     };
 

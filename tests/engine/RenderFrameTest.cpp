@@ -277,9 +277,9 @@ bool Near(const std::uint8_t* pixel, int r, int g, int b) {
            std::abs(pixel[2] - b) <= 8;
 }
 
-// Each face of a box sky reads its own texture, the side one upright and
-// left to right, behind what was drawn; a change of sky shows the second set
-// once done and both halfway.
+// Each face of a box sky reads its own texture, the side one upright, left
+// to right and filtered, behind what was drawn; a change of sky shows the
+// second set once done and both halfway.
 TEST_F(GlWorld, ABoxSkyShowsEachFaceItsTextureAndBlendsTheTwoSets) {
     auto sky = std::make_shared<engine::Material>("box sky");
     sky->SetTexture("_SideTex", Pixels("side", {255, 0, 0, 255, 0, 0, 255, 255}));  // red | blue
@@ -297,6 +297,7 @@ TEST_F(GlWorld, ABoxSkyShowsEachFaceItsTextureAndBlendsTheTwoSets) {
     Frame f = Draw();
     EXPECT_TRUE(Near(f.At(left, middle), 255, 0, 0));
     EXPECT_TRUE(Near(f.At(right, middle), 0, 0, 255));
+    EXPECT_TRUE(Near(f.At(kWidth / 2, middle), 128, 0, 128)) << "filtered between its texels";
     view.SetEulerAngles({-80.0f, 0.0f, 0.0f});
     EXPECT_TRUE(Near(Draw().At(kWidth / 2, middle), 0, 255, 0)) << "looking up";
     view.SetEulerAngles({80.0f, 0.0f, 0.0f});
@@ -856,10 +857,10 @@ TEST_F(GlWorld, StillShadowsAreKeptAndMovingOnesFollowTheirCasters) {
     EXPECT_TRUE(render_->stats().stillShadowsRedrawn) << "a view out of the kept map";
 }
 
-// While the view holds, the merged scenery is drawn once and copied after;
-// what moves is drawn over the copy. Each picture is the one a fresh renderer
-// draws; a change to the scenery, its light or the view draws it again, and a
-// view cut to keeps its scenery from its first frame.
+// While the view holds, the merged scenery is drawn once and copied after,
+// the sky with it; what moves is drawn over the copy. Each picture is the one
+// a fresh renderer draws; a change to the scenery, its light, the sky or the
+// view draws it again, and a view cut to keeps its scenery from its first frame.
 TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) {
     if (!render_->softwareRenderer()) GTEST_SKIP() << "kept in the software scene target only";
     render_->quality().softwareSceneScale = 0.5f;
@@ -877,6 +878,12 @@ TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) 
         render_->SetBackend(engine::CreateGlRenderer());
         return Draw();
     };
+    auto box = std::make_shared<engine::Material>("box sky");
+    box->SetTexture("_SideTex", Pixels("side", {255, 0, 0, 255, 0, 0, 255, 255}));
+    box->SetTexture("_UpTex", Pixels("up", {0, 255, 0, 255}));
+    box->SetTexture("_DownTex", Pixels("down", {255, 255, 0, 255}));
+    for (const char* second : {"_SideTex_2", "_UpTex_2", "_DownTex_2"})
+        box->SetTexture(second, Pixels("white", {255, 255, 255, 255}));
     const struct {
         const char* change;
         std::function<void()> make;
@@ -888,6 +895,18 @@ TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) 
              mover.SetPosition({0.5f, 1.2f, 4.0f});
          },
          true},
+        {"the mover rises against the sky",
+         [&] {
+             mover.SetPosition({0.0f, 5.0f, 4.0f});
+         },
+         true},
+        {"the sky's colour changes",
+         [&] {
+             render_->settings().skybox->SetColor("_SkyColor", {0.9f, 0.8f, 0.1f, 1});
+         },
+         false},
+        {"a box sky in its place", [&] { render_->settings().skybox = box; }, false},
+        {"the box sky's change halfway", [&] { box->SetFloat("_Blend", 0.5f); }, false},
         {"the scenery moves",
          [&] {
              scenery.transform().SetPosition({0.5f, 0.0f, 0.0f});
@@ -910,6 +929,7 @@ TEST_F(GlWorld, StillSceneryIsCopiedWhileTheViewHoldsAndWhatMovesIsDrawnOverIt) 
         c.make();
         const Frame f = Draw();
         EXPECT_EQ(render_->stats().keptSceneryCopied, c.copied) << c.change;
+        EXPECT_NE(render_->stats().skyDrawn, c.copied) << c.change;
         EXPECT_EQ(Differing(f, fresh(), 0), 0) << c.change;
     }
     // A cut to another view keeps its scenery at once: the next frame copies it.

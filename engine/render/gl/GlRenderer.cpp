@@ -140,6 +140,27 @@ Vector2 SkyUv(const Vector3& d, const Vector3& face) {
     return Vector2(d.x * face.z, d.y) * 0.5f + 0.5f;
 }
 
+// Each part's texture in the first set, then in the second.
+constexpr std::array<const char*, 6> kSkyTextures{"_SideTex",   "_UpTex",   "_DownTex",
+                                                  "_SideTex_2", "_UpTex_2", "_DownTex_2"};
+
+float SkyBlend(const Material& sky) {
+    return std::clamp(sky.GetFloat("_Blend", 0.0f), 0.0f, 1.0f);
+}
+
+// A gradient sky's colours and bend.
+struct SkyGradient {
+    Vector3 sky, horizon, ground;
+    float exponent;
+};
+
+SkyGradient GradientOf(const Material& sky) {
+    return {Vector3(sky.GetColor("_SkyColor", {0.28f, 0.5f, 0.85f, 1.0f})),
+            Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})),
+            Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})),
+            sky.GetFloat("_Exponent", 1.5f)};
+}
+
 // Two triangles a face, in the order of kSkyParts.
 std::vector<SkyVertex> SkyCube() {
     const Vector3 faces[6] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}, {0, 1, 0}, {0, -1, 0}};
@@ -224,6 +245,7 @@ public:
         glDeleteVertexArrays(1, &emptyVao_);
         glDeleteVertexArrays(1, &skyCubeVao_);
         glDeleteBuffers(1, &skyCubeVbo_);
+        glDeleteSamplers(1, &skySampler_);
         glDeleteVertexArrays(1, &spriteVao_);
         glDeleteBuffers(1, &spriteVbo_);
         glDeleteVertexArrays(1, &uiVao_);
@@ -366,6 +388,11 @@ private:
                      vertices.data(), GL_STATIC_DRAW);
         FloatAttribute<SkyVertex>(0, 3, offsetof(SkyVertex, direction));
         FloatAttribute<SkyVertex>(1, 2, offsetof(SkyVertex, uv));
+        glGenSamplers(1, &skySampler_);
+        glSamplerParameteri(skySampler_, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glSamplerParameteri(skySampler_, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glSamplerParameteri(skySampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(skySampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glBindVertexArray(0);
     }
 
@@ -540,13 +567,9 @@ private:
         glDisable(GL_BLEND);
         std::sort(opaque_.begin(), opaque_.end(), NearerFirst);
         GatherPieces(render);
+        skyToDraw_ = camera.clearFlags == Camera::ClearFlags::Skybox ? sky.get() : nullptr;
         DrawOpaque(render, camera, {x, y, w, h}, shadowPass);
-        if (camera.clearFlags == Camera::ClearFlags::Skybox && sky) {
-            glDisable(GL_CULL_FACE);
-            DrawSky(render, *sky, viewProj, !opaque_.empty() || !sceneCover_.empty());
-            mesh_ = nullptr;  // the next mesh uses its program again
-            glEnable(GL_CULL_FACE);
-        }
+        DrawPendingSky(render);
         if (!blended_.empty()) {
             std::sort(blended_.begin(), blended_.end(),
                       [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
@@ -588,7 +611,7 @@ private:
                 DrawOpaqueItem(render, item);
             return;
         }
-        std::size_t signature = ViewKey(render, camera, rect);
+        std::size_t signature = ViewKey(render, camera, rect) ^ SkyKey(render);
         for (const DrawItem& item : opaque_)
             if (item.batched)  // the same whatever the order
                 signature += ItemKey(render, item) * 0x9E3779B97F4A7C15ull + 1;
@@ -596,9 +619,11 @@ private:
         if (held && keptScenery_.Holds(signature, w, h)) {
             keptScenery_.CopyInto(sceneFbo_, x, y);
             render.stats().keptSceneryCopied = true;
+            skyToDraw_ = nullptr;
         } else {
             for (const DrawItem& item : opaque_)
                 if (item.batched) DrawMesh(render, item);
+            DrawPendingSky(render);
             keptScenery_.Keep(sceneFbo_, x, y, w, h, signature);
         }
         for (const DrawItem& item : opaque_)
@@ -679,6 +704,39 @@ private:
         }
     }
 
+    // The camera's sky behind what is drawn so far, once. Drawn into the kept
+    // scenery it is copied with it: it writes no depth, so what is drawn
+    // after covers it as it would cover the clear, and a still menu page
+    // neither shades nor depth-tests it again.
+    void DrawPendingSky(RenderSystem& render) {
+        if (!skyToDraw_) return;
+        glDisable(GL_CULL_FACE);
+        DrawSky(render, *skyToDraw_, scene_.viewProj, !opaque_.empty() || !sceneCover_.empty());
+        mesh_ = nullptr;  // the next mesh uses its program again
+        glEnable(GL_CULL_FACE);
+        skyToDraw_ = nullptr;
+        render.stats().skyDrawn = true;
+    }
+
+    // What the pending sky's picture depends on besides the view; 0 without one.
+    std::size_t SkyKey(RenderSystem& render) {
+        if (!skyToDraw_) return 0;
+        const Material& sky = *skyToDraw_;
+        const float blend = SkyBlend(sky);
+        ByteHash h;
+        h.Add(skyToDraw_).Add(skyTint_).Add(blend).Add(GradientOf(sky));
+        // The textures a box sky's draw reads, no others: a set not shown is
+        // not uploaded for the key.
+        const auto add = [&](const char* name) {
+            h.Add(resources_.Get(sky.GetTexture(name), render.quality()));
+        };
+        for (std::size_t part = 0; part < kSkyParts.size(); ++part) {
+            if (blend < 1.0f) add(kSkyTextures[part]);
+            if (blend > 0.0f) add(kSkyTextures[part + kSkyParts.size()]);
+        }
+        return h.value();
+    }
+
     // `covered`: opaque meshes or UI covers were drawn since the camera's clear.
     void DrawSky(RenderSystem& render, const Material& sky, const Matrix4& viewProj, bool covered) {
         // At the far plane, where the clear left the depth: only the pixels
@@ -700,13 +758,13 @@ private:
     }
 
     void DrawSkyGradient(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
+        const SkyGradient g = GradientOf(sky);
         sky_.Use();
         sky_.Set("uInverseViewProj", glm::inverse(viewProj));
-        sky_.Set("uSkyColor", Vector3(sky.GetColor("_SkyColor", {0.28f, 0.5f, 0.85f, 1.0f})));
-        sky_.Set("uHorizonColor",
-                 Vector3(sky.GetColor("_HorizonColor", {0.8f, 0.86f, 0.92f, 1.0f})));
-        sky_.Set("uGroundColor", Vector3(sky.GetColor("_GroundColor", {0.35f, 0.33f, 0.3f, 1.0f})));
-        sky_.Set("uExponent", sky.GetFloat("_Exponent", 1.5f));
+        sky_.Set("uSkyColor", g.sky);
+        sky_.Set("uHorizonColor", g.horizon);
+        sky_.Set("uGroundColor", g.ground);
+        sky_.Set("uExponent", g.exponent);
         sky_.Set("uColumns", kSkyColumns);
         sky_.Set("uRows", kSkyRows);
         sky_.Set("uTint", skyTint_);
@@ -718,9 +776,9 @@ private:
     // The sides, the top and the bottom, each with its texture; a finished
     // change of sky shows one set, so a pixel samples once.
     void DrawSkyBox(RenderSystem& render, const Material& sky, const Matrix4& viewProj) {
-        constexpr std::array<const char*, 3> kFirst{"_SideTex", "_UpTex", "_DownTex"};
-        constexpr std::array<const char*, 3> kSecond{"_SideTex_2", "_UpTex_2", "_DownTex_2"};
-        const float blend = std::clamp(sky.GetFloat("_Blend", 0.0f), 0.0f, 1.0f);
+        const char* const* first = kSkyTextures.data();
+        const char* const* second = kSkyTextures.data() + kSkyParts.size();
+        const float blend = SkyBlend(sky);
         const bool both = blend > 0.0f && blend < 1.0f;
         const bool tinted = skyTint_.a > 0.0f;
         GlProgram& program = both ? skyBlend_ : tinted ? skyBoxTinted_ : skyBox_;
@@ -733,12 +791,21 @@ private:
             program.Set("uBlend", blend);
         }
         glBindVertexArray(skyCubeVao_);
+        // The sky's texels are several pixels wide wherever it shows in the
+        // smaller scene, so the mip level is always the first; a software
+        // rasteriser that picks it per pixel still spends a fifth of the sky on
+        // that choice.
+        const unsigned sampler = software() ? skySampler_ : 0;
+        glBindSampler(1, sampler);
+        glBindSampler(2, sampler);
         for (std::size_t part = 0; part < kSkyParts.size(); ++part) {
-            BindSkyTexture(render, 1, sky.GetTexture(blend >= 1.0f ? kSecond[part] : kFirst[part]));
-            if (both) BindSkyTexture(render, 2, sky.GetTexture(kSecond[part]));
+            BindSkyTexture(render, 1, sky.GetTexture(blend >= 1.0f ? second[part] : first[part]));
+            if (both) BindSkyTexture(render, 2, sky.GetTexture(second[part]));
             glDrawArrays(GL_TRIANGLES, kSkyParts[part].first, kSkyParts[part].count);
             ++render.stats().drawCalls;
         }
+        glBindSampler(1, 0);
+        glBindSampler(2, 0);
         glActiveTexture(GL_TEXTURE0);
     }
 
@@ -1251,6 +1318,7 @@ private:
     std::vector<GlProgram*> prepared_;  // variants given this camera's uniforms
     unsigned emptyVao_ = 0;
     unsigned skyCubeVao_ = 0, skyCubeVbo_ = 0;
+    unsigned skySampler_ = 0;  // the box sky's on a software rasteriser: one level, linear
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned coverVao_ = 0, coverVbo_ = 0;
@@ -1269,7 +1337,8 @@ private:
     Vector3 lastEye_{0.0f}, lastForward_{0.0f};
     unsigned sceneFbo_ = 0;  // what the cameras draw into this frame; 0: the window
     Vector4 skyTint_{0.0f};  // a backdrop the sky mixes in: rgb, and how much of it covers
-    UiCover sceneCover_;     // opaque UI in what the cameras draw into
+    const Material* skyToDraw_ = nullptr;  // the camera's sky, until it is drawn or copied
+    UiCover sceneCover_;                   // opaque UI in what the cameras draw into
     std::vector<UiDrawList::Vertex> coverVertices_;
     std::vector<Vector2> stretchPieces_;  // kept to reuse its storage
     Vector2 sceneScale_{1.0f};            // its size as a share of the window's
