@@ -25,6 +25,8 @@ public:
     ShadowCasting castShadows = ShadowCasting::On;
     bool receiveShadows = true;
     bool unlit = false;  // colour as is, no light, no shadow
+    // A piece of a skinned mesh: drawn in one call with the pieces that look alike.
+    bool skinPiece = false;
 
     // A primitive by name ("box", "wedge", ...) or a mesh file by resource
     // path ("Models/Bench", ".mesh" implied). Logs and keeps the old mesh

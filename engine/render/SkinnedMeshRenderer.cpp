@@ -51,6 +51,7 @@ void SkinnedMeshRenderer::build() {
         r.texture = texture;
         r.tiling = tiling;
         r.castShadows = castShadows;
+        r.skinPiece = true;
         pieces_.emplace_back(&r);
     }
 }

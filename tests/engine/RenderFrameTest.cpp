@@ -24,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -1030,6 +1031,114 @@ TEST_F(GlWorld, UnderTheStretchNothingOfTheFrameBeforeShows) {
             }
         }
         EXPECT_EQ(stale, 0) << (pieces ? "round a panel" : "stretched whole");
+    }
+}
+
+// Two figures of skinned pieces (stretched and turned boxes, a mirrored
+// one, a smooth wheel, a tiled texture, three looks) drawn in gathered
+// calls draw the picture they drew in a call each: seen from the front,
+// the back, above and close by, lit per pixel and at the vertices, with
+// shadows and fog.
+TEST_F(GlWorld, SkinPiecesDrawnTogetherDrawThePictureTheyDrewApart) {
+    render_->quality().softwareSceneScale = 1.0f;
+    render_->quality().shadows = engine::QualitySettings::ShadowQuality::HardOnly;
+    render_->quality().shadowDistance = 30.0f;
+    engine::RenderSettings& settings = render_->settings();
+    settings.fog = true;
+    settings.fogStartDistance = 2.0f;
+    settings.fogEndDistance = 30.0f;
+    settings.fogColor = {0.9f, 0.9f, 0.2f, 1.0f};
+    Box("Ground", {0.0f, -0.5f, 4.0f}, {20.0f, 1.0f, 20.0f}, {0.5f, 0.5f, 0.5f, 1});
+    std::vector<std::uint8_t> checker;
+    for (int i = 0; i < 16; ++i) {
+        const std::uint8_t v = ((i % 4) + (i / 4)) % 2 ? 230 : 40;
+        checker.insert(checker.end(), {v, std::uint8_t(255 - v), 90, 255});
+    }
+    const auto cloth = std::make_shared<const engine::Texture>("cloth", 4, 4, 4, checker);
+
+    std::vector<engine::SkinnedMeshRenderer*> skins;
+    for (const float x : {-0.8f, 0.9f}) {
+        engine::SceneObject& figure = world_->CreateObject("Figure");
+        figure.transform().SetPosition({x, 0.0f, 3.0f});
+        figure.transform().SetEulerAngles({0.0f, x * 40.0f, 0.0f});
+        engine::SceneObject& spine = world_->CreateObject("Spine", &figure.transform());
+        spine.transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+        engine::SceneObject& arm = world_->CreateObject("Arm", &spine.transform());
+        arm.transform().SetLocalPosition({0.35f, 0.3f, 0.0f});
+        arm.transform().SetLocalEulerAngles({10.0f, 0.0f, 35.0f});
+        struct Look {
+            const char* name;
+            std::vector<std::string> meshes;
+            std::vector<engine::Transform*> bones;
+            std::vector<Vector3> scales;
+            Vector4 color;
+            bool textured;
+        };
+        const Look looks[] = {
+            {"Body",
+             {"box", "box", "box", "cylinder"},
+             {&spine.transform(), &spine.transform(), &arm.transform(), &arm.transform()},
+             {{0.5f, 0.8f, 0.3f}, {0.25f, 0.25f, 0.25f}, {-0.15f, 0.5f, 0.15f}, {0.2f, 0.1f, 0.2f}},
+             {1.0f, 0.8f, 0.6f, 1.0f},
+             true},
+            {"Shirt",
+             {"box", "box"},
+             {&spine.transform(), &arm.transform()},
+             {{0.55f, 0.3f, 0.35f}, {0.2f, 0.2f, 0.2f}},
+             {0.8f, 0.2f, 0.2f, 1.0f},
+             false},
+        };
+        for (const Look& look : looks) {
+            engine::SceneObject& o = world_->CreateObject(look.name, &figure.transform());
+            o.SetActive(false);
+            auto& skin = o.AddComponent<engine::SkinnedMeshRenderer>();
+            for (std::size_t i = 0; i < look.meshes.size(); ++i) {
+                skin.bones.emplace_back(look.bones[i]);
+                skin.meshes.push_back(look.meshes[i]);
+                skin.positions.push_back({0.0f, 0.1f * static_cast<float>(i), 0.0f});
+                skin.rotations.push_back({0.0f, 15.0f * static_cast<float>(i), 0.0f});
+                skin.scales.push_back(look.scales[i]);
+            }
+            skin.color = look.color;
+            if (look.textured) skin.texture = cloth;
+            skin.tiling = look.textured ? engine::Vector2(2.0f, 3.0f) : engine::Vector2(1.0f);
+            o.SetActive(true);
+            ASSERT_EQ(skin.pieceCount(), look.meshes.size());
+            skins.push_back(&skin);
+        }
+    }
+    auto drawnApart = [&](bool apart) {
+        for (engine::SkinnedMeshRenderer* skin : skins)
+            for (std::size_t i = 0; i < skin->pieceCount(); ++i)
+                skin->piece(i)->skinPiece = !apart;
+    };
+
+    const struct {
+        const char* view;
+        Vector3 at, angles;
+    } views[] = {
+        {"front", {0.0f, 1.5f, -1.0f}, {15.0f, 0.0f, 0.0f}},
+        {"behind", {0.5f, 1.8f, 7.0f}, {15.0f, 180.0f, 0.0f}},
+        {"above", {0.0f, 5.0f, 2.5f}, {80.0f, 10.0f, 0.0f}},
+        {"close", {0.6f, 1.3f, 2.2f}, {10.0f, -20.0f, 0.0f}},
+    };
+    for (const auto& v : views) {
+        camera_->transform().SetPosition(v.at);
+        camera_->transform().SetEulerAngles(v.angles);
+        for (const int lights : {1, 0}) {
+            render_->quality().pixelLightCount = lights;
+            const auto where = ::testing::Message() << v.view << ", lights " << lights;
+            drawnApart(true);
+            const Frame apart = Draw();
+            const int apartCalls = render_->stats().drawCalls;
+            const int apartRenderers = render_->stats().renderersDrawn;
+            drawnApart(false);
+            const Frame together = Draw();
+            EXPECT_LT(render_->stats().drawCalls, apartCalls) << where;
+            EXPECT_EQ(render_->stats().renderersDrawn, apartRenderers) << where;
+            ASSERT_EQ(apart.rgba.size(), together.rgba.size());
+            EXPECT_EQ(Differing(apart, together, 0), 0) << where;
+        }
     }
 }
 

@@ -97,5 +97,14 @@ void GlProgram::Set(const char* u, const glm::mat3& m) {
 void GlProgram::Set(const char* u, const Matrix4& m) {
     glUniformMatrix4fv(Location(u), 1, GL_FALSE, glm::value_ptr(m));
 }
+void GlProgram::Set(const char* u, const Vector2* v, int count) {
+    glUniform2fv(Location(u), count, glm::value_ptr(*v));
+}
+void GlProgram::Set(const char* u, const glm::mat3* m, int count) {
+    glUniformMatrix3fv(Location(u), count, GL_FALSE, glm::value_ptr(*m));
+}
+void GlProgram::Set(const char* u, const Matrix4* m, int count) {
+    glUniformMatrix4fv(Location(u), count, GL_FALSE, glm::value_ptr(*m));
+}
 
 }  // namespace engine

@@ -30,6 +30,10 @@ public:
     void Set(const char* uniform, const Vector4& v);
     void Set(const char* uniform, const glm::mat3& m);
     void Set(const char* uniform, const Matrix4& m);
+    // `count` elements of an array from its first.
+    void Set(const char* uniform, const Vector2* v, int count);
+    void Set(const char* uniform, const glm::mat3* m, int count);
+    void Set(const char* uniform, const Matrix4* m, int count);
 
 private:
     unsigned id_ = 0;

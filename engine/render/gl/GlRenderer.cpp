@@ -24,6 +24,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SkinGroups.h"
 #include "engine/render/StaticBatch.h"
 #include "engine/render/TextMesh.h"
 #include "engine/render/TrailRenderer.h"
@@ -190,6 +191,10 @@ struct DrawItem {
     bool receiveShadows;
     bool unlit;
     bool batched;
+    bool piece = false;              // of a skinned mesh
+    const MeshData* data = nullptr;  // what the mesh was made from
+    int group = -1;                  // the skin gathering drawing it; none: its own call
+    bool leads = false;              // the gathering is drawn where this is
 };
 
 // Front to back by whole buckets, then by texture and mesh so draws of one
@@ -226,8 +231,10 @@ public:
           uiField_("ui outline field", glsl::kUiVertex,
                    WithDefines(glsl::kUiFieldFragment, FieldDefines()).c_str()),
           uiCover_("ui cover", WithDefines(glsl::kUiVertex, "#define AT_NEAR\n").c_str(),
-                   glsl::kNoColourFragment) {
+                   glsl::kNoColourFragment),
+          pieces_(GlMeshPrograms::kPalette) {
         glGenVertexArrays(1, &emptyVao_);
+        MakePieceStream();
         MakeSkyCube();
         MakeStream(spriteVao_, spriteVbo_, true);
         MakeStream(uiVao_, uiVbo_, false);
@@ -245,6 +252,9 @@ public:
         glDeleteBuffers(1, &uiVbo_);
         glDeleteVertexArrays(1, &coverVao_);
         glDeleteBuffers(1, &coverVbo_);
+        glDeleteVertexArrays(1, &piecesVao_);
+        glDeleteBuffers(1, &piecesVbo_);
+        glDeleteBuffers(1, &piecesIbo_);
     }
 
     bool software() const override { return resources_.softwareSampler(); }
@@ -352,6 +362,22 @@ private:
             FloatAttribute<V>(2, 4, offsetof(V, color));
             FloatAttribute<V>(3, 4, offsetof(V, cell));
         }
+        glBindVertexArray(0);
+    }
+
+    // The skin gatherings' vertices and indices, rewritten each camera.
+    void MakePieceStream() {
+        using V = SkinGroups::Vertex;
+        glGenVertexArrays(1, &piecesVao_);
+        glGenBuffers(1, &piecesVbo_);
+        glGenBuffers(1, &piecesIbo_);
+        glBindVertexArray(piecesVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, piecesVbo_);
+        FloatAttribute<V>(0, 3, offsetof(V, position));
+        FloatAttribute<V>(1, 3, offsetof(V, normal));
+        FloatAttribute<V>(2, 2, offsetof(V, uv));
+        FloatAttribute<V>(3, 1, offsetof(V, slot));
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, piecesIbo_);
         glBindVertexArray(0);
     }
 
@@ -493,6 +519,7 @@ private:
             const Vector3 centre = Vector3(model * Vector4(mesh.centre, 1.0f));
             const float radius = mesh.radius * MaxScale(model);
             item.mesh = &mesh;
+            item.data = data.get();
             item.model = model;
             item.distance = glm::distance(centre, eye);
             item.radius = radius;
@@ -508,7 +535,7 @@ private:
             if (!(camera.cullingMask & (1u << mr->gameObject().layer()))) continue;
             collect(mr->mesh, mr->transform().localToWorldMatrix(),
                     {nullptr, Matrix4(1.0f), 0.0f, 0.0f, mr->color, &mr->texture, mr->tiling,
-                     mr->castShadows, mr->receiveShadows, mr->unlit, false});
+                     mr->castShadows, mr->receiveShadows, mr->unlit, false, mr->skinPiece});
         }
         for (const StaticBatch* batch : render.staticBatches()) {
             const Matrix4& model = batch->transform().localToWorldMatrix();
@@ -544,6 +571,7 @@ private:
         glCullFace(GL_BACK);
         glDisable(GL_BLEND);
         std::sort(opaque_.begin(), opaque_.end(), NearerFirst);
+        GatherPieces(render);
         skyToDraw_ = camera.clearFlags == Camera::ClearFlags::Skybox ? sky.get() : nullptr;
         DrawOpaque(render, camera, {x, y, w, h}, shadowPass);
         DrawPendingSky(render);
@@ -585,7 +613,7 @@ private:
         lastForward_ = forward;
         if (!held && !cut) {
             for (const DrawItem& item : opaque_)
-                DrawMesh(render, item);
+                DrawOpaqueItem(render, item);
             return;
         }
         std::size_t signature = ViewKey(render, camera, rect) ^ SkyKey(render);
@@ -604,7 +632,7 @@ private:
             keptScenery_.Keep(sceneFbo_, x, y, w, h, signature);
         }
         for (const DrawItem& item : opaque_)
-            if (!item.batched) DrawMesh(render, item);
+            if (!item.batched) DrawOpaqueItem(render, item);
     }
 
     // What the picture of still scenery depends on besides the scenery.
@@ -878,33 +906,126 @@ private:
                                      : Vector3(0.0f, 0.0f, s.fogDensity));
     }
 
-    void DrawMesh(RenderSystem& render, const DrawItem& item) {
+    static bool TwoSided(const DrawItem& item) {
+        return item.castShadows == MeshRenderer::ShadowCasting::TwoSided;
+    }
+
+    // The world is left-handed: outward faces wind clockwise on screen, and
+    // a mirroring scale turns them round.
+    static bool Mirrored(const DrawItem& item) {
+        return glm::determinant(glm::mat3(item.model)) < 0;
+    }
+
+    GlMeshPrograms::Variant VariantOf(const DrawItem& item) const {
         // Wholly past the shadow distance the shadow fades to nothing: its
         // variant would only sample a map that changes no pixel.
         const bool shadowed = scene_.shadowMode > 0 && item.receiveShadows && !item.unlit &&
                               item.distance - item.radius < scene_.shadowDistance;
-        const bool twoSided = item.castShadows == MeshRenderer::ShadowCasting::TwoSided;
         // On flat faces the light at the corners is the light per pixel, at
         // far less cost to a software rasteriser; but a back face shown turns
         // its normal round per pixel, so one drawn from both sides keeps it.
-        const bool vertexLit = vertexLit_ || (item.mesh->flat && !twoSided);
-        UseMesh(render, {vertexLit, shadowed ? scene_.shadowMode : 0, fog_});
-        render.stats().vertexLitMeshes += vertexLit ? 1 : 0;
-        mesh_->Set("uModel", item.model);
-        mesh_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        const bool vertexLit = vertexLit_ || (item.mesh->flat && !TwoSided(item));
+        return {vertexLit, shadowed ? scene_.shadowMode : 0, fog_};
+    }
+
+    // Colour, texture and winding, as the item has them.
+    void SetSurface(RenderSystem& render, const DrawItem& item) {
         mesh_->Set("uColor", item.color);
-        mesh_->Set("uTiling", item.tiling);
         mesh_->Set("uUnlit", item.unlit ? 1 : 0);
         glBindTexture(GL_TEXTURE_2D, resources_.Get(*item.texture, render.quality()));
-        // The world is left-handed: outward faces wind clockwise on screen,
-        // and a mirroring scale turns them round.
-        const bool mirrored = glm::determinant(glm::mat3(item.model)) < 0;
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        glFrontFace(Mirrored(item) ? GL_CCW : GL_CW);
+    }
+
+    void DrawMesh(RenderSystem& render, const DrawItem& item) {
+        const GlMeshPrograms::Variant variant = VariantOf(item);
+        UseMesh(render, variant);
+        render.stats().vertexLitMeshes += variant.vertexLit ? 1 : 0;
+        mesh_->Set("uModel", item.model);
+        mesh_->Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(item.model))));
+        mesh_->Set("uTiling", item.tiling);
+        SetSurface(render, item);
+        const bool twoSided = TwoSided(item);
         if (twoSided) glDisable(GL_CULL_FACE);
         glBindVertexArray(item.mesh->vao);
         DrawSeenCells(render, *item.mesh, item.model);
         if (twoSided) glEnable(GL_CULL_FACE);
         ++(item.batched ? render.stats().batchPartsDrawn : render.stats().renderersDrawn);
+    }
+
+    void DrawOpaqueItem(RenderSystem& render, const DrawItem& item) {
+        if (item.group < 0)
+            DrawMesh(render, item);
+        else if (item.leads)
+            DrawPieces(render, pieces_.groups()[static_cast<std::size_t>(item.group)]);
+    }
+
+    // The opaque pieces of skinned meshes that draw alike, gathered to be
+    // drawn in one call where the nearest of them is; the order of the
+    // pieces in it is theirs among the opaque draws.
+    void GatherPieces(RenderSystem& render) {
+        pieces_.Clear();
+        for (std::size_t i = 0; i < opaque_.size(); ++i) {
+            const DrawItem& item = opaque_[i];
+            if (!item.piece || !item.data || item.mesh->cells.size() > 1) continue;
+            GlMeshPrograms::Variant variant = VariantOf(item);
+            variant.skinned = true;
+            if (!meshPrograms_.Links(variant)) continue;
+            const SkinGroups::Key key{resources_.Get(*item.texture, render.quality()),
+                                      item.color,
+                                      GlMeshPrograms::Index(variant),
+                                      Mirrored(item),
+                                      TwoSided(item),
+                                      item.unlit};
+            pieces_.Add(static_cast<int>(i), key, *item.data, item.model);
+        }
+        pieces_.Finish(scene_.eye);
+        const std::vector<SkinGroups::Group>& groups = pieces_.groups();
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            for (const int member : groups[g].members)
+                opaque_[static_cast<std::size_t>(member)].group = static_cast<int>(g);
+            opaque_[static_cast<std::size_t>(groups[g].members.front())].leads = true;
+        }
+        if (groups.empty()) return;
+        glBindVertexArray(piecesVao_);
+        glBindBuffer(GL_ARRAY_BUFFER, piecesVbo_);
+        glBufferData(
+            GL_ARRAY_BUFFER,
+            static_cast<GLsizeiptr>(pieces_.vertices().size() * sizeof(SkinGroups::Vertex)),
+            pieces_.vertices().data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(pieces_.indices().size() * sizeof(std::uint32_t)),
+                     pieces_.indices().data(), GL_STREAM_DRAW);
+    }
+
+    void DrawPieces(RenderSystem& render, const SkinGroups::Group& group) {
+        const DrawItem& lead = opaque_[static_cast<std::size_t>(group.members.front())];
+        GlMeshPrograms::Variant variant = VariantOf(lead);
+        variant.skinned = true;
+        UseMesh(render, variant);
+        const std::size_t n = group.members.size();
+        for (std::size_t slot = 0; slot < n; ++slot) {
+            const Matrix4& model = opaque_[static_cast<std::size_t>(group.members[slot])].model;
+            paletteModels_[slot] = model;
+            paletteNormals_[slot] = glm::transpose(glm::inverse(glm::mat3(model)));
+            paletteTilings_[slot] = opaque_[static_cast<std::size_t>(group.members[slot])].tiling;
+        }
+        const int count = static_cast<int>(n);
+        mesh_->Set("uModels", paletteModels_.data(), count);
+        mesh_->Set("uNormalMatrices", paletteNormals_.data(), count);
+        mesh_->Set("uTilings", paletteTilings_.data(), count);
+        SetSurface(render, lead);
+        const bool twoSided = TwoSided(lead);
+        if (twoSided) glDisable(GL_CULL_FACE);
+        glBindVertexArray(piecesVao_);
+        if (group.indexCount > 0) {  // none: every piece faces away
+            glDrawElements(GL_TRIANGLES, group.indexCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<void*>(sizeof(std::uint32_t) * group.firstIndex));
+            ++render.stats().drawCalls;
+            render.stats().triangles += group.indexCount / 3;
+        }
+        if (twoSided) glEnable(GL_CULL_FACE);
+        render.stats().renderersDrawn += count;
+        render.stats().vertexLitMeshes += variant.vertexLit ? count : 0;
     }
 
     // The cells of the mesh the camera's view reaches, each run of
@@ -1206,6 +1327,11 @@ private:
     unsigned spriteVao_ = 0, spriteVbo_ = 0;
     unsigned uiVao_ = 0, uiVbo_ = 0;
     unsigned coverVao_ = 0, coverVbo_ = 0;
+    unsigned piecesVao_ = 0, piecesVbo_ = 0, piecesIbo_ = 0;
+    SkinGroups pieces_;  // this camera's gatherings of skin pieces
+    std::array<Matrix4, GlMeshPrograms::kPalette> paletteModels_{};
+    std::array<glm::mat3, GlMeshPrograms::kPalette> paletteNormals_{};
+    std::array<Vector2, GlMeshPrograms::kPalette> paletteTilings_{};
     GlShadowMap shadowMap_;
     std::vector<GlShadowMap::Caster> shadowCasters_;
     float shadowTexel_ = 1.0f / 1024.0f;

@@ -9,17 +9,30 @@ namespace engine::glsl {
 // pixelLightCount at 0, or a mesh whose faces are flat and not seen from
 // behind) works the light out at the vertices, so a software rasteriser
 // shades a pixel with a texture read, the shadow where there is one, and the
-// fog; flat faces look the same either way. A software rasteriser runs both
+// fog; flat faces look the same either way. SKINNED draws many small pieces
+// in one call, each with its own matrices from a palette of PALETTE. A
+// software rasteriser runs both
 // sides of every branch, so what a draw does not need is left out of its
 // variant rather than skipped by a uniform.
 inline constexpr const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
+#ifdef SKINNED
+// Each piece's matrices and tiling by the slot its vertices carry.
+layout(location = 3) in float aSlot;
+uniform mat4 uModels[PALETTE];
+uniform mat3 uNormalMatrices[PALETTE];
+uniform vec2 uTilings[PALETTE];
+#define uModel uModels[int(aSlot)]
+#define uNormalMatrix uNormalMatrices[int(aSlot)]
+#define uTiling uTilings[int(aSlot)]
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-uniform mat4 uViewProj;
 uniform vec2 uTiling;
+#endif
+uniform mat4 uViewProj;
 out vec3 vWorld;
 out vec2 vUv;
 #if SHADOWS > 0
