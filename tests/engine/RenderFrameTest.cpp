@@ -396,12 +396,15 @@ TEST_F(GlWorld, OpaqueAndTranslucentPanelsKeepTheirOrderAndBlending) {
 
 // A translucent panel over the whole window blends over the scene as any
 // panel does, whether it comes first in the UI (a page's backdrop, mixed into
-// the scene's last pass) or after another panel: over a scene drawn smaller
-// and stretched, and over a sky drawn alone at full size.
+// the scene's last pass, whole or round an opaque card) or after another
+// panel: over a scene drawn smaller and stretched, and over a sky drawn alone
+// at full size.
 TEST_F(GlWorld, ABackdropOverTheWholeWindowBlendsOverTheScene) {
     engine::SceneObject& first = Panel("First", {-70, 35}, {20, 20}, {1, 1, 1, 1});
     Panel("Backdrop", {0, 0}, {170, 100}, {1, 0.5f, 0, 0.75f});
     Panel("Veil", {0, 0}, {170, 100}, {0, 1, 0, 0.5f});
+    // Big enough for the scene to be left out under it: x 70 to 110, y 25 to 65.
+    engine::SceneObject& card = Panel("Card", {10, 0}, {40, 40}, {0, 0, 1, 1});
     engine::SceneObject& canvas = *canvas_;
     engine::MeshRenderer& wall = Box("Wall", {-3.0f, 0.0f, 4.0f}, {6.0f, 6.0f, 1.0f}, {1, 0, 0, 1});
     wall.unlit = true;
@@ -414,9 +417,16 @@ TEST_F(GlWorld, ABackdropOverTheWholeWindowBlendsOverTheScene) {
             EXPECT_GT(bare.At(60, 45)[0], 200) << "the wall under the first point";
         }
         canvas.SetActive(true);
-        for (const bool backdropFirst : {true, false}) {
-            first.SetActive(!backdropFirst);
+        struct Case {
+            bool backdropFirst, card;
+        };
+        for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+            first.SetActive(!c.backdropFirst);
+            card.SetActive(c.card);
             const Frame f = Draw();
+            if (c.card) {
+                EXPECT_TRUE(Near(f.At(90, 45), 0, 0, 255)) << scenery << " on the card";
+            }
             for (const auto& [x, y] : {std::pair{60, 45}, {140, 45}, {150, 5}, {5, 85}}) {
                 // The backdrop's orange three quarters over, then the veil's green half over that.
                 const std::uint8_t* b = bare.At(x, y);
@@ -427,7 +437,7 @@ TEST_F(GlWorld, ABackdropOverTheWholeWindowBlendsOverTheScene) {
                           g = std::lround(over(b[1], 0.5f) + 127.5f),
                           bl = std::lround(over(b[2], 0.0f));
                 EXPECT_TRUE(Near(f.At(x, y), r, g, bl))
-                    << scenery << backdropFirst << " at " << x << ", " << y << ": "
+                    << scenery << c.backdropFirst << c.card << " at " << x << ", " << y << ": "
                     << int(f.At(x, y)[0]) << " " << int(f.At(x, y)[1]) << " " << int(f.At(x, y)[2])
                     << " for " << r << " " << g << " " << bl;
             }

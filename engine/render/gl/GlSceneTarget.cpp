@@ -2,22 +2,16 @@
 
 #include <epoxy/gl.h>
 
-#include <string>
+#include <algorithm>
 
 #include "engine/Log.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace engine {
 
-namespace {
-
-const std::string kTintFragment = WithDefines(glsl::kOpaqueTextureFragment, "#define TINT\n");
-
-}  // namespace
-
 GlSceneTarget::GlSceneTarget()
     : stretch_("stretch", glsl::kStretchVertex, glsl::kStretchFragment),
-      tinted_("tinted stretch", glsl::kStretchVertex, kTintFragment.c_str()) {
+      tint_("stretch tint", glsl::kStretchVertex, glsl::kStretchTintFragment) {
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -105,12 +99,9 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& ti
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    const bool tinted = tint.a > 0.0f;
-    GlProgram& program = tinted ? tinted_ : stretch_;
-    program.Use();
-    if (tinted) program.Set("uTint", tint);
-    program.Set("uScreen",
-                Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
+    stretch_.Use();
+    stretch_.Set("uScreen",
+                 Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     // Two triangles llvmpipe sees as one rectangle: with a window without a
@@ -125,8 +116,21 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& ti
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pieces->size() * sizeof(Vector2)),
                  pieces->data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pieces->size()));
+    const GLsizei count = static_cast<GLsizei>(pieces->size());
+    glDrawArrays(GL_TRIANGLES, 0, count);
     glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while the scene draws into it
+    if (tint.a <= 0.0f) return;
+    // Laid over the same rectangles, blended as premultiplied: both passes stay
+    // on the linear rasteriser, where one pass mixing the tint in does not.
+    const float a = std::min(tint.a, 1.0f);
+    tint_.Use();
+    tint_.Set("uScreen",
+              Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
+    tint_.Set("uTint", Vector4(Vector3(tint) * a, a));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLES, 0, count);
+    glDisable(GL_BLEND);
 }
 
 }  // namespace engine

@@ -28,12 +28,12 @@ public:
     GlSceneTarget(const GlSceneTarget&) = delete;
     GlSceneTarget& operator=(const GlSceneTarget&) = delete;
 
-    bool ok() const { return stretch_.ok() && tinted_.ok(); }
+    bool ok() const { return stretch_.ok() && tint_.ok(); }
     // Binds a buffer of this size, made or remade as needed; false (logged
     // once a size) when the driver cannot make it.
     bool Bind(int width, int height);
     // Stretches what was drawn over the window's back buffer, filtered, with
-    // `tint` (rgb, and how much of it covers) mixed over it; over `pieces`
+    // `tint` (rgb, and how much of it covers) blended over it; over `pieces`
     // only (triangles in window pixels) when there are any, else all of it.
     void Present(int windowWidth, int windowHeight, const Vector4& tint,
                  const std::vector<Vector2>* pieces);
@@ -42,8 +42,8 @@ public:
 private:
     void Free();
 
-    GlProgram stretch_;  // without a tint
-    GlProgram tinted_;
+    GlProgram stretch_;
+    GlProgram tint_;  // a backdrop's colour over the stretch
     unsigned vao_ = 0, vbo_ = 0;
     std::vector<Vector2> whole_;  // the window as one rectangle
     unsigned fbo_ = 0, color_ = 0, depth_ = 0;

@@ -333,14 +333,24 @@ void main() {
 )";
 
 // The texel as it stands, so llvmpipe's linear rasteriser takes it; it swaps
-// red and blue when the colour is rebuilt from its channels. A tinted
-// stretch is kOpaqueTextureFragment with TINT.
+// red and blue when the colour is rebuilt from its channels.
 inline constexpr const char* kStretchFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uFirst;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uFirst, vUv);
+}
+)";
+
+// A backdrop's tint over the stretch, premultiplied and blended (one, one
+// minus its alpha): llvmpipe's linear rasteriser takes a constant colour so
+// blended, not a mix in the stretch itself.
+inline constexpr const char* kStretchTintFragment = R"(#version 330 core
+uniform vec4 uTint;  // premultiplied: rgb times how much of it covers, and that share
+out vec4 fragColor;
+void main() {
+    fragColor = uTint;
 }
 )";
 
