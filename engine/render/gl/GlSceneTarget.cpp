@@ -99,16 +99,16 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& ti
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    const Vector2 screen(static_cast<float>(windowWidth), static_cast<float>(windowHeight));
     stretch_.Use();
-    stretch_.Set("uScreen",
-                 Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
+    stretch_.Set("uScreen", screen);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, color_);
     // Two triangles llvmpipe sees as one rectangle: with a window without a
     // depth buffer and a texel straight out, its linear rasteriser stretches
     // it at a fraction of the cost of the same pixels as one big triangle.
     if (!pieces) {
-        const float w = static_cast<float>(windowWidth), h = static_cast<float>(windowHeight);
+        const float w = screen.x, h = screen.y;
         whole_ = {{0.0f, 0.0f}, {w, 0.0f}, {w, h}, {0.0f, 0.0f}, {w, h}, {0.0f, h}};
         pieces = &whole_;
     }
@@ -124,8 +124,7 @@ void GlSceneTarget::Present(int windowWidth, int windowHeight, const Vector4& ti
     // on the linear rasteriser, where one pass mixing the tint in does not.
     const float a = std::min(tint.a, 1.0f);
     tint_.Use();
-    tint_.Set("uScreen",
-              Vector2(static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
+    tint_.Set("uScreen", screen);
     tint_.Set("uTint", Vector4(Vector3(tint) * a, a));
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

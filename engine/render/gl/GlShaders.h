@@ -257,10 +257,10 @@ void main() {
 }
 )";
 
-// One texel a pixel, opaque: a box sky's face, and the stretched scene.
-// With TINT: a backdrop over it (uTint: rgb, and how much of it covers);
-// llvmpipe spends a fifth of a full-window fill on that mix, so a frame
-// without a backdrop uses the variant without it.
+// One texel a pixel, opaque: a box sky's face. With TINT: a backdrop over it
+// (uTint: rgb, and how much of it covers); llvmpipe spends a fifth of a
+// full-window fill on that mix, so a frame without a backdrop uses the
+// variant without it.
 inline constexpr const char* kOpaqueTextureFragment = R"(#version 330 core
 in vec2 vUv;
 uniform sampler2D uFirst;
